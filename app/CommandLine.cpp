@@ -1,0 +1,106 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace Vantu::App {
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* begin = text.data();
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(begin, end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseSeconds(const std::string& text, double& out) {
+    // from_chars for double is in GCC 12's library; keep the check strict.
+    const char* begin = text.data();
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(begin, end, out);
+    return ec == std::errc() && ptr == end && out >= 0;
+}
+
+}  // namespace
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    ParseResult result;
+    CommandLine& options = result.options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                result.error = "option " + arg + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string text;
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--debug") {
+            options.debug = true;
+        } else if (arg == "--frames") {
+            long long frames = 0;
+            if (!value(text)) return result;
+            if (!ParseNumber(text, frames) || frames < 0) {
+                result.error = "--frames needs a whole number of frames, not '" + text + "'";
+                return result;
+            }
+            options.frames = frames;
+        } else if (arg == "--seconds") {
+            double seconds = 0;
+            if (!value(text)) return result;
+            if (!ParseSeconds(text, seconds)) {
+                result.error = "--seconds needs a number of seconds, not '" + text + "'";
+                return result;
+            }
+            options.seconds = seconds;
+        } else if (arg == "--seed") {
+            int seed = 0;
+            if (!value(text)) return result;
+            if (!ParseNumber(text, seed)) {
+                result.error = "--seed needs a whole number, not '" + text + "'";
+                return result;
+            }
+            options.seed = seed;
+        } else if (arg == "--data-dir") {
+            if (!value(options.dataDir)) return result;
+        } else if (arg == "--save-dir") {
+            if (!value(options.saveDir)) return result;
+        } else if (arg == "--log-level") {
+            if (!value(text)) return result;
+            if (text != "error" && text != "warning" && text != "info") {
+                result.error = "--log-level is error, warning or info, not '" + text + "'";
+                return result;
+            }
+            options.logLevel = text;
+        } else {
+            result.error = "unknown option '" + arg + "'";
+            return result;
+        }
+    }
+    if (options.frames && options.seconds) {
+        result.error = "give --frames or --seconds, not both";
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+std::string UsageText() {
+    return "usage: vantu [options]\n"
+           "  --frames N        run N frames, then quit\n"
+           "  --seconds S       run S seconds of frames, then quit\n"
+           "  --data-dir PATH   the data folder\n"
+           "  --save-dir PATH   the folder for save files\n"
+           "  --seed N          seed of the engine's random source\n"
+           "  --log-level L     error, warning or info (default info)\n"
+           "  --debug           debug mode: the game's own log lines too\n"
+           "  --help            this text\n";
+}
+
+}  // namespace Vantu::App

@@ -1,0 +1,33 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Vantu::App {
+
+/// The executable's options, parsed from argv.
+struct CommandLine {
+    std::optional<long long> frames;
+    std::optional<double> seconds;
+    std::string dataDir;
+    std::string saveDir;
+    std::optional<int> seed;
+    std::string logLevel = "info";
+    bool debug = false;
+    bool help = false;
+};
+
+struct ParseResult {
+    bool ok = false;
+    CommandLine options;
+    std::string error;  // set when !ok
+};
+
+/// Parses the arguments after the program name. Unknown options, missing or
+/// malformed values are errors; nothing is guessed.
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+
+/// The usage text printed by --help and after an error.
+std::string UsageText();
+
+}  // namespace Vantu::App

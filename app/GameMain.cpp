@@ -1,0 +1,105 @@
+#include "app/GameMain.h"
+
+#include "app/CommandLine.h"
+#include "app/EntryPoints.h"
+#include "core/util/Debug.h"
+
+#include <engine/boot/Startup.h>
+#include <engine/core/Log.h>
+#include <engine/loop/Time.h>
+#include <engine/loop/World.h>
+#include <engine/math/Random.h>
+#include <engine/platform/Application.h>
+#include <engine/platform/FileSystem.h>
+#include <engine/platform/WallClock.h>
+#include <engine/resources/EngineData.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <iostream>
+#include <thread>
+
+#ifndef VANTU_DEFAULT_DATA_DIR
+#define VANTU_DEFAULT_DATA_DIR "data"
+#endif
+
+namespace Vantu::App {
+
+namespace {
+
+volatile std::sig_atomic_t g_interrupted = 0;
+
+void OnInterrupt(int) { g_interrupted = 1; }
+
+constexpr double HEADLESS_FRAME_SECONDS = 1.0 / 60.0;
+
+bool Configure(const CommandLine& options) {
+    LogType level = LogType::Log;
+    Logger::ParseLevel(options.logLevel, level);
+    Logger::SetFilterLevel(level);
+    Debug::SetDebugMode(options.debug);
+    if (!options.saveDir.empty()) FileSystem::SetPersistentDataPath(options.saveDir);
+    // A run repeats with --seed; otherwise each run draws a new seed from the clock.
+    const int seed = options.seed ? *options.seed : static_cast<int>(WallClock::UtcMicros() & 0x7fffffff);
+    Random::InitState(seed);
+    return true;
+}
+
+long long FramesToRun(const CommandLine& options) {
+    if (options.frames) return *options.frames;
+    if (options.seconds) return static_cast<long long>(*options.seconds / HEADLESS_FRAME_SECONDS + 0.5);
+    return -1;  // until the game quits
+}
+
+// An unbounded run paces itself to real time; a bounded one runs flat out.
+void RunFrames(long long frames) {
+    using Clock = std::chrono::steady_clock;
+    auto next = Clock::now();
+    for (long long i = 0; frames < 0 || i < frames; ++i) {
+        if (g_interrupted != 0) Application::Quit();
+        if (Application::quitRequested()) break;
+        World::Step();
+        if (frames < 0) {
+            next += std::chrono::microseconds(static_cast<long long>(HEADLESS_FRAME_SECONDS * 1e6));
+            std::this_thread::sleep_until(next);
+        }
+    }
+}
+
+}  // namespace
+
+int RunGame(const std::vector<std::string>& args) {
+    ParseResult parsed = ParseCommandLine(args);
+    if (!parsed.ok) {
+        std::cerr << "vantu: " << parsed.error << "\n" << UsageText();
+        return 2;
+    }
+    const CommandLine& options = parsed.options;
+    if (options.help) {
+        std::cout << UsageText();
+        return 0;
+    }
+    const std::string dataDir = options.dataDir.empty() ? VANTU_DEFAULT_DATA_DIR : options.dataDir;
+    if (!std::filesystem::is_directory(dataDir)) {
+        std::cerr << "vantu: the data folder '" << dataDir << "' does not exist (give it with --data-dir)\n";
+        return 2;
+    }
+
+    Configure(options);
+    RegisterGameTypes();
+    if (!EngineData::Mount(dataDir)) {
+        std::cerr << "vantu: the data folder '" << dataDir << "' is not usable (see the log above)\n";
+        return 2;
+    }
+    std::signal(SIGINT, OnInterrupt);
+    std::signal(SIGTERM, OnInterrupt);
+
+    if (!Startup::Run(GameEntryPoints())) return 1;
+    RunFrames(FramesToRun(options));
+    World::ApplicationQuit();
+    Logger::Log(LogType::Log, "Quit after " + std::to_string(Time::frameCount()) + " frames");
+    return 0;
+}
+
+}  // namespace Vantu::App

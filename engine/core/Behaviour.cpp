@@ -1,0 +1,50 @@
+#include <engine/core/Behaviour.h>
+
+#include <engine/core/GameObject.h>
+#include <engine/core/Log.h>
+#include <engine/loop/Lifecycle.h>
+#include <engine/loop/WorldState.h>
+
+#include <algorithm>
+#include <utility>
+
+void Behaviour::SetEnabled(bool enabled) {
+    if (_enabled == enabled) return;
+    _enabled = enabled;
+    if (!isDead()) Lifecycle::Refresh(this);
+}
+
+bool Behaviour::isActiveAndEnabled() const {
+    return _enabled && gameObject() != nullptr && gameObject()->activeInHierarchy();
+}
+
+RoutineHandle Behaviour::StartRoutine(Routine routine) {
+    if (!routine) return {};
+    if (gameObject() == nullptr || !gameObject()->activeInHierarchy() || isDead()) {
+        Logger::Log(LogType::Error,
+                    "Routine couldn't be started because the game object '" + name() + "' is inactive!", this);
+        return {};
+    }
+    RoutineScheduler& scheduler = TheWorld().routines;
+    std::erase_if(_routines, [&scheduler](const RoutineHandle& h) { return !scheduler.IsRunning(h); });
+    // Listed before it runs, so that the routine's first steps can stop it
+    // with the host's other routines.
+    RoutineHandle handle = scheduler.Prepare(this, std::move(routine));
+    _routines.push_back(handle);
+    scheduler.Run(handle);
+    return handle;
+}
+
+void Behaviour::StopRoutine(const RoutineHandle& handle) { TheWorld().routines.Stop(handle); }
+
+void Behaviour::StopRoutine(RoutineHandle& handle) {
+    TheWorld().routines.Stop(handle);
+    handle = {};
+}
+
+void Behaviour::StopAllRoutines() {
+    std::vector<RoutineHandle> routines = std::move(_routines);
+    _routines.clear();
+    RoutineScheduler& scheduler = TheWorld().routines;
+    for (const RoutineHandle& handle : routines) scheduler.Stop(handle);
+}

@@ -1,0 +1,76 @@
+#pragma once
+#include <engine/core/Component.h>
+#include <engine/loop/Routine.h>
+
+#include <cstdint>
+#include <vector>
+
+/// A component with an `enabled` flag and the hooks the frame loop calls.
+/// Every behaviour has a place in one global creation sequence; the loop
+/// calls the per-frame hooks in that order, so every run of the same input
+/// is the same run.
+///
+/// Lifecycle: Awake once, when the object first becomes active in hierarchy
+/// (even while disabled); OnEnable/OnDisable whenever the behaviour becomes
+/// active and enabled or stops being so; Start once, in the next pending-Start
+/// pass at which it is active and enabled; OnDestroy when the destruction takes
+/// effect, if Awake ran. Update, LateUpdate and FixedUpdate run only after
+/// Start, while active and enabled. An exception escaping any hook is logged
+/// with this behaviour as context and the frame goes on.
+///
+/// Routines run on a host behaviour: started at once to their first wait, and
+/// stopped when the host becomes inactive in hierarchy or is destroyed
+/// (disabling the behaviour alone does not stop them).
+///
+/// Collision, trigger and UI pointer hooks arrive with the physics module and
+/// the UI canvas.
+class Behaviour : public Component {
+public:
+    Behaviour() = default;
+    ~Behaviour() override = default;
+
+    bool enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    /// Enabled and its object active in hierarchy.
+    bool isActiveAndEnabled() const;
+
+    /// Runs the routine at once to its first wait. On a host inactive in
+    /// hierarchy it logs an error and returns an empty handle.
+    RoutineHandle StartRoutine(Routine routine);
+    /// A no-op when the routine already ended. Safe from inside the routine
+    /// itself: it runs on to its next wait, then ends without resuming.
+    void StopRoutine(const RoutineHandle& handle);
+    /// Stops and empties the handle.
+    void StopRoutine(RoutineHandle& handle);
+    void StopAllRoutines();
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    /// A Start that is a routine: override it instead of Start (or beside it;
+    /// Start runs first). It runs on this behaviour as host.
+    virtual Routine StartAsRoutine() { return {}; }
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool paused) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class Lifecycle;
+    friend class World;
+    friend class BehaviourSequence;
+
+    bool _enabled = true;
+    bool _awakeCalled = false;
+    bool _live = false;  // OnEnable ran and OnDisable has not yet
+    bool _startCalled = false;
+    bool _startQueued = false;
+    bool _inSequence = false;
+    std::uint32_t _sequenceIndex = 0;
+    std::uint64_t _creationOrder = 0;
+    std::vector<RoutineHandle> _routines;
+};

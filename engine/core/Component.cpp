@@ -1,0 +1,44 @@
+#include <engine/core/Component.h>
+
+#include <engine/core/GameObject.h>
+#include <engine/loop/Lifecycle.h>
+
+#include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
+#include <typeinfo>
+
+Transform* Component::transform() const { return _gameObject != nullptr ? _gameObject->transform() : nullptr; }
+
+const std::string& Component::name() const { return _gameObject != nullptr ? _gameObject->name() : _name; }
+
+void Component::SetName(std::string name) {
+    if (_gameObject != nullptr) {
+        _gameObject->SetName(std::move(name));
+    } else {
+        _name = std::move(name);
+    }
+}
+
+const std::string& Component::tag() const {
+    static const std::string untagged = "Untagged";
+    return _gameObject != nullptr ? _gameObject->tag() : untagged;
+}
+
+bool Component::CompareTag(const std::string& tag) const { return this->tag() == tag; }
+
+const char* Component::TypeName() const {
+    if (_typeName.empty()) {
+        const char* mangled = typeid(*this).name();
+        int status = 0;
+        std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                         std::free);
+        std::string full = status == 0 && demangled ? demangled.get() : mangled;
+        // Drop namespaces, but not inside template arguments.
+        std::size_t cut = full.rfind("::", full.find('<'));
+        _typeName = cut == std::string::npos ? full : full.substr(cut + 2);
+    }
+    return _typeName.c_str();
+}
+
+void Component::DestroyNow() { Lifecycle::DestroyComponent(this); }

@@ -1,0 +1,18 @@
+#pragma once
+#include <functional>
+
+/// The one registry of resets for mutable statics of engine and game.
+/// Every manager, hub, service `Instance` and cache registers how to put its
+/// statics back to their initial values; tearing down a world runs the resets
+/// in reverse order of registration, so no test sees an earlier test's state.
+class StaticState {
+public:
+    /// Registers a reset. Registering the same name again replaces the earlier
+    /// reset in place (it keeps its position), so repeated initialisers stay safe.
+    static void Register(const char* name, std::function<void()> reset);
+    /// Runs every reset, newest first. Resets registered while this runs are kept
+    /// for the next call.
+    static void ResetAll();
+    static bool IsRegistered(const char* name);
+    static int count();
+};

@@ -1,0 +1,45 @@
+#pragma once
+#include <string>
+#include <vector>
+
+/// Opens a URL outside the app. Headless runs have none; the window installs one.
+class IUrlOpener {
+public:
+    virtual ~IUrlOpener() = default;
+    virtual void OpenURL(const std::string& url) = 0;
+};
+
+/// Facts about the running app and requests to the platform. Quit only
+/// records the request: the frame loop polls quitRequested() and ends the run
+/// itself, so nothing here ever exits the process.
+class Application {
+public:
+    /// True from the first entry point until quit; tests set it.
+    static bool isPlaying();
+    static void SetIsPlaying(bool playing);
+
+    /// Records the request and logs "Application quit requested".
+    static void Quit();
+    static bool quitRequested();
+
+    /// "LinuxPlayer" on Linux.
+    static std::string platform();
+    static const std::string& identifier();
+    static void SetIdentifier(std::string identifier);
+    static const std::string& version();
+    static void SetVersion(std::string version);
+    static std::string productName();
+
+    /// -1 means the platform default.
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int frameRate);
+
+    /// Every URL goes into openedUrls() and the log, then to the installed opener if any.
+    static void OpenURL(const std::string& url);
+    static const std::vector<std::string>& openedUrls();
+    /// Null removes the opener (headless).
+    static void SetUrlOpener(IUrlOpener* opener);
+
+    static bool internetReachable();
+    static void SetInternetReachable(bool reachable);
+};

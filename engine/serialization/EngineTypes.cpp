@@ -1,0 +1,8 @@
+#include <engine/core/Transform.h>
+#include <engine/serialization/TypeRegistry.h>
+
+void RegisterEngineTypes() {
+    // The transform's own keys are the object's position, rotation and scale;
+    // it is registered so that references may name it and copies find it.
+    TypeRegistry::RegisterComponent<Transform>("Transform");
+}

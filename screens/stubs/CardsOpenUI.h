@@ -1,0 +1,9 @@
+#pragma once
+#include <ui/framework/panels/PopupUI.h>
+
+namespace Vantu::UI {
+
+/// Placeholder for the popup that plays the card-opening animation.
+class CardsOpenUI : public PopupUI {};
+
+}  // namespace Vantu::UI

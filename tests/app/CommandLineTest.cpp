@@ -1,0 +1,48 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+using Vantu::App::ParseCommandLine;
+
+TEST(CommandLine, ParsesEveryOption) {
+    auto result = ParseCommandLine({"--frames", "300", "--data-dir", "/d", "--save-dir", "/s", "--seed", "-7",
+                                    "--log-level", "warning", "--debug"});
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(*result.options.frames, 300);
+    EXPECT_EQ(result.options.dataDir, "/d");
+    EXPECT_EQ(result.options.saveDir, "/s");
+    EXPECT_EQ(*result.options.seed, -7);
+    EXPECT_EQ(result.options.logLevel, "warning");
+    EXPECT_TRUE(result.options.debug);
+    EXPECT_FALSE(result.options.seconds.has_value());
+}
+
+TEST(CommandLine, RejectsBadInputWithAMessage) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {{"--fast"}, "unknown option '--fast'"},
+        {{"--frames"}, "needs a value"},
+        {{"--frames", "ten"}, "whole number of frames"},
+        {{"--frames", "-1"}, "whole number of frames"},
+        {{"--seconds", "1.5x"}, "number of seconds"},
+        {{"--seed", "2.5"}, "whole number"},
+        {{"--log-level", "verbose"}, "error, warning or info"},
+        {{"--frames", "10", "--seconds", "2"}, "not both"},
+    };
+    for (const Case& c : cases) {
+        auto result = ParseCommandLine(c.args);
+        SCOPED_TRACE(c.args.front());
+        EXPECT_FALSE(result.ok);
+        EXPECT_NE(result.error.find(c.fragment), std::string::npos) << result.error;
+    }
+}
+
+TEST(CommandLine, SecondsAndHelp) {
+    auto result = ParseCommandLine({"--seconds", "2.5", "--help"});
+    ASSERT_TRUE(result.ok);
+    EXPECT_DOUBLE_EQ(*result.options.seconds, 2.5);
+    EXPECT_TRUE(result.options.help);
+}

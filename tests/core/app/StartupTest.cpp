@@ -1,0 +1,150 @@
+#include "app/EntryPoints.h"
+#include "core/app/EngineConstants.h"
+#include "core/app/ISceneService.h"
+#include "core/app/Services.h"
+#include "core/config/remote/RemoteService.h"
+#include "core/config/remote/RemoteVariables.h"
+#include "core/events/ServicesEvents.h"
+#include "meta/purchases/PurchasesManager.h"
+#include "ui/framework/IUIController.h"
+#include "ui/popups/SplashUI.h"
+#include "ui/popups/UpdateUI.h"
+
+#include "tests/support/WorldTest.h"
+
+#include <engine/boot/Startup.h>
+#include <engine/core/Delegate.h>
+#include <engine/core/GameObject.h>
+#include <engine/loop/World.h>
+#include <engine/platform/FileSystem.h>
+#include <engine/resources/EngineData.h>
+#include <engine/scene/SceneManager.h>
+#include <engine/sdk/PublisherSdk.h>
+#include <engine/sdk/RecordingPublisherSdk.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+using namespace Vantu;
+
+namespace {
+
+class UpdateNeededVariables : public Remote::RemoteVariables {
+public:
+    int GetIntValue(RemoteIntValue type, int defaultValue) override {
+        return type == RemoteIntValue::UpdateNeeded ? 1 : defaultValue;
+    }
+    float GetFloatValue(RemoteFloatValue, float defaultValue) override { return defaultValue; }
+};
+
+// Boots the shipped scenes (not tuning: the start-up's own scene files).
+class StartupTest : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        saveDir = std::filesystem::temp_directory_path() / ("vantu-startup-" + std::to_string(::getpid()));
+        FileSystem::SetPersistentDataPath(saveDir.string());
+        PublisherSdk::SetInstance(&sdk);
+        App::RegisterGameTypes();
+        ASSERT_TRUE(EngineData::Mount(std::string(VANTU_SOURCE_DIR) + "/data"));
+    }
+    void TearDown() override {
+        WorldTest::TearDown();
+        std::filesystem::remove_all(saveDir);
+    }
+
+    // Records the services hub's scene events in order, by name.
+    void RecordSceneEvents() {
+        ServicesEvents::OnSceneLoaded = ServicesEvents::OnSceneLoaded +
+            Handler<>::Closure(1, [this] { events.push_back("OnSceneLoaded:" + ActiveName()); }, "test");
+        ServicesEvents::OnMainMenuLoaded = ServicesEvents::OnMainMenuLoaded +
+            Handler<>::Closure(2, [this] { events.push_back("OnMainMenuLoaded"); }, "test");
+    }
+
+    static std::string ActiveName() { return SceneManager::GetActiveScene().name(); }
+
+    static bool StepUntil(const std::function<bool()>& done, int maxFrames) {
+        for (int i = 0; i < maxFrames && !done(); ++i) World::Step();
+        return done();
+    }
+
+    std::filesystem::path saveDir;
+    RecordingPublisherSdk sdk;
+    std::vector<std::string> events;
+};
+
+TEST_F(StartupTest, BootsFromTheBootstrapSceneToTheMainMenu) {
+    ASSERT_TRUE(Startup::Run(App::GameEntryPoints()));
+    RecordSceneEvents();
+
+    // The fixed scenes sit beside the bootstrap scene, which stays active.
+    EXPECT_TRUE(SceneManager::GetSceneByBuildIndex(EngineConstants::SERVICES_LEVEL_INDEX).isLoaded());
+    EXPECT_TRUE(SceneManager::GetSceneByBuildIndex(EngineConstants::UI_LEVEL_INDEX).isLoaded());
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), EngineConstants::BOOTSTRAP_LEVEL_INDEX);
+    EXPECT_NE(Services::Boot(), nullptr);
+    EXPECT_NE(Services::Scene(), nullptr);
+    EXPECT_NE(Services::UI(), nullptr);
+    EXPECT_NE(Services::Events(), nullptr);
+    EXPECT_EQ(Services::Version(), nullptr);
+
+    ASSERT_TRUE(StepUntil([] { return Services::Scene()->IsMenuScene(); }, 300));
+    World::StepFrames(2);
+
+    EXPECT_TRUE(SceneManager::GetSceneByBuildIndex(EngineConstants::BOOTSTRAP_LEVEL_INDEX).isLoaded());
+    EXPECT_FALSE(SceneManager::GetSceneByBuildIndex(EngineConstants::SPLASH_LEVEL_INDEX).isLoaded());
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), EngineConstants::MAIN_MENU_LEVEL_INDEX);
+    EXPECT_EQ(events, (std::vector<std::string>{"OnSceneLoaded:Splash", "OnMainMenuLoaded", "OnSceneLoaded:MainMenu"}));
+
+    auto* splash = Services::UI()->GetScreen<UI::SplashUI>();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_FALSE(splash->gameObject()->activeSelf());
+    EXPECT_TRUE(Managers::PurchasesManager::InitializeRequested());
+    EXPECT_EQ(sdk.calls, (std::vector<std::string>{"Initialize", "AfterFirstSceneLoaded", "ReportAppLoaded"}));
+}
+
+TEST_F(StartupTest, WaitsOnTheSplashWhileRemoteConfigurationIsNotReady) {
+    sdk.readyOnInitialize = false;
+    ASSERT_TRUE(Startup::Run(App::GameEntryPoints()));
+    World::StepFrames(120);
+
+    EXPECT_FALSE(Services::Scene()->IsMenuScene());
+    auto* splash = Services::UI()->GetScreen<UI::SplashUI>();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_TRUE(splash->gameObject()->activeSelf());
+    // Only the scene's share of the bar can have moved: remote and pools are still at 0.
+    EXPECT_LT(splash->barValue(), 0.34f);
+
+    sdk.initialized = true;
+    EXPECT_TRUE(StepUntil([] { return Services::Scene()->IsMenuScene(); }, 300));
+}
+
+TEST_F(StartupTest, UpdateNeededShowsTheUpdatePopupAndLoadsNoContentScene) {
+    ASSERT_TRUE(Startup::Run(App::GameEntryPoints()));
+    static_cast<RemoteService*>(RemoteService::Instance())
+        ->SetRemoteVariables(std::make_unique<UpdateNeededVariables>());
+    auto* popup = Services::UI()->GetPopup<UI::UpdateUI>();
+    ASSERT_NE(popup, nullptr);
+
+    ASSERT_TRUE(StepUntil([this] { return !sdk.calls.empty() && sdk.calls.back() == "ReportAppLoaded"; }, 300));
+
+    EXPECT_TRUE(popup->gameObject()->activeSelf());
+    EXPECT_FALSE(SceneManager::GetSceneByBuildIndex(EngineConstants::MAIN_MENU_LEVEL_INDEX).isLoaded());
+    EXPECT_TRUE(Managers::PurchasesManager::InitializeRequested());
+}
+
+TEST_F(StartupTest, LaunchedInAContentSceneReopensItWithoutTheBootstrap) {
+    ASSERT_TRUE(Startup::Run(App::GameEntryPoints(), EngineConstants::MAIN_MENU_LEVEL_INDEX));
+    World::StepFrames(2);
+
+    EXPECT_EQ(Services::Boot(), nullptr);
+    EXPECT_NE(Services::Scene(), nullptr);
+    EXPECT_TRUE(SceneManager::GetSceneByBuildIndex(EngineConstants::SERVICES_LEVEL_INDEX).isLoaded());
+    EXPECT_TRUE(SceneManager::GetSceneByBuildIndex(EngineConstants::UI_LEVEL_INDEX).isLoaded());
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), EngineConstants::MAIN_MENU_LEVEL_INDEX);
+    EXPECT_EQ(Services::Scene()->CurrentBuildIndex(), EngineConstants::MAIN_MENU_LEVEL_INDEX);
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#include <core/util/EnumNames.h>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include <battle/BattleTypes.h>
+#include <entities/EntityTypes.h>
+#include <meta/MetaTypes.h>
+
+namespace {
+
+/// Code walks "every member" through these tables, so each must list every
+/// member once, in ascending value order, under its own name.
+template <typename E, std::size_t N>
+void ExpectOrderedAndUnique(const Vantu::EnumNameTable<E, N>& table) {
+    std::set<std::string> names;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (i > 0) {
+            EXPECT_LT(static_cast<int>(table[i - 1].first), static_cast<int>(table[i].first)) << i;
+        }
+        EXPECT_TRUE(names.insert(std::string(table[i].second)).second) << table[i].second;
+        EXPECT_EQ(Vantu::EnumNames::Find(table, table[i].first), table[i].second);
+    }
+}
+
+}  // namespace
+
+TEST(EnumNames, EveryTableListsEachMemberOnceInValueOrder) {
+    ExpectOrderedAndUnique(Vantu::ARMY_TYPE_NAMES);
+    ExpectOrderedAndUnique(Vantu::MORTAL_ENTITY_TYPE_NAMES);
+    ExpectOrderedAndUnique(Vantu::MORTAL_ENTITY_CATEGORY_NAMES);
+    ExpectOrderedAndUnique(Vantu::WALLET_TYPE_NAMES);
+    ExpectOrderedAndUnique(Vantu::REWARD_TYPE_NAMES);
+    ExpectOrderedAndUnique(Vantu::CURRENCY_FLOW_PLACE_NAMES);
+    ExpectOrderedAndUnique(Vantu::CURRENCY_FLOW_REASON_NAMES);
+    ExpectOrderedAndUnique(Vantu::LEVEL_TYPE_NAMES);
+    ExpectOrderedAndUnique(Vantu::LOCATION_TYPE_NAMES);
+}
+
+TEST(EnumNames, NamesMembersAndLeavesOtherValuesEmpty) {
+    EXPECT_STREQ(Vantu::ToString(Vantu::MortalEntityType::FireballConsumSpell), "FireballConsumSpell");
+    EXPECT_STREQ(Vantu::ToString(Vantu::RewardType::Gems), "Gems");
+    EXPECT_STREQ(Vantu::ToString(Vantu::LocationType::UnderWater), "UnderWater");
+    EXPECT_STREQ(Vantu::ToString(static_cast<Vantu::MortalEntityType>(29)), "");
+
+    constexpr auto members = Vantu::EnumNames::Members(Vantu::MORTAL_ENTITY_TYPE_NAMES);
+    EXPECT_EQ(members.front(), Vantu::MortalEntityType::None);
+    EXPECT_EQ(members.back(), Vantu::MortalEntityType::ArcherHero);
+}

@@ -1,0 +1,70 @@
+#include <engine/core/GameObject.h>
+#include <engine/core/Object.h>
+#include <engine/core/Ref.h>
+#include <engine/core/Transform.h>
+#include <engine/loop/World.h>
+
+#include <gtest/gtest.h>
+#include <tests/support/HookProbe.h>
+#include <tests/support/WorldTest.h>
+
+#include <map>
+
+using Objects = WorldTest;
+
+TEST_F(Objects, InstanceIdsCountUpAndAreNeverReused) {
+    GameObject* a = GameObject::Create("A");
+    InstanceId aId = a->GetInstanceID();
+    InstanceId transformId = a->transform()->GetInstanceID();
+    EXPECT_GT(aId, 0);
+    EXPECT_GT(transformId, aId);
+    Object::DestroyImmediate(a);
+    World::Step();
+    World::Reset();
+    GameObject* b = GameObject::Create("B");
+    EXPECT_GT(b->GetInstanceID(), transformId);
+    EXPECT_FALSE(Object::IsAlive(aId));
+    EXPECT_EQ(Object::Find(aId), nullptr);
+    EXPECT_EQ(Object::Find(b->GetInstanceID()), b);
+    EXPECT_FALSE(Object::IsAlive(0));
+    EXPECT_FALSE(Object::IsAlive(-3));
+    EXPECT_FALSE(Object::IsAlive(1'000'000'000));
+}
+
+TEST_F(Objects, ARefReadsNullOnceTheDestructionTookEffect) {
+    GameObject* go = GameObject::Create("A");
+    auto* probe = go->AddComponent<HookProbe>();
+    Ref<GameObject> ref(go);
+    Ref<Behaviour> asBase = Ref<HookProbe>(probe);  // converts to a base
+    Ref<HookProbe> copy(probe);
+    EXPECT_TRUE(ref);
+    EXPECT_EQ(ref->name(), "A");
+    EXPECT_EQ(asBase.Get(), probe);
+    EXPECT_EQ(asBase.id(), copy.id());
+
+    Object::Destroy(go);
+    EXPECT_EQ(ref.Get(), go) << "Destroy waits for the end of the frame";
+    World::Step();
+    EXPECT_EQ(ref.Get(), nullptr);
+    EXPECT_FALSE(ref);
+    EXPECT_TRUE(ref == nullptr);
+    EXPECT_EQ(copy.Get(), nullptr);
+    EXPECT_NE(ref.id(), 0) << "the id is kept: equality still works";
+}
+
+TEST_F(Objects, RefsCompareAndOrderByIdNotByAddress) {
+    Ref<GameObject> a(GameObject::Create("A"));
+    Ref<GameObject> b(GameObject::Create("B"));
+    Ref<GameObject> a2(a.Get());
+    EXPECT_EQ(a, a2);
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(a < b);
+    EXPECT_EQ(Ref<GameObject>(), Ref<GameObject>(nullptr));
+    std::map<Ref<GameObject>, int> byRef{{b, 2}, {a, 1}};
+    EXPECT_EQ(byRef.begin()->second, 1);
+
+    Object::DestroyImmediate(a.Get());
+    EXPECT_EQ(a, a2) << "two references to the same dead object stay equal";
+    a2.Reset();
+    EXPECT_EQ(a2.id(), 0);
+}

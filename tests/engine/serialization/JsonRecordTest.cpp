@@ -1,0 +1,246 @@
+#include <engine/serialization/JsonRecord.h>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <engine/core/LogCapture.h>
+#include <engine/math/AnimationCurve.h>
+#include <engine/math/Color.h>
+#include <engine/math/Gradient.h>
+#include <engine/math/Vector2Int.h>
+#include <engine/math/Vector3.h>
+#include <engine/serialization/TypeRegistry.h>
+
+namespace {
+
+enum class Side { Player = 0, Enemy = 1, Neutral = 7 };
+enum class Speed { Slow, Fast };
+
+struct Wave {
+    int count = 3;
+    float delay = 1.5f;
+    VANTU_RECORD(count, delay)
+};
+
+struct Save {
+    int level = 1;
+    std::int64_t stamp = 0;
+    bool sound = true;
+    float volume = 0.8f;
+    double ratio = 0.25;
+    std::string name = "Player";
+    std::string note;
+    Side side = Side::Player;
+    Speed speed = Speed::Slow;
+    Speed pace = Speed::Slow;
+    std::vector<int> unlocked;
+    std::vector<Wave> waves;
+    std::vector<std::string> tags;
+    Wave first;
+    std::optional<int> best;
+    std::map<std::string, int> counts;
+    std::map<int, std::string> names;
+    VANTU_RECORD(level, stamp, sound, volume, ratio, name, VANTU_FIELD_FLAGS(note, FieldFlags::NullWhenEmpty), side,
+                 VANTU_FIELD_FLAGS(speed, FieldFlags::EnumAsName), pace, unlocked, waves, VANTU_FIELD_FLAGS(tags, FieldFlags::NullWhenEmpty), first, best, counts, names)
+};
+
+struct Reward : PolymorphicRecord {
+    int amount = 0;
+    VANTU_FIELDS(PolymorphicRecord, amount)
+};
+struct CoinsReward : Reward {
+    bool doubled = false;
+    VANTU_FIELDS(Reward, doubled)
+};
+struct Chest {
+    std::unique_ptr<Reward> reward;
+    std::vector<std::unique_ptr<Reward>> extras;
+    VANTU_RECORD(reward, extras)
+};
+
+struct Visuals {
+    Vector3 offset{0, 0, 0};
+    Vector2Int cell{0, 0};
+    Color tint = Color::white();
+    AnimationCurve curve;
+    Gradient ramp;
+    VANTU_RECORD(offset, cell, tint, curve, ramp)
+};
+
+}  // namespace
+
+template <> struct EnumNames<Speed> {
+    static constexpr std::pair<Speed, const char*> entries[] = {{Speed::Slow, "Slow"}, {Speed::Fast, "Fast"}};
+};
+
+TEST(JsonRecord, WritesKeysInDeclarationOrderCompactly) {
+    Save save;
+    save.unlocked = {1, 2};
+    save.waves = {Wave{5, 0.1f}};
+    save.side = Side::Neutral;
+    save.speed = Speed::Fast;
+    save.pace = Speed::Fast;
+    save.counts = {{"b", 2}, {"a", 1}};
+    save.names = {{10, "ten"}, {2, "two"}};
+    EXPECT_EQ(ToJson(save),
+              R"({"level":1,"stamp":0,"sound":true,"volume":0.8,"ratio":0.25,"name":"Player","note":null,)"
+              R"("side":7,"speed":"Fast","pace":1,"unlocked":[1,2],"waves":[{"count":5,"delay":0.1}],"tags":null,)"
+              R"("first":{"count":3,"delay":1.5},"best":null,"counts":{"a":1,"b":2},"names":{"2":"two","10":"ten"}})");
+}
+
+TEST(JsonRecord, FloatsWriteTheirShortestText) {
+    struct Floats {
+        std::vector<float> values;
+        VANTU_RECORD(values)
+    } floats;
+    floats.values = {0.1f, 1.99f, 100.0f, 1e-7f, 16777216.0f, 3.14159274f, -0.3f};
+    std::string text = ToJson(floats);
+    EXPECT_EQ(text, R"({"values":[0.1,1.99,100.0,1e-07,16777216.0,3.1415927,-0.3]})");
+    Floats back;
+    ASSERT_TRUE(FromJson(text, back));
+    EXPECT_EQ(back.values, floats.values);
+}
+
+TEST(JsonRecord, RoundTripRestoresEveryField) {
+    Save save;
+    save.level = 42;
+    save.stamp = 1234567890123LL;
+    save.sound = false;
+    save.volume = 0.3f;
+    save.note = "hi";
+    save.side = Side::Enemy;
+    save.unlocked = {3, 1, 2};
+    save.waves = {Wave{1, 2.0f}, Wave{7, 0.25f}};
+    save.tags = {"x", ""};
+    save.best = 9;
+    save.counts = {{"k", 4}};
+    save.names = {{-3, "minus"}};
+    Save back;
+    back.unlocked = {99};
+    ASSERT_TRUE(FromJson(ToJson(save), back));
+    EXPECT_EQ(ToJson(back), ToJson(save));
+    EXPECT_EQ(back.unlocked, (std::vector<int>{3, 1, 2}));
+    EXPECT_EQ(back.best, std::optional<int>(9));
+}
+
+TEST(JsonRecord, ReadingIgnoresUnknownKeysKeepsDefaultsAndReadsNullAsEmpty) {
+    Save save;
+    save.note = "old";
+    save.tags = {"old"};
+    save.best = 1;
+    LogCapture log;
+    ASSERT_TRUE(FromJson(R"({"level":5,"mystery":{"a":[1]},"note":null,"tags":null,"best":null,"_comment":"x"})", save));
+    EXPECT_EQ(save.level, 5);
+    EXPECT_EQ(save.name, "Player");
+    EXPECT_FLOAT_EQ(save.volume, 0.8f);
+    EXPECT_EQ(save.note, "");
+    EXPECT_TRUE(save.tags.empty());
+    EXPECT_FALSE(save.best.has_value());
+    EXPECT_TRUE(log.errors().empty());
+}
+
+TEST(JsonRecord, TypeMismatchIsLoggedAndTheFieldKeepsItsValue) {
+    struct Case {
+        const char* json;
+        const char* expectInLog;
+    };
+    for (const Case& c : {Case{R"({"level":"five"})", "field level: expected a whole number, found a text"},
+                          Case{R"({"level":2.5})", "field level"},
+                          Case{R"({"level":99999999999})", "out of range"},
+                          Case{R"({"waves":[{"count":true}]})", "field waves[0].count"},
+                          Case{R"({"first":[1]})", "field first: expected an object"},
+                          Case{R"({"speed":"Medium"})", "not a value"}}) {
+        SCOPED_TRACE(c.json);
+        Save save;
+        LogCapture log;
+        EXPECT_TRUE(FromJson(c.json, save));
+        EXPECT_EQ(save.level, 1);
+        ASSERT_EQ(log.errors().size(), 1u);
+        EXPECT_NE(log.errors()[0].message.find(c.expectInLog), std::string::npos) << log.errors()[0].message;
+    }
+}
+
+TEST(JsonRecord, EnumerationsReadFromIntegersOrOptedInNames) {
+    Save save;
+    ASSERT_TRUE(FromJson(R"({"side":1,"speed":"Fast","pace":"Fast"})", save));
+    EXPECT_EQ(save.side, Side::Enemy);
+    EXPECT_EQ(save.speed, Speed::Fast);
+    EXPECT_EQ(save.pace, Speed::Fast);
+    ASSERT_TRUE(FromJson(R"({"speed":0})", save));
+    EXPECT_EQ(save.speed, Speed::Slow);
+}
+
+TEST(JsonRecord, MalformedJsonFailsWithThePosition) {
+    Save save;
+    std::string error;
+    EXPECT_FALSE(FromJson(R"({"level": 3,,})", save, &error));
+    EXPECT_NE(error.find("line 1, column 13"), std::string::npos) << error;
+    EXPECT_EQ(save.level, 1);
+    EXPECT_FALSE(FromJson("[1, 2]", save, &error));
+    EXPECT_NE(error.find("object"), std::string::npos) << error;
+}
+
+TEST(JsonRecord, ReadsASubObjectOfALargerDocument) {
+    Wave wave;
+    std::string error;
+    ASSERT_TRUE(FromJsonObjectText(R"({"remote":{"Waves":{"count":8}}})", "remote/Waves", wave, &error)) << error;
+    EXPECT_EQ(wave.count, 8);
+    EXPECT_FALSE(FromJsonObjectText(R"({"remote":{}})", "remote/Waves", wave, &error));
+    EXPECT_NE(error.find("remote/Waves"), std::string::npos);
+}
+
+TEST(JsonRecord, PolymorphicRecordsCarryTheirClass) {
+    TypeRegistry::RegisterRecord<Reward>("Reward");
+    TypeRegistry::RegisterRecord<CoinsReward>("CoinsReward");
+    Chest chest;
+    auto coins = std::make_unique<CoinsReward>();
+    coins->amount = 50;
+    coins->doubled = true;
+    chest.reward = std::move(coins);
+    chest.extras.push_back(std::make_unique<Reward>());
+    chest.extras.push_back(nullptr);
+    std::string text = ToJson(chest);
+    EXPECT_EQ(text, R"({"reward":{"$class":"CoinsReward","amount":50,"doubled":true},)"
+                    R"("extras":[{"$class":"Reward","amount":0},null]})");
+    Chest back;
+    ASSERT_TRUE(FromJson(text, back));
+    auto* read = dynamic_cast<CoinsReward*>(back.reward.get());
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->amount, 50);
+    EXPECT_TRUE(read->doubled);
+    ASSERT_EQ(back.extras.size(), 2u);
+    EXPECT_NE(back.extras[0], nullptr);
+    EXPECT_EQ(back.extras[1], nullptr);
+
+    LogCapture log;
+    ASSERT_TRUE(FromJson(R"({"reward":{"$class":"Nothing"}})", back));
+    EXPECT_TRUE(log.Contains("unknown record class \"Nothing\""));
+}
+
+TEST(JsonRecord, EngineValueTypesUseArraysAndKeys) {
+    Visuals visuals;
+    visuals.offset = Vector3(1, 2.5f, -3);
+    visuals.cell = Vector2Int(4, -5);
+    visuals.tint = Color(1, 0.5f, 0, 1);
+    visuals.curve = AnimationCurve({Keyframe(0, 0, 0, 1), Keyframe(1, 2, 1, 0)});
+    visuals.ramp.SetKeys({GradientColorKey(Color::red(), 0)}, {GradientAlphaKey(0.5f, 1)});
+    std::string text = ToJson(visuals);
+    EXPECT_NE(text.find(R"("offset":[1.0,2.5,-3.0],"cell":[4,-5],"tint":[1.0,0.5,0.0,1.0])"), std::string::npos)
+        << text;
+    Visuals back;
+    ASSERT_TRUE(FromJson(text, back));
+    EXPECT_EQ(ToJson(back), text);
+    EXPECT_FLOAT_EQ(back.curve.Evaluate(1), 2.0f);
+    EXPECT_FLOAT_EQ(back.ramp.Evaluate(0.5f).a, 0.5f);
+
+    ASSERT_TRUE(FromJson(R"({"tint":"#FF000080"})", back));
+    EXPECT_FLOAT_EQ(back.tint.r, 1.0f);
+    EXPECT_NEAR(back.tint.a, 128.0f / 255.0f, 1e-6);
+    ASSERT_TRUE(FromJson(R"({"tint":[0, 1, 0]})", back));
+    EXPECT_EQ(back.tint, Color(0, 1, 0, 1));
+}
