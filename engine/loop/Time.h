@@ -32,8 +32,4 @@ public:
     /// Frames started so far (1 during the first frame).
     static int frameCount();
     static bool inFixedTimeStep();
-
-private:
-    friend class World;
-    friend class FrameClock;
 };

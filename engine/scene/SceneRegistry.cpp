@@ -81,9 +81,12 @@ SceneData& CreateScene(std::string name, std::string path, int buildIndex) {
 }
 
 void DestroyRoots(SceneData& scene) {
-    // Hooks of dying objects may create new roots here; those go too.
+    // The list is taken out first: removing each root from it as it dies
+    // would cost the square of the count. Hooks of dying objects may create
+    // new roots here; those go too.
     for (int round = 0; round < TEARDOWN_ROUNDS && !scene.roots.empty(); ++round) {
-        std::vector<GameObject*> roots = scene.roots;
+        std::vector<GameObject*> roots;
+        roots.swap(scene.roots);
         for (GameObject* root : roots) Object::DestroyImmediate(root);
     }
 }
@@ -155,7 +158,10 @@ void SceneRegistry::AddRoot(GameObject* root, int sceneHandle) {
 }
 
 void SceneRegistry::RemoveRoot(GameObject* root) {
-    if (SceneData* scene = Get(root->_sceneHandle)) std::erase(scene->roots, root);
+    if (SceneData* scene = Get(root->_sceneHandle)) {
+        auto it = std::find(scene->roots.begin(), scene->roots.end(), root);
+        if (it != scene->roots.end()) scene->roots.erase(it);
+    }
     root->_sceneHandle = 0;
 }
 
@@ -338,6 +344,9 @@ void SceneRegistry::Clear() {
     s = SceneState{};
     s.nextHandle = nextHandle;
     AddStartScene(s);
+    SceneManager::sceneLoaded.Clear();
+    SceneManager::sceneUnloaded.Clear();
+    SceneManager::activeSceneChanged.Clear();
 }
 
 std::vector<std::string>& SceneRegistry::buildList() { return State().buildList; }

@@ -244,7 +244,7 @@ TEST_F(Routines, StartingOnAHostInactiveInHierarchyLogsAnErrorAndGivesAnEmptyHan
 TEST_F(Routines, AnExceptionEndsTheRoutineAndIsLogged) {
     LogCapture capture;
     RoutineHandle thrower = host->StartRoutine(Throws(&log));
-    RoutineHandle waiter = host->StartRoutine(AwaitHandle(&log, thrower));
+    host->StartRoutine(AwaitHandle(&log, thrower));
     RoutineHandle survivor = host->StartRoutine(Counter(&log, "r"));
     World::StepFrames(2);
     EXPECT_FALSE(thrower.IsRunning());
