@@ -38,7 +38,7 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
     /// Lists the serialized fields (see the field-list macros).
-    virtual void VisitFields(FieldVisitor& visitor) {}
+    virtual void VisitFields(FieldVisitor&) {}
     /// The class name used in scene files and messages. The default is the
     /// C++ class name without namespaces; registered types answer their
     /// registered name.

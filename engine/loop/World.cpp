@@ -72,6 +72,10 @@ void RunDestruction() {
 
 void World::Step() {
     WorldState& world = TheWorld();
+    if (world.inFrame) {
+        Logger::Log(LogType::Error, "World::Step called from inside a frame; ignored");
+        return;
+    }
     if (!world.frameSource) world.frameSource = std::make_unique<FixedFrameSource>();
     FrameClock::BeginFrame(world.frameSource->NextUnscaledDelta());
     world.inFrame = true;
@@ -103,8 +107,13 @@ int World::StepSeconds(float seconds) {
     double target = Time::realtimeSinceStartupAsDouble() + seconds;
     // Deltas add up in float steps; a hair of slack keeps exact multiples exact.
     while (Time::realtimeSinceStartupAsDouble() + 1e-6 < target) {
+        double before = Time::realtimeSinceStartupAsDouble();
         Step();
         ++frames;
+        if (Time::realtimeSinceStartupAsDouble() <= before) {
+            Logger::Log(LogType::Error, "World::StepSeconds: the frame source gives no time; stopped");
+            break;
+        }
     }
     return frames;
 }

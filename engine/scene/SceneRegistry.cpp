@@ -114,12 +114,17 @@ bool RunLoader(const SceneRegistry::Request& request, Scene scene, std::string& 
     return false;
 }
 
+// Each handler on its own: one that throws is logged and the others still run.
 template <class... Args, class... Values>
 void Notify(const Delegate<Args...>& notification, const Values&... values) {
-    try {
-        notification.Invoke(values...);
-    } catch (...) {
-        Logger::LogException(std::current_exception(), nullptr);
+    const auto& handlers = notification.handlers();
+    for (std::size_t i = 0; i < handlers.size(); ++i) {
+        InstanceId owner = handlers[i].ownerId();
+        try {
+            handlers[i](values...);
+        } catch (...) {
+            Logger::LogException(std::current_exception(), Object::Find(owner));
+        }
     }
 }
 
@@ -236,6 +241,8 @@ bool SceneRegistry::LoadNow(const Request& request, LoadSceneMode mode) {
     }
     scene->loaded = true;
     if (mode == LoadSceneMode::Single || s.activeHandle == 0) SetActive(handle);
+    Logger::Log(LogType::Log, "Scene loaded: " + request.name + " (build index " + std::to_string(request.buildIndex) +
+                                  (mode == LoadSceneMode::Single ? ", single)" : ", additive)"));
     World::Activate(std::vector<GameObject*>(scene->roots));
     Notify(SceneManager::sceneLoaded, Scene(handle), mode);
     return true;
@@ -248,6 +255,7 @@ void SceneRegistry::UnloadNow(SceneData& scene, bool chooseNewActive) {
     scene.loaded = false;
     scene.roots.clear();
     if (chooseNewActive && State().activeHandle == handle) ChooseNewActive();
+    Logger::Log(LogType::Log, "Scene unloaded: " + scene.name);
     Notify(SceneManager::sceneUnloaded, Scene(handle));
 }
 

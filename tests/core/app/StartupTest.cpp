@@ -5,18 +5,18 @@
 #include "core/config/remote/RemoteService.h"
 #include "core/config/remote/RemoteVariables.h"
 #include "core/events/ServicesEvents.h"
+#include "core/util/Debug.h"
 #include "meta/purchases/PurchasesManager.h"
 #include "ui/framework/IUIController.h"
 #include "ui/popups/SplashUI.h"
 #include "ui/popups/UpdateUI.h"
 
-#include "tests/support/WorldTest.h"
+#include "tests/support/ScenarioTest.h"
 
 #include <engine/boot/Startup.h>
 #include <engine/core/Delegate.h>
 #include <engine/core/GameObject.h>
 #include <engine/loop/World.h>
-#include <engine/platform/FileSystem.h>
 #include <engine/resources/EngineData.h>
 #include <engine/scene/SceneManager.h>
 #include <engine/sdk/PublisherSdk.h>
@@ -24,7 +24,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -41,21 +40,14 @@ public:
 };
 
 // Boots the shipped scenes (not tuning: the start-up's own scene files).
-class StartupTest : public WorldTest {
+class StartupTest : public ScenarioTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
-        saveDir = std::filesystem::temp_directory_path() / ("vantu-startup-" + std::to_string(::getpid()));
-        FileSystem::SetPersistentDataPath(saveDir.string());
+        ScenarioTest::SetUp();
         PublisherSdk::SetInstance(&sdk);
         App::RegisterGameTypes();
         ASSERT_TRUE(EngineData::Mount(std::string(VANTU_SOURCE_DIR) + "/data"));
     }
-    void TearDown() override {
-        WorldTest::TearDown();
-        std::filesystem::remove_all(saveDir);
-    }
-
     // Records the services hub's scene events in order, by name.
     void RecordSceneEvents() {
         ServicesEvents::OnSceneLoaded = ServicesEvents::OnSceneLoaded +
@@ -71,7 +63,6 @@ protected:
         return done();
     }
 
-    std::filesystem::path saveDir;
     RecordingPublisherSdk sdk;
     std::vector<std::string> events;
 };
@@ -103,6 +94,16 @@ TEST_F(StartupTest, BootsFromTheBootstrapSceneToTheMainMenu) {
     EXPECT_FALSE(splash->gameObject()->activeSelf());
     EXPECT_TRUE(Managers::PurchasesManager::InitializeRequested());
     EXPECT_EQ(sdk.calls, (std::vector<std::string>{"Initialize", "AfterFirstSceneLoaded", "ReportAppLoaded"}));
+    EXPECT_FALSE(log().Contains("load time"));
+}
+
+TEST_F(StartupTest, TimingLinesAppearInDebugModeOnly) {
+    Debug::SetDebugMode(true);
+    ASSERT_TRUE(Startup::Run(App::GameEntryPoints()));
+    ASSERT_TRUE(StepUntil([] { return Services::Scene()->IsMenuScene(); }, 300));
+
+    EXPECT_TRUE(log().Contains("Log: <b><color=#FF0000>Remote:</color></b> load time: "));
+    EXPECT_TRUE(log().Contains("Log: <b><color=#FF0000>Pool:</color></b> load time: "));
 }
 
 TEST_F(StartupTest, WaitsOnTheSplashWhileRemoteConfigurationIsNotReady) {
