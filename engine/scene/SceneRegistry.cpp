@@ -255,7 +255,8 @@ void SceneRegistry::UnloadNow(SceneData& scene, bool chooseNewActive) {
     scene.loaded = false;
     scene.roots.clear();
     if (chooseNewActive && State().activeHandle == handle) ChooseNewActive();
-    Logger::Log(LogType::Log, "Scene unloaded: " + scene.name);
+    // The world's empty start scene has no path and goes unannounced.
+    if (!scene.path.empty()) Logger::Log(LogType::Log, "Scene unloaded: " + scene.name);
     Notify(SceneManager::sceneUnloaded, Scene(handle));
 }
 
