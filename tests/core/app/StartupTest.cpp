@@ -132,6 +132,9 @@ TEST_F(StartupTest, UpdateNeededShowsTheUpdatePopupAndLoadsNoContentScene) {
     ASSERT_TRUE(StepUntil([this] { return !sdk.calls.empty() && sdk.calls.back() == "ReportAppLoaded"; }, 300));
 
     EXPECT_TRUE(popup->gameObject()->activeSelf());
+    EXPECT_FALSE(Services::UI()->GetScreen<UI::SplashUI>()->gameObject()->activeSelf());
+    // The splash scene stays the content scene.
+    EXPECT_TRUE(SceneManager::GetSceneByBuildIndex(EngineConstants::SPLASH_LEVEL_INDEX).isLoaded());
     EXPECT_FALSE(SceneManager::GetSceneByBuildIndex(EngineConstants::MAIN_MENU_LEVEL_INDEX).isLoaded());
     EXPECT_TRUE(Managers::PurchasesManager::InitializeRequested());
 }
