@@ -69,6 +69,7 @@ private:
     bool _live = false;  // OnEnable ran and OnDisable has not yet
     bool _startCalled = false;
     bool _startQueued = false;
+    bool _onDestroyCalled = false;  // once, even when the object and the component die together
     bool _inSequence = false;
     std::uint32_t _sequenceIndex = 0;
     std::uint64_t _creationOrder = 0;

@@ -229,8 +229,10 @@ void Lifecycle::DestroyGameObject(GameObject* root) {
     RefreshObjects(deactivated);
     for (GameObject* go : tree) {
         for (const BehaviourRef& ref : BehavioursOf(go)) {
-            if (!Object::IsAlive(ref.id) || !ref.behaviour->_awakeCalled) continue;
-            SafeCall(ref.behaviour, [b = ref.behaviour] { b->OnDestroy(); });
+            Behaviour* b = ref.behaviour;
+            if (!Object::IsAlive(ref.id) || !b->_awakeCalled || b->_onDestroyCalled) continue;
+            b->_onDestroyCalled = true;
+            SafeCall(b, [b] { b->OnDestroy(); });
         }
     }
 
@@ -277,7 +279,12 @@ void Lifecycle::DestroyComponent(Component* component) {
     component->_destroying = true;
     if (auto* b = dynamic_cast<Behaviour*>(component)) {
         Refresh(b);
-        if (b->_awakeCalled) SafeCall(b, [b] { b->OnDestroy(); });
+        // OnDisable or OnDestroy may destroy the whole object at once, which
+        // runs this behaviour's OnDestroy too; it runs only once.
+        if (b->_awakeCalled && !b->_onDestroyCalled) {
+            b->_onDestroyCalled = true;
+            SafeCall(b, [b] { b->OnDestroy(); });
+        }
         b->StopAllRoutines();
         TheWorld().behaviours.Remove(b);
     }

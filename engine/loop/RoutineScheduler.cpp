@@ -171,16 +171,24 @@ void RoutineScheduler::Serve(Queue& queue, ReadyCheck ready) {
     for (const Entry& entry : _batch) {
         RoutineSlot* slot = Resolve(entry);
         if (slot == nullptr) continue;
+        // The check runs the routine's own predicate: while it runs, a stop
+        // (the predicate deactivating the host, say) only marks the routine,
+        // so the predicate and the frame it reads stay alive until it returns.
         bool isReady = false;
+        slot->executing = true;
         try {
             isReady = ready(*slot);
         } catch (...) {
+            slot->executing = false;
             LogException(*slot);
             Finish(*slot);
             continue;
         }
-        // The check itself may have stopped the routine.
-        if (Resolve(entry) == nullptr) continue;
+        slot->executing = false;
+        if (slot->stopRequested) {
+            Finish(*slot);
+            continue;
+        }
         if (isReady) {
             Resume(*slot);
         } else {

@@ -200,6 +200,33 @@ TEST_F(Lifecycle, DestroyingAComponentRemovesOnlyIt) {
     EXPECT_TRUE(go->activeInHierarchy());
 }
 
+TEST_F(Lifecycle, AComponentWhoseHookDestroysItsObjectAtOnceGetsOnDestroyOnce) {
+    struct Case {
+        const char* name;
+        bool fromOnDisable;  // else from OnDestroy
+        Log expected;
+    };
+    const std::vector<Case> cases = {
+        {"from OnDisable", true, {"A.OnDisable", "C.OnDisable", "A.OnDestroy", "C.OnDestroy"}},
+        {"from OnDestroy", false, {"A.OnDisable", "A.OnDestroy", "C.OnDisable", "C.OnDestroy"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World::Reset();
+        GameObject* go = GameObject::Create("A");
+        auto* probe = go->AddComponent<HookProbe>();
+        GameObject::Create("C", go->transform())->AddComponent<HookProbe>();
+        HookProbe::Action destroyObject = [](HookProbe& me) { Object::DestroyImmediate(me.gameObject()); };
+        (c.fromOnDisable ? probe->onDisable : probe->onDestroy) = destroyObject;
+        Take();
+        Object::DestroyImmediate(probe);
+        EXPECT_EQ(Take(), c.expected);
+        World::Step();
+        EXPECT_EQ(World::objectCount(), 0);
+        EXPECT_TRUE(Take().empty());
+    }
+}
+
 TEST_F(Lifecycle, TheTransformCannotBeDestroyedAlone) {
     LogCapture capture;
     GameObject* go = GameObject::Create("A");

@@ -10,6 +10,7 @@
 #include <tests/support/WorldTest.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -82,6 +83,21 @@ Routine EveryEndOfFrame(Log* log) {
         co_await WaitForEndOfFrame{};
         log->push_back("eof@" + std::to_string(Time::frameCount()));
     }
+}
+
+template <class Wait>
+Routine EveryWait(Log* log, Wait wait) {
+    for (;;) {
+        co_await wait;
+        log->push_back("@" + std::to_string(Time::frameCount()));
+    }
+}
+
+/// Waits on a predicate that may end its own routine while it is checked.
+Routine WaitsOn(Log* log, std::function<bool()> predicate) {
+    Tracer tracer{log, "waiter"};
+    co_await WaitUntil(std::move(predicate));
+    log->push_back("never");
 }
 
 Routine DestroysItsHost(Log* log, GameObject* host) {
@@ -288,6 +304,19 @@ TEST_F(Routines, AWaitRegisteredWhileItsPhaseIsServedWaitsForTheNextOccurrence) 
     host->StartRoutine(EveryEndOfFrame(&log));
     World::StepFrames(3);
     EXPECT_EQ(log, (Log{"eof@1", "eof@2", "eof@3"}));
+
+    // The next occurrence of a fixed step may come in the same frame; a zero
+    // wait renewed while the frame's waits are served still waits a frame.
+    World::Reset();
+    World::SetFixedFrameDelta(0.1f);  // two fixed steps a frame
+    host = GameObject::Create("Host")->AddComponent<HookProbe>();
+    Log fixed;
+    Log zero;
+    host->StartRoutine(EveryWait<WaitForFixedUpdate>(&fixed, WaitForFixedUpdate{}));
+    host->StartRoutine(EveryWait<WaitForSeconds>(&zero, WaitForSeconds(0.0f)));
+    World::StepFrames(2);
+    EXPECT_EQ(fixed, (Log{"@1", "@1", "@2", "@2"}));
+    EXPECT_EQ(zero, (Log{"@1", "@2"}));
 }
 
 TEST_F(Routines, AStartThatIsARoutineRunsOnItsBehaviour) {
@@ -309,4 +338,33 @@ TEST_F(Routines, ManyShortRoutinesReuseTheirFrames) {
     World::Step();
     RoutineHandle last = host->StartRoutine(Counter(&log, "r"));
     EXPECT_TRUE(last.IsRunning());
+}
+
+TEST_F(Routines, APredicateThatEndsItsOwnRoutineFinishesItsCheckFirst) {
+    struct Case {
+        const char* name;
+        std::function<void(HookProbe* host, const RoutineHandle& self)> end;
+    };
+    const std::vector<Case> cases = {
+        {"deactivates the host", [](HookProbe* h, const RoutineHandle&) { h->gameObject()->SetActive(false); }},
+        {"destroys the host at once", [](HookProbe* h, const RoutineHandle&) { Object::DestroyImmediate(h->gameObject()); }},
+        {"stops the routine", [](HookProbe* h, const RoutineHandle& self) { h->StopRoutine(self); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World::Reset();
+        log.clear();
+        host = GameObject::Create("Host")->AddComponent<HookProbe>();
+        auto self = std::make_shared<RoutineHandle>();
+        // The captures live in the predicate, which must outlive its own call.
+        std::string note = "checked after the end was asked for";
+        *self = host->StartRoutine(WaitsOn(&log, [&c, h = host, self, note, log = &log] {
+            c.end(h, *self);
+            log->push_back(note);
+            return true;
+        }));
+        World::StepFrames(2);
+        EXPECT_EQ(log, (Log{"checked after the end was asked for", "waiter~"}));
+        EXPECT_FALSE(self->IsRunning());
+    }
 }

@@ -259,3 +259,27 @@ TEST_F(Scenes, RootObjectsMoveBetweenScenesWithTheirChildren) {
     SceneManager::DontDestroyOnLoad(GameObject::Find("MenuChild"));
     EXPECT_EQ(capture.entries().size(), 2u) << "only root objects move";
 }
+
+TEST_F(Scenes, UnloadingTheActiveSceneHandsOverToTheFirstLoadedOneAndOnlyLoadedScenesCanBeActive) {
+    SceneManager::LoadScene(0);
+    SceneManager::LoadScene(1, LoadSceneMode::Additive);
+    SceneManager::LoadScene(2, LoadSceneMode::Additive);
+    ASSERT_TRUE(SceneManager::SetActiveScene(SceneManager::GetSceneByName("Battle")));
+    Scene boot = SceneManager::GetSceneByName("Boot");
+    Take();
+
+    SceneManager::UnloadSceneAsync(SceneManager::GetActiveScene());
+    World::StepFrames(4);
+    Log log = Take();
+    EXPECT_NE(std::find(log.begin(), log.end(), "active Battle->Boot"), log.end());
+    EXPECT_EQ(SceneManager::GetActiveScene(), boot);
+    EXPECT_EQ(GameObject::Create("New")->scene(), boot);
+
+    LogCapture capture;
+    EXPECT_FALSE(SceneManager::SetActiveScene(SceneManager::GetSceneByName("Battle"))) << "unloaded";
+    SceneManager::DontDestroyOnLoad(GameObject::Create("Kept"));
+    EXPECT_FALSE(SceneManager::SetActiveScene(GameObject::Find("Kept")->scene())) << "the don't-destroy-on-load scene";
+    EXPECT_EQ(capture.errors().size(), 2u);
+    EXPECT_EQ(SceneManager::GetActiveScene(), boot);
+    EXPECT_TRUE(Take().empty()) << "no change was announced";
+}
