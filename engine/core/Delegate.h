@@ -17,7 +17,9 @@
 /// them. Identity decides "the same handler" for Add/Remove/Contains:
 ///  - Member: the owner's instance id plus the member function (never the
 ///    address); the owner must derive from Object, and once the owner is gone
-///    the handler is skipped (never removed) by Invoke.
+///    the handler is skipped (never removed) by Invoke. The member is compared
+///    as named: `Base::OnX` and an override's `Derived::OnX` are different
+///    handlers, so subscribe and unsubscribe with the same spelling.
 ///  - Static: the function pointer.
 ///  - Closure: a token the caller chooses plus an optional owner id, which
 ///    also gives the closure the owner's liveness.

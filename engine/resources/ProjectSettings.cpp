@@ -59,7 +59,11 @@ void SetBit(int a, int b, bool value) {
 
 int LayerOf(const JsonValue& value) {
     if (value.isString()) return LayerMask::NameToLayer(value.AsString());
-    if (value.isNumber()) return static_cast<int>(value.AsInt(-1));
+    if (value.isNumber()) {
+        // Range-checked before narrowing, so that 4294967296 is not layer 0.
+        const std::int64_t layer = value.AsInt(-1);
+        return layer >= 0 && layer < LAYERS ? static_cast<int>(layer) : -1;
+    }
     return -1;
 }
 

@@ -182,12 +182,17 @@ Object* Resources::LoadObject(const std::string& path) {
         Logger::Log(LogType::Error, "Resources: \"" + path + "\" contains itself");
         return nullptr;
     }
-    state.loading.insert(path);
+    // Off the loading list however the load ends: a component or loader that
+    // throws must not make the path read as containing itself from then on.
+    struct LoadingMark {
+        const std::string& path;
+        explicit LoadingMark(const std::string& p) : path(p) { State().loading.insert(path); }
+        ~LoadingMark() { State().loading.erase(path); }
+    } mark(path);
     Cached cached;
     std::string error;
     std::string json = FileOf(path, "json");
     bool ok = FileSystem::Exists(json) ? LoadJson(path, json, cached, error) : LoadOther(path, cached, error);
-    State().loading.erase(path);
     if (!ok) {
         Logger::Log(LogType::Error, "Resources: cannot load \"" + path + "\": " + error);
         return nullptr;

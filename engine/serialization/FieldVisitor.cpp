@@ -216,7 +216,7 @@ void Visit(FieldVisitor& v, const char* name, LayerMask& value, FieldFlags flags
 }
 
 void VisitEnumValue(FieldVisitor& v, const char* name, std::int64_t& value, const EnumEntry* entries,
-                    std::size_t count, FieldFlags flags) {
+                    std::size_t count, std::int64_t min, std::int64_t max, FieldFlags flags) {
     if (v.reading()) {
         if (v.Peek(name, flags) == FieldKind::String) {
             std::string text;
@@ -230,8 +230,7 @@ void VisitEnumValue(FieldVisitor& v, const char* name, std::int64_t& value, cons
             v.ReportError("\"" + text + "\" is not a value of the enumeration");
             return;
         }
-        v.VisitInt(name, value, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max(),
-                   flags);
+        v.VisitInt(name, value, min, max, flags);
         return;
     }
     for (std::size_t i = 0; i < count && HasFlag(flags, FieldFlags::EnumAsName); ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -155,8 +156,9 @@ void Visit(FieldVisitor& v, const char* name, Gradient& value, FieldFlags flags 
 /// An integer mask; on read also a list of layer names.
 void Visit(FieldVisitor& v, const char* name, LayerMask& value, FieldFlags flags = {});
 void VisitPolymorphic(FieldVisitor& v, const char* name, const PolymorphicSlot& slot, FieldFlags flags);
+/// Reading refuses numbers outside [min, max], the range of the enumeration's type.
 void VisitEnumValue(FieldVisitor& v, const char* name, std::int64_t& value, const EnumEntry* entries,
-                    std::size_t count, FieldFlags flags);
+                    std::size_t count, std::int64_t min, std::int64_t max, FieldFlags flags);
 
 template <class T> void Visit(FieldVisitor& v, const char* name, Ref<T>& value, FieldFlags flags = {});
 template <class T> void Visit(FieldVisitor& v, const char* name, T*& value, FieldFlags flags = {});
@@ -212,17 +214,18 @@ template <class T> bool MapKeyFromText(const std::string& text, T& key) {
         key = text;
         return true;
     } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
-        if (text.empty()) return false;
-        std::size_t i = 0;
-        bool negative = text[0] == '-';
-        if (negative) i = 1;
-        if (i == text.size()) return false;
-        long long result = 0;
-        for (; i < text.size(); ++i) {
-            if (text[i] < '0' || text[i] > '9') return false;
-            result = result * 10 + (text[i] - '0');
+        // Digits only, and within the key type: a key out of its range is refused, not wrapped.
+        using Number = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>,
+                                                   std::type_identity<T>>::type;
+        using Parsed = std::conditional_t<std::is_same_v<Number, bool>, int, Number>;
+        Parsed number{};
+        const char* end = text.data() + text.size();
+        auto [stop, fault] = std::from_chars(text.data(), end, number);
+        if (fault != std::errc() || stop != end) return false;
+        if constexpr (std::is_same_v<Number, bool>) {
+            if (number != 0 && number != 1) return false;
         }
-        key = static_cast<T>(negative ? -result : result);
+        key = static_cast<T>(number);
         return true;
     } else {
         static_assert(sizeof(T) == 0, "map keys are texts, integers or enumerations");
@@ -318,11 +321,18 @@ template <class T> void Visit(FieldVisitor& v, const char* name, T& value, Field
         value = static_cast<T>(wide);
     } else if constexpr (std::is_enum_v<T>) {
         std::int64_t wide = static_cast<std::int64_t>(value);
+        // Numbers the enumeration's type cannot hold are refused rather than wrapped.
+        using Underlying = std::underlying_type_t<T>;
+        constexpr bool narrow = sizeof(Underlying) < sizeof(std::int64_t);
+        const std::int64_t min = narrow ? static_cast<std::int64_t>(std::numeric_limits<Underlying>::min())
+                                        : std::numeric_limits<std::int64_t>::min();
+        const std::int64_t max = narrow ? static_cast<std::int64_t>(std::numeric_limits<Underlying>::max())
+                                        : std::numeric_limits<std::int64_t>::max();
         if constexpr (FieldVisitorDetail::HasEnumNames<T>) {
             const auto& table = FieldVisitorDetail::EnumTable<T>();
-            VisitEnumValue(v, name, wide, table.data(), table.size(), flags);
+            VisitEnumValue(v, name, wide, table.data(), table.size(), min, max, flags);
         } else {
-            VisitEnumValue(v, name, wide, nullptr, 0, flags);
+            VisitEnumValue(v, name, wide, nullptr, 0, min, max, flags);
         }
         value = static_cast<T>(wide);
     } else if constexpr (FieldVisitorDetail::IsCustomField<T>) {

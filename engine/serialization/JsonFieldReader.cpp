@@ -104,7 +104,10 @@ public:
         const Json* node = Lookup(name, flags);
         if (!Usable(node)) return;
         if (!node->is_number()) return Mismatch(name, "a number", node);
-        value = static_cast<float>(node->get<double>());
+        // Beyond the float range the value would read as an infinity.
+        const float narrowed = static_cast<float>(node->get<double>());
+        if (!std::isfinite(narrowed)) return OutOfRange(name, node);
+        value = narrowed;
     }
 
     void VisitDouble(const char* name, double& value, FieldFlags flags) override {

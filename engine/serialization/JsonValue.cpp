@@ -6,13 +6,51 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 const Json& NodeOf(const void* node) { return *static_cast<const Json*>(node); }
+
+/// Far deeper than any asset or save nests. Parsing is iterative, but the
+/// loaders, the printer and the object builder recurse per level, so a
+/// hostile file nested deeper would run them out of stack.
+constexpr int MAX_DEPTH = 512;
+
+/// The byte at which the text opens its (MAX_DEPTH + 1)th nested level, if it does.
+std::optional<std::size_t> TooDeepAt(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > MAX_DEPTH) return i;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return std::nullopt;
+}
 }  // namespace
 
 std::optional<JsonValue> JsonValue::Parse(std::string_view text, std::string* error) {
+    if (std::optional<std::size_t> at = TooDeepAt(text)) {
+        if (error != nullptr) {
+            *error = "nested deeper than " + std::to_string(MAX_DEPTH) + " levels at byte " + std::to_string(*at + 1);
+        }
+        return std::nullopt;
+    }
     auto document = std::make_shared<Json>();
     try {
         *document = Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // Not only syntax: a number too large for a double ("1e400") is refused as out of range.
         if (error != nullptr) *error = e.what();
         return std::nullopt;
     }

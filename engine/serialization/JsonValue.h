@@ -17,8 +17,9 @@ class JsonValue {
 public:
     JsonValue() = default;
 
-    /// Parses a whole document. On malformed text: nullopt, and `error` (when
-    /// given) receives the parser's message with the byte position.
+    /// Parses a whole document. On malformed text, a number beyond a double or
+    /// nesting deeper than 512 levels: nullopt, and `error` (when given)
+    /// receives the message with the position.
     static std::optional<JsonValue> Parse(std::string_view text, std::string* error = nullptr);
 
     bool valid() const { return _node != nullptr; }

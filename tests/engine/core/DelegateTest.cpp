@@ -170,6 +170,54 @@ TEST_F(DelegateTest, HandlersOfAGoneOwnerAreSkippedNotRemoved) {
     EXPECT_EQ(d.count(), 4);
 }
 
+TEST_F(DelegateTest, AnOwnerDestroyedDuringTheRaiseIsSkippedForTheRestOfIt) {
+    auto victim = std::make_unique<Recorder>("V");
+    Delegate<int> d;
+    d += Handler<int>::Closure(1, [&victim](int) { victim.reset(); }, "destroyer");
+    d += HANDLER(victim.get(), Recorder::OnValue);
+    d.Invoke(1);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(d.count(), 2);
+}
+
+/// A component-like class with an interface as its second base and data in
+/// both, so that calling through either base needs the owner adjusted.
+class Listener {
+public:
+    virtual ~Listener() = default;
+    virtual void OnHeard(int value) = 0;
+    std::string heard = "listener";
+};
+class Speaker : public Recorder, public Listener {
+public:
+    Speaker() : Recorder("S") {}
+    void OnHeard(int value) override { calls.push_back(tag + "/" + heard + ":" + std::to_string(value)); }
+};
+class Shared : public virtual Object {
+public:
+    void OnShared(int value) { calls.push_back(name + ":" + std::to_string(value)); }
+    std::string name = "shared";
+};
+class Diamond : public Shared, public virtual Object {};
+
+TEST_F(DelegateTest, MembersOfAnyBaseCallTheOwnerThroughThatBase) {
+    Speaker speaker;
+    Diamond diamond;
+    Delegate<int> d;
+    d += HANDLER(&speaker, Listener::OnHeard);
+    d += HANDLER(&speaker, Recorder::OnValue);
+    d += HANDLER(&diamond, Shared::OnShared);
+    d.Invoke(5);
+    EXPECT_EQ(calls, (std::vector<std::string>{"S/listener:5", "S:5", "shared:5"}));
+
+    // Identity is the owner and the member as named: the same member bound
+    // through a base-typed owner pointer is the same handler.
+    Recorder* asBase = &speaker;
+    EXPECT_FALSE(d.Add(HANDLER(asBase, Recorder::OnValue)));
+    EXPECT_TRUE(d.Remove(HANDLER(&speaker, Listener::OnHeard)));
+    EXPECT_EQ(d.count(), 2);
+}
+
 TEST_F(DelegateTest, AnExceptionFromAHandlerEndsTheRaise) {
     Recorder a("A");
     Delegate<> d;

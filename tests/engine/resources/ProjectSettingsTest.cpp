@@ -64,6 +64,16 @@ TEST_F(ProjectData, AMatrixOfRowsSetsEachPair) {
     EXPECT_TRUE(ProjectSettings::LayersCollide(2, 2));
 }
 
+TEST_F(ProjectData, APairNamingALayerBeyondTheRangeIsReportedNotWrapped) {
+    std::filesystem::path root = TempData("project-wide-layer");
+    std::ofstream(root / "project.json") << R"({"layerCollisionMatrix": [[4294967296, 1]]})";
+    LogCapture log;
+    std::string error;
+    EXPECT_FALSE(ProjectSettings::Load(root.string(), &error));
+    EXPECT_NE(error.find("layerCollisionMatrix[0]: unknown layer"), std::string::npos) << error;
+    EXPECT_TRUE(ProjectSettings::LayersCollide(0, 1));
+}
+
 TEST_F(ProjectData, MountFailsClearlyWhenTheFolderOrAFileIsMissing) {
     struct Case {
         std::string folder;

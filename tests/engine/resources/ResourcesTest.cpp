@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include <engine/core/LogCapture.h>
 #include <engine/loop/World.h>
@@ -121,6 +122,23 @@ TEST_F(ResourcesTest, RegisteredLoadersReadOtherFiles) {
     ASSERT_NE(logo, nullptr);
     EXPECT_EQ(logo->name(), "Logo");
     EXPECT_EQ(Resources::ListPaths("Art"), std::vector<std::string>{"Art/Logo"});
+}
+
+TEST_F(ResourcesTest, ALoadThatThrowsLeavesThePathLoadableAgain) {
+    std::filesystem::path root = std::filesystem::path(testing::TempDir()) / "resources-throwing";
+    std::filesystem::create_directories(root / "resources" / "Art");
+    std::ofstream(root / "resources" / "Art" / "Odd.odd") << "?";
+    Resources::SetDataRoot(root.string());
+    bool fail = true;
+    Resources::RegisterLoader("odd", [&fail](const std::string&, const std::string&, std::string&) {
+        if (fail) throw std::runtime_error("bad file");
+        return std::unique_ptr<Object>(std::make_unique<OtherAsset>());
+    });
+    EXPECT_THROW(Resources::LoadObject("Art/Odd"), std::runtime_error);
+    fail = false;
+    LogCapture log;
+    EXPECT_NE(Resources::Load<OtherAsset>("Art/Odd"), nullptr);
+    EXPECT_TRUE(log.errors().empty());
 }
 
 TEST_F(ResourcesTest, AFaultyTemplateKeepsNothingAndNamesFileAndObject) {

@@ -154,7 +154,11 @@ TEST(JsonRecord, TypeMismatchIsLoggedAndTheFieldKeepsItsValue) {
                           Case{R"({"level":99999999999})", "out of range"},
                           Case{R"({"waves":[{"count":true}]})", "field waves[0].count"},
                           Case{R"({"first":[1]})", "field first: expected an object"},
-                          Case{R"({"speed":"Medium"})", "not a value"}}) {
+                          Case{R"({"speed":"Medium"})", "not a value"},
+                          Case{R"({"volume":1e39})", "field volume: the value 1e+39 is out of range"},
+                          Case{R"({"side":4294967296})", "field side: the value 4294967296 is out of range"},
+                          Case{R"({"names":{"99999999999999999999":"x"}})", "map key \"99999999999999999999\" is not"},
+                          Case{R"({"names":{"4294967296":"y"}})", "map key \"4294967296\" is not"}}) {
         SCOPED_TRACE(c.json);
         Save save;
         LogCapture log;
@@ -163,6 +167,38 @@ TEST(JsonRecord, TypeMismatchIsLoggedAndTheFieldKeepsItsValue) {
         ASSERT_EQ(log.errors().size(), 1u);
         EXPECT_NE(log.errors()[0].message.find(c.expectInLog), std::string::npos) << log.errors()[0].message;
     }
+}
+
+TEST(JsonRecord, HostileDocumentsAreRefusedOrReadWithoutHarm) {
+    auto nested = [](int depth) {
+        return R"({"mystery":)" + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
+    };
+    struct Case {
+        std::string json;
+        bool reads;
+        const char* expectInError;
+    };
+    const Case cases[] = {
+        {R"({"level":1e400})", false, "number overflow"},
+        {nested(513), false, "nested deeper than 512 levels"},
+        {nested(512), true, ""},
+        // Brackets inside a text (after an escaped quote) do not nest.
+        {R"({"name":")" + std::string(600, '[') + R"(\")" + std::string(600, '{') + R"("})", true, ""},
+        {R"({"ratio":NaN})", false, "parse error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json.substr(0, 40));
+        Save save;
+        std::string error;
+        LogCapture log;
+        EXPECT_EQ(FromJson(c.json, save, &error), c.reads) << error;
+        EXPECT_NE(error.find(c.expectInError), std::string::npos) << error;
+        EXPECT_EQ(save.level, 1);
+    }
+    // A repeated key reads as its last value.
+    Save save;
+    ASSERT_TRUE(FromJson(R"({"level":2,"level":3})", save));
+    EXPECT_EQ(save.level, 3);
 }
 
 TEST(JsonRecord, EnumerationsReadFromIntegersOrOptedInNames) {

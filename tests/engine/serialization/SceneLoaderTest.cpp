@@ -154,3 +154,24 @@ TEST_F(SceneFiles, EachFaultIsReported) {
     }
     EXPECT_TRUE(HookProbe::log().empty());
 }
+
+TEST_F(SceneFiles, AFileNestedTooDeeplyIsRefusedBeforeItIsBuilt) {
+    // Building recurses per object level: a hostile file must not run it out of stack.
+    std::string objects = R"([{"name": "A")";
+    for (int i = 0; i < 100000; ++i) objects += R"(, "children": [{"name": "A")";
+    for (int i = 0; i < 100000; ++i) objects += "}]";
+    objects += "}]";
+    std::filesystem::path root = std::filesystem::path(testing::TempDir()) / "scene-deep";
+    std::filesystem::create_directories(root / "scenes");
+    std::ofstream(root / "scenes" / "Deep.json") << R"({"objects": )" << objects << "}";
+    Scene scene = SceneManager::GetActiveScene();
+    std::string error;
+    bool loaded = true;
+    {
+        World::BuildScope build(scene);
+        loaded = SceneLoader::Load(root.string(), "scenes/Deep", scene, error);
+    }
+    EXPECT_FALSE(loaded);
+    EXPECT_NE(error.find("scenes/Deep.json: nested deeper than"), std::string::npos) << error;
+    EXPECT_EQ(scene.rootCount(), 0);
+}
