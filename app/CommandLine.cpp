@@ -1,7 +1,6 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
-#include <cstdlib>
 
 namespace Vantu::App {
 
@@ -13,14 +12,6 @@ bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(begin, end, out);
     return ec == std::errc() && ptr == end;
-}
-
-bool ParseSeconds(const std::string& text, double& out) {
-    // from_chars for double is in GCC 12's library; keep the check strict.
-    const char* begin = text.data();
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(begin, end, out);
-    return ec == std::errc() && ptr == end && out >= 0;
 }
 
 }  // namespace
@@ -54,7 +45,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--seconds") {
             double seconds = 0;
             if (!value(text)) return result;
-            if (!ParseSeconds(text, seconds)) {
+            if (!ParseNumber(text, seconds) || seconds < 0) {
                 result.error = "--seconds needs a number of seconds, not '" + text + "'";
                 return result;
             }

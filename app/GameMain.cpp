@@ -34,7 +34,7 @@ void OnInterrupt(int) { g_interrupted = 1; }
 
 constexpr double HEADLESS_FRAME_SECONDS = 1.0 / 60.0;
 
-bool Configure(const CommandLine& options) {
+void Configure(const CommandLine& options) {
     LogType level = LogType::Log;
     Logger::ParseLevel(options.logLevel, level);
     Logger::SetFilterLevel(level);
@@ -43,7 +43,6 @@ bool Configure(const CommandLine& options) {
     // A run repeats with --seed; otherwise each run draws a new seed from the clock.
     const int seed = options.seed ? *options.seed : static_cast<int>(WallClock::UtcMicros() & 0x7fffffff);
     Random::InitState(seed);
-    return true;
 }
 
 long long FramesToRun(const CommandLine& options) {
