@@ -20,15 +20,19 @@ Routine WaitFramesForever() {
     for (;;) co_await NextFrame{};
 }
 
+// Reports the time of one iteration divided among `count` items.
+benchmark::Counter PerItem(int count) {
+    return benchmark::Counter(static_cast<double>(count),
+                              benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 void FrameWithIdleBehaviours(benchmark::State& state) {
     World::Reset();
     const auto count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) GameObject::Create("Idle")->AddComponent<IdleBehaviour>();
     World::Step();  // the Starts
     for (auto _ : state) World::Step();
-    state.counters["ns_per_behaviour"] =
-        benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate |
-                                                           benchmark::Counter::kInvert);
+    state.counters["ns_per_behaviour"] = PerItem(count);
     World::Reset();
 }
 BENCHMARK(FrameWithIdleBehaviours)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
@@ -40,9 +44,7 @@ void RoutineResumes(benchmark::State& state) {
     for (int i = 0; i < count; ++i) host->StartRoutine(WaitFramesForever());
     World::Step();
     for (auto _ : state) World::Step();
-    state.counters["ns_per_resume"] =
-        benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate |
-                                                           benchmark::Counter::kInvert);
+    state.counters["ns_per_resume"] = PerItem(count);
     World::Reset();
 }
 BENCHMARK(RoutineResumes)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -4,29 +4,27 @@
 
 namespace Vantu {
 
-void GameEventsListener::Awake() {
-    // Bound through the base's members, so an override is what gets called.
-    ServicesEvents::OnInit = ServicesEvents::OnInit + HANDLER(this, GameEventsListener::GameInitEvent);
-    ServicesEvents::OnDeInit = ServicesEvents::OnDeInit + HANDLER(this, GameEventsListener::GameDeInitEvent);
-    ServicesEvents::OnVictory = ServicesEvents::OnVictory + HANDLER(this, GameEventsListener::GameVictoryEvent);
-    ServicesEvents::OnStartGame = ServicesEvents::OnStartGame + HANDLER(this, GameEventsListener::GameStartedEvent);
-    ServicesEvents::OnDefeat = ServicesEvents::OnDefeat + HANDLER(this, GameEventsListener::GameDefeatEvent);
-    ServicesEvents::OnGameOver = ServicesEvents::OnGameOver + HANDLER(this, GameEventsListener::GameOverEvent);
-    ServicesEvents::OnSurrender = ServicesEvents::OnSurrender + HANDLER(this, GameEventsListener::GameSurrenderEvent);
-    ServicesEvents::OnHardLevelEnded =
-        ServicesEvents::OnHardLevelEnded + HANDLER(this, GameEventsListener::HardLevelEnded);
+namespace {
+// Subscribing and unsubscribing walk the same eight pairs in the same order.
+// The handlers are bound through the base's members, so an override is what
+// gets called, and both directions name them alike.
+void ApplyHooks(GameEventsListener* self, bool subscribe) {
+    auto apply = [subscribe](auto*& field, const auto& handler) {
+        field = subscribe ? field + handler : field - handler;
+    };
+    apply(ServicesEvents::OnInit, HANDLER(self, GameEventsListener::GameInitEvent));
+    apply(ServicesEvents::OnDeInit, HANDLER(self, GameEventsListener::GameDeInitEvent));
+    apply(ServicesEvents::OnVictory, HANDLER(self, GameEventsListener::GameVictoryEvent));
+    apply(ServicesEvents::OnStartGame, HANDLER(self, GameEventsListener::GameStartedEvent));
+    apply(ServicesEvents::OnDefeat, HANDLER(self, GameEventsListener::GameDefeatEvent));
+    apply(ServicesEvents::OnGameOver, HANDLER(self, GameEventsListener::GameOverEvent));
+    apply(ServicesEvents::OnSurrender, HANDLER(self, GameEventsListener::GameSurrenderEvent));
+    apply(ServicesEvents::OnHardLevelEnded, HANDLER(self, GameEventsListener::HardLevelEnded));
 }
+}  // namespace
 
-void GameEventsListener::OnDestroy() {
-    ServicesEvents::OnInit = ServicesEvents::OnInit - HANDLER(this, GameEventsListener::GameInitEvent);
-    ServicesEvents::OnDeInit = ServicesEvents::OnDeInit - HANDLER(this, GameEventsListener::GameDeInitEvent);
-    ServicesEvents::OnVictory = ServicesEvents::OnVictory - HANDLER(this, GameEventsListener::GameVictoryEvent);
-    ServicesEvents::OnStartGame = ServicesEvents::OnStartGame - HANDLER(this, GameEventsListener::GameStartedEvent);
-    ServicesEvents::OnDefeat = ServicesEvents::OnDefeat - HANDLER(this, GameEventsListener::GameDefeatEvent);
-    ServicesEvents::OnGameOver = ServicesEvents::OnGameOver - HANDLER(this, GameEventsListener::GameOverEvent);
-    ServicesEvents::OnSurrender = ServicesEvents::OnSurrender - HANDLER(this, GameEventsListener::GameSurrenderEvent);
-    ServicesEvents::OnHardLevelEnded =
-        ServicesEvents::OnHardLevelEnded - HANDLER(this, GameEventsListener::HardLevelEnded);
-}
+void GameEventsListener::Awake() { ApplyHooks(this, true); }
+
+void GameEventsListener::OnDestroy() { ApplyHooks(this, false); }
 
 }  // namespace Vantu

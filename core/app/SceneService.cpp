@@ -70,9 +70,7 @@ Routine SceneService::LoadScene(int buildIndex, bool init, bool withoutTransitio
         _currentSceneLoadProgress = load->progress();
         co_await NextFrame{};
     }
-    Scene scene = SceneManager::GetSceneByBuildIndex(buildIndex);
-    SceneManager::SetActiveScene(scene);
-    Routine setUp = SetUp(scene, init, withoutTransition);
+    Routine setUp = SetUp(SceneManager::GetSceneByBuildIndex(buildIndex), init, withoutTransition);
     co_await setUp;
 }
 
@@ -83,9 +81,7 @@ Routine SceneService::LoadScene(std::string sceneName, bool init, bool withoutTr
 
     AsyncOperation* load = SceneManager::LoadSceneAsync(sceneName, LoadSceneMode::Additive);
     while (load != nullptr && !load->isDone()) co_await NextFrame{};
-    Scene scene = SceneManager::GetSceneByName(sceneName);
-    SceneManager::SetActiveScene(scene);
-    Routine setUp = SetUp(scene, init, withoutTransition);
+    Routine setUp = SetUp(SceneManager::GetSceneByName(sceneName), init, withoutTransition);
     co_await setUp;
 }
 
@@ -100,6 +96,7 @@ Routine SceneService::Preparation(bool withoutTransition) {
 }
 
 Routine SceneService::SetUp(Scene scene, bool init, bool withoutTransition) {
+    SceneManager::SetActiveScene(scene);
     _currentBuildIndex = scene.buildIndex();
     _currentSceneName = scene.name();
     ServicesEvents::SceneLoaded();
