@@ -9,6 +9,7 @@
 #include <engine/loop/Lifecycle.h>
 #include <engine/loop/Time.h>
 #include <engine/loop/WorldState.h>
+#include <engine/platform/Application.h>
 #include <engine/scene/SceneRegistry.h>
 
 #include <algorithm>
@@ -154,9 +155,24 @@ void World::Reset() {
     StaticState::ResetAll();
 }
 
-void World::ApplicationPause(bool paused) { Lifecycle::DeliverApplicationPause(paused); }
+void World::ApplicationPause(bool paused) {
+    Lifecycle::DeliverApplicationPause(paused);
+    // After the behaviours, so what they change on pause is seen by the listeners.
+    try {
+        Application::pauseChanged().Invoke(paused);
+    } catch (...) {
+        Logger::LogException(std::current_exception());
+    }
+}
 
-void World::ApplicationQuit() { Lifecycle::DeliverApplicationQuit(); }
+void World::ApplicationQuit() {
+    Lifecycle::DeliverApplicationQuit();
+    try {
+        Application::quitting().Invoke();
+    } catch (...) {
+        Logger::LogException(std::current_exception());
+    }
+}
 
 int World::AddSystem(FramePhase phase, int order, std::function<void()> system, std::string name) {
     WorldState& world = TheWorld();

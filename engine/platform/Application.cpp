@@ -17,6 +17,8 @@ struct ApplicationState {
     std::vector<std::string> openedUrls;
     IUrlOpener* urlOpener = nullptr;
     bool internetReachable = true;
+    Delegate<bool> pauseChanged;
+    Delegate<> quitting;
 };
 
 ApplicationState& State() {
@@ -80,3 +82,7 @@ void Application::SetUrlOpener(IUrlOpener* opener) { State().urlOpener = opener;
 bool Application::internetReachable() { return State().internetReachable; }
 
 void Application::SetInternetReachable(bool reachable) { State().internetReachable = reachable; }
+
+Delegate<bool>& Application::pauseChanged() { return State().pauseChanged; }
+
+Delegate<>& Application::quitting() { return State().quitting; }

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include <engine/core/Delegate.h>
+
 /// Opens a URL outside the app. Headless runs have none; the window installs one.
 class IUrlOpener {
 public:
@@ -42,4 +44,11 @@ public:
 
     static bool internetReachable();
     static void SetInternetReachable(bool reachable);
+
+    /// Raised by World::ApplicationPause with the new state, after the
+    /// behaviours' OnApplicationPause: where modules that are not behaviours
+    /// (a save queue, say) hear that the app goes to the background.
+    static Delegate<bool>& pauseChanged();
+    /// Raised by World::ApplicationQuit after the behaviours' OnApplicationQuit.
+    static Delegate<>& quitting();
 };

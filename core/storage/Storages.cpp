@@ -1,0 +1,216 @@
+#include <core/storage/Storages.h>
+
+#include <core/util/Debug.h>
+
+#include <engine/core/Delegate.h>
+#include <engine/core/StaticState.h>
+#include <engine/platform/Application.h>
+#include <engine/platform/FileSystem.h>
+#include <engine/serialization/TypeRegistry.h>
+
+#include <deque>
+#include <exception>
+#include <map>
+
+namespace Vantu {
+namespace {
+
+const char* const STORAGE_FILE_PATTERN = "*Storage.json";
+const char* const CORRUPT_SUFFIX = ".corrupt-";
+// What FileSystem::WriteAllTextAtomic puts after the target's name.
+const char* const TEMPORARY_MARK = ".tmp-";
+constexpr int MAX_CORRUPT_COPIES = 100000;
+constexpr std::int64_t BYTES_PER_MB = 1024 * 1024;
+
+struct StoragesState {
+    // Keyed by class; only looked up, never iterated, so the order of type_index is irrelevant.
+    std::map<std::type_index, std::shared_ptr<Storage>> data;
+    // Shared, not owned by the cache: a record saved without being read lives only here.
+    std::deque<std::shared_ptr<Storage>> saveQueue;
+    bool hooked = false;
+};
+
+StoragesState& State() {
+    static StoragesState state = [] {
+        StaticState::Register("Storages", [] { State() = StoragesState{}; });
+        return StoragesState{};
+    }();
+    return state;
+}
+
+void OnPauseChanged(bool paused) {
+    if (paused) Storages::WriteSaveQueue();
+}
+
+void OnQuitting() { Storages::WriteSaveQueue(); }
+
+/// The queue is written when the app goes away; the hooks are dropped with
+/// the application's state, so they are put back after every reset.
+void EnsureHooked() {
+    StoragesState& state = State();
+    if (state.hooked) return;
+    state.hooked = true;
+    Application::pauseChanged().Add(STATIC_HANDLER(OnPauseChanged));
+    Application::quitting().Add(STATIC_HANDLER(OnQuitting));
+}
+
+std::string JoinErrors(const std::vector<std::string>& errors) {
+    std::string text;
+    for (const std::string& error : errors) {
+        if (!text.empty()) text += "; ";
+        text += error;
+    }
+    return text.empty() ? std::string("unreadable") : text;
+}
+
+/// Moves an unreadable file out of the way under the first free
+/// "<file>.corrupt-<n>", so neither it nor an earlier copy is ever lost.
+void KeepAside(const std::string& path, const std::string& reason) {
+    for (int n = 1; n <= MAX_CORRUPT_COPIES; ++n) {
+        const std::string aside = path + CORRUPT_SUFFIX + std::to_string(n);
+        if (FileSystem::Exists(aside)) continue;
+        if (FileSystem::Rename(path, aside)) {
+            Debug::LogError("Storages: " + path + " could not be read (" + reason + "); kept as " + aside);
+        } else {
+            Debug::LogError("Storages: " + path + " could not be read (" + reason + ") nor kept aside");
+        }
+        return;
+    }
+    Debug::LogError("Storages: " + path + " could not be read (" + reason + "); too many copies kept aside");
+}
+
+std::shared_ptr<Storage> LoadStorage(std::type_index type, std::unique_ptr<Storage> (*factory)()) {
+    std::shared_ptr<Storage> record = factory();
+    const std::string name = TypeRegistry::NameOf(type);
+    if (name.empty()) {
+        Debug::LogError(std::string("Storages: save record class not registered: ") + type.name());
+        return record;
+    }
+    record->SetName(name);
+    const std::string path = Storages::PathOf(name);
+    if (path.empty()) return record;
+    // Temporary files of writes cut short by a crash; the save itself is whole.
+    FileSystem::DeleteByPattern(FileSystem::persistentDataPath(), name + ".json" + TEMPORARY_MARK + "*");
+    if (!FileSystem::Exists(path)) return record;
+
+    std::string text;
+    if (!FileSystem::ReadAllText(path, text)) {
+        KeepAside(path, "the file cannot be read");
+        return record;
+    }
+    std::vector<std::string> errors;
+    bool ok = false;
+    try {
+        ok = record->FromJson(text, &errors);
+    } catch (const std::exception& e) {
+        errors.push_back(e.what());
+        record = factory();
+        record->SetName(name);
+    }
+    if (!ok) KeepAside(path, JoinErrors(errors));
+    return record;
+}
+
+bool Write(Storage& record) {
+    if (record.name().empty()) {
+        Debug::LogError("Storages: a save record of an unregistered class cannot be written");
+        return true;  // dropped: it could never be written
+    }
+    const std::string path = Storages::PathOf(record.name());
+    try {
+        if (!path.empty() && FileSystem::WriteAllTextAtomic(path, record.ToJson())) return true;
+    } catch (const std::exception& e) {
+        Debug::LogError("Storages: writing " + record.name() + " failed: " + e.what());
+        return false;
+    }
+    Debug::LogError("Storages: writing " + path + " failed");
+    return false;
+}
+
+}  // namespace
+
+Storage& Storages::GetOrLoad(std::type_index type, Factory factory) {
+    EnsureHooked();
+    StoragesState& state = State();
+    auto found = state.data.find(type);
+    if (found != state.data.end()) return *found->second;
+    std::shared_ptr<Storage> record = LoadStorage(type, factory);
+    Storage& result = *record;
+    state.data.emplace(type, std::move(record));
+    return result;
+}
+
+void Storages::Enqueue(std::type_index type, Factory factory) {
+    EnsureHooked();
+    StoragesState& state = State();
+    auto found = state.data.find(type);
+    std::shared_ptr<Storage> record = found != state.data.end() ? found->second : LoadStorage(type, factory);
+    for (const std::shared_ptr<Storage>& queued : state.saveQueue) {
+        if (queued == record) return;
+    }
+    state.saveQueue.push_back(std::move(record));
+}
+
+bool Storages::IsQueued(std::type_index type) {
+    StoragesState& state = State();
+    auto found = state.data.find(type);
+    if (found == state.data.end()) return false;
+    for (const std::shared_ptr<Storage>& queued : state.saveQueue) {
+        if (queued == found->second) return true;
+    }
+    return false;
+}
+
+void Storages::UpdateSaveQueue() {
+    EnsureHooked();
+    StoragesState& state = State();
+    if (state.saveQueue.empty()) return;
+    // Held here: a write may log, and a log hook may queue another save.
+    std::shared_ptr<Storage> record = state.saveQueue.front();
+    if (Write(*record)) {
+        if (!state.saveQueue.empty() && state.saveQueue.front() == record) state.saveQueue.pop_front();
+        return;
+    }
+    // Kept at the head: the quit below writes the queue once more, and the
+    // previous file is still whole because writes replace it atomically.
+    Application::Quit();
+}
+
+void Storages::WriteSaveQueue() {
+    StoragesState& state = State();
+    std::deque<std::shared_ptr<Storage>> pending;
+    pending.swap(state.saveQueue);
+    std::deque<std::shared_ptr<Storage>> failed;
+    for (const std::shared_ptr<Storage>& record : pending) {
+        if (!Write(*record)) failed.push_back(record);
+    }
+    // Saves queued meanwhile go after the ones that failed, in order.
+    for (std::shared_ptr<Storage>& record : state.saveQueue) {
+        bool present = false;
+        for (const std::shared_ptr<Storage>& kept : failed) present = present || kept == record;
+        if (!present) failed.push_back(std::move(record));
+    }
+    state.saveQueue.swap(failed);
+}
+
+void Storages::ClearStorages() {
+    FileSystem::DeleteByPattern(FileSystem::persistentDataPath(), STORAGE_FILE_PATTERN);
+}
+
+int Storages::queuedCount() { return static_cast<int>(State().saveQueue.size()); }
+
+std::string Storages::PathOf(const std::string& className) {
+    return FileSystem::Combine(FileSystem::persistentDataPath(), className + ".json");
+}
+
+bool Storages::StorageUtils::IsDiskFull() { return AvailableSpace() < MIN_STORAGE_FREE_SPACE_IN_MB; }
+
+int Storages::StorageUtils::AvailableSpace() {
+    return static_cast<int>(FileSystem::AvailableSpace(FileSystem::persistentDataPath()) / BYTES_PER_MB);
+}
+
+int Storages::StorageUtils::TotalSpace() {
+    return static_cast<int>(FileSystem::TotalSpace(FileSystem::persistentDataPath()) / BYTES_PER_MB);
+}
+
+}  // namespace Vantu

@@ -1,0 +1,25 @@
+#pragma once
+
+namespace Vantu::Managers {
+
+/// The castles the player has begun, as far as the save migration needs
+/// them: each castle is one entry of the castles save, the last entry being
+/// the current castle. Static; it keeps no state between calls and reads the
+/// save afresh each time.
+class CastlesManager {
+public:
+    /// The managers' bootstrap calls it; the castles need no set-up of their own yet.
+    static void Init() {}
+
+    /// The number of castle entries minus 1; with none, castle 0 is begun first.
+    static int GetCurrentCastleIndex();
+    /// Appends the castle after the current one.
+    static void CreateNextCastleSave();
+    /// Appends a castle entry with the given index, saves the castles record,
+    /// and sends the player back to the first level of the castle's location:
+    /// the level within the location, the passed default levels of the
+    /// location and the extra-bot cycle start again from 0.
+    static void CreateCastleSave(int dataIndex);
+};
+
+}  // namespace Vantu::Managers
