@@ -62,6 +62,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(options.dataDir)) return result;
         } else if (arg == "--save-dir") {
             if (!value(options.saveDir)) return result;
+        } else if (arg == "--remote-config") {
+            if (!value(options.remoteConfig)) return result;
         } else if (arg == "--log-level") {
             if (!value(text)) return result;
             if (text != "error" && text != "warning" && text != "info") {
@@ -88,6 +90,9 @@ std::string UsageText() {
            "  --seconds S       run S seconds of frames, then quit\n"
            "  --data-dir PATH   the data folder\n"
            "  --save-dir PATH   the folder for save files\n"
+           "  --remote-config PATH\n"
+           "                    the publisher's game configuration (a JSON file) in\n"
+           "                    place of the shipped data/remote/GameConfig.json\n"
            "  --seed N          seed of the engine's random source\n"
            "  --log-level L     error, warning or info (default info)\n"
            "  --debug           debug mode: the game's own log lines too\n"

@@ -11,6 +11,8 @@ struct CommandLine {
     std::optional<double> seconds;
     std::string dataDir;
     std::string saveDir;
+    /// A game-configuration file for the local publisher SDK, in place of the shipped defaults.
+    std::string remoteConfig;
     std::optional<int> seed;
     std::string logLevel = "info";
     bool debug = false;

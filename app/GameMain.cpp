@@ -13,6 +13,8 @@
 #include <engine/platform/FileSystem.h>
 #include <engine/platform/WallClock.h>
 #include <engine/resources/EngineData.h>
+#include <engine/sdk/LocalPublisherSdk.h>
+#include <engine/sdk/PublisherSdk.h>
 
 #include <chrono>
 #include <csignal>
@@ -40,6 +42,11 @@ void Configure(const CommandLine& options) {
     Logger::SetFilterLevel(level);
     Debug::SetDebugMode(options.debug);
     if (!options.saveDir.empty()) FileSystem::SetPersistentDataPath(options.saveDir);
+    if (!options.remoteConfig.empty()) {
+        if (auto* local = dynamic_cast<LocalPublisherSdk*>(&PublisherSdk::Instance())) {
+            local->SetUserConfigFile(options.remoteConfig);
+        }
+    }
     // A run repeats with --seed; otherwise each run draws a new seed from the clock.
     const int seed = options.seed ? *options.seed : static_cast<int>(WallClock::UtcMicros() & 0x7fffffff);
     Random::InitState(seed);
@@ -82,6 +89,11 @@ int RunGame(const std::vector<std::string>& args) {
     const std::string dataDir = options.dataDir.empty() ? VANTU_DEFAULT_DATA_DIR : options.dataDir;
     if (!std::filesystem::is_directory(dataDir)) {
         std::cerr << "vantu: the data folder '" << dataDir << "' does not exist (give it with --data-dir)\n";
+        return 2;
+    }
+
+    if (!options.remoteConfig.empty() && !std::filesystem::is_regular_file(options.remoteConfig)) {
+        std::cerr << "vantu: the remote config file '" << options.remoteConfig << "' does not exist\n";
         return 2;
     }
 

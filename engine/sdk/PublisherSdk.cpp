@@ -31,15 +31,3 @@ void PublisherSdk::SetInstance(IPublisherSdk* sdk) {
     g_installed = sdk;
     RegisterReset();
 }
-
-void LocalPublisherSdk::Initialize() {
-    _initialized = true;
-    Logger::Log(LogType::Log, "Publisher SDK: initialised (local)");
-}
-
-void LocalPublisherSdk::AfterFirstSceneLoaded() {}
-
-void LocalPublisherSdk::ReportAppLoaded() {
-    _appLoadedReported = true;
-    Logger::Log(LogType::Log, "Publisher SDK: app loaded");
-}

@@ -1,11 +1,13 @@
 #pragma once
 #include <engine/sdk/IPublisherSdk.h>
+#include <engine/sdk/NuboGameConfig.h>
 
 #include <string>
 #include <vector>
 
-/// A publisher SDK for tests: it records every call in order and becomes
-/// ready when told to (at once by default).
+/// A publisher SDK for tests: it records every call in order, becomes ready
+/// when told to (at once by default), and hands out a game-configuration
+/// record the test sets.
 class RecordingPublisherSdk : public IPublisherSdk {
 public:
     void Initialize() override {
@@ -14,9 +16,12 @@ public:
     }
     void AfterFirstSceneLoaded() override { calls.push_back("AfterFirstSceneLoaded"); }
     bool isInitialized() const override { return initialized; }
+    const NuboGameConfig& gameConfig() const override { return config; }
     void ReportAppLoaded() override { calls.push_back("ReportAppLoaded"); }
 
     bool readyOnInitialize = true;
     bool initialized = false;
+    /// What gameConfig() answers; change it at any time.
+    NuboGameConfig config;
     std::vector<std::string> calls;
 };

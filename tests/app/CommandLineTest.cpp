@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/GameMain.h"
 
 #include <gtest/gtest.h>
 
@@ -45,4 +46,21 @@ TEST(CommandLine, SecondsAndHelp) {
     ASSERT_TRUE(result.ok);
     EXPECT_DOUBLE_EQ(*result.options.seconds, 2.5);
     EXPECT_TRUE(result.options.help);
+}
+
+TEST(CommandLine, TakesARemoteConfigFile) {
+    auto result = ParseCommandLine({"--remote-config", "/tmp/remote.json"});
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(result.options.remoteConfig, "/tmp/remote.json");
+    EXPECT_TRUE(ParseCommandLine({}).options.remoteConfig.empty());
+
+    auto missing = ParseCommandLine({"--remote-config"});
+    EXPECT_FALSE(missing.ok);
+    EXPECT_NE(missing.error.find("needs a value"), std::string::npos);
+    EXPECT_NE(Vantu::App::UsageText().find("--remote-config PATH"), std::string::npos);
+}
+
+TEST(CommandLine, AMissingRemoteConfigFileEndsTheRunWithCodeTwo) {
+    const std::string data = std::string(VANTU_SOURCE_DIR) + "/data";
+    EXPECT_EQ(Vantu::App::RunGame({"--data-dir", data, "--remote-config", "/nonexistent/remote.json"}), 2);
 }

@@ -1,33 +1,103 @@
 #include "core/config/remote/RemoteService.h"
 
-#include "core/config/remote/DefaultRemoteVariables.h"
+#include "core/config/Configs.h"
+#include "core/config/battle/GameConfig.h"
+#include "core/config/remote/NuboRemoteVariables.h"
+#include "core/config/remote/RemoteConfigsUtil.h"
+#include "core/config/remote/RemoteGameConfig.h"
+#include "core/config/remote/RemotePoolConfig.h"
+#include "core/config/remote/RemoteStatsConfig.h"
+#include "core/config/remote/RemoteVersionConfigs.h"
+#include "core/storage/GameStorage.h"
+#include "core/util/Debug.h"
 
 #include <engine/core/StaticState.h>
+#include <engine/loop/Time.h>
+#include <engine/loop/Waits.h>
 #include <engine/sdk/IPublisherSdk.h>
 #include <engine/sdk/PublisherSdk.h>
+#include <engine/serialization/TypeRegistry.h>
+
+#include <string>
+#include <typeinfo>
 
 namespace Vantu {
 
+Delegate<> RemoteService::OnRemoteConfigsReloaded;
+
 namespace {
 IRemoteService* g_instance = nullptr;
-}
 
-RemoteService::RemoteService() : _variables(std::make_unique<Remote::DefaultRemoteVariables>()) {}
+template <class T> void ForceUpdate() {
+    auto* registry = Configs::Get<T>(std::type_index(typeid(T)));
+    if (registry == nullptr) {
+        Debug::LogError("Remote: the " + TypeRegistry::NameOf<T>() + " asset is missing");
+        return;
+    }
+    registry->ForceUpdateConfig();
+}
+}  // namespace
+
+RemoteService::RemoteService() = default;
 RemoteService::~RemoteService() = default;
 
 IRemoteService* RemoteService::Instance() { return g_instance; }
 
 void RemoteService::Awake() {
     g_instance = this;
-    StaticState::Register("RemoteService", [] { g_instance = nullptr; });
+    RegisterStaticReset();
 }
 
-bool RemoteService::Inited() const { return PublisherSdk::Instance().isInitialized(); }
-
-Remote::RemoteVariables* RemoteService::GetRemoteVariables() { return _variables.get(); }
+void RemoteService::RegisterStaticReset() {
+    StaticState::Register("RemoteService", [] {
+        g_instance = nullptr;
+        OnRemoteConfigsReloaded.Clear();
+    });
+}
 
 void RemoteService::SetRemoteVariables(std::unique_ptr<Remote::RemoteVariables> variables) {
     if (variables) _variables = std::move(variables);
+}
+
+Routine RemoteService::StartAsRoutine() {
+    if (!_variables) _variables = std::make_unique<Remote::NuboRemoteVariables>();
+
+    // The SDK may never answer (offline, blocked): after the delay go on with
+    // whatever its record holds, which selects no versioned entry.
+    const float started = Time::unscaledTime();
+    if (!PublisherSdk::Instance().isInitialized()) {
+        WaitWhile sdkPending([started] {
+            return !PublisherSdk::Instance().isInitialized() &&
+                   Time::unscaledTime() - started < RemoteInitFailedDelayInS;
+        });
+        co_await sdkPending;
+    }
+
+    const int sdkVersion =
+        _variables->GetIntValue(Remote::RemoteVariables::RemoteIntValue::ConfigVersion, -1);
+    _remoteConfigVersion = ChooseVersion(sdkVersion);
+    _inited = true;
+    Remote::RemoteConfigsUtil::RemoteLogWarning("Remote configs version: " + std::to_string(_remoteConfigVersion));
+    ForceUpdateRemoveVersionConfigs();
+
+    co_await NextFrame{};
+    if (OnRemoteConfigsReloaded.count() > 0) OnRemoteConfigsReloaded.Invoke();
+}
+
+int RemoteService::ChooseVersion(int sdkVersion) const {
+    const auto* gameConfig = Configs::Get<::GameConfig>();
+    const bool isDebug = gameConfig != nullptr && gameConfig->IsDebug;
+    const int overrideVersion = GameStorage::Data().OverrideConfigVersion;
+    // In debug mode the override rules even when negative: testers pin "no version" that way.
+    if (isDebug || overrideVersion >= 0) return overrideVersion;
+    return sdkVersion;
+}
+
+void RemoteService::ForceUpdateRemoveVersionConfigs() {
+    ForceUpdate<Remote::RemoteGameConfig>();
+    ForceUpdate<Remote::RemotePoolConfig>();
+    ForceUpdate<Remote::RemoteStatsConfig>();
+    ForceUpdate<Remote::RemoteVersionConfigs>();
 }
 
 }  // namespace Vantu

@@ -2,32 +2,58 @@
 #include "core/config/remote/IRemoteService.h"
 
 #include <engine/core/Behaviour.h>
+#include <engine/core/Delegate.h>
+#include <engine/loop/Routine.h>
 
 #include <memory>
 
 namespace Vantu {
 
-/// Remote configuration as start-up sees it: ready once the publisher SDK
-/// reports itself initialised. Until the remote configuration is built, its
-/// single values are the SDK record's initial values.
+/// The remote-configuration service of the services scene. Before its first
+/// frame it creates the reader of remote values, waits (at most
+/// RemoteInitFailedDelayInS of real time) for the publisher SDK, takes the
+/// config version from the SDK's record or the debug override, applies it to
+/// the four remote-version registries, and one frame later raises
+/// OnRemoteConfigsReloaded so that owners of copied remote data copy again.
 class RemoteService : public Behaviour, public IRemoteService {
 public:
+    static constexpr float RemoteInitFailedDelayInS = 5.0f;
+
+    /// Raised once, one frame after the version was applied.
+    static Delegate<> OnRemoteConfigsReloaded;
+
     RemoteService();
     ~RemoteService() override;
 
     static IRemoteService* Instance();
 
-    bool Inited() const override;
-    Remote::RemoteVariables* GetRemoteVariables() override;
-    /// Replaces the reader of single values (the remote configuration's own
-    /// reader, or a test's).
+    bool Inited() const override { return _inited; }
+    int RemoteConfigVersion() const override { return _remoteConfigVersion; }
+    Remote::RemoteVariables* RemoteVariables() override { return _variables.get(); }
+    /// Installs a reader of single values before the service starts (tests);
+    /// the start-up routine then keeps it instead of creating its own.
     void SetRemoteVariables(std::unique_ptr<Remote::RemoteVariables> variables);
+
+    /// Re-applies the version in force to every remote-version registry, in
+    /// declaration order: RemoteGameConfig, RemotePoolConfig, RemoteStatsConfig,
+    /// RemoteVersionConfigs.
+    static void ForceUpdateRemoveVersionConfigs();
+
+    /// Registers the reset of the service's statics (the instance and the
+    /// reload notification's subscribers). Idempotent; also done at Awake.
+    static void RegisterStaticReset();
 
 protected:
     void Awake() override;
+    Routine StartAsRoutine() override;
 
 private:
+    /// The debug override of the game record, or the SDK's version.
+    int ChooseVersion(int sdkVersion) const;
+
     std::unique_ptr<Remote::RemoteVariables> _variables;
+    bool _inited = false;
+    int _remoteConfigVersion = 0;
 };
 
 }  // namespace Vantu

@@ -1,0 +1,37 @@
+#include "core/config/remote/RemoteTypes.h"
+
+#include "core/config/battle/remote/BattleDifficulty.h"
+#include "core/config/battle/remote/BotEffectiveness.h"
+#include "core/config/battle/remote/EnergySettings.h"
+#include "core/config/battle/remote/LevelOverrides.h"
+#include "core/config/remote/RemoteConfig.h"
+#include "core/config/remote/RemoteGameConfig.h"
+#include "core/config/remote/RemotePoolConfig.h"
+#include "core/config/remote/RemoteService.h"
+#include "core/config/remote/RemoteStatsConfig.h"
+#include "core/config/remote/RemoteVersionConfigs.h"
+#include "entities/units/MortalEntitySettings.h"
+
+#include <engine/serialization/TypeRegistry.h>
+
+namespace Vantu::Remote {
+
+void RegisterRemoteTypes() {
+    // Managers subscribe to the reload notification before the service exists.
+    RemoteService::RegisterStaticReset();
+    TypeRegistry::RegisterComponent<RemoteService>("RemoteService");
+    TypeRegistry::RegisterAsset<RemoteVersionConfigs>("RemoteVersionConfigs");
+    TypeRegistry::RegisterAsset<RemoteGameConfig>("RemoteGameConfig");
+    TypeRegistry::RegisterAsset<RemotePoolConfig>("RemotePoolConfig");
+    TypeRegistry::RegisterAsset<RemoteStatsConfig>("RemoteStatsConfig");
+    TypeRegistry::RegisterAsset<RemoteConfig>("RemoteConfig");
+    TypeRegistry::RegisterAsset<MiscRemoteConfig>("MiscRemoteConfig");
+    TypeRegistry::RegisterAsset<MortalEntitySettings>("MortalEntitySettings");
+    // The JSON records the reader creates by class.
+    TypeRegistry::RegisterRecord<BotEffectiveness>("BotEffectiveness");
+    TypeRegistry::RegisterRecord<BattleDifficulty>("BattleDifficulty");
+    TypeRegistry::RegisterRecord<EnergySettings>("EnergySettings");
+    TypeRegistry::RegisterRecord<LevelOverrides>("LevelOverrides");
+}
+
+}  // namespace Vantu::Remote

@@ -1,0 +1,68 @@
+#include "core/config/remote/RemoteVersionConfigs.h"
+
+#include "core/config/remote/RemoteConfigsUtil.h"
+
+#include <engine/core/StaticState.h>
+
+namespace Vantu::Remote {
+
+namespace {
+// The chosen entry, shared by every instance of the registry. It points into
+// the registry asset, which lives as long as the resource cache.
+const RemoteVersionConfigs::ConfigsVersion* g_configsVersion = nullptr;
+
+void RegisterReset() {
+    StaticState::Register("RemoteVersionConfigs", [] { g_configsVersion = nullptr; });
+}
+}  // namespace
+
+void RemoteVersionConfigs::ResetConfigsVersion() {
+    g_configsVersion = nullptr;
+    RegisterReset();
+}
+
+void RemoteVersionConfigs::ForceUpdate() {
+    g_configsVersion = nullptr;
+    _cachedConfigs = {};
+    const ConfigList* configs = nullptr;
+    TryLoadRemoteConfigs(configs);
+}
+
+bool RemoteVersionConfigs::TryLoadRemoteConfigs(const ConfigList*& configs) {
+    if (g_configsVersion == nullptr) {
+        if (const ConfigsVersion* entry = TryGetRemoteVersion(ConfigVersions)) {
+            RegisterReset();
+            g_configsVersion = entry;
+            for (const auto& asset : entry->Configs) {
+                const ::Vantu::Configs::Config* loaded = asset.Get();
+                const std::string name = loaded != nullptr ? loaded->name() : asset.path();
+                RemoteConfigsUtil::RemoteLog("Remote  \"" + name + "\" loaded");
+            }
+        }
+    }
+    configs = g_configsVersion != nullptr ? &g_configsVersion->Configs : nullptr;
+    return g_configsVersion != nullptr;
+}
+
+bool RemoteVersionConfigs::TryGetRemoteConfig(std::type_index type,
+                                              bool (*isInstance)(const ::Vantu::Configs::Config*),
+                                              ::Vantu::Configs::Config*& config) {
+    config = nullptr;
+    auto cached = _cachedConfigs.find(type);
+    if (cached != _cachedConfigs.end()) {
+        config = cached->second;
+        return true;
+    }
+    const ConfigList* configs = nullptr;
+    if (!TryLoadRemoteConfigs(configs)) return false;
+    for (const auto& asset : *configs) {
+        ::Vantu::Configs::Config* candidate = asset.Get();
+        if (candidate == nullptr || !isInstance(candidate)) continue;
+        _cachedConfigs.emplace(type, candidate);
+        config = candidate;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace Vantu::Remote

@@ -1,0 +1,59 @@
+#pragma once
+#include "core/config/remote/RemoteConfigVersion.h"
+
+#include <engine/resources/AssetRef.h>
+
+#include <map>
+#include <typeindex>
+#include <vector>
+
+namespace Vantu::Remote {
+
+/// The registry of whole config assets that replace the plain ones in a
+/// remote config version. Configs::Get<T>() asks it before it hands out an
+/// ordinary config.
+class RemoteVersionConfigs : public RemoteConfigVersion {
+public:
+    using ConfigList = std::vector<AssetRef<::Vantu::Configs::Config>>;
+
+    /// The config assets (by asset path) in force in one version.
+    struct ConfigsVersion : RemoteVersion {
+        ConfigList Configs;
+        VANTU_RECORD(Version, Configs)
+    };
+
+    std::vector<ConfigsVersion> ConfigVersions;
+
+    /// The asset that is a T (of class T or derived) in the active version.
+    template <class T> bool TryGetRemoteConfig(T*& config) {
+        ::Vantu::Configs::Config* found = nullptr;
+        const bool ok = TryGetRemoteConfig(typeid(T), &IsT<T>, found);
+        config = ok ? static_cast<T*>(found) : nullptr;
+        return ok;
+    }
+    /// The first asset of the active version for which `isInstance` holds,
+    /// cached under `type` (a miss is not cached).
+    bool TryGetRemoteConfig(std::type_index type, bool (*isInstance)(const ::Vantu::Configs::Config*),
+                            ::Vantu::Configs::Config*& config);
+
+    /// The active version's assets; false when no version entry is chosen.
+    bool TryLoadRemoteConfigs(const ConfigList*& configs);
+
+    /// Forgets the chosen version entry (shared by every instance). Runs once
+    /// after the first scene has loaded, and on every forced update.
+    static void ResetConfigsVersion();
+
+    VANTU_FIELDS(RemoteConfigVersion, ConfigVersions)
+
+protected:
+    void ForceUpdate() override;
+
+private:
+    template <class T> static bool IsT(const ::Vantu::Configs::Config* config) {
+        return dynamic_cast<const T*>(config) != nullptr;
+    }
+
+    std::map<std::type_index, ::Vantu::Configs::Config*> _cachedConfigs;
+};
+
+}  // namespace Vantu::Remote
