@@ -2,12 +2,16 @@
 // Ids of the battle flow that many headers need: the kind of a level and the
 // battle location it is played in.
 
+#include <utility>
+
 #include <core/util/EnumNames.h>
+#include <engine/serialization/FieldVisitor.h>
 
 namespace Vantu {
 
 /// The kind of a level.
 enum class LevelType : int {
+    None = 0,
     Default = 1,
     Bonus = 2,
     Defense = 3,
@@ -36,7 +40,8 @@ enum class LocationType : int {
     Farm = 15,
 };
 
-inline constexpr EnumNameTable<LevelType, 6> LEVEL_TYPE_NAMES{{
+inline constexpr EnumNameTable<LevelType, 7> LEVEL_TYPE_NAMES{{
+    {LevelType::None, "None"},
     {LevelType::Default, "Default"},
     {LevelType::Bonus, "Bonus"},
     {LevelType::Defense, "Defense"},
@@ -69,3 +74,26 @@ constexpr const char* ToString(LevelType value) { return EnumNames::Find(LEVEL_T
 constexpr const char* ToString(LocationType value) { return EnumNames::Find(LOCATION_TYPE_NAMES, value); }
 
 }  // namespace Vantu
+
+// Names for the field reader, so data files may name these kinds.
+template <> struct EnumNames<Vantu::LevelType> {
+    static constexpr std::pair<Vantu::LevelType, const char*> entries[] = {
+        {Vantu::LevelType::None, "None"},       {Vantu::LevelType::Default, "Default"},
+        {Vantu::LevelType::Bonus, "Bonus"},
+        {Vantu::LevelType::Defense, "Defense"}, {Vantu::LevelType::Journey, "Journey"},
+        {Vantu::LevelType::Revenge, "Revenge"}, {Vantu::LevelType::PvP, "PvP"},
+    };
+};
+
+template <> struct EnumNames<Vantu::LocationType> {
+    static constexpr std::pair<Vantu::LocationType, const char*> entries[] = {
+        {Vantu::LocationType::None, "None"},           {Vantu::LocationType::Forest, "Forest"},
+        {Vantu::LocationType::Beach, "Beach"},         {Vantu::LocationType::Desert, "Desert"},
+        {Vantu::LocationType::Snow, "Snow"},           {Vantu::LocationType::Jungle, "Jungle"},
+        {Vantu::LocationType::Volcano, "Volcano"},     {Vantu::LocationType::Zen, "Zen"},
+        {Vantu::LocationType::DarkForest, "DarkForest"}, {Vantu::LocationType::Arctic, "Arctic"},
+        {Vantu::LocationType::Autumn, "Autumn"},       {Vantu::LocationType::Toxigeon, "Toxigeon"},
+        {Vantu::LocationType::Mars, "Mars"},           {Vantu::LocationType::Swamp, "Swamp"},
+        {Vantu::LocationType::UnderWater, "UnderWater"}, {Vantu::LocationType::Farm, "Farm"},
+    };
+};

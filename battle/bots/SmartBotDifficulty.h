@@ -1,0 +1,29 @@
+#pragma once
+#include <battle/bots/SmartBotDifficultySteps.h>
+#include <core/config/battle/remote/BattleDifficulty.h>
+#include <core/config/battle/remote/BotEffectiveness.h>
+#include <engine/serialization/FieldVisitor.h>
+
+namespace Vantu::SmartBot {
+
+/// The adaptive bot's difficulty settings. Only the default in-battle
+/// schedule is held yet; the difficulty levels per logic type come with the
+/// adaptive bot.
+struct SmartBotDifficulty {
+    using DifficultyChangeDelays = SmartBot::DifficultyChangeDelays;
+    using BattleSpeedVariant = SmartBot::BattleSpeedVariant;
+
+    /// The default of the remote battle-difficulty record.
+    Remote::BattleDifficulty BattleDifficultyInfo;
+
+    VANTU_RECORD(BattleDifficultyInfo)
+};
+
+/// Holds the default of the remote bot-effectiveness record.
+struct SmartBotCardEffectiveness {
+    Remote::BotEffectiveness BotEffectiveness;
+
+    VANTU_RECORD(BotEffectiveness)
+};
+
+}  // namespace Vantu::SmartBot
