@@ -1,32 +1,175 @@
-#include "core/services/pools/PoolService.h"
+#include <core/services/pools/PoolService.h>
 
+#include <core/app/ISceneService.h>
+#include <core/app/Services.h>
+#include <core/config/Configs.h>
+#include <core/config/remote/RemotePoolConfig.h>
+#include <core/events/ServicesEvents.h>
+
+#include <engine/core/GameObject.h>
 #include <engine/core/StaticState.h>
+#include <engine/core/Transform.h>
+#include <engine/loop/Waits.h>
+#include <engine/resources/Resources.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <typeinfo>
 
 namespace Vantu {
 
 namespace {
+
+constexpr const char* TEMPLATES_FOLDER = "Poolable";
+constexpr const char* POOLS_CONTAINER_NAME = "PoolsContainer";
+// A pool at least this large gets a preload frame of its own.
+constexpr int LARGE_POOL_PRELOAD_COUNT = 11;
+
 IPoolService* g_instance = nullptr;
-}
+ISceneService* g_sceneService = nullptr;
+
+std::type_index ClassOf(const Pool::Poolable& poolable) { return std::type_index(typeid(poolable)); }
+
+}  // namespace
 
 IPoolService* PoolService::Instance() { return g_instance; }
 
+void PoolService::UseSceneService(ISceneService* sceneService) {
+    g_sceneService = sceneService;
+    StaticState::Register("PoolService.SceneService", [] { g_sceneService = nullptr; });
+}
+
+ISceneService* PoolService::SceneService() { return g_sceneService != nullptr ? g_sceneService : Services::Scene(); }
+
 void PoolService::Awake() {
+    GameEventsListener::Awake();
     g_instance = this;
     StaticState::Register("PoolService", [] { g_instance = nullptr; });
+    ServicesEvents::OnSceneLoaded = ServicesEvents::OnSceneLoaded + HANDLER(this, PoolService::OnSceneLoaded);
 }
+
+void PoolService::OnDestroy() {
+    ServicesEvents::OnSceneLoaded = ServicesEvents::OnSceneLoaded - HANDLER(this, PoolService::OnSceneLoaded);
+    if (g_instance == this) g_instance = nullptr;
+    GameEventsListener::OnDestroy();
+}
+
+// --- Pools ------------------------------------------------------------------
 
 void PoolService::UpdatePools(bool loadAsync) {
-    if (!loadAsync) {
-        _progress = 1.0f;
+    CreatePools(Resources::LoadAll<Pool::Poolable>(TEMPLATES_FOLDER));
+    std::vector<std::type_index> types;
+    types.reserve(_pools.size());
+    for (const auto& [type, pool] : _pools) types.push_back(type);
+    if (loadAsync) {
+        StartRoutine(PreloadPools(std::move(types)));
         return;
     }
-    StartRoutine(Preload());
+    for (const std::type_index& type : types) FillPool(type, 1);
 }
 
-Routine PoolService::Preload() {
-    _progress = 0.0f;
-    co_await NextFrame{};
-    _progress = 1.0f;
+Routine PoolService::PreloadPools(std::vector<std::type_index> types) {
+    _poolsLoadProgress = 0.0f;
+    const int count = static_cast<int>(types.size());
+    for (int step = 0; step < count; ++step) {
+        FillPool(types[step], 1);
+        _poolsLoadProgress = static_cast<float>(step + 1) / static_cast<float>(count);
+        Pool* pool = FindPool(types[step]);
+        const bool large = pool != nullptr && pool->PreloadCount() >= LARGE_POOL_PRELOAD_COUNT;
+        if (large && step + 1 < count) co_await NextFrame{};
+    }
+    _poolsLoadProgress = 1.0f;
+}
+
+void PoolService::CreatePools(const std::vector<Pool::Poolable*>& templates) {
+    auto* remote = Configs::Get<Remote::RemotePoolConfig>();
+    for (Pool::Poolable* poolable : templates) {
+        if (poolable == nullptr || FindPool(ClassOf(*poolable)) != nullptr) continue;
+        Pool::Poolable* replacement = nullptr;
+        if (remote != nullptr && remote->TryGetRemotePoolable(ClassOf(*poolable), replacement) && replacement != nullptr) {
+            poolable = replacement;
+        }
+        CreatePool(poolable);
+    }
+}
+
+Pool* PoolService::CreatePool(Pool::Poolable* poolable) {
+    if (poolable == nullptr) throw std::runtime_error("Poolable null");
+    Transform* container = PoolsContainer();
+    auto pool = std::make_shared<Pool>(poolable);
+    pool->SetContainerParent(container);
+    _pools.emplace_back(ClassOf(*poolable), pool);
+    return pool.get();
+}
+
+Transform* PoolService::PoolsContainer() {
+    if (GameObject* existing = _poolsContainer.Get()) return existing->transform();
+    GameObject* created = GameObject::Create(POOLS_CONTAINER_NAME);
+    Pool::MoveToServicesScene(created);
+    _poolsContainer = created;
+    return created->transform();
+}
+
+Pool* PoolService::FindPool(std::type_index type) const {
+    auto found = std::find_if(_pools.begin(), _pools.end(), [type](const auto& entry) { return entry.first == type; });
+    return found != _pools.end() ? found->second.get() : nullptr;
+}
+
+Pool* PoolService::GetPool(std::type_index type) {
+    if (Pool* existing = FindPool(type)) return existing;
+    // Remote replacement is not consulted here: only the plain templates.
+    Pool::Poolable* found = nullptr;
+    for (Pool::Poolable* poolable : Resources::LoadAll<Pool::Poolable>(TEMPLATES_FOLDER)) {
+        if (ClassOf(*poolable) == type) {
+            found = poolable;
+            break;
+        }
+    }
+    return CreatePool(found);
+}
+
+Pool::Poolable* PoolService::TakeElement(std::type_index type, std::function<void(Pool::Poolable*)> preCreate) {
+    return GetPool(type)->TakeElement(preCreate);
+}
+
+void PoolService::FillPool(std::type_index poolType, int count) { GetPool(poolType)->InstantiateStartElements(count); }
+
+void PoolService::ClearPool(std::type_index type) { GetPool(type)->ClearPool(); }
+
+void PoolService::DestroyPool(std::type_index type) { GetPool(type)->DestroyPool(); }
+
+void PoolService::ClearPools() {
+    for (const auto& [type, pool] : _pools) pool->ClearPool();
+}
+
+// --- Scene loads -------------------------------------------------------------
+
+void PoolService::OnSceneLoaded() {
+    ISceneService* scenes = SceneService();
+    if (scenes != nullptr && scenes->IsGameScene()) {
+        TopUpBattlePools();
+    } else {
+        DestroyManualPools();
+    }
+}
+
+void PoolService::TopUpBattlePools() {
+    for (const std::type_index& type : BattleUnitClasses()) {
+        Pool* pool = GetPool(type);
+        const int missing = pool->PreloadCount() - pool->ElementsCount();
+        if (missing > 0) pool->FillPool(missing);
+    }
+}
+
+void PoolService::DestroyManualPools() {
+    for (const auto& [type, pool] : _pools) {
+        if (pool->IsManualLoadPool()) pool->DestroyPool();
+    }
+}
+
+std::vector<std::type_index> PoolService::BattleUnitClasses() const {
+    // The player's deck and the bots' predicted cards feed this once they exist.
+    return {};
 }
 
 }  // namespace Vantu

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Vantu {
+
+/// Registers the pools' components (the bare poolable of pool containers
+/// and the pool service). Idempotent.
+void RegisterPoolTypes();
+
+}  // namespace Vantu
