@@ -1,9 +1,20 @@
 #include "app/EntryPoints.h"
 
 #include "core/app/CoreAppTypes.h"
+#include "core/app/ManagersController.h"
 #include "core/app/RuntimeInit.h"
+#include "core/config/battle/BattleConfigTypes.h"
+#include "core/config/meta/MetaConfigTypes.h"
+#include "core/config/remote/RemoteTypes.h"
+#include "core/config/remote/RemoteVersionConfigs.h"
 #include "core/events/EventsService.h"
 #include "core/events/EventsTypes.h"
+#include "core/services/pools/PoolTypes.h"
+#include "core/services/tweens/TweenTypes.h"
+#include "core/services/ui/UIServiceTypes.h"
+#include "core/storage/StorageTypes.h"
+#include "core/util/GORegistry.h"
+#include "entities/framework/EntityFrameworkTypes.h"
 #include "ui/UITypes.h"
 
 #include <engine/sdk/IPublisherSdk.h>
@@ -17,17 +28,19 @@ void InitializePublisherSdk() { PublisherSdk::Instance().Initialize(); }
 void PublisherSdkAfterFirstScene() { PublisherSdk::Instance().AfterFirstSceneLoaded(); }
 }  // namespace
 
-// Still to join these lists as their parts are built: the object registry's
-// scene-unload listener (code loaded), the managers' bootstrap and the reset
-// of the remote config-version cache (after the first scene).
 EntryPointLists GameEntryPoints() {
     EntryPointLists lists;
+    lists.onCodeLoaded = {
+        {"GORegistry::Init", &GORegistry::Init},
+    };
     lists.beforeFirstScene = {
         {"EventsService::CollectEvents", &EventsService::CollectEvents},
         {"PublisherSdk::Initialize", &InitializePublisherSdk},
     };
     lists.afterFirstScene = {
+        {"ManagersController::LoadMethod", &Managers::ManagersController::LoadMethod},
         {"RuntimeInit::Init", &RuntimeInit::Init},
+        {"RemoteVersionConfigs::ResetConfigsVersion", &Remote::RemoteVersionConfigs::ResetConfigsVersion},
         {"PublisherSdk::AfterFirstSceneLoaded", &PublisherSdkAfterFirstScene},
     };
     return lists;
@@ -37,6 +50,14 @@ void RegisterGameTypes() {
     RegisterEngineTypes();
     RegisterCoreTypes();
     RegisterEventsTypes();
+    RegisterUIServiceTypes();
+    RegisterStorageTypes();
+    RegisterPoolTypes();
+    RegisterTweenTypes();
+    Configs::RegisterBattleConfigTypes();
+    Configs::RegisterMetaConfigTypes();
+    Remote::RegisterRemoteTypes();
+    RegisterEntityFrameworkTypes();
     UI::RegisterUITypes();
 }
 

@@ -1,9 +1,14 @@
 #include "core/app/SceneService.h"
 
 #include "battle/game/IGameService.h"
+#include "battle/game/ILocationsService.h"
 #include "core/app/EngineConstants.h"
+#include "core/app/SceneLoadQueue.h"
 #include "core/app/Services.h"
 #include "core/events/ServicesEvents.h"
+#include "core/util/Debug.h"
+#include "ui/framework/IUIController.h"
+#include "ui/framework/ITransitionController.h"
 
 #include <engine/core/StaticState.h>
 #include <engine/scene/AsyncOperation.h>
@@ -15,26 +20,39 @@ namespace Vantu {
 namespace {
 ISceneService* g_instance = nullptr;
 
-bool InBuildList(int buildIndex) {
-    return buildIndex >= 0 && buildIndex < SceneManager::sceneCountInBuildSettings();
-}
+struct ServiceOverrides {
+    IGameService* game = nullptr;
+    ILocationsService* locations = nullptr;
+};
+ServiceOverrides g_overrides;
+bool g_noLocationsLogged = false;
 
-// The build list holds paths ("scenes/MainMenu"); a scene is named by the last part.
-bool InBuildList(const std::string& sceneName) {
-    for (const std::string& path : SceneManager::buildList()) {
-        const auto slash = path.find_last_of('/');
-        const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-        if (name == sceneName || path == sceneName) return true;
-    }
-    return false;
+void RegisterResets() {
+    StaticState::Register("SceneService", [] {
+        g_instance = nullptr;
+        g_overrides = {};
+        g_noLocationsLogged = false;
+    });
 }
 }  // namespace
 
 ISceneService* SceneService::Instance() { return g_instance; }
 
+void SceneService::UseServices(IGameService* game, ILocationsService* locations) {
+    RegisterResets();
+    g_overrides = {game, locations};
+}
+
+IGameService* SceneService::Game() { return g_overrides.game != nullptr ? g_overrides.game : Services::Game(); }
+
+ILocationsService* SceneService::Locations() {
+    return g_overrides.locations != nullptr ? g_overrides.locations : Services::Locations();
+}
+
 void SceneService::Awake() {
     g_instance = this;
-    StaticState::Register("SceneService", [] { g_instance = nullptr; });
+    RegisterResets();
+    _loads = std::make_shared<SceneLoadQueue>();
 }
 
 void SceneService::Start() {
@@ -53,41 +71,70 @@ void SceneService::LoadSceneCoroutine(std::string sceneName, bool init) {
 }
 
 void SceneService::LoadMainMenuScene(bool withoutTransition) {
-    // While the player is on level 1 or 2 this will load the current battle
-    // location instead; the locations arrive with the battle flow, so for now
-    // every player goes to the menu.
+    // Without a game service there is no player level to read: the menu it is.
+    IGameService* game = Game();
+    const bool newPlayer = game != nullptr && game->Level() <= EngineConstants::LEVEL_INDEXING_STARTS_FROM + 1;
+    if (newPlayer) {
+        if (ILocationsService* locations = Locations()) {
+            // A new player goes straight to the current battle, always through the overlay.
+            StartRoutine(LoadScene(locations->GetCurrentLocationSceneName(), true, false));
+            return;
+        }
+        if (!g_noLocationsLogged) {
+            g_noLocationsLogged = true;
+            Debug::LogWarning("Scenes: no locations service, loading the main menu instead of the current location");
+        }
+    }
     StartRoutine(LoadScene(EngineConstants::MAIN_MENU_LEVEL_INDEX, true, withoutTransition));
     ServicesEvents::MainMenuLoaded();
+    // The after-victory interstitial is asked for here once the advertisements service exists.
 }
 
 Routine SceneService::LoadScene(int buildIndex, bool init, bool withoutTransition) {
-    Routine preparation = Preparation(withoutTransition);
-    co_await preparation;
-    if (!InBuildList(buildIndex)) co_return;
-
-    AsyncOperation* load = SceneManager::LoadSceneAsync(buildIndex, LoadSceneMode::Additive);
-    while (load != nullptr && !load->isDone()) {
-        _currentSceneLoadProgress = load->progress();
-        co_await NextFrame{};
-    }
-    Routine setUp = SetUp(SceneManager::GetSceneByBuildIndex(buildIndex), init, withoutTransition);
-    co_await setUp;
+    return Load(Target{true, buildIndex, {}}, init, withoutTransition);
 }
 
 Routine SceneService::LoadScene(std::string sceneName, bool init, bool withoutTransition) {
+    return Load(Target{false, -1, std::move(sceneName)}, init, withoutTransition);
+}
+
+Routine SceneService::Load(Target target, bool init, bool withoutTransition) {
+    SceneLoadQueue::Turn turn(_loads);
+    if (!turn.IsCurrent()) {
+        WaitUntil myTurn([&turn] { return turn.IsCurrent(); });
+        co_await myTurn;
+    }
     Routine preparation = Preparation(withoutTransition);
     co_await preparation;
-    if (!InBuildList(sceneName)) co_return;
 
-    AsyncOperation* load = SceneManager::LoadSceneAsync(sceneName, LoadSceneMode::Additive);
-    while (load != nullptr && !load->isDone()) co_await NextFrame{};
-    Routine setUp = SetUp(SceneManager::GetSceneByName(sceneName), init, withoutTransition);
-    co_await setUp;
+    AsyncOperation* load = nullptr;
+    if (CanBeLoaded(target)) {
+        load = target.byIndex ? SceneManager::LoadSceneAsync(target.buildIndex, LoadSceneMode::Additive)
+                              : SceneManager::LoadSceneAsync(target.name, LoadSceneMode::Additive);
+    }
+    if (load != nullptr) {
+        while (!load->isDone()) {
+            if (target.byIndex) _currentSceneLoadProgress = load->progress();
+            co_await NextFrame{};
+        }
+    }
+    Scene scene = load != nullptr ? LoadedScene(target) : Scene();
+    if (scene.IsValid()) {
+        Routine setUp = SetUp(scene, init, withoutTransition);
+        co_await setUp;
+    } else if (!withoutTransition) {
+        // Nothing to show: the old scene is gone and the screen is uncovered again.
+        Routine hide = ShowTransition(false);
+        co_await hide;
+    }
 }
 
 Routine SceneService::Preparation(bool withoutTransition) {
-    // The transition overlay arrives with the UI framework; loads run without fading until then.
-    if (IGameService* game = Services::Game()) game->DeInit();
+    if (!withoutTransition) {
+        Routine show = ShowTransition(true);
+        co_await show;
+    }
+    if (IGameService* game = Game()) game->DeInit();
     if (_currentBuildIndex != -1) {
         AsyncOperation* unload = SceneManager::UnloadSceneAsync(_currentBuildIndex);
         while (unload != nullptr && !unload->isDone()) co_await NextFrame{};
@@ -101,9 +148,31 @@ Routine SceneService::SetUp(Scene scene, bool init, bool withoutTransition) {
     _currentSceneName = scene.name();
     ServicesEvents::SceneLoaded();
     if (init) {
-        if (IGameService* game = Services::Game()) game->Init();
+        if (IGameService* game = Game()) game->Init();
     }
-    co_return;
+    if (!withoutTransition) {
+        Routine hide = ShowTransition(false);
+        co_await hide;
+    }
+}
+
+Routine SceneService::ShowTransition(bool show) {
+    IUIController* ui = Services::UI();
+    ITransitionController* transition = ui != nullptr ? ui->Transition() : nullptr;
+    if (transition == nullptr) co_return;
+    Routine fade = transition->Show(show, TRANSITION_DURATION);
+    co_await fade;
+}
+
+bool SceneService::CanBeLoaded(const Target& target) {
+    return target.byIndex ? SceneManager::CanStreamedLevelBeLoaded(target.buildIndex)
+                          : SceneManager::CanStreamedLevelBeLoaded(target.name);
+}
+
+Scene SceneService::LoadedScene(const Target& target) {
+    if (target.byIndex) return SceneManager::GetSceneByBuildIndex(target.buildIndex);
+    Scene scene = SceneManager::GetSceneByName(target.name);
+    return scene.IsValid() ? scene : SceneManager::GetSceneByPath(target.name);
 }
 
 bool SceneService::IsGameScene() const { return _currentBuildIndex >= EngineConstants::START_LEVEL_INDEX; }

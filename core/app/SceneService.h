@@ -3,16 +3,33 @@
 
 #include <engine/core/Behaviour.h>
 
+#include <memory>
+
 class Scene;
 
 namespace Vantu {
 
-/// Loads the content scenes one at a time, additively beside the fixed
-/// scenes: the old content scene is unloaded first, the new one becomes the
-/// active scene, and the services hub hears `OnSceneLoaded`.
+class IGameService;
+class ILocationsService;
+class ITransitionController;
+class SceneLoadQueue;
+
+/// Keeps one content scene (splash, main menu or a battle location) loaded
+/// beside the bootstrap, services and UI scenes. A load covers the screen
+/// with the UI's transition overlay, de-initialises the game, unloads the
+/// current content scene, loads the new one additively, makes it active,
+/// announces `OnSceneLoaded`, optionally initialises the game and uncovers
+/// the screen. A load asked for while another runs waits until that one has
+/// finished, in request order, so there is never a second content scene.
 class SceneService : public Behaviour, public ISceneService {
 public:
+    /// Each way of the overlay.
+    static constexpr float TRANSITION_DURATION = 0.25f;
+
     static ISceneService* Instance();
+    /// Makes the scene services talk to these game and locations services
+    /// rather than the locator's (fakes in tests); null gives the locator's back.
+    static void UseServices(IGameService* game, ILocationsService* locations);
 
     void LoadSceneCoroutine(int buildIndex, bool init) override;
     void LoadSceneCoroutine(std::string sceneName, bool init) override;
@@ -34,12 +51,27 @@ protected:
     void Start() override;
 
 private:
+    /// A scene to load: by build index, or by name when `byIndex` is false.
+    struct Target {
+        bool byIndex = true;
+        int buildIndex = -1;
+        std::string name;
+    };
+
+    Routine Load(Target target, bool init, bool withoutTransition);
     Routine Preparation(bool withoutTransition);
     Routine SetUp(Scene scene, bool init, bool withoutTransition);
+    Routine ShowTransition(bool show);
+
+    static bool CanBeLoaded(const Target& target);
+    static Scene LoadedScene(const Target& target);
+    static IGameService* Game();
+    static ILocationsService* Locations();
 
     float _currentSceneLoadProgress = 0.0f;
     int _currentBuildIndex = -1;
     std::string _currentSceneName;
+    std::shared_ptr<SceneLoadQueue> _loads;
 };
 
 }  // namespace Vantu

@@ -5,6 +5,8 @@
 #include "core/config/remote/RemoteService.h"
 #include "core/events/EventsService.h"
 #include "core/services/pools/PoolService.h"
+#include "core/services/tweens/TweensHost.h"
+#include "core/storage/VersionService.h"
 #include "ui/framework/UIController.h"
 
 namespace Vantu {
@@ -27,8 +29,8 @@ IAdsService* Services::Ads() { return nullptr; }
 ILocationsService* Services::Locations() { return nullptr; }
 ::ITutorialService* Services::Tutorial() { return nullptr; }
 IEventsService* Services::Events() { return EventsService::Instance(); }
-::Vantu::TweensHost* Services::TweensHost() { return nullptr; }
-IVersionService* Services::Version() { return nullptr; }
+::Vantu::TweensHost* Services::TweensHost() { return ::Vantu::TweensHost::Instance(); }
+IVersionService* Services::Version() { return VersionService::Instance(); }
 IPoolService* Services::Pools() { return PoolService::Instance(); }
 
 }  // namespace Vantu

@@ -21,6 +21,14 @@ void SceneManager::RegisterSceneBuilder(std::string path, SceneBuilder builder) 
     SceneRegistry::builders()[std::move(path)] = std::move(builder);
 }
 
+bool SceneManager::CanStreamedLevelBeLoaded(int buildIndex) {
+    return buildIndex >= 0 && buildIndex < sceneCountInBuildSettings();
+}
+
+bool SceneManager::CanStreamedLevelBeLoaded(const std::string& nameOrPath) {
+    return SceneRegistry::Find(nameOrPath) >= 0 || SceneRegistry::builders().count(nameOrPath) != 0;
+}
+
 Scene SceneManager::GetActiveScene() { return SceneRegistry::ToScene(SceneRegistry::ActiveSceneHandle()); }
 
 bool SceneManager::SetActiveScene(Scene scene) {

@@ -33,6 +33,10 @@ public:
     static void SetSceneLoader(SceneLoader loader);
     /// An in-code builder for a path; it takes precedence over the loader.
     static void RegisterSceneBuilder(std::string path, SceneBuilder builder);
+    /// Whether a load of this build index / name or path would find its
+    /// scene (in the build list, or a registered builder). Logs nothing.
+    static bool CanStreamedLevelBeLoaded(int buildIndex);
+    static bool CanStreamedLevelBeLoaded(const std::string& nameOrPath);
 
     static Scene GetActiveScene();
     /// False (and an error) for a scene that is not loaded.

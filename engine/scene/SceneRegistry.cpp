@@ -202,11 +202,17 @@ bool SceneRegistry::Resolve(int buildIndex, Request& request) {
     return true;
 }
 
-bool SceneRegistry::Resolve(const std::string& nameOrPath, Request& request) {
+int SceneRegistry::Find(const std::string& nameOrPath) {
     const auto& list = State().buildList;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (list[i] == nameOrPath || NameOfPath(list[i]) == nameOrPath) return Resolve(static_cast<int>(i), request);
+        if (list[i] == nameOrPath || NameOfPath(list[i]) == nameOrPath) return static_cast<int>(i);
     }
+    return -1;
+}
+
+bool SceneRegistry::Resolve(const std::string& nameOrPath, Request& request) {
+    const int found = Find(nameOrPath);
+    if (found >= 0) return Resolve(found, request);
     if (State().builders.count(nameOrPath) != 0) {
         request.path = nameOrPath;
         request.name = NameOfPath(nameOrPath);

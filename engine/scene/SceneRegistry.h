@@ -51,6 +51,8 @@ public:
     static std::vector<SceneData*> SearchOrder();
     static std::vector<SceneData*> LoadedScenes();
 
+    /// The build index whose path, or the last part of it, is `nameOrPath`; -1 when none.
+    static int Find(const std::string& nameOrPath);
     static bool Resolve(int buildIndex, Request& request);
     static bool Resolve(const std::string& nameOrPath, Request& request);
     static bool LoadNow(const Request& request, LoadSceneMode mode);

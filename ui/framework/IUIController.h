@@ -8,12 +8,20 @@ class PopupUI;
 
 namespace Vantu {
 
+class ITransitionController;
+
 /// The one owner of the game's UI: screens and popups filed by class and
 /// shown and hidden on request. Only what start-up needs is declared yet;
 /// the rest arrives with the UI framework.
 class IUIController {
 public:
     virtual ~IUIController() = default;
+
+    /// Hides every screen, part and popup that goes away when a game is
+    /// initialised. Nothing to hide until the UI framework's panels exist.
+    virtual void HideAll() {}
+    /// The full-screen fade of scene loads; null while the UI has none.
+    virtual ITransitionController* Transition() { return nullptr; }
 
     /// The created object filed under exactly class T, or null.
     template <class T>

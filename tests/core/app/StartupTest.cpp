@@ -1,6 +1,8 @@
 #include "app/EntryPoints.h"
 #include "core/app/EngineConstants.h"
 #include "core/app/ISceneService.h"
+#include "core/app/ManagersController.h"
+#include "core/app/SceneService.h"
 #include "core/app/Services.h"
 #include "core/config/remote/RemoteService.h"
 #include "core/config/remote/RemoteVariables.h"
@@ -11,6 +13,7 @@
 #include "ui/popups/SplashUI.h"
 #include "ui/popups/UpdateUI.h"
 
+#include "tests/core/app/SceneFakes.h"
 #include "tests/support/ScenarioTest.h"
 
 #include <engine/boot/Startup.h>
@@ -149,6 +152,36 @@ TEST_F(StartupTest, LaunchedInAContentSceneReopensItWithoutTheBootstrap) {
     EXPECT_TRUE(SceneManager::GetSceneByBuildIndex(EngineConstants::UI_LEVEL_INDEX).isLoaded());
     EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), EngineConstants::MAIN_MENU_LEVEL_INDEX);
     EXPECT_EQ(Services::Scene()->CurrentBuildIndex(), EngineConstants::MAIN_MENU_LEVEL_INDEX);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StartupTest, TheManagersAreReadyBeforeTheFirstFrameAndTheScenesLoadInTheLifecycleOrder) {
+    ASSERT_TRUE(Startup::Run(App::GameEntryPoints()));
+    EXPECT_TRUE(Managers::ManagersController::ManagersInitComplited());
+    for (const std::string& name : Managers::ManagersController::GetInitializationTypes()) {
+        EXPECT_TRUE(Managers::ManagersController::HasRun(name)) << name;
+    }
+
+    Testing::CallLog calls;
+    Testing::RecordingGameService game(calls, 3);
+    SceneService::UseServices(&game, nullptr);
+    RecordSceneEvents();
+    ServicesEvents::OnInit =
+        ServicesEvents::OnInit + Handler<>::Closure(3, [this] { events.push_back("OnInit"); }, "test");
+    ServicesEvents::OnDeInit =
+        ServicesEvents::OnDeInit + Handler<>::Closure(4, [this] { events.push_back("OnDeInit"); }, "test");
+    SceneManager::sceneUnloaded +=
+        Handler<Scene>::Closure(5, [this](Scene scene) { events.push_back("Unloaded:" + scene.name()); }, "test");
+
+    ASSERT_TRUE(StepUntil([] { return Services::Scene()->IsMenuScene(); }, 300));
+    World::StepFrames(2);
+
+    EXPECT_EQ(events, (std::vector<std::string>{"OnDeInit", "OnSceneLoaded:Splash", "OnDeInit", "OnMainMenuLoaded",
+                                                "Unloaded:Splash", "OnSceneLoaded:MainMenu", "OnInit"}));
+    EXPECT_EQ(sdk.calls.back(), "ReportAppLoaded");
 }
 
 }  // namespace

@@ -283,3 +283,20 @@ TEST_F(Scenes, UnloadingTheActiveSceneHandsOverToTheFirstLoadedOneAndOnlyLoadedS
     EXPECT_EQ(SceneManager::GetActiveScene(), boot);
     EXPECT_TRUE(Take().empty()) << "no change was announced";
 }
+
+TEST_F(Scenes, CanBeLoadedAnswersQuietlyForIndicesNamesPathsAndBuilders) {
+    SceneManager::RegisterSceneBuilder("generated/Arena", [](Scene) {});
+    LogCapture capture;
+    struct Case {
+        const char* nameOrPath;
+        bool loadable;
+    };
+    for (Case c : {Case{"Menu", true}, Case{"scenes/Battle", true}, Case{"generated/Arena", true},
+                   Case{"Arena", false}, Case{"scenes/Nowhere", false}, Case{"", false}}) {
+        SCOPED_TRACE(c.nameOrPath);
+        EXPECT_EQ(SceneManager::CanStreamedLevelBeLoaded(std::string(c.nameOrPath)), c.loadable);
+    }
+    for (int index : {-1, 3, 99}) EXPECT_FALSE(SceneManager::CanStreamedLevelBeLoaded(index));
+    for (int index : {0, 2}) EXPECT_TRUE(SceneManager::CanStreamedLevelBeLoaded(index));
+    EXPECT_TRUE(capture.entries().empty());
+}

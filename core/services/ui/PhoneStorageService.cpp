@@ -1,0 +1,28 @@
+#include "core/services/ui/PhoneStorageService.h"
+
+#include "core/events/ServicesEvents.h"
+
+#include <engine/core/StaticState.h>
+
+namespace Vantu {
+
+namespace {
+IPhoneStorage* g_instance = nullptr;
+}
+
+IPhoneStorage* PhoneStorageService::Instance() { return g_instance; }
+
+void PhoneStorageService::Awake() {
+    g_instance = this;
+    StaticState::Register("PhoneStorageService", [] { g_instance = nullptr; });
+    ServicesEvents::OnStartGame = ServicesEvents::OnStartGame + HANDLER(this, PhoneStorageService::GameStarted);
+}
+
+void PhoneStorageService::OnDestroy() {
+    ServicesEvents::OnStartGame = ServicesEvents::OnStartGame - HANDLER(this, PhoneStorageService::GameStarted);
+}
+
+// Listens to game starts with nothing to do yet.
+void PhoneStorageService::GameStarted(bool) {}
+
+}  // namespace Vantu

@@ -1,0 +1,92 @@
+#include "core/util/GORegistry.h"
+
+#include "core/util/Debug.h"
+
+#include <engine/core/StaticState.h>
+#include <engine/scene/Scene.h>
+#include <engine/scene/SceneManager.h>
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+
+namespace Vantu {
+
+bool GORegistry::DebugLog = false;
+
+namespace {
+struct Entry {
+    std::type_index type;
+    std::unique_ptr<GORegistryDetail::Slot> slot;
+};
+
+// In order of registration; a class has one entry.
+std::vector<Entry> g_dic;
+// Slots dropped by a scene unload. A caller may still hold one from before
+// the unload, so they are freed only with the world.
+std::vector<std::unique_ptr<GORegistryDetail::Slot>> g_dropped;
+
+void RegisterReset() {
+    StaticState::Register("GORegistry", [] {
+        g_dic.clear();
+        g_dropped.clear();
+        GORegistry::DebugLog = false;
+    });
+}
+}  // namespace
+
+namespace GORegistryDetail {
+
+std::string FullName(std::type_index type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+}
+
+void LogChange(const std::string& text, const Object*) { Debug::Log(text); }
+
+bool DebugLogOn() { return GORegistry::DebugLog; }
+
+}  // namespace GORegistryDetail
+
+void GORegistry::Init() {
+    RegisterReset();
+    // Adding the same handler again is a no-op, so a second Init changes nothing.
+    SceneManager::sceneUnloaded += STATIC_HANDLER(GORegistry::SceneUnloaded);
+}
+
+std::string GORegistry::Print() {
+    std::string text = GORegistryDetail::FullName(typeid(GORegistry)) + ":";
+    for (const Entry& entry : g_dic) text += " " + GORegistryDetail::FullName(entry.type);
+    return text;
+}
+
+int GORegistry::Count() { return static_cast<int>(g_dic.size()); }
+
+void GORegistry::SceneUnloaded(Scene) {
+    if (DebugLog) Debug::Log(std::to_string(Count()) + " " + Print() + "  cleared");
+    for (Entry& entry : g_dic) g_dropped.push_back(std::move(entry.slot));
+    g_dic.clear();
+}
+
+GORegistryDetail::Slot* GORegistry::Find(std::type_index type) {
+    for (const Entry& entry : g_dic) {
+        if (entry.type == type) return entry.slot.get();
+    }
+    return nullptr;
+}
+
+void GORegistry::Store(std::type_index type, std::unique_ptr<GORegistryDetail::Slot> slot) {
+    RegisterReset();
+    for (Entry& entry : g_dic) {
+        if (entry.type == type) {
+            g_dropped.push_back(std::move(entry.slot));
+            entry.slot = std::move(slot);
+            return;
+        }
+    }
+    g_dic.push_back(Entry{type, std::move(slot)});
+}
+
+}  // namespace Vantu
