@@ -22,15 +22,7 @@ namespace {
 
 using namespace Vantu;
 
-// The repository's data folder: the build passes no source path to
-// benchmarks, so it is found from this file's own path.
-std::string DataRoot() {
-#ifdef VANTU_SOURCE_DIR
-    return std::string(VANTU_SOURCE_DIR) + "/data";
-#else
-    return (std::filesystem::path(__FILE__).parent_path().parent_path() / "data").string();
-#endif
-}
+std::string DataRoot() { return std::string(VANTU_SOURCE_DIR) + "/data"; }
 
 // Loads the shipped data, with saves kept out of the user's folder.
 bool PrepareWorld() {

@@ -36,6 +36,9 @@ struct DifficultySettings {
 struct LevelData {
     Vantu::LevelType LevelType = Vantu::LevelType::None;
     SerializedScene scene;
+    /// The castle the level belongs to, counted from 1: the number of castle
+    /// entries a player on this level has (the save migration rebuilds the
+    /// castle list to this length).
     int CastleIndex = 0;
     std::vector<Vantu::UnitData> UnitDatas;
     /// The opponent's waves for this level; empty for none.

@@ -55,6 +55,11 @@ void SceneService::Awake() {
     _loads = std::make_shared<SceneLoadQueue>();
 }
 
+void SceneService::OnDestroy() {
+    // A destroyed service is not handed out any more.
+    if (g_instance == this) g_instance = nullptr;
+}
+
 void SceneService::Start() {
     // Opened straight in a content scene: that scene is the current one.
     if (Services::Boot() != nullptr) return;

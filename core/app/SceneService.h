@@ -49,6 +49,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
     /// A scene to load: by build index, or by name when `byIndex` is false.

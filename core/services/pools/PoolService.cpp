@@ -139,7 +139,12 @@ void PoolService::ClearPool(std::type_index type) { GetPool(type)->ClearPool(); 
 void PoolService::DestroyPool(std::type_index type) { GetPool(type)->DestroyPool(); }
 
 void PoolService::ClearPools() {
-    for (const auto& [type, pool] : _pools) pool->ClearPool();
+    // By index and holding the pool: a copy given back may take from a class
+    // that has no pool yet, which adds one to the list while it is walked.
+    for (std::size_t i = 0; i < _pools.size(); ++i) {
+        const std::shared_ptr<Pool> pool = _pools[i].second;
+        pool->ClearPool();
+    }
 }
 
 // --- Scene loads -------------------------------------------------------------
@@ -162,7 +167,9 @@ void PoolService::TopUpBattlePools() {
 }
 
 void PoolService::DestroyManualPools() {
-    for (const auto& [type, pool] : _pools) {
+    // As in ClearPools: giving the copies back may add pools.
+    for (std::size_t i = 0; i < _pools.size(); ++i) {
+        const std::shared_ptr<Pool> pool = _pools[i].second;
         if (pool->IsManualLoadPool()) pool->DestroyPool();
     }
 }

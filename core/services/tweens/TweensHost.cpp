@@ -1,5 +1,7 @@
 #include <core/services/tweens/TweensHost.h>
 
+#include "core/services/tweens/ComponentLookup.h"
+
 #include <engine/core/GameObject.h>
 #include <engine/core/Ref.h>
 #include <engine/core/StaticState.h>
@@ -24,19 +26,6 @@ TweensHost* TweensHost::Instance() { return StoredInstance().Get(); }
 
 void TweensHost::Awake() { StoredInstance() = this; }
 
-Component* TweensHost::GetComponent(std::type_index type) {
-    GameObject* owner = gameObject();
-    if (owner == nullptr) return nullptr;
-    // Registered classes know their subclasses; the engine's own bases are
-    // not registered, so they are matched here.
-    const TypeRegistry::Entry* entry = TypeRegistry::Find(type);
-    for (Component* component : owner->components()) {
-        if (std::type_index(typeid(*component)) == type) return component;
-        if (entry != nullptr && entry->isInstance != nullptr && entry->isInstance(component)) return component;
-        if (type == typeid(Component)) return component;
-        if (type == typeid(Behaviour) && dynamic_cast<Behaviour*>(component) != nullptr) return component;
-    }
-    return nullptr;
-}
+Component* TweensHost::GetComponent(std::type_index type) { return FindComponentOfType(gameObject(), type); }
 
 }  // namespace Vantu

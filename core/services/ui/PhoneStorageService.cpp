@@ -20,6 +20,8 @@ void PhoneStorageService::Awake() {
 
 void PhoneStorageService::OnDestroy() {
     ServicesEvents::OnStartGame = ServicesEvents::OnStartGame - HANDLER(this, PhoneStorageService::GameStarted);
+    // A destroyed service is not handed out any more.
+    if (g_instance == this) g_instance = nullptr;
 }
 
 // Listens to game starts with nothing to do yet.

@@ -300,6 +300,31 @@ TEST_F(SceneServiceTest, AWaitingLoadWhoseHostGoesAwayGivesUpItsTurn) {
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "OnSceneLoaded Forest (5)"), 0);
 }
 
+TEST_F(SceneServiceTest, TheServicesATestHandsInAreForgottenWhenTheWorldResets) {
+    Boot();  // hands in the recording game service
+    World::Reset();
+    SetUp();
+    SceneManager::LoadScene(EngineConstants::BOOTSTRAP_LEVEL_INDEX);
+    SceneManager::LoadScene(EngineConstants::SERVICES_LEVEL_INDEX, LoadSceneMode::Additive);
+    World::Step();
+
+    service()->LoadSceneCoroutine(EngineConstants::MAIN_MENU_LEVEL_INDEX, true);
+    Settle();
+
+    // No game service is left to de-initialise or initialise: the load still happens.
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "DeInit"), 0);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "Init"), 0);
+    EXPECT_EQ(service()->CurrentBuildIndex(), EngineConstants::MAIN_MENU_LEVEL_INDEX);
+}
+
+TEST_F(SceneServiceTest, ADestroyedServiceIsNotHandedOut) {
+    Boot();
+    ASSERT_NE(SceneService::Instance(), nullptr);
+    Object::DestroyImmediate(service()->gameObject());
+    EXPECT_EQ(SceneService::Instance(), nullptr);
+    EXPECT_EQ(Services::Scene(), nullptr);
+}
+
 TEST_F(SceneServiceTest, StartedWithoutTheBootstrapTheOpenSceneIsCurrentAndAnnouncedOnce) {
     Boot(EngineConstants::MAIN_MENU_LEVEL_INDEX);
     World::StepFrames(2);

@@ -7,6 +7,7 @@
 #include "core/config/remote/RemoteService.h"
 #include "core/config/remote/RemoteVariables.h"
 #include "core/events/ServicesEvents.h"
+#include "core/services/pools/PoolService.h"
 #include "core/util/Debug.h"
 #include "meta/purchases/PurchasesManager.h"
 #include "ui/framework/IUIController.h"
@@ -14,6 +15,7 @@
 #include "ui/popups/UpdateUI.h"
 
 #include "tests/core/app/SceneFakes.h"
+#include "tests/core/services/pools/PoolTestTypes.h"
 #include "tests/support/ScenarioTest.h"
 
 #include <engine/boot/Startup.h>
@@ -21,14 +23,20 @@
 #include <engine/core/GameObject.h>
 #include <engine/loop/World.h>
 #include <engine/resources/EngineData.h>
+#include <engine/resources/Resources.h>
 #include <engine/scene/SceneManager.h>
 #include <engine/sdk/PublisherSdk.h>
 #include <engine/sdk/RecordingPublisherSdk.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 using namespace Vantu;
 
@@ -60,6 +68,22 @@ protected:
     }
 
     static std::string ActiveName() { return SceneManager::GetActiveScene().name(); }
+
+    // A data root whose resources are the shipped ones (linked) beside the
+    // pool templates of the named pool fixture.
+    static std::filesystem::path SharedResourcesWithPoolTemplates(const std::string& fixture) {
+        namespace fs = std::filesystem;
+        const fs::path root = fs::temp_directory_path() / ("vantu-startup-" + fixture + "-" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root / "resources");
+        for (const fs::directory_entry& entry :
+             fs::directory_iterator(fs::path(VANTU_SOURCE_DIR) / "data" / "resources")) {
+            fs::create_symlink(entry.path(), root / "resources" / entry.path().filename());
+        }
+        fs::create_directory_symlink(fs::path(PoolTests::PoolFixtureRoot(fixture)) / "resources" / "Poolable",
+                                     root / "resources" / "Poolable");
+        return root;
+    }
 
     static bool StepUntil(const std::function<bool()>& done, int maxFrames) {
         for (int i = 0; i < maxFrames && !done(); ++i) World::Step();
@@ -98,6 +122,50 @@ TEST_F(StartupTest, BootsFromTheBootstrapSceneToTheMainMenu) {
     EXPECT_TRUE(Managers::PurchasesManager::InitializeRequested());
     EXPECT_EQ(sdk.calls, (std::vector<std::string>{"Initialize", "AfterFirstSceneLoaded", "ReportAppLoaded"}));
     EXPECT_FALSE(log().Contains("load time"));
+}
+
+TEST_F(StartupTest, TheLoadingBarShowsThePoolPreloadBeforeTheMenuLoadStarts) {
+    PoolTests::RegisterPoolTestTypes();
+    // The shipped resources plus three pool templates (start counts 1, 30, 1):
+    // the large one gets a preload frame of its own.
+    const std::filesystem::path root = SharedResourcesWithPoolTemplates("preload");
+    Resources::SetDataRoot(root.string());
+    ASSERT_TRUE(Startup::Run(App::GameEntryPoints()));
+    auto* splash = Services::UI()->GetScreen<UI::SplashUI>();
+    ASSERT_NE(splash, nullptr);
+
+    // Each new bar value, with the content scene current when it showed.
+    struct Reading {
+        float bar;
+        int scene;
+    };
+    std::vector<Reading> readings{{splash->barValue(), Services::Scene()->CurrentBuildIndex()}};
+    for (int frame = 0; frame < 300 && !Services::Scene()->IsMenuScene(); ++frame) {
+        World::Step();
+        if (splash->barValue() != readings.back().bar) {
+            readings.push_back({splash->barValue(), Services::Scene()->CurrentBuildIndex()});
+        }
+    }
+    ASSERT_TRUE(Services::Scene()->IsMenuScene());
+    // Remote ready and two pools of three made, on the splash scene; from
+    // then on remote and pools fill two thirds of the bar and the scene load
+    // moves the rest, which stops short of full (the load's progress never
+    // reads 1).
+    ASSERT_GE(readings.size(), 3u);
+    EXPECT_EQ(readings[0].bar, 0.0f);
+    EXPECT_NEAR(readings[1].bar, (1.0f + 2.0f / 3.0f) / 3.0f, 1e-5f);
+    EXPECT_EQ(readings[1].scene, EngineConstants::SPLASH_LEVEL_INDEX);
+    for (std::size_t i = 2; i < readings.size(); ++i) EXPECT_GE(readings[i].bar, 2.0f / 3.0f - 1e-5f) << i;
+    EXPECT_NEAR(readings.back().bar, (2.0f + Services::Scene()->CurrentSceneLoadProgress()) / 3.0f, 1e-5f);
+    EXPECT_LT(readings.back().bar, 1.0f);
+    EXPECT_EQ(readings.back().scene, EngineConstants::MAIN_MENU_LEVEL_INDEX);
+
+    auto* pools = static_cast<PoolService*>(Services::Pools());
+    EXPECT_EQ(pools->FindPool(typeid(PoolTests::Arrow))->ElementsCount(), 1);
+    EXPECT_EQ(pools->FindPool(typeid(PoolTests::Smoke))->ElementsCount(), 30);
+    EXPECT_EQ(pools->FindPool(typeid(PoolTests::Spark))->ElementsCount(), 1);
+    std::error_code ignored;
+    std::filesystem::remove_all(root, ignored);
 }
 
 TEST_F(StartupTest, TimingLinesAppearInDebugModeOnly) {

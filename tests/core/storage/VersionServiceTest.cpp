@@ -1,4 +1,5 @@
 #include "core/config/Configs.h"
+#include "core/config/battle/BattleConfigTypes.h"
 #include "core/config/battle/LevelsConfig.h"
 #include "core/config/remote/RemoteVersionConfigs.h"
 #include "core/storage/BotStorage.h"
@@ -11,6 +12,8 @@
 #include "tests/core/storage/StorageFixture.h"
 
 #include <engine/core/GameObject.h>
+#include <engine/resources/EngineData.h>
+#include <engine/resources/Resources.h>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +43,13 @@ std::unique_ptr<LevelsConfig> ThreeCastleLevels() {
         config->TutorialLevels.push_back(level);
     }
     return config;
+}
+
+int UnitLevelOf(const LevelData& level, MortalEntityType type) {
+    for (const UnitData& unit : level.UnitDatas) {
+        if (unit.UnitType == type) return unit.Level;
+    }
+    return 0;
 }
 
 class VersionMigration : public StorageFixture {
@@ -206,6 +216,47 @@ TEST_F(VersionMigration, AFailedMigrationLeavesTheVersionForTheNextStart) {
     EXPECT_ANY_THROW(Migrate());
     EXPECT_EQ(GameStorage::Data().CurrentVersionIndex, -1);
     EXPECT_EQ(GameStorage::Data().Level, 7);
+}
+
+// With the shipped story levels, a migrated player stands on the first level
+// of a castle whose number is the length of the castle list, so the current
+// castle (the last entry) is the castle of that level.
+TEST_F(VersionMigration, TheShippedStoryLevelsPutThePlayerInTheCastleItsListEndsWith) {
+    ExpectErrorContaining("Migration succeeded");
+    Configs::RegisterBattleConfigTypes();
+    std::string error;
+    ASSERT_TRUE(EngineData::Mount(std::string(VANTU_SOURCE_DIR) + "/data", &error)) << error;
+    LevelsConfig* shipped = Resources::Load<LevelsConfig>("LevelsConfig");
+    ASSERT_NE(shipped, nullptr);
+    Configs::Set(shipped);
+    const auto& levels = shipped->TutorialLevels;
+
+    // The knight's card level only rises along the story, so the first story
+    // level giving the opponent's knights at least the player's upgrade level
+    // is where the player's knights reach.
+    for (int upgrade : {1, 3, 5}) {
+        SCOPED_TRACE(upgrade);
+        std::size_t reached = 0;
+        while (reached < levels.size() && UnitLevelOf(levels[reached], MortalEntityType::Knight) < upgrade) ++reached;
+        ASSERT_LT(reached, levels.size());
+        std::size_t first = reached;
+        while (first > 0 && levels[first - 1].CastleIndex == levels[reached].CastleIndex) --first;
+
+        GameStorage::Data().CurrentVersionIndex = -1;
+        GameStorage::Data().Level = static_cast<int>(levels.size());
+        InventoryStorage::MortalEntitySave knight(MortalEntityType::Knight);
+        knight.UpgradeLevel = upgrade;
+        InventoryStorage::Data().EntitySaves = {knight};
+        CastlesStorage::Data().CastleSaves = {Castle(0), Castle(1), Castle(2), Castle(3)};
+        Migrate();
+
+        const int level = GameStorage::Data().Level;
+        EXPECT_EQ(level, static_cast<int>(first) + 1);
+        ASSERT_GE(level, 1);
+        const int castleNumber = levels[static_cast<std::size_t>(level - 1)].CastleIndex;
+        EXPECT_GE(castleNumber, 1);
+        EXPECT_EQ(CastlesStorage::Data().CastleSaves.size(), static_cast<std::size_t>(castleNumber));
+    }
 }
 
 TEST_F(VersionMigration, TheServiceStoresItselfAndChecksBeforeItsFirstFrame) {

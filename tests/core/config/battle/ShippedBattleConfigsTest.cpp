@@ -163,11 +163,14 @@ TEST_F(ShippedBattleConfigsTest, StoryLevelsRunInCastleOrderAndFeedTheLevelLists
     ASSERT_NE(config, nullptr);
     const auto& levels = config->TutorialLevels;
     ASSERT_FALSE(levels.empty());
-    EXPECT_EQ(levels.front().CastleIndex, 0);
+    // Castles are numbered from 1: a story level's number is how many castle
+    // entries a player there has (the save migration rebuilds the list so).
+    EXPECT_EQ(levels.front().CastleIndex, 1);
     for (std::size_t i = 0; i < levels.size(); ++i) {
         SCOPED_TRACE(i + 1);
         if (i > 0) {
             EXPECT_GE(levels[i].CastleIndex, levels[i - 1].CastleIndex);
+            EXPECT_LE(levels[i].CastleIndex, levels[i - 1].CastleIndex + 1) << "a castle is skipped";
         }
         EXPECT_FALSE(levels[i].UnitDatas.empty());
         EXPECT_FALSE(levels[i].scene.ScenePath.empty());

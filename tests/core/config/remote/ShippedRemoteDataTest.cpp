@@ -18,6 +18,12 @@
 #include <engine/sdk/LocalPublisherSdk.h>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
 
 using namespace Vantu;
 
@@ -70,6 +76,42 @@ TEST_F(ShippedRemoteDataTest, TheSdksShippedGameConfigurationSelectsNoVersion) {
     EXPECT_EQ(sdk.gameConfig().ConfigVersion, 0);
     EXPECT_EQ(sdk.gameConfig().UpdateNeeded, 0);
     EXPECT_EQ(sdk.gameConfig().NoAdsOfferLevel, 9);
+}
+
+/// Every leaf of a data file by its JSON pointer, without the authors' notes.
+std::map<std::string, nlohmann::json> LeavesOf(const std::string& resourcePath) {
+    std::ifstream file(std::string(VANTU_SOURCE_DIR) + "/data/resources/" + resourcePath + ".json");
+    const nlohmann::json flat = nlohmann::json::parse(file).flatten();
+    std::map<std::string, nlohmann::json> leaves;
+    for (const auto& [pointer, value] : flat.items()) {
+        if (pointer.find("_comment") == std::string::npos) leaves.emplace(pointer, value);
+    }
+    return leaves;
+}
+
+// The version-2 GameConfig is a whole copy of the plain one (assets cannot
+// inherit), so an edit to one that misses the other would change version 2
+// silently: the two may differ only in the value the version is about.
+TEST_F(ShippedRemoteDataTest, TheVersionTwoGameConfigDiffersFromThePlainOneOnlyInThePlayersEnergyRegeneration) {
+    const std::map<std::string, nlohmann::json> plain = LeavesOf("GameConfig");
+    const std::map<std::string, nlohmann::json> remote = LeavesOf("Remote/V2/GameConfig");
+    ASSERT_FALSE(plain.empty());
+    const std::string changed = "/EnergySettings/EnergyDatas/0/EnergyRegenSpeed";
+
+    std::vector<std::string> differing;
+    for (const auto& [pointer, value] : plain) {
+        auto found = remote.find(pointer);
+        if (found == remote.end() || found->second != value) differing.push_back(pointer);
+    }
+    for (const auto& [pointer, value] : remote) {
+        if (plain.count(pointer) == 0) differing.push_back(pointer);
+    }
+    EXPECT_EQ(differing, std::vector<std::string>{changed});
+    ASSERT_EQ(plain.count(changed), 1u);
+    ASSERT_EQ(remote.count(changed), 1u);
+    EXPECT_EQ(plain.at(changed).get<double>(), 6.0);
+    EXPECT_EQ(remote.at(changed).get<double>(), 6.5);
+    EXPECT_EQ(plain.at("/EnergySettings/EnergyDatas/0/ArmyType").get<int>(), 1);  // the player's side
 }
 
 }  // namespace

@@ -245,4 +245,38 @@ TEST_F(PoolServiceTest, ClearAndDestroyByClassReachOnlyThatPool) {
     EXPECT_EQ(Copies<Arrow>(service), 3);
 }
 
+TEST_F(PoolServiceTest, ACopyGivenBackThatTakesFromANewPoolDoesNotUpsetWalkingThePools) {
+    // Each walk gives back the taken knight, whose return takes an arrow: the
+    // arrows' pool is made while the pools are being walked.
+    struct Case {
+        const char* name;
+        bool cleared;  // the walk gives back every copy, or destroys the manual pools
+    };
+    for (const Case& c : {Case{"clear", true}, Case{"menu load", false}}) {
+        SCOPED_TRACE(c.name);
+        World::Reset();
+        SetUp();
+        PoolService* service = CreateService("battle");  // Knight is a manual pool
+        auto* knight = static_cast<TestPoolable*>(service->TakeElement(typeid(Knight), nullptr));
+        Pool::Poolable* arrow = nullptr;
+        knight->onReturned = [service, &arrow] { arrow = service->TakeElement(typeid(Arrow), nullptr); };
+        ASSERT_EQ(service->PoolsCount(), 1);
+
+        if (c.cleared) {
+            service->ClearPools();
+        } else {
+            _scenes.gameScene = false;
+            ServicesEvents::SceneLoaded();
+        }
+
+        EXPECT_EQ(service->PoolsCount(), 2);
+        EXPECT_EQ(service->FindPool(typeid(Knight))->TakenCount(), 0);
+        ASSERT_NE(arrow, nullptr);
+        // Clearing walks the pool made during the walk too; the menu load
+        // leaves a pool that is not manual alone.
+        EXPECT_EQ(service->FindPool(typeid(Arrow))->TakenCount(), c.cleared ? 0 : 1);
+        EXPECT_EQ(arrow->gameObject()->activeSelf(), !c.cleared);
+    }
+}
+
 }  // namespace

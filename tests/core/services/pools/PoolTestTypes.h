@@ -11,6 +11,7 @@
 #include <engine/serialization/FieldMacros.h>
 #include <engine/serialization/TypeRegistry.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,9 +31,16 @@ public:
     int GetPoolStartElementsCount() const override { return StartCount; }
     bool IsManualFill() const override { return Manual; }
     bool IsParkedWhenPooled() const override { return Parked; }
+    /// Runs when this copy is given back, after it is ready again (not copied to new copies).
+    std::function<void()> onReturned;
+
     void OnTakeFromPool() override {
         activeOnTake.push_back(gameObject()->activeSelf());
         Element::OnTakeFromPool();
+    }
+    void OnReturnedToPool() override {
+        Element::OnReturnedToPool();
+        if (onReturned) onReturned();
     }
 
     VANTU_FIELDS(Vantu::Element, StartCount, Manual, Parked)

@@ -113,11 +113,18 @@ TEST_F(Tweens, TimeBasesAdvanceByScaledUnscaledOrConstantSteps) {
         Time::SetTimeScale(c.timeScale);
         Application::SetTargetFrameRate(c.targetFrameRate);
         const int built = Time::frameCount();
-        TweenExtensions::TweenTo(host(), 0, 1, 1, MarkValue("v"))->SetUpdate(c.update)->OnComplete(Mark("complete"));
+        TweenExtensions::TweenTo(host(), 0, 1, 1, MarkValue("v"))
+            ->SetUpdate(c.update)
+            ->OnStart(Mark("start"))
+            ->OnComplete(Mark("complete"));
         World::StepFrames(20);
+        // A frozen clock still lets the pass start after the one-frame wait.
+        ASSERT_FALSE(events.empty());
+        EXPECT_EQ(events.front(), "start@" + std::to_string(built + 1));
+        EXPECT_EQ(Count("start@"), 1);
         if (c.completesInFrame == 0) {
             EXPECT_EQ(Count("complete@"), 0);
-            EXPECT_EQ(Count("v=0@"), static_cast<int>(events.size())) << "a frozen pass keeps delivering its start";
+            EXPECT_EQ(Count("v=0@"), static_cast<int>(events.size()) - 1) << "a frozen pass keeps delivering its start";
         } else {
             EXPECT_EQ(events.back(), "complete@" + std::to_string(built + c.completesInFrame));
         }

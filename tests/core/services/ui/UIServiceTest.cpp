@@ -55,6 +55,7 @@ TEST_F(UIServiceTest, ThePhoneStorageIsNeverFullAndListensToGameStarts) {
 
     Object::DestroyImmediate(object);
     EXPECT_EQ(ServicesEvents::OnStartGame->subscriberCount(), 0);
+    EXPECT_EQ(PhoneStorageService::Instance(), nullptr) << "a destroyed service is not handed out";
 }
 
 }  // namespace
