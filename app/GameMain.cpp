@@ -1,8 +1,8 @@
 #include "app/GameMain.h"
 
 #include "app/CommandLine.h"
+#include "app/DebugMode.h"
 #include "app/EntryPoints.h"
-#include "core/util/Debug.h"
 
 #include <engine/boot/Startup.h>
 #include <engine/core/Log.h>
@@ -40,7 +40,6 @@ void Configure(const CommandLine& options) {
     LogType level = LogType::Log;
     Logger::ParseLevel(options.logLevel, level);
     Logger::SetFilterLevel(level);
-    Debug::SetDebugMode(options.debug);
     if (!options.saveDir.empty()) FileSystem::SetPersistentDataPath(options.saveDir);
     if (!options.remoteConfig.empty()) {
         if (auto* local = dynamic_cast<LocalPublisherSdk*>(&PublisherSdk::Instance())) {
@@ -103,6 +102,7 @@ int RunGame(const std::vector<std::string>& args) {
         std::cerr << "vantu: the data folder '" << dataDir << "' is not usable (see the log above)\n";
         return 2;
     }
+    UseGameConfigDebugMode(options.debug);
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);
 
