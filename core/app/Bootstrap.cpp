@@ -44,6 +44,12 @@ void Bootstrap::Awake() {
 void Bootstrap::Start() {
     Time::SetFixedDeltaTime(FIXED_STEP);
     ScalableBufferManager::ResizeBuffers(RENDER_SCALE, RENDER_SCALE);
+    // The splash routine drives the services scene's services; a build list
+    // that loads the bootstrap without them stops here instead of crashing.
+    if (Services::Scene() == nullptr || Services::Pools() == nullptr || Services::Remote() == nullptr) {
+        Debug::LogError("Bootstrap: the services scene is not loaded, so start-up cannot go on");
+        return;
+    }
     StartRoutine(SplashRoutine());
 }
 

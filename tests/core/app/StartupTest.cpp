@@ -253,3 +253,10 @@ TEST_F(StartupTest, TheManagersAreReadyBeforeTheFirstFrameAndTheScenesLoadInTheL
 }
 
 }  // namespace
+
+TEST_F(StartupTest, ABootstrapSceneLoadedWithoutTheServicesStopsWithAnError) {
+    ExpectErrorContaining("Bootstrap: the services scene is not loaded");
+    SceneManager::LoadScene(EngineConstants::BOOTSTRAP_LEVEL_INDEX);
+    World::StepFrames(3);
+    EXPECT_TRUE(log().Contains("Bootstrap: the services scene is not loaded, so start-up cannot go on"));
+}
