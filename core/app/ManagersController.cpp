@@ -11,81 +11,48 @@
 namespace Vantu::Managers {
 
 namespace {
-// Managers whose own code is not written yet: their initialisers subscribe
-// nothing so far, and each is replaced by the manager's Init when it lands.
-void ArmyManagerInit() {}
-void AvatarsManagerInit() {}
-void BotsManagerInit() {}
-void CastleLootingManagerInit() {}
-void CharacterManagerInit() {}
-void DorvCalculatorInit() {}
-void ChestsManagerInit() {}
-void DailyOffersManagerInit() {}
-void DifficultyManagerInit() {}
-void DrawEnergyManagerInit() {}
-void ExtraBotsManagerInit() {}
-// The feedback manager's subscriptions are made by its Init, which start-up
-// calls itself; the class has nothing else to set up.
-void FeedbackManagerInit() {}
-void InvasionsManagerInit() {}
-void InventoryManagerInit() {}
-void JourneyManagerInit() {}
-void LeaderboardManagerInit() {}
-void LevelsManagerInit() {}
-void ManagersControllerInit() {}
-void MissionEnergyManagerInit() {}
-void OfferPurchasesManagerInit() {}
-void PowerupsManagerInit() {}
-void PreludeSeasonManagerInit() {}
-// The store starts from start-up's Initialize call, not from here.
-void PurchasesManagerInit() {}
-void PvPManagerInit() {}
-void RewardsManagerInit() {}
-void SkillsManagerInit() {}
-void SpellsManagerInit() {}
-void StatisticManagerInit() {}
-void StatsManagerInit() {}
-void TiersManagerInit() {}
-void TimeScaleManagerInit() {}
-void VIPManagerInit() {}
-void OfferHandlerInit() {}
+// The initialiser of a manager whose own code is not written yet: it
+// subscribes nothing, and is replaced by the manager's Init when it lands.
+void NotWrittenYet() {}
 
 const std::vector<ManagersController::Initializer> INITIALIZERS{
-    {"ArmyManager", &ArmyManagerInit},
-    {"AvatarsManager", &AvatarsManagerInit},
-    {"BotsManager", &BotsManagerInit},
-    {"CastleLootingManager", &CastleLootingManagerInit},
+    {"ArmyManager", &NotWrittenYet},
+    {"AvatarsManager", &NotWrittenYet},
+    {"BotsManager", &NotWrittenYet},
+    {"CastleLootingManager", &NotWrittenYet},
     {"CastlesManager", &CastlesManager::Init},
-    {"CharacterManager", &CharacterManagerInit},
-    {"ChestsManager::DorvCalculator", &DorvCalculatorInit},
-    {"ChestsManager", &ChestsManagerInit},
-    {"DailyOffersManager", &DailyOffersManagerInit},
-    {"DifficultyManager", &DifficultyManagerInit},
-    {"DrawEnergyManager", &DrawEnergyManagerInit},
-    {"ExtraBotsManager", &ExtraBotsManagerInit},
-    {"FeedbackManager", &FeedbackManagerInit},
-    {"InvasionsManager", &InvasionsManagerInit},
-    {"InventoryManager", &InventoryManagerInit},
-    {"JourneyManager", &JourneyManagerInit},
-    {"LeaderboardManager", &LeaderboardManagerInit},
-    {"LevelsManager", &LevelsManagerInit},
-    {"ManagersController", &ManagersControllerInit},
-    {"MissionEnergyManager", &MissionEnergyManagerInit},
-    {"OfferPurchasesManager", &OfferPurchasesManagerInit},
-    {"PowerupsManager", &PowerupsManagerInit},
-    {"PreludeSeasonManager", &PreludeSeasonManagerInit},
-    {"PurchasesManager", &PurchasesManagerInit},
-    {"PvPManager", &PvPManagerInit},
-    {"RewardsManager", &RewardsManagerInit},
-    {"SkillsManager", &SkillsManagerInit},
-    {"SpellsManager", &SpellsManagerInit},
-    {"StatisticManager", &StatisticManagerInit},
-    {"StatsManager", &StatsManagerInit},
-    {"TiersManager", &TiersManagerInit},
-    {"TimeScaleManager", &TimeScaleManagerInit},
+    {"CharacterManager", &NotWrittenYet},
+    {"ChestsManager::DorvCalculator", &NotWrittenYet},
+    {"ChestsManager", &NotWrittenYet},
+    {"DailyOffersManager", &NotWrittenYet},
+    {"DifficultyManager", &NotWrittenYet},
+    {"DrawEnergyManager", &NotWrittenYet},
+    {"ExtraBotsManager", &NotWrittenYet},
+    // Its subscriptions are made by its Init, which start-up calls itself.
+    {"FeedbackManager", &NotWrittenYet},
+    {"InvasionsManager", &NotWrittenYet},
+    {"InventoryManager", &NotWrittenYet},
+    {"JourneyManager", &NotWrittenYet},
+    {"LeaderboardManager", &NotWrittenYet},
+    {"LevelsManager", &NotWrittenYet},
+    {"ManagersController", &NotWrittenYet},
+    {"MissionEnergyManager", &NotWrittenYet},
+    {"OfferPurchasesManager", &NotWrittenYet},
+    {"PowerupsManager", &NotWrittenYet},
+    {"PreludeSeasonManager", &NotWrittenYet},
+    // The store starts from start-up's Initialize call, not from here.
+    {"PurchasesManager", &NotWrittenYet},
+    {"PvPManager", &NotWrittenYet},
+    {"RewardsManager", &NotWrittenYet},
+    {"SkillsManager", &NotWrittenYet},
+    {"SpellsManager", &NotWrittenYet},
+    {"StatisticManager", &NotWrittenYet},
+    {"StatsManager", &NotWrittenYet},
+    {"TiersManager", &NotWrittenYet},
+    {"TimeScaleManager", &NotWrittenYet},
     {"TimesManager", &TimesManager::Init},
-    {"VIPManager", &VIPManagerInit},
-    {"OfferHandler", &OfferHandlerInit},
+    {"VIPManager", &NotWrittenYet},
+    {"OfferHandler", &NotWrittenYet},
 };
 
 bool g_managersInitCompleted = false;

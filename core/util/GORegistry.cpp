@@ -3,12 +3,9 @@
 #include "core/util/Debug.h"
 
 #include <engine/core/StaticState.h>
+#include <engine/core/TypeNames.h>
 #include <engine/scene/Scene.h>
 #include <engine/scene/SceneManager.h>
-
-#include <cxxabi.h>
-
-#include <cstdlib>
 
 namespace Vantu {
 
@@ -37,16 +34,16 @@ void RegisterReset() {
 
 namespace GORegistryDetail {
 
-std::string FullName(std::type_index type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                std::free);
-    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+std::string FullName(std::type_index type) { return DemangledTypeName(type.name()); }
+
+// Debug::Log takes no context object, so the one passed is not shown.
+void LogCollectionChange(int count, std::type_index type, const char* what, const Object*) {
+    if (GORegistry::DebugLog) Debug::Log(std::to_string(count) + " " + FullName(type) + what);
 }
 
-void LogChange(const std::string& text, const Object*) { Debug::Log(text); }
-
-bool DebugLogOn() { return GORegistry::DebugLog; }
+void LogSingletonChange(std::type_index type, const char* what, const Object*) {
+    if (GORegistry::DebugLog) Debug::Log("singleton " + FullName(type) + " " + what);
+}
 
 }  // namespace GORegistryDetail
 

@@ -18,8 +18,10 @@ namespace Vantu {
 namespace GORegistryDetail {
 /// The full class name of a type, namespaces included ("Vantu::Tower").
 std::string FullName(std::type_index type);
-void LogChange(const std::string& text, const Object* context);
-bool DebugLogOn();
+/// With GORegistry::DebugLog on, logs "<count> <class><what>".
+void LogCollectionChange(int count, std::type_index type, const char* what, const Object* context);
+/// With GORegistry::DebugLog on, logs "singleton <class> <what>".
+void LogSingletonChange(std::type_index type, const char* what, const Object* context);
 
 /// What the registry stores for one class.
 class Slot {
@@ -36,11 +38,11 @@ public:
     void Add(T* obj) {
         if (obj == nullptr) return;
         if (!_dic.emplace(obj->gameObject()->GetInstanceID(), Ref<T>(obj)).second) return;
-        Log(" registered", obj);
+        GORegistryDetail::LogCollectionChange(Count(), typeid(T), " registered", obj);
     }
     void Remove(T* obj) {
         if (obj == nullptr || _dic.erase(obj->gameObject()->GetInstanceID()) == 0) return;
-        Log(" deregistered", obj);
+        GORegistryDetail::LogCollectionChange(Count(), typeid(T), " deregistered", obj);
     }
     /// The component registered for `gameObject`, or null.
     T* Find(const GameObject* gameObject) const {
@@ -59,12 +61,6 @@ public:
     }
 
 private:
-    void Log(const char* what, const T* obj) const {
-        if (!GORegistryDetail::DebugLogOn()) return;
-        GORegistryDetail::LogChange(
-            std::to_string(Count()) + " " + GORegistryDetail::FullName(typeid(T)) + what, obj);
-    }
-
     // By instance id: an ordered map, so clearing and destroying go in id order.
     std::map<InstanceId, Ref<T>> _dic;
 };
@@ -76,14 +72,14 @@ public:
     /// The first registration of a key stays.
     void Add(const std::string& hash, T* obj) {
         if (!_dic.emplace(hash, Ref<T>(obj)).second) return;
-        Log(" registered", obj);
+        GORegistryDetail::LogCollectionChange(Count(), typeid(T), " registered", obj);
     }
     void Remove(const std::string& hash) {
         auto it = _dic.find(hash);
         if (it == _dic.end()) return;
         T* removed = it->second.Get();
         _dic.erase(it);
-        Log(" deregistered", removed);
+        GORegistryDetail::LogCollectionChange(Count(), typeid(T), " deregistered", removed);
     }
     T* Find(const std::string& hash) const {
         auto it = _dic.find(hash);
@@ -93,12 +89,6 @@ public:
     void Clear() { _dic.clear(); }
 
 private:
-    void Log(const char* what, const T* obj) const {
-        if (!GORegistryDetail::DebugLogOn()) return;
-        GORegistryDetail::LogChange(
-            std::to_string(Count()) + " " + GORegistryDetail::FullName(typeid(T)) + what, obj);
-    }
-
     std::map<std::string, Ref<T>> _dic;
 };
 
@@ -109,10 +99,7 @@ public:
     void Set(T* obj) {
         Clear();
         instance = Ref<T>(obj);
-        if (GORegistryDetail::DebugLogOn()) {
-            GORegistryDetail::LogChange("singleton " + GORegistryDetail::FullName(typeid(T)) + " registered",
-                                        obj != nullptr ? obj->gameObject() : nullptr);
-        }
+        GORegistryDetail::LogSingletonChange(typeid(T), "registered", obj != nullptr ? obj->gameObject() : nullptr);
     }
     T* Instance() const { return instance.Get(); }
     void Clear() {
@@ -120,9 +107,7 @@ public:
         instance = nullptr;
         if (held == nullptr) return;
         Object::Destroy(held->gameObject());
-        if (GORegistryDetail::DebugLogOn()) {
-            GORegistryDetail::LogChange("singleton " + GORegistryDetail::FullName(typeid(T)) + " cleared", nullptr);
-        }
+        GORegistryDetail::LogSingletonChange(typeid(T), "cleared", nullptr);
     }
 
 private:

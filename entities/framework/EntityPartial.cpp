@@ -13,13 +13,12 @@ void EntityPartial::OnEnable() {
 }
 
 void EntityPartial::OnTakeFromPool() {
-    Subscribe();
+    Element::OnTakeFromPool();
     Run(PartialController::SubscribeSettings::OnTakeFromPool);
 }
 
 void EntityPartial::OnReturnedToPool() {
-    Unsubscribe();
-    Pool::Poolable::OnReturnedToPool();
+    Element::OnReturnedToPool();
     Run(PartialController::SubscribeSettings::OnReturnToPool);
 }
 

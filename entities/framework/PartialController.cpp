@@ -10,9 +10,8 @@ namespace Vantu {
 
 namespace {
 
-// In matching order: the first name that prefixes a method's name wins, so
-// "LateUpdate…" and "FixedUpdate…" never fall to "Update", and
-// "Unsubscribe…" never to "Subscribe".
+// Indexed by SubscribeSettings; names are matched in this order and the
+// first that prefixes a method's name wins.
 constexpr std::array<const char*, PartialController::PHASE_COUNT> PHASE_NAMES{
     "Awake",    "Start",     "Reset",          "Subscribe",      "Unsubscribe", "OnEnable",
     "OnDisable", "OnTakeFromPool", "OnReturnToPool", "Update", "LateUpdate",  "FixedUpdate",

@@ -94,8 +94,7 @@ Pool::Poolable* Pool::TakeOldestReady() {
 
 void Pool::InstantiateStartElements(int count) {
     if (_isManualLoadPool) return;
-    Poolable* reference = _reference.Get();
-    const int target = std::max(count, reference != nullptr ? reference->GetPoolStartElementsCount() : 0);
+    const int target = std::max(count, StartCount());
     while (ElementsCount() < target) {
         if (InstantiateElement() == nullptr) return;
     }
@@ -144,10 +143,11 @@ void Pool::SetContainerParent(Transform* parent) {
     if (GameObject* container = Container()) container->transform()->SetParent(parent);
 }
 
-int Pool::PreloadCount() const {
+int Pool::PreloadCount() const { return std::max(StartCount(), 1); }
+
+int Pool::StartCount() const {
     Poolable* reference = _reference.Get();
-    const int start = reference != nullptr ? reference->GetPoolStartElementsCount() : 0;
-    return start > 1 ? start : 1;
+    return reference != nullptr ? reference->GetPoolStartElementsCount() : 0;
 }
 
 GameObject* Pool::Container() const {
@@ -166,7 +166,6 @@ Pool::Poolable* Pool::InstantiateElement() {
     _allElements.emplace_back(element);
     element->SetPool(this);
     element->gameObject()->SetActive(false);
-    ParkIfNeeded(element);
     ReturnElement(element);
     return element;
 }

@@ -93,6 +93,8 @@ private:
     void ReturnElement(Poolable* element);
     void CreateContainer();
     Poolable* TakeOldestReady();
+    /// The template's start count; 0 once the template is gone.
+    int StartCount() const;
     void ParkIfNeeded(Poolable* element) const;
     /// Drops a copy from every list (its object is gone).
     void Forget(InstanceId id);

@@ -1,5 +1,7 @@
 #include <core/services/tweens/Ease.h>
 
+#include <engine/math/Mathf.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -11,7 +13,6 @@ namespace {
 // t in 0..1, as in Penner's equations with a duration of 1.
 using Curve = float (*)(float b, float c, float t);
 
-constexpr float PI = 3.14159265358979f;
 constexpr float BACK = 1.70158f;
 constexpr float ELASTIC_PERIOD = 0.3f;
 
@@ -62,9 +63,9 @@ float InOutQuint(float b, float c, float t) {
     return c * 0.5f * (t * t * t * t * t + 2.0f) + b;
 }
 
-float InSine(float b, float c, float t) { return -c * std::cos(t * PI * 0.5f) + c + b; }
-float OutSine(float b, float c, float t) { return c * std::sin(t * PI * 0.5f) + b; }
-float InOutSine(float b, float c, float t) { return -c * 0.5f * (std::cos(PI * t) - 1.0f) + b; }
+float InSine(float b, float c, float t) { return -c * std::cos(t * Mathf::PI * 0.5f) + c + b; }
+float OutSine(float b, float c, float t) { return c * std::sin(t * Mathf::PI * 0.5f) + b; }
+float InOutSine(float b, float c, float t) { return -c * 0.5f * (std::cos(Mathf::PI * t) - 1.0f) + b; }
 
 // The exponential curves never reach their ends by themselves, so the ends
 // are exact by definition.
@@ -94,7 +95,8 @@ float InOutCirc(float b, float c, float t) {
 // A damped wobble that overshoots the end and settles on it.
 float Spring(float b, float c, float t) {
     float v = std::clamp(t, 0.0f, 1.0f);
-    v = (std::sin(v * PI * (0.2f + 2.5f * v * v * v)) * std::pow(1.0f - v, 2.2f) + v) * (1.0f + 1.2f * (1.0f - v));
+    v = (std::sin(v * Mathf::PI * (0.2f + 2.5f * v * v * v)) * std::pow(1.0f - v, 2.2f) + v) *
+        (1.0f + 1.2f * (1.0f - v));
     return b + c * v;
 }
 
@@ -138,14 +140,14 @@ float InElastic(float b, float c, float t) {
     const float p = ELASTIC_PERIOD;
     const float s = p / 4.0f;
     t -= 1.0f;
-    return -(c * std::pow(2.0f, 10.0f * t) * std::sin((t - s) * (2.0f * PI) / p)) + b;
+    return -(c * std::pow(2.0f, 10.0f * t) * std::sin((t - s) * (2.0f * Mathf::PI) / p)) + b;
 }
 float OutElastic(float b, float c, float t) {
     if (t == 0.0f) return b;
     if (t == 1.0f) return b + c;
     const float p = ELASTIC_PERIOD;
     const float s = p / 4.0f;
-    return c * std::pow(2.0f, -10.0f * t) * std::sin((t - s) * (2.0f * PI) / p) + c + b;
+    return c * std::pow(2.0f, -10.0f * t) * std::sin((t - s) * (2.0f * Mathf::PI) / p) + c + b;
 }
 float InOutElastic(float b, float c, float t) {
     if (t == 0.0f) return b;
@@ -153,8 +155,8 @@ float InOutElastic(float b, float c, float t) {
     const float p = ELASTIC_PERIOD * 1.5f;
     const float s = p / 4.0f;
     t = t * 2.0f - 1.0f;
-    if (t < 0.0f) return -0.5f * (c * std::pow(2.0f, 10.0f * t) * std::sin((t - s) * (2.0f * PI) / p)) + b;
-    return c * std::pow(2.0f, -10.0f * t) * std::sin((t - s) * (2.0f * PI) / p) * 0.5f + c + b;
+    if (t < 0.0f) return -0.5f * (c * std::pow(2.0f, 10.0f * t) * std::sin((t - s) * (2.0f * Mathf::PI) / p)) + b;
+    return c * std::pow(2.0f, -10.0f * t) * std::sin((t - s) * (2.0f * Mathf::PI) / p) * 0.5f + c + b;
 }
 
 // Indexed by Ease.

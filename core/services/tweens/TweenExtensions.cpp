@@ -24,14 +24,6 @@ std::map<InstanceId, TweenableData>& Hosts() {
     return hosts;
 }
 
-Behaviour* FindHost(ITweenable* tweenable) {
-    if (auto* host = dynamic_cast<Behaviour*>(tweenable->GetComponent(typeid(Behaviour)))) return host;
-    // A lookup by type value may not know the engine's base classes; every
-    // tweenable is a component, so ask its object directly.
-    auto* component = dynamic_cast<Component*>(tweenable);
-    return component != nullptr ? component->GetComponent<Behaviour>() : nullptr;
-}
-
 }  // namespace
 
 TweenableData& TweenExtensions::GetData(ITweenable* tweenable) {
@@ -43,7 +35,7 @@ TweenableData& TweenExtensions::GetData(ITweenable* tweenable) {
         return none;
     }
     auto [entry, created] = Hosts().try_emplace(object->GetInstanceID());
-    if (created) entry->second.Host = FindHost(tweenable);
+    if (created) entry->second.Host = dynamic_cast<Behaviour*>(tweenable->GetComponent(typeid(Behaviour)));
     return entry->second;
 }
 

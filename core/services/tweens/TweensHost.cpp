@@ -5,9 +5,6 @@
 #include <engine/core/GameObject.h>
 #include <engine/core/Ref.h>
 #include <engine/core/StaticState.h>
-#include <engine/serialization/TypeRegistry.h>
-
-#include <typeinfo>
 
 namespace Vantu {
 namespace {
