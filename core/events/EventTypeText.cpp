@@ -1,10 +1,8 @@
 #include <core/events/EventTypeText.h>
 
-#include <cxxabi.h>
+#include <engine/core/TypeNames.h>
 
 #include <array>
-#include <cstdlib>
-#include <memory>
 #include <utility>
 
 namespace Vantu {
@@ -20,19 +18,13 @@ const std::array<std::pair<const std::type_info*, const char*>, 4> VALUE_TYPE_NA
     {&typeid(std::string), "string"},
 }};
 
-std::string Demangle(const char* mangled) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    return status == 0 && name ? std::string(name.get()) : std::string(mangled);
-}
-
 }  // namespace
 
 std::string EventArgTypeName(const std::type_info& type) {
     for (const auto& [info, name] : VALUE_TYPE_NAMES) {
         if (*info == type) return name;
     }
-    std::string name = Demangle(type.name());
+    std::string name = DemangledTypeName(type.name());
     while (!name.empty() && (name.back() == '*' || name.back() == ' ')) name.pop_back();
     const std::size_t scope = name.rfind("::");
     return scope == std::string::npos ? name : name.substr(scope + 2);

@@ -1,13 +1,11 @@
 #include <core/util/Debug.h>
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <memory>
 #include <typeinfo>
 #include <utility>
 
 #include <engine/core/StaticState.h>
+#include <engine/core/TypeNames.h>
 
 namespace {
 
@@ -31,13 +29,6 @@ void ResetDebugState() {
 }
 
 [[maybe_unused]] const bool DEBUG_STATE_REGISTERED = (StaticState::Register("Debug", ResetDebugState), true);
-
-std::string Demangle(const char* name) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(name, nullptr, nullptr, &status),
-                                                      std::free);
-    return status == 0 && demangled ? std::string(demangled.get()) : std::string(name);
-}
 
 /// The error being handled right now when it is `e` itself, so that the inner
 /// error keeps its own type; otherwise a copy of its message.
@@ -93,7 +84,7 @@ std::string ExceptionWithInner::innerMessage() const {
 std::string ExceptionWithInner::innerTypeName() const {
     if (!_inner) return "";
     std::string name = "unknown exception";
-    Inspect(_inner, [&name](const std::exception& e) { name = Demangle(typeid(e).name()); });
+    Inspect(_inner, [&name](const std::exception& e) { name = DemangledTypeName(typeid(e).name()); });
     return name;
 }
 

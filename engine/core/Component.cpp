@@ -1,11 +1,9 @@
 #include <engine/core/Component.h>
 
 #include <engine/core/GameObject.h>
+#include <engine/core/TypeNames.h>
 #include <engine/loop/Lifecycle.h>
 
-#include <cstdlib>
-#include <cxxabi.h>
-#include <memory>
 #include <typeinfo>
 
 Transform* Component::transform() const { return _gameObject != nullptr ? _gameObject->transform() : nullptr; }
@@ -29,11 +27,7 @@ bool Component::CompareTag(const std::string& tag) const { return this->tag() ==
 
 const char* Component::TypeName() const {
     if (_typeName.empty()) {
-        const char* mangled = typeid(*this).name();
-        int status = 0;
-        std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                         std::free);
-        std::string full = status == 0 && demangled ? demangled.get() : mangled;
+        const std::string full = DemangledTypeName(typeid(*this));
         // Drop namespaces, but not inside template arguments.
         std::size_t cut = full.rfind("::", full.find('<'));
         _typeName = cut == std::string::npos ? full : full.substr(cut + 2);
