@@ -77,23 +77,9 @@ constexpr const char* ToString(LocationType value) { return EnumNames::Find(LOCA
 
 // Names for the field reader, so data files may name these kinds.
 template <> struct EnumNames<Vantu::LevelType> {
-    static constexpr std::pair<Vantu::LevelType, const char*> entries[] = {
-        {Vantu::LevelType::None, "None"},       {Vantu::LevelType::Default, "Default"},
-        {Vantu::LevelType::Bonus, "Bonus"},
-        {Vantu::LevelType::Defense, "Defense"}, {Vantu::LevelType::Journey, "Journey"},
-        {Vantu::LevelType::Revenge, "Revenge"}, {Vantu::LevelType::PvP, "PvP"},
-    };
+    static constexpr const auto& entries = Vantu::LEVEL_TYPE_NAMES;
 };
 
 template <> struct EnumNames<Vantu::LocationType> {
-    static constexpr std::pair<Vantu::LocationType, const char*> entries[] = {
-        {Vantu::LocationType::None, "None"},           {Vantu::LocationType::Forest, "Forest"},
-        {Vantu::LocationType::Beach, "Beach"},         {Vantu::LocationType::Desert, "Desert"},
-        {Vantu::LocationType::Snow, "Snow"},           {Vantu::LocationType::Jungle, "Jungle"},
-        {Vantu::LocationType::Volcano, "Volcano"},     {Vantu::LocationType::Zen, "Zen"},
-        {Vantu::LocationType::DarkForest, "DarkForest"}, {Vantu::LocationType::Arctic, "Arctic"},
-        {Vantu::LocationType::Autumn, "Autumn"},       {Vantu::LocationType::Toxigeon, "Toxigeon"},
-        {Vantu::LocationType::Mars, "Mars"},           {Vantu::LocationType::Swamp, "Swamp"},
-        {Vantu::LocationType::UnderWater, "UnderWater"}, {Vantu::LocationType::Farm, "Farm"},
-    };
+    static constexpr const auto& entries = Vantu::LOCATION_TYPE_NAMES;
 };

@@ -36,10 +36,5 @@ constexpr const char* ToString(BotLogicType value) { return EnumNames::Find(BOT_
 }  // namespace Vantu
 
 template <> struct EnumNames<Vantu::BotLogicType> {
-    static constexpr std::pair<Vantu::BotLogicType, const char*> entries[] = {
-        {Vantu::BotLogicType::Easy, "Easy"},           {Vantu::BotLogicType::Medium, "Medium"},
-        {Vantu::BotLogicType::MediumPlus, "MediumPlus"}, {Vantu::BotLogicType::Hard, "Hard"},
-        {Vantu::BotLogicType::HardPlus, "HardPlus"},   {Vantu::BotLogicType::Insane, "Insane"},
-        {Vantu::BotLogicType::InsanePlus, "InsanePlus"},
-    };
+    static constexpr const auto& entries = Vantu::BOT_LOGIC_TYPE_NAMES;
 };

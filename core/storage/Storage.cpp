@@ -24,6 +24,4 @@ bool Read(const std::string& json, const FieldList& fields, std::vector<std::str
     return ok;
 }
 
-std::string Write(const FieldList& fields) { return WriteFieldsText(fields); }
-
 }  // namespace Vantu::StorageJson

@@ -26,7 +26,6 @@ public:
 namespace StorageJson {
 /// Reads the fields `fields` walks from `json` (see Storage::FromJson).
 bool Read(const std::string& json, const FieldList& fields, std::vector<std::string>* errors);
-std::string Write(const FieldList& fields);
 }  // namespace StorageJson
 
 /// FromJson of a record whose data record is `data`: reads into a new data
@@ -40,7 +39,7 @@ bool ReadStorageData(const std::string& json, TData& data, std::vector<std::stri
 }
 
 template <class TData> std::string WriteStorageData(TData& data) {
-    return StorageJson::Write([&data](FieldVisitor& v) { data.VisitFields(v); });
+    return WriteFieldsText([&data](FieldVisitor& v) { data.VisitFields(v); });
 }
 
 }  // namespace Vantu

@@ -4,10 +4,12 @@
 
 #include <engine/core/Delegate.h>
 #include <engine/core/StaticState.h>
+#include <engine/core/TypeNames.h>
 #include <engine/platform/Application.h>
 #include <engine/platform/FileSystem.h>
 #include <engine/serialization/TypeRegistry.h>
 
+#include <algorithm>
 #include <deque>
 #include <exception>
 #include <map>
@@ -22,13 +24,19 @@ const char* const TEMPORARY_MARK = ".tmp-";
 constexpr int MAX_CORRUPT_COPIES = 100000;
 constexpr std::int64_t BYTES_PER_MB = 1024 * 1024;
 
+using SaveQueue = std::deque<std::shared_ptr<Storage>>;
+
 struct StoragesState {
     // Keyed by class; only looked up, never iterated, so the order of type_index is irrelevant.
     std::map<std::type_index, std::shared_ptr<Storage>> data;
     // Shared, not owned by the cache: a record saved without being read lives only here.
-    std::deque<std::shared_ptr<Storage>> saveQueue;
+    SaveQueue saveQueue;
     bool hooked = false;
 };
+
+bool Contains(const SaveQueue& queue, const std::shared_ptr<Storage>& record) {
+    return std::find(queue.begin(), queue.end(), record) != queue.end();
+}
 
 StoragesState& State() {
     static StoragesState state = [] {
@@ -83,7 +91,7 @@ std::shared_ptr<Storage> LoadStorage(std::type_index type, std::unique_ptr<Stora
     std::shared_ptr<Storage> record = factory();
     const std::string name = TypeRegistry::NameOf(type);
     if (name.empty()) {
-        Debug::LogError(std::string("Storages: save record class not registered: ") + type.name());
+        Debug::LogError("Storages: save record class not registered: " + DemangledTypeName(type.name()));
         return record;
     }
     record->SetName(name);
@@ -145,20 +153,13 @@ void Storages::Enqueue(std::type_index type, Factory factory) {
     StoragesState& state = State();
     auto found = state.data.find(type);
     std::shared_ptr<Storage> record = found != state.data.end() ? found->second : LoadStorage(type, factory);
-    for (const std::shared_ptr<Storage>& queued : state.saveQueue) {
-        if (queued == record) return;
-    }
-    state.saveQueue.push_back(std::move(record));
+    if (!Contains(state.saveQueue, record)) state.saveQueue.push_back(std::move(record));
 }
 
 bool Storages::IsQueued(std::type_index type) {
     StoragesState& state = State();
     auto found = state.data.find(type);
-    if (found == state.data.end()) return false;
-    for (const std::shared_ptr<Storage>& queued : state.saveQueue) {
-        if (queued == found->second) return true;
-    }
-    return false;
+    return found != state.data.end() && Contains(state.saveQueue, found->second);
 }
 
 void Storages::UpdateSaveQueue() {
@@ -178,17 +179,15 @@ void Storages::UpdateSaveQueue() {
 
 void Storages::WriteSaveQueue() {
     StoragesState& state = State();
-    std::deque<std::shared_ptr<Storage>> pending;
+    SaveQueue pending;
     pending.swap(state.saveQueue);
-    std::deque<std::shared_ptr<Storage>> failed;
+    SaveQueue failed;
     for (const std::shared_ptr<Storage>& record : pending) {
         if (!Write(*record)) failed.push_back(record);
     }
     // Saves queued meanwhile go after the ones that failed, in order.
     for (std::shared_ptr<Storage>& record : state.saveQueue) {
-        bool present = false;
-        for (const std::shared_ptr<Storage>& kept : failed) present = present || kept == record;
-        if (!present) failed.push_back(std::move(record));
+        if (!Contains(failed, record)) failed.push_back(std::move(record));
     }
     state.saveQueue.swap(failed);
 }

@@ -27,8 +27,6 @@ public:
     template <class T> static T& Get() {
         return static_cast<T&>(GetOrLoad(std::type_index(typeid(T)), &Create<T>));
     }
-    /// The same cached record as Get.
-    template <class T> static T& Load() { return Get<T>(); }
 
     /// Queues the record of class T for writing, at most once. A class never
     /// read is read from its file for this save only, without being cached.

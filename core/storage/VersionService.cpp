@@ -37,10 +37,10 @@ int UnitLevelIn(const LevelData& level, MortalEntityType type) {
 void FitCastles(int castleIndex) {
     auto& castles = CastlesStorage::Data().CastleSaves;
     if (static_cast<int>(castles.size()) > castleIndex) castles.resize(static_cast<std::size_t>(castleIndex - 1));
-    while (static_cast<int>(CastlesStorage::Data().CastleSaves.size()) < castleIndex) {
+    while (static_cast<int>(castles.size()) < castleIndex) {
         // On an empty list the manager's own first castle is the next entry;
         // asking it for the "next" one there would add two.
-        if (CastlesStorage::Data().CastleSaves.empty()) {
+        if (castles.empty()) {
             Managers::CastlesManager::GetCurrentCastleIndex();
         } else {
             Managers::CastlesManager::CreateNextCastleSave();

@@ -21,15 +21,13 @@ bool LocalPublisherSdk::ReadConfigFile(const std::string& file, NuboGameConfig& 
         Logger::Log(LogType::Error, "Publisher SDK: cannot read the game configuration file '" + file + "'");
         return false;
     }
-    // Read into a copy so that a file that fails half-way changes nothing.
-    NuboGameConfig read = record;
+    // A text that is not a JSON object is refused before any field is read.
     std::string error;
-    if (!FromJson(text, read, &error)) {
+    if (!FromJson(text, record, &error)) {
         Logger::Log(LogType::Error,
                     "Publisher SDK: the game configuration file '" + file + "' is not valid: " + error);
         return false;
     }
-    record = read;
     return true;
 }
 

@@ -23,7 +23,6 @@ public:
 
     /// A game-configuration file that replaces the shipped defaults; "" for none. Read at Initialize.
     void SetUserConfigFile(std::string path) { _userConfigFile = std::move(path); }
-    const std::string& userConfigFile() const { return _userConfigFile; }
     /// Frames after Initialize until the SDK reports itself ready (0: at once).
     void SetReadyAfterFrames(int frames) { _readyAfterFrames = frames; }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -54,10 +55,12 @@ constexpr bool HasFlag(FieldFlags set, FieldFlags flag) {
 enum class FieldKind { Missing, Null, Bool, Number, String, Array, Object };
 
 /// Opt-in names for an enumeration. Specialise, in the global namespace,
-/// with the (value, name) pairs:
+/// with the (value, name) pairs, names being string literals:
 ///   template <> struct EnumNames<Vantu::Mode> {
 ///       static constexpr std::pair<Vantu::Mode, const char*> entries[] = {{Vantu::Mode::A, "A"}, {Vantu::Mode::B, "B"}};
 ///   };
+/// `entries` may also refer to an existing table of such pairs (const char*
+/// or std::string_view names): static constexpr const auto& entries = TABLE;
 /// Readers then accept either the name or the integer; writers keep writing
 /// the integer unless the field asks for names (FieldFlags::EnumAsName).
 template <class E> struct EnumNames {};
@@ -189,7 +192,8 @@ template <class E> const std::vector<EnumEntry>& EnumTable() {
     static const std::vector<EnumEntry> table = [] {
         std::vector<EnumEntry> entries;
         for (const auto& [value, text] : EnumNames<E>::entries) {
-            entries.push_back(EnumEntry{static_cast<std::int64_t>(value), text});
+            // Names are string literals (const char* or string_view of one), so .data() ends in a null.
+            entries.push_back(EnumEntry{static_cast<std::int64_t>(value), std::string_view(text).data()});
         }
         return entries;
     }();

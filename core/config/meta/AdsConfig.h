@@ -79,10 +79,5 @@ constexpr const char* ToString(AdsConfig::RvLimitType value) { return EnumNames:
 }  // namespace Vantu
 
 template <> struct EnumNames<AdsConfig::RvLimitType> {
-    static constexpr std::pair<AdsConfig::RvLimitType, const char*> entries[] = {
-        {AdsConfig::RvLimitType::None, "None"},         {AdsConfig::RvLimitType::Gold, "Gold"},
-        {AdsConfig::RvLimitType::Cards, "Cards"},       {AdsConfig::RvLimitType::Powerups, "Powerups"},
-        {AdsConfig::RvLimitType::Multiply, "Multiply"}, {AdsConfig::RvLimitType::PvpTickets, "PvpTickets"},
-        {AdsConfig::RvLimitType::UpgradePack, "UpgradePack"},
-    };
+    static constexpr const auto& entries = Vantu::RV_LIMIT_TYPE_NAMES;
 };

@@ -97,7 +97,7 @@ RemoteVariables::RemoteJson* NuboRemoteVariables::GetJsonValue(std::type_index t
         auto* record = dynamic_cast<RemoteJson*>(created.get());
         if (record != nullptr) {
             std::string error;
-            if (!ReadRecordJson(text, [record](FieldVisitor& v) { record->VisitFields(v); }, &error)) {
+            if (!FromJson(text, *record, &error)) {
                 throw std::runtime_error("Remote json " + TypeRegistry::NameOf(type) + ": " + error);
             }
             created.release();

@@ -19,7 +19,6 @@
 #include <engine/serialization/TypeRegistry.h>
 
 #include <string>
-#include <typeinfo>
 
 namespace Vantu {
 
@@ -29,7 +28,7 @@ namespace {
 IRemoteService* g_instance = nullptr;
 
 template <class T> void ForceUpdate() {
-    auto* registry = Configs::Get<T>(std::type_index(typeid(T)));
+    auto* registry = Configs::Get<T>();
     if (registry == nullptr) {
         Debug::LogError("Remote: the " + TypeRegistry::NameOf<T>() + " asset is missing");
         return;

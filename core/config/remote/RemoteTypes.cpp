@@ -1,9 +1,5 @@
 #include "core/config/remote/RemoteTypes.h"
 
-#include "core/config/battle/remote/BattleDifficulty.h"
-#include "core/config/battle/remote/BotEffectiveness.h"
-#include "core/config/battle/remote/EnergySettings.h"
-#include "core/config/battle/remote/LevelOverrides.h"
 #include "core/config/remote/RemoteConfig.h"
 #include "core/config/remote/RemoteGameConfig.h"
 #include "core/config/remote/RemotePoolConfig.h"
@@ -27,11 +23,7 @@ void RegisterRemoteTypes() {
     TypeRegistry::RegisterAsset<RemoteConfig>("RemoteConfig");
     TypeRegistry::RegisterAsset<MiscRemoteConfig>("MiscRemoteConfig");
     TypeRegistry::RegisterAsset<MortalEntitySettings>("MortalEntitySettings");
-    // The JSON records the reader creates by class.
-    TypeRegistry::RegisterRecord<BotEffectiveness>("BotEffectiveness");
-    TypeRegistry::RegisterRecord<BattleDifficulty>("BattleDifficulty");
-    TypeRegistry::RegisterRecord<EnergySettings>("EnergySettings");
-    TypeRegistry::RegisterRecord<LevelOverrides>("LevelOverrides");
+    // The JSON records the reader creates by class are registered with the battle configs.
 }
 
 }  // namespace Vantu::Remote

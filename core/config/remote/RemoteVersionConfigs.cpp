@@ -45,7 +45,7 @@ bool RemoteVersionConfigs::TryLoadRemoteConfigs(const ConfigList*& configs) {
 }
 
 bool RemoteVersionConfigs::TryGetRemoteConfig(std::type_index type,
-                                              bool (*isInstance)(const ::Vantu::Configs::Config*),
+                                              ::Vantu::Configs::Detail::IsInstanceFn isInstance,
                                               ::Vantu::Configs::Config*& config) {
     config = nullptr;
     auto cached = _cachedConfigs.find(type);

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/config/Configs.h"
 #include "core/config/remote/RemoteConfigVersion.h"
 
 #include <engine/resources/AssetRef.h>
@@ -27,13 +28,13 @@ public:
     /// The asset that is a T (of class T or derived) in the active version.
     template <class T> bool TryGetRemoteConfig(T*& config) {
         ::Vantu::Configs::Config* found = nullptr;
-        const bool ok = TryGetRemoteConfig(typeid(T), &IsT<T>, found);
+        const bool ok = TryGetRemoteConfig(typeid(T), &::Vantu::Configs::Detail::IsInstanceOf<T>, found);
         config = ok ? static_cast<T*>(found) : nullptr;
         return ok;
     }
     /// The first asset of the active version for which `isInstance` holds,
     /// cached under `type` (a miss is not cached).
-    bool TryGetRemoteConfig(std::type_index type, bool (*isInstance)(const ::Vantu::Configs::Config*),
+    bool TryGetRemoteConfig(std::type_index type, ::Vantu::Configs::Detail::IsInstanceFn isInstance,
                             ::Vantu::Configs::Config*& config);
 
     /// The active version's assets; false when no version entry is chosen.
@@ -49,10 +50,6 @@ protected:
     void ForceUpdate() override;
 
 private:
-    template <class T> static bool IsT(const ::Vantu::Configs::Config* config) {
-        return dynamic_cast<const T*>(config) != nullptr;
-    }
-
     std::map<std::type_index, ::Vantu::Configs::Config*> _cachedConfigs;
 };
 
