@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+class Collider;
+struct Collision;
+
 /// A component with an `enabled` flag and the hooks the frame loop calls.
 /// Every behaviour has a place in one global creation sequence; the loop
 /// calls the per-frame hooks in that order, so every run of the same input
@@ -22,8 +25,8 @@
 /// stopped when the host becomes inactive in hierarchy or is destroyed
 /// (disabling the behaviour alone does not stop them).
 ///
-/// Collision, trigger and UI pointer hooks arrive with the physics module and
-/// the UI canvas.
+/// Collision and trigger hooks come from the physics step (see
+/// engine/physics/Collider.h); UI pointer hooks arrive with the UI canvas.
 class Behaviour : public Component {
 public:
     Behaviour() = default;
@@ -58,8 +61,16 @@ protected:
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+    /// Contacts of this object's colliders, or of the colliders attached to
+    /// its rigid body, after each physics step.
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+    virtual void OnTriggerEnter(Collider* /*other*/) {}
+    virtual void OnTriggerExit(Collider* /*other*/) {}
 
 private:
+    friend class PhysicsContacts;
     friend class Lifecycle;
     friend class World;
     friend class BehaviourSequence;

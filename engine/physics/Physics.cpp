@@ -1,0 +1,307 @@
+#include <engine/physics/Physics.h>
+
+#include <engine/core/GameObject.h>
+#include <engine/core/Log.h>
+#include <engine/core/StaticState.h>
+#include <engine/core/Transform.h>
+#include <engine/math/LayerMask.h>
+#include <engine/physics/Collider.h>
+#include <engine/physics/PhysicsWorld.h>
+#include <engine/physics/Rigidbody.h>
+#include <engine/resources/ProjectSettings.h>
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace PhysicsBullet;
+
+namespace {
+
+struct Settings {
+    Vector3 gravity{0.0f, -9.81f, 0.0f};
+    bool queriesHitTriggers = true;
+    bool autoSyncTransforms = true;
+    bool registered = false;
+};
+
+Settings& TheSettings() {
+    static Settings settings;
+    return settings;
+}
+
+Settings& ChangeSettings() {
+    Settings& s = TheSettings();
+    if (!s.registered) {
+        s.registered = true;
+        StaticState::Register("Physics settings", [] { TheSettings() = Settings{}; });
+    }
+    return s;
+}
+
+bool HitsTriggers(QueryTriggerInteraction triggers) {
+    return triggers == QueryTriggerInteraction::Collide ||
+           (triggers == QueryTriggerInteraction::UseGlobal && TheSettings().queriesHitTriggers);
+}
+
+bool Accepts(const PhysicsColliderState& cs, int layerMask, bool triggers) {
+    if (cs.trigger && !triggers) return false;
+    return LayerMask(layerMask).Contains(cs.collider->gameObject()->layer());
+}
+
+bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+PhysicsActor* ActorOf(const btBroadphaseProxy* proxy) {
+    return static_cast<PhysicsActor*>(static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
+}
+
+std::vector<PhysicsActor*>& Candidates() {
+    static std::vector<PhysicsActor*> candidates;
+    candidates.clear();
+    return candidates;
+}
+
+struct AabbCollector : btBroadphaseAabbCallback {
+    std::vector<PhysicsActor*>& out;
+    explicit AabbCollector(std::vector<PhysicsActor*>& out) : out(out) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (PhysicsActor* actor = ActorOf(proxy)) out.push_back(actor);
+        return true;
+    }
+};
+
+// The same set-up as Bullet's own ray callback: the inverse direction and
+// its signs let the tree test boxes quickly.
+struct RayCollector : btBroadphaseRayCallback {
+    std::vector<PhysicsActor*>& out;
+    RayCollector(const btVector3& from, const btVector3& to, std::vector<PhysicsActor*>& out) : out(out) {
+        btVector3 direction = (to - from).normalized();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = direction[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / direction[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
+        }
+        m_lambda_max = direction.dot(to - from);
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (PhysicsActor* actor = ActorOf(proxy)) out.push_back(actor);
+        return true;
+    }
+};
+
+Vector3 LocalPoint(const PhysicsColliderState& cs, const Vector3& world) {
+    return Quaternion::Inverse(cs.rotation) * (world - cs.origin);
+}
+
+float SqrDistanceTo(const PhysicsColliderState& cs, const Vector3& world) {
+    Vector3 local = LocalPoint(cs, world);
+    return (ColliderGeometry::ClosestPointLocal(cs.geometry, local) - local).sqrMagnitude();
+}
+
+bool IsSurfaceOnly(const PhysicsColliderState& cs) {
+    return cs.geometry.kind == ColliderShape::Kind::Mesh && !cs.geometry.convex;
+}
+
+// Fills `found` with the colliders overlapping the sphere, by instance id.
+void Overlap(const Vector3& position, float radius, int layerMask, QueryTriggerInteraction triggers,
+             std::vector<PhysicsColliderState*>& found) {
+    found.clear();
+    PhysicsWorld* world = PhysicsWorld::instance();
+    if (world == nullptr || !Finite(position) || !(radius >= 0.0f)) return;
+    if (TheSettings().autoSyncTransforms) world->Sync();
+    bool withTriggers = HitsTriggers(triggers);
+    std::vector<PhysicsActor*>& candidates = Candidates();
+    Vector3 reach(radius, radius, radius);
+    AabbCollector collector(candidates);
+    world->broadphase()->aabbTest(ToBt(position - reach), ToBt(position + reach), collector);
+    Bounds box(position, reach * 2.0f);
+    float r2 = radius * radius;
+    for (PhysicsActor* actor : candidates) {
+        for (PhysicsColliderState* cs : actor->colliders) {
+            if (!Accepts(*cs, layerMask, withTriggers) || !cs->aabb.Intersects(box)) continue;
+            if (SqrDistanceTo(*cs, position) <= r2) found.push_back(cs);
+        }
+    }
+    std::sort(found.begin(), found.end(),
+              [](const PhysicsColliderState* a, const PhysicsColliderState* b) { return a->id < b->id; });
+}
+
+// Every hit of a ray (radius 0) or sphere sweep, in distance order.
+void Cast(Vector3 origin, float radius, Vector3 direction, float maxDistance, int layerMask,
+          QueryTriggerInteraction triggers, std::vector<RaycastHit>& hits) {
+    hits.clear();
+    PhysicsWorld* world = PhysicsWorld::instance();
+    if (world == nullptr || !Finite(origin) || !Finite(direction) || !(radius >= 0.0f) || !(maxDistance > 0.0f)) return;
+    float length = direction.magnitude();
+    if (!(length > 0.0f)) return;
+    direction /= length;
+    if (TheSettings().autoSyncTransforms) world->Sync();
+    Vector3 lo, hi;
+    if (!world->WorldBounds(lo, hi)) return;
+    // Nothing lies beyond the world's bounds: a longer cast only loses precision.
+    Vector3 center = (lo + hi) * 0.5f;
+    float reach = (origin - center).magnitude() + ((hi - lo) * 0.5f).magnitude() + radius + 1.0f;
+    float distance = std::min(maxDistance, reach);
+
+    btVector3 from = ToBt(origin), to = ToBt(origin + direction * distance);
+    std::vector<PhysicsActor*>& candidates = Candidates();
+    RayCollector collector(from, to, candidates);
+    btVector3 extent(radius, radius, radius);
+    world->broadphase()->rayTest(from, to, collector, -extent, extent);
+
+    bool withTriggers = HitsTriggers(triggers);
+    btTransform fromPose(btQuaternion::getIdentity(), from), toPose(btQuaternion::getIdentity(), to);
+    btSphereShape sweep(std::max(radius, 1e-4f));
+    for (PhysicsActor* actor : candidates) {
+        for (PhysicsColliderState* cs : actor->colliders) {
+            if (!Accepts(*cs, layerMask, withTriggers)) continue;
+            // Casts do not report what they start inside of (or, for a sphere, overlapping).
+            float start = SqrDistanceTo(*cs, origin);
+            if (radius > 0.0f ? start <= radius * radius : (start <= 0.0f && !IsSurfaceOnly(*cs))) continue;
+            btTransform pose = Pose(cs->origin, cs->rotation);
+            RaycastHit hit;
+            if (radius > 0.0f) {
+                btCollisionWorld::ClosestConvexResultCallback result(from, to);
+                btCollisionWorld::objectQuerySingle(&sweep, fromPose, toPose, actor->object, cs->shape, pose, result, 0.0f);
+                if (!result.hasHit()) continue;
+                hit.point = FromBt(result.m_hitPointWorld);
+                hit.normal = FromBt(result.m_hitNormalWorld);
+                hit.distance = result.m_closestHitFraction * distance;
+            } else {
+                btCollisionWorld::ClosestRayResultCallback result(from, to);
+                btCollisionWorld::rayTestSingle(fromPose, toPose, actor->object, cs->shape, pose, result);
+                if (!result.hasHit()) continue;
+                hit.point = FromBt(result.m_hitPointWorld);
+                hit.normal = FromBt(result.m_hitNormalWorld);
+                hit.distance = result.m_closestHitFraction * distance;
+            }
+            if (hit.normal.sqrMagnitude() > 0.0f) hit.normal = hit.normal.normalized();
+            hit.collider = cs->collider;
+            hits.push_back(hit);
+        }
+    }
+    std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+        if (a.distance != b.distance) return a.distance < b.distance;
+        return a.collider->GetInstanceID() < b.collider->GetInstanceID();
+    });
+}
+
+bool First(std::vector<RaycastHit>& hits, RaycastHit& hit) {
+    if (hits.empty()) {
+        hit = RaycastHit{};
+        return false;
+    }
+    hit = hits.front();
+    return true;
+}
+
+std::vector<RaycastHit>& HitScratch() {
+    static std::vector<RaycastHit> hits;
+    return hits;
+}
+
+}  // namespace
+
+bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+                      QueryTriggerInteraction triggers) {
+    RaycastHit hit;
+    return Raycast(origin, direction, hit, maxDistance, layerMask, triggers);
+}
+
+bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
+                      int layerMask, QueryTriggerInteraction triggers) {
+    std::vector<RaycastHit>& hits = HitScratch();
+    Cast(origin, 0.0f, direction, maxDistance, layerMask, triggers, hits);
+    return First(hits, hit);
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                            int layerMask, QueryTriggerInteraction triggers) {
+    std::vector<RaycastHit> hits;
+    Cast(origin, 0.0f, direction, maxDistance, layerMask, triggers, hits);
+    return hits;
+}
+
+bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
+                         float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+    std::vector<RaycastHit>& hits = HitScratch();
+    Cast(origin, std::max(0.0f, radius), direction, maxDistance, layerMask, triggers, hits);
+    return First(hits, hit);
+}
+
+std::vector<RaycastHit> Physics::SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
+                                               float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+    std::vector<RaycastHit> hits;
+    Cast(origin, std::max(0.0f, radius), direction, maxDistance, layerMask, triggers, hits);
+    return hits;
+}
+
+std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float radius, int layerMask,
+                                              QueryTriggerInteraction triggers) {
+    std::vector<Collider*> result;
+    PhysicsWorld* world = PhysicsWorld::instance();
+    if (world == nullptr) return result;
+    std::vector<PhysicsColliderState*>& found = world->scratch();
+    Overlap(position, radius, layerMask, triggers, found);
+    result.reserve(found.size());
+    for (PhysicsColliderState* cs : found) result.push_back(cs->collider);
+    return result;
+}
+
+int Physics::OverlapSphereNonAlloc(const Vector3& position, float radius, std::span<Collider*> results, int layerMask,
+                                   QueryTriggerInteraction triggers) {
+    PhysicsWorld* world = PhysicsWorld::instance();
+    if (world == nullptr) return 0;
+    std::vector<PhysicsColliderState*>& found = world->scratch();
+    Overlap(position, radius, layerMask, triggers, found);
+    std::size_t count = std::min(found.size(), results.size());
+    for (std::size_t i = 0; i < count; ++i) results[i] = found[i]->collider;
+    return static_cast<int>(count);
+}
+
+bool Physics::CheckSphere(const Vector3& position, float radius, int layerMask, QueryTriggerInteraction triggers) {
+    PhysicsWorld* world = PhysicsWorld::instance();
+    if (world == nullptr) return false;
+    std::vector<PhysicsColliderState*>& found = world->scratch();
+    Overlap(position, radius, layerMask, triggers, found);
+    return !found.empty();
+}
+
+Vector3 Physics::ClosestPoint(const Vector3& point, const Collider* collider, const Vector3& position,
+                              const Quaternion& rotation) {
+    if (collider == nullptr) {
+        Logger::Log(LogType::Error, "Physics::ClosestPoint: no collider");
+        return point;
+    }
+    return collider->ClosestPointAt(point, position, rotation);
+}
+
+void Physics::SyncTransforms() {
+    if (PhysicsWorld* world = PhysicsWorld::instance()) world->Sync();
+}
+
+Vector3 Physics::gravity() { return TheSettings().gravity; }
+
+void Physics::SetGravity(const Vector3& gravity) {
+    ChangeSettings().gravity = gravity;
+    if (PhysicsWorld* world = PhysicsWorld::instance()) world->SetGravity(gravity);
+}
+
+bool Physics::queriesHitTriggers() { return TheSettings().queriesHitTriggers; }
+
+void Physics::SetQueriesHitTriggers(bool value) { ChangeSettings().queriesHitTriggers = value; }
+
+bool Physics::autoSyncTransforms() { return TheSettings().autoSyncTransforms; }
+
+void Physics::SetAutoSyncTransforms(bool value) { ChangeSettings().autoSyncTransforms = value; }
+
+void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+    if (layer1 < 0 || layer1 >= LayerMask::LAYER_COUNT || layer2 < 0 || layer2 >= LayerMask::LAYER_COUNT) {
+        Logger::Log(LogType::Error, "Physics::IgnoreLayerCollision: layers are 0..31");
+        return;
+    }
+    ProjectSettings::SetLayersCollide(layer1, layer2, !ignore);
+    if (PhysicsWorld* world = PhysicsWorld::instance()) world->Refilter();
+}
+
+bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) { return !ProjectSettings::LayersCollide(layer1, layer2); }

@@ -1,0 +1,645 @@
+#include <engine/physics/PhysicsWorld.h>
+
+#include <engine/core/GameObject.h>
+#include <engine/core/Log.h>
+#include <engine/core/StaticState.h>
+#include <engine/core/Transform.h>
+#include <engine/loop/Time.h>
+#include <engine/loop/World.h>
+#include <engine/physics/Physics.h>
+#include <engine/physics/PhysicsContacts.h>
+#include <engine/physics/Rigidbody.h>
+#include <engine/resources/ProjectSettings.h>
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <unordered_map>
+
+using namespace PhysicsBullet;
+
+namespace {
+
+bool SameMatrix(const Matrix4x4& a, const Matrix4x4& b) { return std::memcmp(&a, &b, sizeof(Matrix4x4)) == 0; }
+
+PhysicsWorld* g_world = nullptr;
+int g_systemId = -1;
+
+PhysicsActor* ActorOf(const btBroadphaseProxy* proxy) {
+    return static_cast<PhysicsActor*>(static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
+}
+
+// Which pairs the broad phase keeps: the layer matrix, never two parts of one
+// body, triggers only with a body on one side, solid pairs only with a
+// dynamic body (kinematic and static pairs have nothing to resolve).
+struct PairFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        const PhysicsActor* x = ActorOf(a);
+        const PhysicsActor* y = ActorOf(b);
+        if (x == nullptr || y == nullptr || !x->collides || !y->collides) return false;
+        if (x->bodyId != 0 && x->bodyId == y->bodyId) return false;
+        if (!ProjectSettings::LayersCollide(x->layer, y->layer)) return false;
+        if (x->trigger || y->trigger) return x->bodyId != 0 || y->bodyId != 0;
+        return x->dynamic || y->dynamic;
+    }
+};
+
+// The nearest registered body on the collider's object or above it.
+Rigidbody* OwningBody(const PhysicsWorld& world, const Collider* collider) {
+    for (Transform* t = collider->transform(); t != nullptr; t = t->parent()) {
+        for (Rigidbody* body : t->gameObject()->GetComponents<Rigidbody>()) {
+            if (world.FindBody(body->GetInstanceID()) != nullptr) return body;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+struct PhysicsWorld::Impl {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    PairFilter filter;
+    PhysicsContacts contacts;
+    std::vector<std::unique_ptr<PhysicsActor>> actors;  // registration order
+    std::map<InstanceId, std::unique_ptr<PhysicsColliderState>> colliders;
+    std::map<InstanceId, std::unique_ptr<PhysicsBodyState>> bodies;
+    std::vector<PhysicsColliderState*> scratch;
+    std::uint64_t nextOrder = 0;
+
+    // A watched transform and who registered it: several colliders and a
+    // body may share one object.
+    struct Watched {
+        Transform* transform = nullptr;
+        std::vector<PhysicsColliderState*> colliders;
+        std::vector<PhysicsBodyState*> bodies;
+        bool dirty = false;
+    };
+    // Looked up by transform id on every change report, never iterated.
+    std::unordered_map<InstanceId, Watched> watched;
+    std::vector<InstanceId> dirty;  // in report order, each id once
+    std::vector<InstanceId> syncing;
+    std::vector<PhysicsActor*> changed;
+    int lastSyncCount = 0;
+};
+
+PhysicsWorld::PhysicsWorld() : _impl(std::make_unique<Impl>()) {
+    _impl->world.getPairCache()->setOverlapFilterCallback(&_impl->filter);
+    // Static colliders are updated when their transforms change, not every step.
+    _impl->world.setForceUpdateAllAabbs(false);
+    _impl->world.setGravity(ToBt(Physics::gravity()));
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Objects that outlive the world must not report to the next one.
+    for (auto& [id, state] : _impl->colliders) state->transform->SetChangeWatched(false);
+    for (auto& [id, state] : _impl->bodies) state->body->transform()->SetChangeWatched(false);
+    for (auto& actor : _impl->actors) {
+        RemoveFromWorld(*actor);
+        delete actor->object;
+        delete actor->compound;
+        delete actor->placeholder;
+    }
+    _impl->actors.clear();
+    for (auto& [id, state] : _impl->colliders) {
+        DeleteShape(*state);
+        state->collider->_state = nullptr;
+    }
+    for (auto& [id, state] : _impl->bodies) state->body->_state = nullptr;
+}
+
+PhysicsWorld* PhysicsWorld::instance() { return g_world; }
+
+PhysicsWorld& PhysicsWorld::Get() {
+    if (g_world == nullptr) {
+        g_world = new PhysicsWorld();
+        Transform::SetChangeListener([](Transform* t) {
+            if (g_world != nullptr) g_world->TransformChanged(t);
+        });
+        StaticState::Register("PhysicsWorld", [] {
+            if (g_systemId >= 0) World::RemoveSystem(g_systemId);
+            g_systemId = -1;
+            Transform::SetChangeListener(nullptr);
+            delete g_world;  // its dirty list with it
+            g_world = nullptr;
+        });
+        g_systemId = World::AddSystem(
+            FramePhase::Physics, 0,
+            [] {
+                if (g_world != nullptr) g_world->Step(Time::fixedDeltaTime());
+            },
+            "Physics");
+    }
+    return *g_world;
+}
+
+btDiscreteDynamicsWorld* PhysicsWorld::bullet() const { return &_impl->world; }
+btBroadphaseInterface* PhysicsWorld::broadphase() const { return &_impl->broadphase; }
+PhysicsContacts& PhysicsWorld::contacts() { return _impl->contacts; }
+std::vector<PhysicsColliderState*>& PhysicsWorld::scratch() { return _impl->scratch; }
+
+PhysicsColliderState* PhysicsWorld::FindCollider(InstanceId id) const {
+    auto it = _impl->colliders.find(id);
+    return it == _impl->colliders.end() ? nullptr : it->second.get();
+}
+
+PhysicsBodyState* PhysicsWorld::FindBody(InstanceId id) const {
+    auto it = _impl->bodies.find(id);
+    return it == _impl->bodies.end() ? nullptr : it->second.get();
+}
+
+bool PhysicsWorld::WorldBounds(Vector3& min, Vector3& max) const {
+    if (_impl->actors.empty()) return false;
+    btVector3 lo, hi;
+    _impl->broadphase.getBroadphaseAabb(lo, hi);
+    min = FromBt(lo);
+    max = FromBt(hi);
+    return true;
+}
+
+// Actors
+
+PhysicsActor* PhysicsWorld::NewActor() {
+    _impl->actors.push_back(std::make_unique<PhysicsActor>());
+    _impl->actors.back()->order = _impl->nextOrder++;
+    return _impl->actors.back().get();
+}
+
+void PhysicsWorld::DeleteActor(PhysicsActor* actor) {
+    RemoveFromWorld(*actor);
+    delete actor->object;
+    delete actor->compound;
+    delete actor->placeholder;
+    auto& actors = _impl->actors;
+    auto it = std::find_if(actors.begin(), actors.end(), [actor](const auto& a) { return a.get() == actor; });
+    if (it != actors.end()) actors.erase(it);
+}
+
+void PhysicsWorld::AddToWorld(PhysicsActor& actor) {
+    if (actor.inWorld) return;
+    if (actor.body != nullptr) {
+        _impl->world.addRigidBody(static_cast<btRigidBody*>(actor.object), -1, -1);
+    } else {
+        _impl->world.addCollisionObject(actor.object, -1, -1);
+    }
+    actor.inWorld = true;
+}
+
+void PhysicsWorld::RemoveFromWorld(PhysicsActor& actor) {
+    if (!actor.inWorld) return;
+    if (actor.body != nullptr) {
+        _impl->world.removeRigidBody(static_cast<btRigidBody*>(actor.object));
+    } else {
+        _impl->world.removeCollisionObject(actor.object);
+    }
+    actor.inWorld = false;
+}
+
+void PhysicsWorld::AddLone(PhysicsColliderState& state) {
+    PhysicsActor* actor = NewActor();
+    actor->lone = &state;
+    actor->colliders = {&state};
+    actor->bodyId = state.body != nullptr ? state.body->GetInstanceID() : 0;
+    actor->trigger = state.trigger;
+    actor->layer = state.layer;
+    auto* object = new btCollisionObject();
+    object->setUserPointer(actor);
+    object->setCollisionShape(state.shape);
+    int flags = state.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
+    if (state.body != nullptr) {
+        // Follows its body's transform: moved by the sync, never by the solver.
+        object->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+        object->forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+        object->setCollisionFlags(flags | btCollisionObject::CF_STATIC_OBJECT);
+        object->forceActivationState(ISLAND_SLEEPING);
+    }
+    actor->object = object;
+    state.actor = actor;
+    state.childIndex = -1;
+    PlaceLone(*actor);
+    AddToWorld(*actor);
+}
+
+void PhysicsWorld::PlaceLone(PhysicsActor& actor) {
+    PhysicsColliderState& state = *actor.lone;
+    actor.object->setWorldTransform(Pose(state.origin, state.rotation));
+    if (actor.inWorld) _impl->world.updateSingleAabb(actor.object);
+}
+
+void PhysicsWorld::RebuildBodyActor(PhysicsActor& actor) {
+    RemoveFromWorld(actor);
+    auto* rb = static_cast<btRigidBody*>(actor.object);
+    delete actor.compound;
+    actor.compound = nullptr;
+    Rigidbody* body = actor.body;
+    Transform* t = body->transform();
+    actor.lastMatrix = t->localToWorldMatrix();
+    btTransform pose = FiniteMatrix(actor.lastMatrix) ? Pose(t->position(), t->rotation()) : rb->getWorldTransform();
+    bool dynamic = !body->_isKinematic;
+    btCollisionShape* shape = nullptr;
+    if (actor.colliders.empty()) {
+        if (actor.placeholder == nullptr) actor.placeholder = new btSphereShape(0.01f);
+        shape = actor.placeholder;
+        actor.collides = false;
+    } else {
+        actor.compound = new btCompoundShape(actor.colliders.size() > 8);
+        btTransform inverse = pose.inverse();
+        for (std::size_t i = 0; i < actor.colliders.size(); ++i) {
+            PhysicsColliderState& child = *actor.colliders[i];
+            if (ReadPose(child) || child.shape == nullptr) MakeShape(child, dynamic);
+            child.childIndex = static_cast<int>(i);
+            child.actor = &actor;
+            child.onBodyObject = child.transform == t;
+            actor.compound->addChildShape(inverse * Pose(child.origin, child.rotation), child.shape);
+        }
+        shape = actor.compound;
+        actor.collides = true;
+    }
+    rb->setCollisionShape(shape);
+    rb->setWorldTransform(pose);
+    rb->setInterpolationWorldTransform(pose);
+    actor.layer = body->gameObject()->layer();
+    ApplySettings(actor);
+    AddToWorld(actor);
+}
+
+
+// Registration
+
+void PhysicsWorld::AddCollider(Collider* collider) {
+    InstanceId id = collider->GetInstanceID();
+    if (FindCollider(id) != nullptr) return;
+    auto owned = std::make_unique<PhysicsColliderState>();
+    PhysicsColliderState& state = *owned;
+    state.collider = collider;
+    state.transform = collider->transform();
+    state.id = id;
+    state.scale = collider->transform()->lossyScale();
+    state.geometry = collider->Shape(state.scale);
+    state.trigger = collider->_isTrigger;
+    state.layer = collider->gameObject()->layer();
+    ReadPose(state);
+    _impl->colliders.emplace(id, std::move(owned));
+    collider->_state = &state;
+    Watch(state.transform, &state, nullptr);
+    Attach(state);
+}
+
+void PhysicsWorld::RemoveCollider(Collider* collider) {
+    PhysicsColliderState* state = FindCollider(collider->GetInstanceID());
+    if (state == nullptr) return;
+    Detach(*state, true, true);
+    DeleteShape(*state);
+    Unwatch(state->transform, state, nullptr);
+    collider->_state = nullptr;
+    _impl->colliders.erase(state->id);
+}
+
+void PhysicsWorld::RebuildCollider(Collider* collider) {
+    PhysicsColliderState* state = FindCollider(collider->GetInstanceID());
+    if (state == nullptr) return;
+    bool triggerSwitched = state->trigger != collider->_isTrigger;
+    Detach(*state, triggerSwitched, true);
+    state->trigger = collider->_isTrigger;
+    state->scale = collider->transform()->lossyScale();
+    state->geometry = collider->Shape(state->scale);
+    ReadPose(*state);
+    DeleteShape(*state);
+    Attach(*state);
+}
+
+void PhysicsWorld::Attach(PhysicsColliderState& state) {
+    Rigidbody* body = OwningBody(*this, state.collider);
+    state.body = body;
+    if (body != nullptr && !state.trigger) {
+        PhysicsActor* actor = FindBody(body->GetInstanceID())->actor;
+        auto& list = actor->colliders;
+        auto at = std::lower_bound(list.begin(), list.end(), state.id,
+                                   [](const PhysicsColliderState* s, InstanceId id) { return s->id < id; });
+        list.insert(at, &state);
+        MakeShape(state, !body->_isKinematic);
+        RebuildBodyActor(*actor);
+        return;
+    }
+    if (body != nullptr) FindBody(body->GetInstanceID())->triggers.push_back(&state);
+    MakeShape(state, false);
+    AddLone(state);
+}
+
+void PhysicsWorld::Detach(PhysicsColliderState& state, bool dropContacts, bool rebuild) {
+    if (dropContacts) _impl->contacts.Drop(state.id);
+    PhysicsActor* actor = state.actor;
+    if (actor == nullptr) return;
+    if (state.childIndex >= 0) {
+        std::erase(actor->colliders, &state);
+        state.childIndex = -1;
+        if (rebuild) RebuildBodyActor(*actor);
+    } else {
+        if (state.body != nullptr) {
+            if (PhysicsBodyState* owner = FindBody(state.body->GetInstanceID())) std::erase(owner->triggers, &state);
+        }
+        DeleteActor(actor);
+    }
+    state.actor = nullptr;
+    state.body = nullptr;
+    state.onBodyObject = false;
+}
+
+void PhysicsWorld::AddBody(Rigidbody* body) {
+    InstanceId id = body->GetInstanceID();
+    if (FindBody(id) != nullptr) return;
+    auto owned = std::make_unique<PhysicsBodyState>();
+    PhysicsBodyState& state = *owned;
+    state.body = body;
+    PhysicsActor* actor = NewActor();
+    actor->body = body;
+    actor->transform = body->transform();
+    actor->bodyId = id;
+    actor->placeholder = new btSphereShape(0.01f);
+    btRigidBody::btRigidBodyConstructionInfo info(body->_mass, nullptr, actor->placeholder);
+    auto* rb = new btRigidBody(info);
+    rb->setUserPointer(actor);
+    actor->object = rb;
+    state.actor = actor;
+    _impl->bodies.emplace(id, std::move(owned));
+    body->_state = &state;
+    Watch(actor->transform, nullptr, &state);
+    RebuildBodyActor(*actor);
+    rb->setLinearVelocity(ToBt(body->_velocity) * rb->getLinearFactor());
+    rb->setAngularVelocity(ToBt(body->_angularVelocity) * rb->getAngularFactor());
+    if (body->_movePosition || body->_moveRotation) QueueMove(body);
+
+    // Colliders already registered below that now belong to this body.
+    for (Collider* collider : body->gameObject()->GetComponentsInChildren<Collider>()) {
+        PhysicsColliderState* cs = FindCollider(collider->GetInstanceID());
+        if (cs == nullptr || cs->body == body || OwningBody(*this, collider) != body) continue;
+        Detach(*cs, true, true);
+        Attach(*cs);
+    }
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody* body) {
+    PhysicsBodyState* state = FindBody(body->GetInstanceID());
+    if (state == nullptr) return;
+    auto* rb = static_cast<btRigidBody*>(state->actor->object);
+    body->_velocity = FromBt(rb->getLinearVelocity());
+    body->_angularVelocity = FromBt(rb->getAngularVelocity());
+    std::vector<PhysicsColliderState*> attached = state->actor->colliders;
+    attached.insert(attached.end(), state->triggers.begin(), state->triggers.end());
+    for (PhysicsColliderState* cs : attached) Detach(*cs, true, false);
+    DeleteActor(state->actor);
+    Unwatch(body->transform(), nullptr, state);
+    body->_state = nullptr;
+    _impl->bodies.erase(body->GetInstanceID());
+    // Colliders being deactivated with the body are removed by their own
+    // OnDisable; the others go to the next body up or become static.
+    for (PhysicsColliderState* cs : attached) {
+        if (cs->collider->isActiveAndEnabled()) Attach(*cs);
+    }
+}
+
+void PhysicsWorld::BodyKindChanged(Rigidbody* body) {
+    PhysicsBodyState* state = FindBody(body->GetInstanceID());
+    if (state == nullptr) return;
+    PhysicsActor& actor = *state->actor;
+    bool dynamic = !body->_isKinematic;
+    for (PhysicsColliderState* cs : actor.colliders) {
+        _impl->contacts.Drop(cs->id);
+        MakeShape(*cs, dynamic);
+    }
+    for (PhysicsColliderState* cs : state->triggers) _impl->contacts.Drop(cs->id);
+    auto* rb = static_cast<btRigidBody*>(actor.object);
+    if (!dynamic) {
+        rb->setLinearVelocity(btVector3(0, 0, 0));
+        rb->setAngularVelocity(btVector3(0, 0, 0));
+    }
+    RebuildBodyActor(actor);
+}
+
+void PhysicsWorld::ApplyBodySettings(Rigidbody* body) {
+    if (PhysicsBodyState* state = FindBody(body->GetInstanceID())) ApplySettings(*state->actor);
+}
+
+void PhysicsWorld::SetGravity(const Vector3& gravity) {
+    _impl->world.setGravity(ToBt(gravity));
+    for (auto& [id, state] : _impl->bodies) {
+        auto* rb = static_cast<btRigidBody*>(state->actor->object);
+        if (!(rb->getFlags() & BT_DISABLE_WORLD_GRAVITY)) rb->activate(true);
+    }
+}
+
+void PhysicsWorld::Refilter() {
+    for (auto& actor : _impl->actors) {
+        if (actor->inWorld) _impl->world.refreshBroadphaseProxy(actor->object);
+    }
+}
+
+// Sync and step
+
+void PhysicsWorld::Watch(Transform* transform, PhysicsColliderState* collider, PhysicsBodyState* body) {
+    Impl::Watched& w = _impl->watched[transform->GetInstanceID()];
+    w.transform = transform;
+    if (collider != nullptr) w.colliders.push_back(collider);
+    if (body != nullptr) w.bodies.push_back(body);
+    transform->SetChangeWatched(true);
+}
+
+void PhysicsWorld::Unwatch(Transform* transform, PhysicsColliderState* collider, PhysicsBodyState* body) {
+    auto it = _impl->watched.find(transform->GetInstanceID());
+    if (it == _impl->watched.end()) return;
+    Impl::Watched& w = it->second;
+    std::erase(w.colliders, collider);
+    std::erase(w.bodies, body);
+    if (!w.colliders.empty() || !w.bodies.empty()) return;
+    transform->SetChangeWatched(false);
+    // A listed id stays on the dirty list and is skipped when it comes up.
+    _impl->watched.erase(it);
+}
+
+void PhysicsWorld::TransformChanged(Transform* transform) {
+    InstanceId id = transform->GetInstanceID();
+    auto it = _impl->watched.find(id);
+    if (it == _impl->watched.end() || it->second.dirty) return;
+    it->second.dirty = true;
+    _impl->dirty.push_back(id);
+}
+
+std::size_t PhysicsWorld::dirtyCount() const { return _impl->dirty.size(); }
+int PhysicsWorld::lastSyncCount() const { return _impl->lastSyncCount; }
+
+void PhysicsWorld::Sync() {
+    _impl->lastSyncCount = 0;
+    if (_impl->dirty.empty()) return;
+    // Taken whole: whatever is reported while this runs waits for the next sync.
+    auto& syncing = _impl->syncing;
+    syncing.clear();
+    syncing.swap(_impl->dirty);
+    auto& changed = _impl->changed;
+    changed.clear();
+    auto list = [&changed](PhysicsActor* actor) {
+        if (actor == nullptr || actor->syncPending) return;
+        actor->syncPending = true;
+        changed.push_back(actor);
+    };
+    for (InstanceId id : syncing) {
+        auto it = _impl->watched.find(id);
+        if (it == _impl->watched.end()) continue;  // its collider or body left meanwhile
+        it->second.dirty = false;
+        for (PhysicsColliderState* cs : it->second.colliders) list(cs->actor);
+        for (PhysicsBodyState* bs : it->second.bodies) list(bs->actor);
+    }
+    // Registration order, as a scan of every actor would push them: Bullet's
+    // tree and pair order, and so the step, do not depend on who moved first.
+    std::sort(changed.begin(), changed.end(),
+              [](const PhysicsActor* a, const PhysicsActor* b) { return a->order < b->order; });
+    _impl->lastSyncCount = static_cast<int>(changed.size());
+    // Syncing never deletes an actor, so the list stays valid throughout.
+    for (PhysicsActor* actor : changed) {
+        actor->syncPending = false;
+        SyncActor(*actor);
+    }
+}
+
+void PhysicsWorld::RefreshLayers() {
+    for (auto& owned : _impl->actors) {
+        PhysicsActor& actor = *owned;
+        if (actor.body != nullptr) {
+            if (actor.layer == actor.body->gameObject()->layer()) continue;
+            actor.layer = actor.body->gameObject()->layer();
+        } else {
+            PhysicsColliderState& cs = *actor.lone;
+            if (cs.layer == cs.collider->gameObject()->layer()) continue;
+            cs.layer = actor.layer = cs.collider->gameObject()->layer();
+        }
+        if (actor.inWorld) _impl->world.refreshBroadphaseProxy(actor.object);
+    }
+}
+
+void PhysicsWorld::SyncActor(PhysicsActor& actor) {
+    if (actor.body != nullptr) {
+        Transform* t = actor.transform;
+        bool moved = !SameMatrix(t->localToWorldMatrix(), actor.lastMatrix);
+        bool childMoved = false, rescaled = false;
+        for (PhysicsColliderState* cs : actor.colliders) {
+            if (cs->onBodyObject ? !moved : SameMatrix(cs->transform->localToWorldMatrix(), cs->lastMatrix)) continue;
+            childMoved = true;
+            if (ReadPose(*cs)) rescaled = true;
+        }
+        if (rescaled) {
+            for (PhysicsColliderState* cs : actor.colliders) MakeShape(*cs, actor.dynamic);
+            RebuildBodyActor(actor);
+            return;
+        }
+        auto* rb = static_cast<btRigidBody*>(actor.object);
+        btTransform pose = rb->getWorldTransform();
+        if (moved && !FiniteMatrix(t->localToWorldMatrix())) {
+            Logger::Log(LogType::Error, "Physics: '" + actor.body->name() +
+                                            "' has a transform that is not finite; its body keeps its last pose",
+                        actor.body);
+            actor.lastMatrix = t->localToWorldMatrix();
+            moved = false;
+        }
+        if (moved) {
+            pose = Pose(t->position(), t->rotation());
+            actor.lastMatrix = t->localToWorldMatrix();
+            rb->setWorldTransform(pose);
+            if (actor.dynamic) {
+                // A dynamic body moved by code is teleported, keeping its velocity.
+                rb->setInterpolationWorldTransform(pose);
+                rb->activate(true);
+            }
+        }
+        if (childMoved && actor.compound != nullptr) {
+            btTransform inverse = pose.inverse();
+            for (PhysicsColliderState* cs : actor.colliders) {
+                actor.compound->updateChildTransform(cs->childIndex, inverse * Pose(cs->origin, cs->rotation), false);
+            }
+            actor.compound->recalculateLocalAabb();
+        }
+        if ((moved || childMoved) && actor.inWorld) _impl->world.updateSingleAabb(rb);
+        return;
+    }
+    PhysicsColliderState& cs = *actor.lone;
+    if (!SameMatrix(cs.transform->localToWorldMatrix(), cs.lastMatrix)) {
+        if (ReadPose(cs)) {
+            RemoveFromWorld(actor);
+            MakeShape(cs, false);
+            actor.object->setCollisionShape(cs.shape);
+            PlaceLone(actor);
+            AddToWorld(actor);
+        } else {
+            PlaceLone(actor);
+        }
+    }
+}
+
+void PhysicsWorld::ApplyPendingMoves() {
+    for (auto& [id, state] : _impl->bodies) {
+        if (!state->movePending) continue;
+        state->movePending = false;
+        Rigidbody* body = state->body;
+        Transform* t = body->transform();
+        if (body->_movePosition && body->_moveRotation) {
+            t->SetPositionAndRotation(*body->_movePosition, *body->_moveRotation);
+        } else if (body->_movePosition) {
+            t->SetPosition(*body->_movePosition);
+        } else if (body->_moveRotation) {
+            t->SetRotation(*body->_moveRotation);
+        }
+        body->_movePosition.reset();
+        body->_moveRotation.reset();
+    }
+}
+
+void PhysicsWorld::WriteBack() {
+    struct Written {
+        int depth;
+        PhysicsActor* actor;
+    };
+    std::vector<Written> written;
+    for (auto& owned : _impl->actors) {
+        PhysicsActor& actor = *owned;
+        if (actor.body == nullptr || !actor.dynamic || !actor.inWorld) continue;
+        if (!static_cast<btRigidBody*>(actor.object)->isActive()) continue;
+        int depth = 0;
+        for (Transform* t = actor.transform->parent(); t != nullptr; t = t->parent()) ++depth;
+        written.push_back({depth, &actor});
+    }
+    // Parents first: writing a parent moves its children, whose own bodies
+    // then put them where the step left them.
+    std::stable_sort(written.begin(), written.end(), [](const Written& a, const Written& b) { return a.depth < b.depth; });
+    for (const Written& w : written) {
+        const btTransform& pose = w.actor->object->getWorldTransform();
+        w.actor->transform->SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
+    }
+    for (const Written& w : written) {
+        w.actor->lastMatrix = w.actor->transform->localToWorldMatrix();
+        for (PhysicsColliderState* cs : w.actor->colliders) ReadPose(*cs);
+    }
+}
+
+void PhysicsWorld::Step(float deltaTime) {
+    ApplyPendingMoves();
+    Sync();
+    RefreshLayers();
+    for (auto& owned : _impl->actors) {
+        if (owned->body == nullptr || !owned->dynamic) continue;
+        auto* rb = static_cast<btRigidBody*>(owned->object);
+        owned->body->_state->velocityBeforeStep = FromBt(rb->getLinearVelocity());
+    }
+    _impl->world.stepSimulation(deltaTime, 0, deltaTime);
+    WriteBack();
+    for (auto& owned : _impl->actors) {
+        if (owned->body == nullptr || owned->dynamic) continue;
+        // A kinematic body's velocity is what this step derived from its move.
+        auto* rb = static_cast<btRigidBody*>(owned->object);
+        owned->body->_state->velocityBeforeStep = FromBt(rb->getLinearVelocity());
+    }
+    _impl->contacts.Update(&_impl->dispatcher);
+}

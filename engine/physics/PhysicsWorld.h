@@ -1,0 +1,187 @@
+#pragma once
+#include <engine/core/Object.h>
+#include <engine/math/Bounds.h>
+#include <engine/math/Matrix4x4.h>
+#include <engine/math/Quaternion.h>
+#include <engine/math/Vector3.h>
+#include <engine/physics/Collider.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// Engine use only: the Bullet world behind the physics components. Bullet
+// types are only named here; their headers stay in the .cpp files.
+class btBroadphaseInterface;
+class btQuaternion;
+class btTransform;
+class btVector3;
+class btCollisionDispatcher;
+class btCollisionObject;
+class btCollisionShape;
+class btCompoundShape;
+class btDiscreteDynamicsWorld;
+class btRigidBody;
+class btTriangleMesh;
+class PhysicsContacts;
+class Rigidbody;
+class Transform;
+struct PhysicsActor;
+
+/// A registered collider: its Bullet shape and the world pose of its shape frame.
+struct PhysicsColliderState {
+    Collider* collider = nullptr;
+    Transform* transform = nullptr;  // the collider's; watched while the collider is registered
+    InstanceId id = 0;
+    PhysicsActor* actor = nullptr;
+    int childIndex = -1;        // in its body's compound; -1 for a lone collider
+    Rigidbody* body = nullptr;  // the attached body, if any
+    bool onBodyObject = false;  // a solid collider on its body's own object moves exactly with it
+    btCollisionShape* shape = nullptr;
+    btTriangleMesh* meshData = nullptr;
+    ColliderShape geometry;
+    Matrix4x4 lastMatrix;  // of the collider's transform when last pushed
+    Vector3 scale = Vector3::one();
+    Vector3 origin;
+    Quaternion rotation;
+    Bounds aabb;
+    int layer = 0;
+    bool trigger = false;
+};
+
+/// One Bullet collision object: a rigid body with the compound of its solid
+/// colliders, or a lone collider (static, or a trigger that follows its transform).
+struct PhysicsActor {
+    Rigidbody* body = nullptr;
+    Transform* transform = nullptr;  // body actors: the body's
+    InstanceId bodyId = 0;              // the body this actor is or follows (0: none)
+    PhysicsColliderState* lone = nullptr;
+    btCollisionObject* object = nullptr;  // a btRigidBody for body actors
+    btCompoundShape* compound = nullptr;
+    btCollisionShape* placeholder = nullptr;  // for a body without solid colliders
+    std::vector<PhysicsColliderState*> colliders;
+    Matrix4x4 lastMatrix;  // body actors: of the body's transform
+    int layer = 0;
+    bool trigger = false;
+    bool dynamic = false;
+    bool collides = true;
+    bool inWorld = false;
+    bool syncPending = false;  // already listed by the running sync
+    std::uint64_t order = 0;   // registration order: the order actors are synced in
+};
+
+struct PhysicsBodyState {
+    Rigidbody* body = nullptr;
+    PhysicsActor* actor = nullptr;
+    std::vector<PhysicsColliderState*> triggers;  // attached trigger colliders (lone actors)
+    Vector3 velocityBeforeStep;                   // what contacts report as the body's velocity
+    bool movePending = false;
+};
+
+/// Conversions and shape building shared by the physics .cpp files.
+namespace PhysicsBullet {
+btVector3 ToBt(const Vector3& v);
+Vector3 FromBt(const btVector3& v);
+btQuaternion ToBt(const Quaternion& q);
+Quaternion FromBt(const btQuaternion& q);
+btTransform Pose(const Vector3& position, const Quaternion& rotation);
+/// Builds the collider's Bullet shape from its geometry. A concave mesh on a
+/// dynamic body becomes its convex hull: Bullet has no dynamic concave meshes.
+void MakeShape(PhysicsColliderState& state, bool dynamicBody);
+void DeleteShape(PhysicsColliderState& state);
+/// Reads the collider's transform into the state; answers whether the scale
+/// changed. A transform that is not finite is logged and leaves the pose as it was.
+bool ReadPose(PhysicsColliderState& state);
+bool FiniteMatrix(const Matrix4x4& m);
+}  // namespace PhysicsBullet
+
+/// The physics of the one World: created on first use, stepped by a
+/// Physics-phase system once per fixed step, torn down by the static-state
+/// reset. Actors are kept in registration order; colliders and bodies are
+/// known by instance id.
+///
+/// The transforms of registered colliders and bodies are watched: a change
+/// of their world values (also through a parent) puts the transform's id on
+/// a dirty list, and a sync pushes only what is on it, so the cost of the
+/// sync before every query and step follows what moved, not the world's size.
+class PhysicsWorld {
+public:
+    /// Null while there is none.
+    static PhysicsWorld* instance();
+    static PhysicsWorld& Get();
+
+    void AddCollider(Collider* collider);
+    void RemoveCollider(Collider* collider);
+    /// Its geometry, trigger flag or scale changed.
+    void RebuildCollider(Collider* collider);
+    void AddBody(Rigidbody* body);
+    void RemoveBody(Rigidbody* body);
+    /// Kinematic switch: the body's contacts are dropped.
+    void BodyKindChanged(Rigidbody* body);
+    /// Mass, drag, gravity use, constraints or detection mode changed.
+    void ApplyBodySettings(Rigidbody* body);
+    void SetGravity(const Vector3& gravity);
+    /// MovePosition/MoveRotation wait for the next step.
+    void QueueMove(Rigidbody* body);
+
+    // The simulated state of a registered body.
+    Vector3 GetVelocity(const Rigidbody* body) const;
+    void SetVelocity(Rigidbody* body, const Vector3& velocity);
+    Vector3 GetAngularVelocity(const Rigidbody* body) const;
+    void SetAngularVelocity(Rigidbody* body, const Vector3& velocity);
+    void AddForce(Rigidbody* body, const Vector3& force, int mode, bool torque);
+    bool IsSleeping(const Rigidbody* body) const;
+    void WakeUp(Rigidbody* body);
+    /// The layer matrix changed: every pair is filtered again.
+    void Refilter();
+
+    /// Null when the collider or body is not registered.
+    PhysicsColliderState* FindCollider(InstanceId id) const;
+    PhysicsBodyState* FindBody(InstanceId id) const;
+
+    /// Pushes the transform changes made since the last push.
+    void Sync();
+    void Step(float deltaTime);
+    /// The listener of watched transforms: lists a registered transform once
+    /// until the next sync; any other is ignored.
+    void TransformChanged(Transform* transform);
+    /// Watched transforms changed since the last sync (distinct ones).
+    std::size_t dirtyCount() const;
+    /// How many actors the last sync looked at: zero when nothing moved.
+    int lastSyncCount() const;
+
+    btDiscreteDynamicsWorld* bullet() const;
+    btBroadphaseInterface* broadphase() const;
+    /// The box around every actor (empty when there is none).
+    bool WorldBounds(Vector3& min, Vector3& max) const;
+    PhysicsContacts& contacts();
+    /// Scratch space for queries, reused so that they do not allocate.
+    std::vector<PhysicsColliderState*>& scratch();
+
+    ~PhysicsWorld();
+
+private:
+    PhysicsWorld();
+    struct Impl;
+    PhysicsActor* NewActor();
+    void DeleteActor(PhysicsActor* actor);
+    void AddLone(PhysicsColliderState& state);
+    void RebuildBodyActor(PhysicsActor& actor);
+    void RemoveFromWorld(PhysicsActor& actor);
+    void AddToWorld(PhysicsActor& actor);
+    void PlaceLone(PhysicsActor& actor);
+    void Attach(PhysicsColliderState& state);
+    void Detach(PhysicsColliderState& state, bool dropContacts, bool rebuild);
+    void ApplySettings(PhysicsActor& actor);
+    void SyncActor(PhysicsActor& actor);
+    /// Once per step: a layer change is not reported, so every actor's is compared
+    /// (queries read layers from the objects themselves).
+    void RefreshLayers();
+    void Watch(Transform* transform, PhysicsColliderState* collider, PhysicsBodyState* body);
+    void Unwatch(Transform* transform, PhysicsColliderState* collider, PhysicsBodyState* body);
+    void ApplyPendingMoves();
+    void WriteBack();
+
+    std::unique_ptr<Impl> _impl;
+};
