@@ -1,8 +1,12 @@
 #include <engine/core/Transform.h>
+#include <engine/physics/PhysicsTypes.h>
 #include <engine/serialization/TypeRegistry.h>
+#include <engine/ui/UITypes.h>
 
 void RegisterEngineTypes() {
     // The transform's own keys are the object's position, rotation and scale;
     // it is registered so that references may name it and copies find it.
     TypeRegistry::RegisterComponent<Transform>("Transform");
+    RegisterPhysicsTypes();
+    RegisterEngineUITypes();
 }

@@ -1,0 +1,114 @@
+#pragma once
+#include <engine/ui/MaskableGraphic.h>
+#include <engine/ui/TextAnchor.h>
+#include <engine/ui/TextLayout.h>
+#include <engine/ui/layout/ILayoutElement.h>
+
+#include <string>
+#include <vector>
+
+enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
+enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };
+enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
+
+/// A text drawn in its rectangle with the width model of TextMetrics (no
+/// font files are read headless; `font` is kept as an asset path for the
+/// windowed renderer).
+///
+/// With supportRichText the tags of RichText style the characters and are
+/// not measured or drawn. Lines wrap at the rectangle's width with
+/// horizontalOverflow Wrap (a rectangle of no width does not wrap); with
+/// verticalOverflow Truncate the lines that do not fit the rectangle's
+/// height are dropped, except that the first line always shows. With resizeTextForBestFit the font size is the largest
+/// whole size between the min and max sizes at which the text fits the
+/// rectangle (the min size when none does).
+///
+/// The mesh is one quad per visible character, on its line at the
+/// alignment's place, one font size high above the line's bottom.
+///
+/// Layout: preferredWidth is the widest line without wrapping at fontSize;
+/// preferredHeight the height of the lines wrapped at the current width.
+class Text : public MaskableGraphic, public ILayoutElement {
+public:
+    const std::string& text() const { return _text; }
+    void SetText(std::string text);
+    /// Null-safe spelling for callers holding a C string.
+    void SetText(const char* text) { SetText(std::string(text != nullptr ? text : "")); }
+
+    const std::string& font() const { return _font; }
+    void SetFont(std::string path);
+    int fontSize() const { return _fontSize; }
+    /// At least 1.
+    void SetFontSize(int size);
+    FontStyle fontStyle() const { return _fontStyle; }
+    void SetFontStyle(FontStyle style);
+    float lineSpacing() const { return _lineSpacing; }
+    void SetLineSpacing(float spacing);
+    bool supportRichText() const { return _supportRichText; }
+    void SetSupportRichText(bool value);
+    TextAnchor alignment() const { return _alignment; }
+    void SetAlignment(TextAnchor anchor);
+    HorizontalWrapMode horizontalOverflow() const { return _horizontalOverflow; }
+    void SetHorizontalOverflow(HorizontalWrapMode mode);
+    VerticalWrapMode verticalOverflow() const { return _verticalOverflow; }
+    void SetVerticalOverflow(VerticalWrapMode mode);
+    bool resizeTextForBestFit() const { return _bestFit; }
+    void SetResizeTextForBestFit(bool value);
+    int resizeTextMinSize() const { return _bestFitMin; }
+    void SetResizeTextMinSize(int size);
+    int resizeTextMaxSize() const { return _bestFitMax; }
+    void SetResizeTextMaxSize(int size);
+
+    /// The text without its rich-text tags (as is without rich text).
+    std::string strippedText() const;
+    /// The size the text is drawn at (best fit applied).
+    int renderedFontSize() const;
+    /// The lines as drawn in the current rectangle (wrapped, truncated).
+    std::vector<TextLine> renderedLines() const;
+
+    // ILayoutElement
+    float minWidth() const override { return 0.0f; }
+    float preferredWidth() const override;
+    float flexibleWidth() const override { return -1.0f; }
+    float minHeight() const override { return 0.0f; }
+    float preferredHeight() const override;
+    float flexibleHeight() const override { return -1.0f; }
+    int layoutPriority() const override { return 0; }
+
+    void VisitFields(FieldVisitor& visitor) override;
+
+protected:
+    void OnPopulateMesh(VertexHelper& vh) override;
+
+private:
+    std::vector<TextLine> Lines(float fontSize, float wrapWidth) const;
+    std::vector<TextLine> FitLines(int& size) const;
+    float WrapWidth() const;
+    void Changed();
+
+    // Layout asks for the preferred sizes several times a pass; measuring
+    // parses and wraps the whole text. Every input of the measures but the
+    // wrap width goes through Changed() (or the field reader), which drops
+    // them; the height also remembers the width it was wrapped at.
+    struct Measures {
+        bool hasWidth = false;
+        bool hasHeight = false;
+        float width = 0.0f;
+        float height = 0.0f;
+        float heightWrapWidth = 0.0f;
+    };
+    mutable Measures _measures;
+
+    std::string _text;
+    std::string _font;
+    int _fontSize = 14;
+    FontStyle _fontStyle = FontStyle::Normal;
+    float _lineSpacing = 1.0f;
+    bool _supportRichText = true;
+    TextAnchor _alignment = TextAnchor::UpperLeft;
+    HorizontalWrapMode _horizontalOverflow = HorizontalWrapMode::Wrap;
+    VerticalWrapMode _verticalOverflow = VerticalWrapMode::Truncate;
+    bool _bestFit = false;
+    int _bestFitMin = 10;
+    int _bestFitMax = 40;
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers the layout components for scenes and templates. Idempotent.
+void RegisterUILayoutTypes();
