@@ -3,7 +3,9 @@
 namespace Vantu {
 
 /// The flow of a game from menu to battle and back. Only what the scene
-/// service calls is declared yet; the battle flow brings the rest.
+/// service and the battle entities call is declared yet; the battle flow
+/// brings the rest. The battle flags answer "not yet" until the battle flow
+/// overrides them.
 class IGameService {
 public:
     virtual ~IGameService() = default;
@@ -13,6 +15,13 @@ public:
     virtual void DeInit() = 0;
     /// The player's level (from the game save record).
     virtual int Level() const = 0;
+    /// Set once the battle's result is decided; target searches then drop every target.
+    virtual bool IsGameOver() const { return false; }
+    /// Set once per battle when it is over; spawners stop spawning.
+    virtual bool IsBattleOver() const { return false; }
+    /// Set while the current level's game runs (from its start until the next
+    /// level loads); a created character is announced only then.
+    virtual bool IsLevelStarted() const { return false; }
 };
 
 }  // namespace Vantu

@@ -1,6 +1,9 @@
 #include "core/app/ManagersController.h"
 
 #include "core/app/TimesManager.h"
+#include "entities/framework/CharacterManager.h"
+#include "entities/framework/army/ArmyManager.h"
+#include "entities/units/StatsManager.h"
 #include "meta/castles/CastlesManager.h"
 
 #include <engine/core/StaticState.h>
@@ -16,12 +19,12 @@ namespace {
 void NotWrittenYet() {}
 
 const std::vector<ManagersController::Initializer> INITIALIZERS{
-    {"ArmyManager", &NotWrittenYet},
+    {"ArmyManager", &ArmyManager::Init},
     {"AvatarsManager", &NotWrittenYet},
     {"BotsManager", &NotWrittenYet},
     {"CastleLootingManager", &NotWrittenYet},
     {"CastlesManager", &CastlesManager::Init},
-    {"CharacterManager", &NotWrittenYet},
+    {"CharacterManager", &CharacterManager::Init},
     {"ChestsManager::DorvCalculator", &NotWrittenYet},
     {"ChestsManager", &NotWrittenYet},
     {"DailyOffersManager", &NotWrittenYet},
@@ -47,7 +50,7 @@ const std::vector<ManagersController::Initializer> INITIALIZERS{
     {"SkillsManager", &NotWrittenYet},
     {"SpellsManager", &NotWrittenYet},
     {"StatisticManager", &NotWrittenYet},
-    {"StatsManager", &NotWrittenYet},
+    {"StatsManager", &StatsManager::Init},
     {"TiersManager", &NotWrittenYet},
     {"TimeScaleManager", &NotWrittenYet},
     {"TimesManager", &TimesManager::Init},

@@ -86,8 +86,8 @@ TEST_F(PoolServiceTest, UpdatingMakesAPoolPerTemplateAndFillsTheNonManualOnes) {
 
     EXPECT_EQ(service->PoolsCount(), 2);
     EXPECT_EQ(Copies<Arrow>(service), 3);
-    EXPECT_EQ(Copies<Knight>(service), 0) << "manual pools fill only in battle";
-    EXPECT_TRUE(service->GetPool(typeid(Knight))->IsManualLoadPool());
+    EXPECT_EQ(Copies<TestKnight>(service), 0) << "manual pools fill only in battle";
+    EXPECT_TRUE(service->GetPool(typeid(TestKnight))->IsManualLoadPool());
     EXPECT_EQ(service->PoolsLoadProgress(), 0.0f) << "only the preload moves the progress";
 }
 
@@ -99,7 +99,7 @@ TEST_F(PoolServiceTest, PoolContainersHangUnderOnePoolsContainer) {
     ASSERT_NE(container, nullptr);
     ASSERT_EQ(container->transform()->childCount(), 2);
     EXPECT_EQ(container->transform()->GetChild(0)->gameObject()->name(), "pool.Arrow");
-    EXPECT_EQ(container->transform()->GetChild(1)->gameObject()->name(), "pool.Knight");
+    EXPECT_EQ(container->transform()->GetChild(1)->gameObject()->name(), "pool.TestKnight");
 }
 
 TEST_F(PoolServiceTest, PoolsLiveInTheServicesSceneWhenItIsLoaded) {
@@ -151,10 +151,10 @@ TEST_F(PoolServiceTest, FillingByClassFollowsTheStartCountRule) {
     PoolService* service = CreateService("battle");
 
     service->FillPool<Arrow>(5);
-    service->FillPool<Knight>(5);
+    service->FillPool<TestKnight>(5);
 
     EXPECT_EQ(Copies<Arrow>(service), 5);
-    EXPECT_EQ(Copies<Knight>(service), 0);
+    EXPECT_EQ(Copies<TestKnight>(service), 0);
 }
 
 TEST_F(PoolServiceTest, PreloadGivesLargePoolsAFrameOfTheirOwn) {
@@ -184,9 +184,9 @@ TEST_F(PoolServiceTest, PreloadGivesLargePoolsAFrameOfTheirOwn) {
 TEST_F(PoolServiceTest, AMenuLoadDestroysTheCopiesOfManualPoolsOnly) {
     PoolService* service = CreateService("battle");
     service->UpdatePools(false);
-    Pool* knights = service->GetPool(typeid(Knight));
+    Pool* knights = service->GetPool(typeid(TestKnight));
     knights->FillPool(2);
-    Ref<Pool::Poolable> takenKnight = service->TakeElement(typeid(Knight), nullptr);
+    Ref<Pool::Poolable> takenKnight = service->TakeElement(typeid(TestKnight), nullptr);
     Ref<Pool::Poolable> takenArrow = service->TakeElement(typeid(Arrow), nullptr);
 
     _scenes.gameScene = false;
@@ -203,45 +203,45 @@ TEST_F(PoolServiceTest, AMenuLoadDestroysTheCopiesOfManualPoolsOnly) {
 
 TEST_F(PoolServiceTest, ABattleLoadKeepsTheManualPools) {
     PoolService* service = CreateService("battle");
-    service->GetPool(typeid(Knight))->FillPool(2);
+    service->GetPool(typeid(TestKnight))->FillPool(2);
 
     _scenes.gameScene = true;
     ServicesEvents::SceneLoaded();
     World::Step();
 
-    EXPECT_EQ(Copies<Knight>(service), 2);
+    EXPECT_EQ(Copies<TestKnight>(service), 2);
 }
 
 TEST_F(PoolServiceTest, GameInitFillsThePoolsAndDeInitTakesEveryCopyBack) {
     PoolService* service = CreateService("battle");
     ServicesEvents::Init();
     ASSERT_EQ(Copies<Arrow>(service), 3);
-    service->GetPool(typeid(Knight))->FillPool(1);
+    service->GetPool(typeid(TestKnight))->FillPool(1);
     Pool::Poolable* arrow = service->TakeElement(typeid(Arrow), nullptr);
-    Pool::Poolable* knight = service->TakeElement(typeid(Knight), nullptr);
+    Pool::Poolable* knight = service->TakeElement(typeid(TestKnight), nullptr);
 
     ServicesEvents::DeInit();
 
     EXPECT_FALSE(arrow->gameObject()->activeSelf());
     EXPECT_FALSE(knight->gameObject()->activeSelf());
     EXPECT_EQ(service->GetPool(typeid(Arrow))->TakenCount(), 0);
-    EXPECT_EQ(service->GetPool(typeid(Knight))->TakenCount(), 0);
+    EXPECT_EQ(service->GetPool(typeid(TestKnight))->TakenCount(), 0);
 }
 
 TEST_F(PoolServiceTest, ClearAndDestroyByClassReachOnlyThatPool) {
     PoolService* service = CreateService("battle");
     service->UpdatePools(false);
     Pool::Poolable* arrow = service->TakeElement(typeid(Arrow), nullptr);
-    service->GetPool(typeid(Knight))->FillPool(1);
-    Pool::Poolable* knight = service->TakeElement(typeid(Knight), nullptr);
+    service->GetPool(typeid(TestKnight))->FillPool(1);
+    Pool::Poolable* knight = service->TakeElement(typeid(TestKnight), nullptr);
 
     service->ClearPool<Arrow>();
     EXPECT_FALSE(arrow->gameObject()->activeSelf());
     EXPECT_TRUE(knight->gameObject()->activeSelf());
 
-    service->DestroyPool<Knight>();
+    service->DestroyPool<TestKnight>();
     World::Step();
-    EXPECT_EQ(Copies<Knight>(service), 0);
+    EXPECT_EQ(Copies<TestKnight>(service), 0);
     EXPECT_EQ(Copies<Arrow>(service), 3);
 }
 
@@ -256,8 +256,8 @@ TEST_F(PoolServiceTest, ACopyGivenBackThatTakesFromANewPoolDoesNotUpsetWalkingTh
         SCOPED_TRACE(c.name);
         World::Reset();
         SetUp();
-        PoolService* service = CreateService("battle");  // Knight is a manual pool
-        auto* knight = static_cast<TestPoolable*>(service->TakeElement(typeid(Knight), nullptr));
+        PoolService* service = CreateService("battle");  // TestKnight is a manual pool
+        auto* knight = static_cast<TestPoolable*>(service->TakeElement(typeid(TestKnight), nullptr));
         Pool::Poolable* arrow = nullptr;
         knight->onReturned = [service, &arrow] { arrow = service->TakeElement(typeid(Arrow), nullptr); };
         ASSERT_EQ(service->PoolsCount(), 1);
@@ -270,7 +270,7 @@ TEST_F(PoolServiceTest, ACopyGivenBackThatTakesFromANewPoolDoesNotUpsetWalkingTh
         }
 
         EXPECT_EQ(service->PoolsCount(), 2);
-        EXPECT_EQ(service->FindPool(typeid(Knight))->TakenCount(), 0);
+        EXPECT_EQ(service->FindPool(typeid(TestKnight))->TakenCount(), 0);
         ASSERT_NE(arrow, nullptr);
         // Clearing walks the pool made during the walk too; the menu load
         // leaves a pool that is not manual alone.

@@ -54,7 +54,7 @@ protected:
 class Arrow : public TestPoolable {};
 class Smoke : public TestPoolable {};
 class Spark : public TestPoolable {};
-class Knight : public TestPoolable {};
+class TestKnight : public TestPoolable {};
 /// Has no template anywhere.
 class Orphan : public TestPoolable {};
 
@@ -63,7 +63,7 @@ inline void RegisterPoolTestTypes() {
     TypeRegistry::RegisterComponent<Arrow>("Arrow");
     TypeRegistry::RegisterComponent<Smoke>("Smoke");
     TypeRegistry::RegisterComponent<Spark>("Spark");
-    TypeRegistry::RegisterComponent<Knight>("Knight");
+    TypeRegistry::RegisterComponent<TestKnight>("TestKnight");
     TypeRegistry::RegisterComponent<Orphan>("Orphan");
 }
 

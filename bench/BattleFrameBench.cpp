@@ -1,0 +1,172 @@
+// One battle frame (World::Step) with 100, 1,000 and 4,000 live units, half
+// per side, spread over a field whose size grows with the count so that
+// every unit sees about the same number of neighbours (some 25 within its
+// aggro radius). Units are given health enough to live through the run, so
+// every frame has the whole count searching, attacking and being hit.
+// Reports the time per frame and, as "per_unit", per unit per frame: the
+// latter should stay about flat from one count to the next.
+#include <core/config/Configs.h>
+#include <core/config/battle/BattleConfigTypes.h>
+#include <core/config/battle/GameConfig.h>
+#include <core/config/remote/RemoteGameConfig.h>
+#include <core/config/remote/RemoteVersionConfigs.h>
+#include <core/events/EventsService.h>
+#include <core/services/pools/IPoolService.h>
+#include <core/services/pools/Pool.h>
+#include <entities/framework/CharacterManager.h>
+#include <entities/framework/army/ArmyManager.h>
+#include <entities/framework/army/ArmyTypes.h>
+#include <entities/mortal/MortalEntityTypes.h>
+#include <entities/units/Archer.h>
+#include <entities/units/Knight.h>
+#include <entities/units/UnitsStatsTypes.h>
+
+#include <engine/core/GameObject.h>
+#include <engine/core/Log.h>
+#include <engine/core/Transform.h>
+#include <engine/loop/World.h>
+#include <engine/math/LayerMask.h>
+#include <engine/physics/CapsuleCollider.h>
+#include <engine/physics/Physics.h>
+#include <engine/physics/PhysicsTypes.h>
+#include <engine/physics/Rigidbody.h>
+#include <engine/platform/Application.h>
+#include <engine/resources/ProjectSettings.h>
+#include <engine/resources/Resources.h>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace Vantu;
+using namespace Vantu::Entities;
+
+/// The Knight and Archer pools, standing in for the pool service.
+class BenchPools : public IPoolService {
+public:
+    float PoolsLoadProgress() const override { return 1.0f; }
+    void UpdatePools(bool) override {}
+    Pool::Poolable* TakeElement(std::type_index type, std::function<void(Pool::Poolable*)> preCreate) override {
+        for (auto& entry : _pools) {
+            if (entry.first == type) return entry.second->TakeElement(preCreate);
+        }
+        throw std::runtime_error("Poolable null");
+    }
+    void FillPool(std::type_index, int) override {}
+    void ClearPool(std::type_index) override {}
+    void DestroyPool(std::type_index) override {}
+    void ClearPools() override {}
+
+    template <class T>
+    void Add(int copies) {
+        GameObject* root = World::CreateDormant(typeid(T).name());
+        root->SetLayer(LayerMask::NameToLayer("GroundUnit"));
+        T* unit = root->AddComponent<T>();
+        auto* capsule = root->AddComponent<CapsuleCollider>();
+        capsule->SetCenter(Vector3(0.0f, 1.0f, 0.0f));
+        auto* body = root->AddComponent<Rigidbody>();
+        body->SetIsKinematic(true);
+        body->SetUseGravity(false);
+        auto pool = std::make_shared<Pool>(unit);
+        pool->FillPool(copies);
+        _pools.emplace_back(std::type_index(typeid(T)), std::move(pool));
+    }
+
+private:
+    std::vector<std::pair<std::type_index, std::shared_ptr<Pool>>> _pools;
+};
+
+MortalEntityStats BenchStats(float attackRadius, float attackTime, int hitFrame) {
+    MortalEntityStats stats;
+    stats.MaxHitPoints = 1.0e9f;
+    stats.AttackPower = 10.0f;
+    stats.AttackRadius = attackRadius;
+    stats.AggroRadius = 6.0f;
+    stats.AttackInfo.AttackTime = attackTime;
+    stats.AttackInfo.HitFrame = hitFrame;
+    return stats;
+}
+
+/// A battle of `count` units on a square field, 2 units apart, the sides
+/// in alternating bands 4 wide so that most units have enemies in reach.
+class BenchBattle {
+public:
+    BenchBattle(int count, bool autoSync) {
+        World::Reset();
+        Application::SetIsPlaying(true);
+        const std::string data = std::string(VANTU_SOURCE_DIR) + "/data";
+        ProjectSettings::Load(data);
+        Resources::SetDataRoot(data);
+        RegisterPhysicsTypes();
+        RegisterUnitsStatsTypes();
+        RegisterArmyTypes();
+        RegisterMortalEntityTypes();
+        Configs::RegisterBattleConfigTypes();
+        EventsService::CollectEvents();
+        _versions = std::make_unique<Remote::RemoteVersionConfigs>();
+        Configs::Set<Remote::RemoteVersionConfigs>(_versions.get());
+        _config = std::make_unique<GameConfig>();
+        _config->UnitTargetsMask = LayerMask(LayerMask::GetMask({"Tower", "GroundUnit", "AirUnit"}));
+        Configs::Set<GameConfig>(_config.get());
+        _remoteGame = std::make_unique<Remote::RemoteGameConfig>();
+        Configs::Set<Remote::RemoteGameConfig>(_remoteGame.get());
+        Managers::ArmyManager::Init();
+        const int knights = count / 2 + 1;
+        _pools.Add<Knight>(knights);
+        _pools.Add<Archer>(knights);
+        Managers::CharacterManager::UseServices(nullptr, nullptr, &_pools);
+
+        const int perRow = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
+        constexpr float SPACING = 2.0f;
+        for (int i = 0; i < count; ++i) {
+            const int column = i % perRow;
+            const int row = i / perRow;
+            const ArmyType side = (column / 2) % 2 == 0 ? ArmyType::Player : ArmyType::Enemy;
+            const Vector3 position(column * SPACING, 0.0f, row * SPACING);
+            const bool archer = (row + column) % 3 == 0;
+            const MortalEntityType kind = archer ? MortalEntityType::Archer : MortalEntityType::Knight;
+            const MortalEntityStats stats = archer ? BenchStats(5.0f, 1.5f, 9) : BenchStats(2.5f, 1.0f, 12);
+            Managers::CharacterManager::MortalEntityCreateData create(side, kind, stats);
+            Managers::CharacterManager::CreateMortalEntity(
+                create, [position](MortalEntity* unit) { unit->transform()->SetPosition(position); });
+        }
+        // Searches tolerate a fixed step of staleness (they run four times a
+        // second), so the battle leaves transforms to the step's own push
+        // instead of re-reading every body before each query.
+        Physics::SetAutoSyncTransforms(autoSync);
+        // A second of battle first, so searches and attacks run on their rhythm.
+        World::StepFrames(60);
+    }
+    ~BenchBattle() { World::Reset(); }
+
+private:
+    BenchPools _pools;
+    std::unique_ptr<Remote::RemoteVersionConfigs> _versions;
+    std::unique_ptr<GameConfig> _config;
+    std::unique_ptr<Remote::RemoteGameConfig> _remoteGame;
+};
+
+/// range(0): units; range(1): 1 when every query re-reads the transforms.
+void BattleFrame(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    BenchBattle battle(count, state.range(1) != 0);
+    for (auto _ : state) World::Step();
+    state.counters["units"] = count;
+    state.counters["per_unit"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BattleFrame)
+    ->ArgNames({"units", "autoSync"})
+    ->ArgsProduct({{100, 1000, 4000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

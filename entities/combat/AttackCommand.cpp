@@ -1,0 +1,135 @@
+#include <entities/combat/AttackCommand.h>
+
+#include <battle/bots/BotsManager.h>
+#include <battle/sequences/BattleSequence.h>
+#include <core/util/Debug.h>
+#include <entities/mortal/MortalEntity.h>
+#include <entities/mortal/NeutralEntity.h>
+#include <entities/mortal/Tower.h>
+#include <entities/units/MortalEntitySettings.h>
+#include <entities/units/StatsManager.h>
+#include <meta/castles/CastleLootingManager.h>
+#include <meta/inventory/InventoryManager.h>
+
+#include <engine/math/Mathf.h>
+
+#include <algorithm>
+
+namespace Vantu::Entities {
+
+namespace {
+
+/// Receivers whose destruction no upgrade of the attacker speeds up.
+bool TakesBaseDamage(const MortalEntity* receiver) {
+    if (dynamic_cast<const NeutralEntity*>(receiver) != nullptr) return true;
+    switch (receiver->GetMortalEntityType()) {
+        case MortalEntityType::ObstacleBuilding:
+        case MortalEntityType::SpawnBuilding:
+        case MortalEntityType::CoinsChest:
+        case MortalEntityType::Building:
+            return true;
+        case MortalEntityType::Tower:
+            return Managers::CastleLootingManager::IsCastleLootingInProgress();
+        default:
+            return false;
+    }
+}
+
+/// Damage dealers that scale with their side's deck rather than their own level.
+bool ScalesWithSidePower(MortalEntityType senderType) {
+    switch (senderType) {
+        case MortalEntityType::CastleDefence:
+        case MortalEntityType::FireballSpell:
+        case MortalEntityType::MeteorSpell:
+        case MortalEntityType::ArrowsHeilSpell:
+            return true;
+        default:
+            return false;
+    }
+}
+
+constexpr int MAX_PROGRESSION_STEPS = 99;
+
+}  // namespace
+
+AttackCommand::AttackCommand(MortalEntity* sender, float damageFactor, float ovveridedDamage)
+    : DamageFactor(damageFactor), OvveridedDamage(ovveridedDamage), _sender(sender) {
+    if (sender == nullptr) return;
+    _senderUse = sender->UseIndex();
+    _hasSenderArmy = sender->TryGetArmyType(_senderArmyType);
+    _senderType = sender->GetMortalEntityType();
+    _senderPosition = sender->Position();
+    _attackPower = sender->GetDamage();
+    _baseModifiedAttackPower = sender->GetDamageBaseModified();
+    for (const DamageModifier& modifier : sender->EntityData.CurrentStats.DamageModifiers)
+        _damageModifiers.push_back({modifier.UnitType, modifier.DamageMultiplier});
+}
+
+bool AttackCommand::IsSenderInSameUse() const {
+    MortalEntity* sender = _sender.Get();
+    return sender != nullptr && sender->UseIndex() == _senderUse;
+}
+
+Vector3 AttackCommand::SenderPosition() const {
+    return IsSenderInSameUse() ? _sender.Get()->Position() : _senderPosition;
+}
+
+float AttackCommand::TargetMultiplierFor(MortalEntityType receiverType) const {
+    for (const TargetMultiplier& modifier : _damageModifiers) {
+        if (modifier.UnitType == receiverType) return modifier.DamageMultiplier;
+    }
+    return 1.0f;
+}
+
+float AttackCommand::GetDamage(const MortalEntity* receiver) const {
+    if (OvveridedDamage > 0.0f) return OvveridedDamage;
+    if (receiver == nullptr) return 0.0f;
+    const float multiplier = TargetMultiplierFor(receiver->GetMortalEntityType());
+    if (TakesBaseDamage(receiver)) return _baseModifiedAttackPower * DamageFactor * multiplier;
+    if (ScalesWithSidePower(_senderType))
+        return _baseModifiedAttackPower * GetStatsMultiplierByPower(_senderArmyType) * DamageFactor * multiplier;
+    return _attackPower * DamageFactor * multiplier;
+}
+
+float AttackCommand::GetStatsMultiplierByPower(ArmyType armyType) {
+    int deckPower = 0;
+    int cardsCount = 0;
+    if (armyType == ArmyType::Player) {
+        deckPower = Managers::InventoryManager::GetUserDeckPower();
+        cardsCount = static_cast<int>(Managers::InventoryManager::GetDeckUnits().size());
+    } else {
+        deckPower = Managers::InventoryManager::GetBotDeckPower();
+        cardsCount = static_cast<int>(Managers::BotsManager::PredictSmartBotCards().size());
+    }
+    const int average = cardsCount == 0 ? 0 : deckPower / cardsCount;
+
+    // The progression and power fields are the asset's whatever the level,
+    // so the Knight's settings give the player's Knight numbers without
+    // asking the inventory for a level the walk does not read.
+    const MortalEntityStats& knight = Managers::StatsManager::GetSettings(MortalEntityType::Knight)->Stats;
+    const Vector2 progression = knight.GeometricProgressionMultiplier;
+    const Vector2 powerProgression = knight.GeometricProgressionPowerMultiplier;
+    float power = static_cast<float>(knight.PowerRating);
+    float multiplier = 1.0f;
+    for (int i = 1; i <= MAX_PROGRESSION_STEPS; ++i) {
+        const float blend = std::clamp(static_cast<float>(i) / knight.ProgressionLevelsLerp, 0.0f, 1.0f);
+        power *= Mathf::Lerp(powerProgression.x, powerProgression.y, blend);
+        multiplier *= Mathf::Lerp(progression.x, progression.y, blend);
+        if (power > static_cast<float>(average)) break;
+    }
+    Debug::LogFormat("StatsMultByAveragePower - stats multiplier {0}, avgPower {1}, army type {2}", multiplier,
+                     average, ToString(armyType));
+    return multiplier;
+}
+
+bool AttackCommand::TryGetDefaultSender(MortalEntity* target, MortalEntity*& sender) {
+    sender = nullptr;
+    IBattleSequence* sequence = BattleSequence::Instance();
+    if (sequence == nullptr || target == nullptr) return false;
+    Tower* tower = nullptr;
+    if (!sequence->TryGetNearTower(target, tower) || tower == nullptr) return false;
+    sender = tower;
+    return true;
+}
+
+}  // namespace Vantu::Entities

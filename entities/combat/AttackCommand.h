@@ -1,0 +1,78 @@
+#pragma once
+#include <entities/EntityTypes.h>
+
+#include <engine/core/Ref.h>
+#include <engine/math/Vector3.h>
+
+#include <vector>
+
+namespace Vantu::Entities {
+
+class MortalEntity;
+
+/// One blow: who deals it and how its damage is scaled. The receiver's
+/// Hit asks it how much damage it deals to that receiver.
+///
+/// Unit pools are shared by both sides, so the sender may be returned to
+/// its pool and come back for the other side while a blow it started is
+/// still under way (a delayed hit, a projectile, a burn). The command
+/// therefore takes the sender's side and the numbers its damage needs at
+/// the moment it is made, and every later resolution uses those: a blow
+/// never takes the side or the stats of the sender's next use.
+class AttackCommand {
+public:
+    /// One entry of the sender's damage modifiers, as taken.
+    struct TargetMultiplier {
+        MortalEntityType UnitType = MortalEntityType::None;
+        float DamageMultiplier = 1.0f;
+    };
+
+    /// Takes the sender's side and attack numbers now. `ovveridedDamage` > 0
+    /// is the exact damage of the blow.
+    AttackCommand(MortalEntity* sender, float damageFactor, float ovveridedDamage);
+
+    /// The entity that dealt the blow; null once its object is gone. It may
+    /// have started another use since: see IsSenderInSameUse.
+    MortalEntity* Sender() const { return _sender.Get(); }
+    float DamageFactor = 1.0f;
+    bool HideDamageFeedback = false;
+    float OvveridedDamage = -1.0f;
+
+    void SetDamageFactor(float damageFactor) { DamageFactor = damageFactor; }
+    /// The damage this blow deals to `receiver`; negative heals.
+    float GetDamage(const MortalEntity* receiver) const;
+
+    /// The sender's side when the blow was made; false when it had none.
+    bool HasSenderArmy() const { return _hasSenderArmy; }
+    ArmyType SenderArmyType() const { return _senderArmyType; }
+    MortalEntityType SenderType() const { return _senderType; }
+    float SenderAttackPower() const { return _attackPower; }
+    float SenderBaseModifiedAttackPower() const { return _baseModifiedAttackPower; }
+    /// The sender is still in the pool use in which it dealt the blow.
+    bool IsSenderInSameUse() const;
+    /// Where the sender stands now while it is in that use, else where it
+    /// stood when it struck.
+    Vector3 SenderPosition() const;
+
+    /// The stats multiplier of a side, from the average power of its deck
+    /// along the Knight's upgrade progression.
+    static float GetStatsMultiplierByPower(ArmyType armyType);
+    /// The nearest living tower of another side than the target's, for
+    /// damage that has no attacker of its own.
+    static bool TryGetDefaultSender(MortalEntity* target, MortalEntity*& sender);
+
+private:
+    float TargetMultiplierFor(MortalEntityType receiverType) const;
+
+    Ref<MortalEntity> _sender;
+    int _senderUse = 0;
+    bool _hasSenderArmy = false;
+    ArmyType _senderArmyType = ArmyType::Neutral;
+    MortalEntityType _senderType = MortalEntityType::None;
+    Vector3 _senderPosition;
+    float _attackPower = 0.0f;
+    float _baseModifiedAttackPower = 0.0f;
+    std::vector<TargetMultiplier> _damageModifiers;
+};
+
+}  // namespace Vantu::Entities

@@ -1,0 +1,8 @@
+#pragma once
+#include <entities/mortal/Building.h>
+
+namespace Vantu::Entities {
+
+class Cannon : public Building {};
+
+}  // namespace Vantu::Entities

@@ -1,0 +1,339 @@
+#pragma once
+#include <battle/frontline/FrontLineGridPoint.h>
+#include <entities/EntityTypes.h>
+#include <entities/framework/EntityPartial.h>
+#include <entities/units/MortalEntityData.h>
+
+#include <core/services/tweens/Tween.h>
+
+#include <engine/core/Delegate.h>
+#include <engine/core/Ref.h>
+#include <engine/loop/Routine.h>
+#include <engine/math/Vector3.h>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <vector>
+
+class Collider;
+class Transform;
+
+namespace Vantu::Entities {
+
+class ArmyController;
+class EntitySetuper;
+class EntityTimer;
+class AttackCommand;
+class AttackModificator;
+class EntitySkill;
+class ActiveEntitySkill;
+class PassiveEntitySkill;
+class NearPointsHelper;
+class TargetsSorting;
+
+/// The base of every battle entity with health and a side: units,
+/// buildings, towers, obstacles, spells and neutral targets. It owns the
+/// entity's stats data, its side and its life (damage, heals, shield,
+/// stun, death), and runs the attack cycle and the target search through
+/// its phase methods. Presentation, bars, mounting, parts and skills are
+/// hooks here that their own subsystems fill in.
+///
+/// The class is one concern per source file: MortalEntity.cpp (identity,
+/// side, stats, pool), MortalEntityLife.cpp (hits, death, shield, stun),
+/// MortalEntityAttack.cpp (attack cycle, energy, skills),
+/// MortalEntityTargets.cpp (search, choice, aggressors, surround points),
+/// MortalEntityPresentation.cpp (the presentation hooks).
+class MortalEntity : public EntityPartial {
+public:
+    static constexpr float BUBBLE_SHIELD_DURATION = 5.0f;
+    static constexpr float TARGET_FIND_DELAY = 0.25f;
+    static constexpr float TARGET_REFIND_DELAY = 1.0f;
+    /// A search sees at most this many colliders.
+    static constexpr int OVERLAP_COLLIDERS_COUNT = 80;
+    static constexpr int NEAR_TARGETS_CAPACITY = 100;
+    static constexpr int AGRED_UNITS_CAPACITY = 10;
+
+    MortalEntity();
+    ~MortalEntity() override;
+
+    // ---- Army and identity ----
+    /// Current and basic stats, hit points, shield, alive flag.
+    MortalEntityData EntityData;
+
+    MortalEntityType GetMortalEntityType() const { return _mortalEntityType; }
+    MortalEntityType GetMortalEntitySubType() const { return _mortalEntitySubType; }
+    /// Placed in the level rather than drawn or spawned.
+    bool IsStandaloneEntity() const;
+    void ForceSetIsStandalone() { _forceStandalone = true; }
+
+    /// Stores the side, joins its lists, makes the bars, announces it.
+    virtual void RegisterArmyController(ArmyController* controller);
+    ArmyController* GetArmyController() const { return _armyController; }
+    /// The side of the registered controller; false when not registered.
+    bool TryGetArmyType(ArmyType& armyType) const;
+    bool IsSameArmy(const MortalEntity* target) const;
+
+    Vector3 Position() const;
+    ::Collider* Collider() const { return _collider.Get(); }
+
+    /// Counts the pool uses of this object: a command or a routine started
+    /// in one use can tell that its entity has since come back for another.
+    int UseIndex() const { return _useIndex; }
+
+    // ---- Stats ----
+    /// Scales speed and health by the battle-speed variant, then fills EntityData.
+    virtual void InitStats(const MortalEntityStats& stats);
+    /// Replays the enable hook: phase OnEnable, then phase Reset.
+    virtual void ResetEntity();
+    virtual bool IsAlive() const;
+    float GetDamage() const;
+    float GetDamageBase() const;
+    float GetDamageBaseModified() const;
+    float GetDamageMultiplier(MortalEntityType targetType) const;
+
+    // ---- Life ----
+    /// The way attacks reach an entity.
+    virtual void Hit(AttackCommand& attackCommand);
+    /// Raw damage (negative heals).
+    virtual void Hit(float damage);
+    virtual void Die();
+    virtual void OnKilledBy(AttackCommand& attackCommand);
+
+    // ---- Bubble shield ----
+    /// A negative duration means BUBBLE_SHIELD_DURATION.
+    virtual void ApplyBubbleShield(float duration);
+    virtual void ResetBubbleShield();
+
+    // ---- Stun ----
+    virtual void Stun(float time);
+    virtual void SetStunned(bool isStunned);
+    bool IsStunned() const { return _isStunned; }
+
+    // ---- Attack, energy, skills ----
+    virtual void UpdateAttackTime();
+    virtual void UpdateHitDelay();
+    /// Seconds from the start of an attack to its hit.
+    virtual float GetHitDelay() = 0;
+    virtual void StartAttackHit(AttackCommand& command, MortalEntity* enemy);
+    virtual void ApplyMainTargetAttackHit(AttackCommand& command, MortalEntity* enemy, Vector3 center);
+    virtual void ApplyDestinationAttackHit(AttackCommand& command, Vector3 center);
+    virtual bool CanProcessAttackHit(MortalEntity* entity);
+    virtual void ApplyAttackHit(AttackCommand& command, MortalEntity* enemy, Vector3 center);
+    virtual bool IsAttackAvailable();
+    bool IsInAttackCycle() const { return _isInAttackCycle; }
+    bool OverridedAttackSequence() const { return _overridedAttackSequence; }
+    const std::vector<AttackModificator*>& Mods() const { return _mods; }
+    float HitDelay() const { return _hitDelay; }
+    EntityTimer* AttackTimer() const { return _attackTimer.get(); }
+
+    void UpdateEnergy(float amount);
+    void AddEnergyByAttack();
+    void AddEnergyByHit(float damage);
+    float GetCurrentEnergy() const { return _currentEnergy; }
+    float GetMaxEnergy() const;
+    float GetEnergyProgress() const;
+    const std::vector<EntitySkill*>& GetAllSkills() const { return _allSkills; }
+    bool HasActiveSkills() const { return _hasActiveSkills; }
+    bool ShowEnergy() const;
+    virtual bool TryUseSkill(AttackCommand& command, MortalEntity* target);
+
+    // ---- Targets ----
+    MortalEntity* CurrentTargetForAttack() const { return _currentTargetForAttack.Get(); }
+    const std::vector<MortalEntity*>& NearTargets() const { return _nearTargets; }
+    const std::vector<MortalEntity*>& AgredUnits() const { return _agredUnits; }
+    void ChangeTarget(MortalEntity* newTarget);
+    void ResetCurrentTarget();
+    void AddAgredEntity(MortalEntity* entity);
+    void RemoveAgredEntity(MortalEntity* entity);
+    void ClearAgredUnits();
+
+    virtual void FindTargets();
+    virtual bool IsTargetVisible(MortalEntity* target);
+    /// Whether this entity acts through a front-line point that blocks.
+    virtual bool IsBlockActionsAllowed(FrontLineGridPoint::BlockActions blockAction);
+    virtual MortalEntity* GetTargetForAttack();
+    virtual void SetIsReachable(bool isReachable);
+    virtual bool IsReachable() const;
+    void SetTargetingWeight(int weight) { _targetingWeight = weight; }
+    int GetTargetingWeight() const { return _targetingWeight; }
+    virtual bool IsTargetPriority(const MortalEntity* target) const;
+    virtual bool ProcceedFoundedTarget(MortalEntity* target);
+    virtual bool CanReach(MortalEntity* entity);
+    virtual Vector3 GetTargetPosition();
+    virtual bool IsTargetFindAvailable();
+    virtual int GetSurroundCastPointsCount() const { return 0; }
+    /// Keeps the current target unless the candidate may replace it.
+    bool CanChangeTarget(MortalEntity* newTarget) const;
+
+    /// The entity has a collider, enabled, on an active object.
+    bool CanGetClosestPoint() const;
+    /// For an attacker: the surround point reserved for it, or the closest
+    /// point of the collider when the entity has no surround points.
+    Vector3 GetClosestPoint(MortalEntity* sender);
+    /// The closest point of the collider to `position` (hit points).
+    Vector3 GetClosestPoint(Vector3 position) const;
+    void SnapPosition(MortalEntity* sender);
+    Vector3 GetSnapPosition(MortalEntity* sender, bool clear);
+    TargetsSorting* GetTargetsSorting() const { return _targetsSorting.get(); }
+    NearPointsHelper* PointsHelper() const { return _pointsHelper.get(); }
+
+    // ---- Presentation hooks ----
+    virtual void HitFeedback();
+    virtual void OnKilledByFeedback();
+    virtual void CreateBars();
+    virtual void HideBars();
+    virtual void OnMounted();
+    virtual void OnDismounted();
+    virtual Transform* GetVisualParent();
+    /// The heal effect, attached to the entity (offset is local).
+    virtual void PlayHealEffect(Vector3 offset);
+
+    // ---- Pool ----
+    int GetPoolStartElementsCount() const override { return 30; }
+    bool IsManualFill() const override { return true; }
+    bool IsParkedWhenPooled() const override { return true; }
+    void OnTakeFromPool() override;
+    void OnReturnedToPool() override;
+
+    // ---- Notifications ----
+    Delegate<Vector3, AttackCommand*> OnHited;
+    Delegate<float, MortalEntity*> OnDamageReceivedFrom;
+    Delegate<MortalEntity*, MortalEntity*> OnKilledByEntity;
+    Delegate<Vector3, MortalEntity*> OnHitedBy;
+    Delegate<> OnStatsInited;
+    Delegate<> OnAttackStarted;
+    Delegate<MortalEntity*> OnTakenFromPoolEvent;
+    Delegate<MortalEntity*> OnReturnedToPoolEvent;
+    Delegate<bool> OnShieldStateChanged;
+    Delegate<float> OnStunned;
+
+protected:
+    void Awake() override;
+
+    // Animations
+    virtual void AwakeAnimations();
+    virtual void ResetAnimation();
+    virtual void OnTakeFromPoolSpawnAnimation();
+    virtual void UpdateAnimations();
+    // Army
+    virtual void OnReturnToPoolArmy() {}
+    // Attack
+    void AwakeMods();
+    virtual void ResetAttackModule();
+    virtual void OnTakeFromPoolAttackInit();
+    virtual void ResetAttackDelay();
+    virtual void OnAttackCompleted();
+    /// With `immediately` false the routine current one frame later is stopped.
+    virtual void StopHitCoroutine(bool immediately);
+    virtual void StartAttackCycle(std::shared_ptr<AttackCommand> command, MortalEntity* enemy);
+    virtual void UpdateAttack();
+    void Attack();
+    // Bars
+    virtual void OnReturnToPoolBars();
+    // Bubble shield
+    virtual void AwakeBubble() {}
+    virtual void ResetBubble();
+    // Core
+    virtual void AwaketSetup();
+    // Feedback
+    virtual void AwakeFeedback();
+    virtual void ResetFeedback();
+    // Mounting
+    virtual void AwakeMounting();
+    virtual void ResetMounting();
+    virtual void OnDiedMounting();
+    // Parts
+    virtual void AwakeParts();
+    virtual void OnTakeFromPoolParts();
+    virtual void OnDiedParts();
+    // Skills
+    virtual void AwakeSkills();
+    virtual void OnEnableSkills();
+    virtual void OnSkillUsed() {}
+    // Stun
+    virtual void ResetStun();
+    // Targets
+    virtual void AwakeTargetPositions();
+    virtual void UpdateTargetPositions();
+    virtual void AwakeTargets();
+    virtual void ResetTargets();
+    virtual void OnDisableTargets();
+    virtual void UpdateTargets();
+    virtual bool CheckImmediatelyChangeTarget();
+    virtual std::unique_ptr<TargetsSorting> GetTargetsSortingAlgorithm();
+    // Visual
+    virtual void AwakeVisual();
+    virtual void ResetVisual();
+    virtual void OnReturnToPoolClearVFX();
+
+    VANTU_PHASE_METHODS(MortalEntity, EntityPartial, AwakeAnimations, AwakeMods, AwakeBubble, AwaketSetup,
+                        AwakeFeedback, AwakeMounting, AwakeParts, AwakeSkills, AwakeTargetPositions, AwakeTargets,
+                        AwakeVisual, ResetAnimation, ResetAttackModule, ResetBubble, ResetFeedback, ResetMounting,
+                        ResetStun, ResetTargets, ResetVisual, OnEnableSkills, OnDisableTargets,
+                        OnTakeFromPoolSpawnAnimation, OnTakeFromPoolAttackInit, OnTakeFromPoolParts,
+                        OnReturnToPoolArmy, OnReturnToPoolBars, OnReturnToPoolClearVFX, UpdateAnimations,
+                        UpdateTargetPositions)
+
+    // Fields a derived kind reads or changes.
+    bool _immediatelyChangeTarget = false;
+    float _hitDelay = 0.0f;
+
+private:
+    Routine HitRoutine(std::shared_ptr<AttackCommand> command, Ref<MortalEntity> enemy, int enemyUse);
+    Routine StopHitNextFrame();
+    void ChangeTargetCheck();
+    void TryShowTargetBubble(MortalEntity* previous, MortalEntity* next);
+    float SearchRadius() const;
+    void ClearNearTargets();
+    static MortalEntity* EntityOfCollider(::Collider* collider);
+
+    // Army and identity
+    ArmyController* _armyController = nullptr;
+    EntitySetuper* _entitySetuper = nullptr;
+    MortalEntityType _mortalEntityType = MortalEntityType::None;
+    MortalEntityType _mortalEntitySubType = MortalEntityType::None;
+    bool _forceStandalone = false;
+    bool _isNeutralEntity = false;
+    int _useIndex = 0;
+
+    // Bubble shield
+    TweenPtr _bubbleTween;
+
+    // Stun
+    bool _isStunned = false;
+    bool _stunnedFirstly = false;
+    std::shared_ptr<EntityTimer> _stunTimer;
+
+    // Attack, energy, skills
+    RoutineHandle _hitDelayCoroutine;
+    RoutineHandle _stopHitCoroutine;
+    std::shared_ptr<EntityTimer> _attackTimer;
+    bool _isInAttackCycle = false;
+    std::vector<AttackModificator*> _mods;
+    bool _overridedAttackSequence = false;
+    float _currentEnergy = 0.0f;
+    std::vector<EntitySkill*> _allSkills;
+    std::vector<ActiveEntitySkill*> _activeSkills;
+    std::vector<PassiveEntitySkill*> _passiveSkills;
+    bool _hasActiveSkills = false;
+
+    // Targets
+    std::map<InstanceId, Vector3> _snappedPositions;
+    std::unique_ptr<NearPointsHelper> _pointsHelper;
+    Ref<::Collider> _collider;
+    Transform* _transform = nullptr;
+    Ref<MortalEntity> _currentTargetForAttack;
+    std::vector<MortalEntity*> _nearTargets;
+    // The ids beside the list: an entry may be destroyed before the next search.
+    std::vector<InstanceId> _nearTargetIds;
+    std::vector<MortalEntity*> _agredUnits;
+    std::unique_ptr<TargetsSorting> _targetsSorting;
+    std::array<::Collider*, OVERLAP_COLLIDERS_COUNT> _overlapColliders{};
+    std::shared_ptr<EntityTimer> _targetsFindTimer;
+    std::shared_ptr<EntityTimer> _changeTargetTimer;
+    bool _isReachable = true;
+    int _targetingWeight = 0;
+};
+
+}  // namespace Vantu::Entities

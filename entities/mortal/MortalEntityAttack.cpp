@@ -1,0 +1,194 @@
+// The attack cycle, energy and skills.
+#include <entities/mortal/MortalEntity.h>
+
+#include <core/events/GameEvents.h>
+#include <entities/combat/AttackCommand.h>
+#include <entities/framework/EntityTimer.h>
+#include <entities/framework/TimerExtension.h>
+#include <entities/mortal/MortalEntitySkills.h>
+
+#include <engine/core/GameObject.h>
+#include <engine/loop/Waits.h>
+
+#include <algorithm>
+
+namespace Vantu::Entities {
+
+// ---- Attack cycle ----
+
+void MortalEntity::AwakeMods() {
+    // Attack modificators (splash, stun, critical, projectiles) join here
+    // once they exist; a projectile modificator will set the override.
+    _overridedAttackSequence = false;
+    _mods.clear();
+}
+
+void MortalEntity::ResetAttackModule() {
+    if (_attackTimer != nullptr) {
+        _attackTimer->Stop();
+        _attackTimer.reset();
+    }
+    ResetAttackDelay();
+    // The first check of a new use comes at the end of its first frame.
+    if (_attackTimer != nullptr) _attackTimer->SetCurrentTime(0.0f);
+}
+
+void MortalEntity::OnTakeFromPoolAttackInit() { UpdateHitDelay(); }
+
+void MortalEntity::ResetAttackDelay() {
+    if (_attackTimer != nullptr) {
+        _attackTimer->RestartTimer();
+    } else {
+        _attackTimer = TimerExtension::StartEntityTimer(this, EntityData.CurrentStats.AttackInfo.AttackTime,
+                                                        [this] { UpdateAttack(); }, true);
+    }
+    StopHitCoroutine(true);
+    _isInAttackCycle = false;
+}
+
+void MortalEntity::UpdateAttack() {
+    _isInAttackCycle = false;
+    // A repeating timer that is not restarted fires again at every frame
+    // end: this test is all a waiting entity pays per frame.
+    if (IsAttackAvailable() && !_nearTargets.empty()) Attack();
+}
+
+void MortalEntity::Attack() {
+    // The target first: an entity whose targets are all out of range asks
+    // every frame, and a command is made only when there is a blow to carry.
+    MortalEntity* target = GetTargetForAttack();
+    if (target == nullptr) return;
+    auto command = std::make_shared<AttackCommand>(this, 1.0f, -1.0f);
+    if (!TryUseSkill(*command, target)) StartAttackCycle(std::move(command), target);
+}
+
+void MortalEntity::StartAttackCycle(std::shared_ptr<AttackCommand> command, MortalEntity* enemy) {
+    ResetAttackDelay();
+    _hitDelayCoroutine = StartRoutine(HitRoutine(std::move(command), enemy, enemy->UseIndex()));
+    if (GameEvents::OnMortalEntityAttackStarted != nullptr) GameEvents::OnMortalEntityAttackStarted->Invoke(this);
+    OnAttackStarted.Invoke();
+}
+
+Routine MortalEntity::HitRoutine(std::shared_ptr<AttackCommand> command, Ref<MortalEntity> enemyRef, int enemyUse) {
+    _isInAttackCycle = true;
+    if (_hitDelay > 0.0f) {
+        co_await WaitForSeconds{_hitDelay};
+    } else {
+        co_await NextFrame{};
+    }
+    co_await NextFrame{};
+    MortalEntity* enemy = enemyRef.Get();
+    // A target that went back to its pool and came out again is another
+    // entity as far as this blow is concerned.
+    if (enemy == nullptr || enemy->UseIndex() != enemyUse || !enemy->IsAlive()) enemy = GetTargetForAttack();
+    AddEnergyByAttack();
+    if (enemy != nullptr) StartAttackHit(*command, enemy);
+    OnAttackCompleted();
+}
+
+bool MortalEntity::IsAttackAvailable() { return IsAlive(); }
+
+void MortalEntity::UpdateAttackTime() {
+    if (_attackTimer != nullptr) _attackTimer->SetCycleTime(EntityData.CurrentStats.AttackInfo.AttackTime);
+}
+
+void MortalEntity::UpdateHitDelay() { _hitDelay = GetHitDelay(); }
+
+void MortalEntity::StopHitCoroutine(bool immediately) {
+    if (!gameObject()->activeInHierarchy()) return;
+    if (immediately) {
+        StopRoutine(_hitDelayCoroutine);
+        return;
+    }
+    if (_stopHitCoroutine.IsRunning()) return;
+    _stopHitCoroutine = StartRoutine(StopHitNextFrame());
+}
+
+Routine MortalEntity::StopHitNextFrame() {
+    co_await NextFrame{};
+    // Whatever hit routine is current by then.
+    StopRoutine(_hitDelayCoroutine);
+}
+
+void MortalEntity::StartAttackHit(AttackCommand& command, MortalEntity* enemy) {
+    if (enemy == nullptr || !enemy->IsAlive()) return;
+    if (!_overridedAttackSequence) ApplyMainTargetAttackHit(command, enemy, Position());
+}
+
+void MortalEntity::ApplyMainTargetAttackHit(AttackCommand& command, MortalEntity* enemy, Vector3 center) {
+    ApplyAttackHit(command, enemy, center);
+    if (GameEvents::OnMortalEntityMainTargetAttackHitCompleted != nullptr)
+        GameEvents::OnMortalEntityMainTargetAttackHitCompleted->Invoke(this);
+}
+
+void MortalEntity::ApplyDestinationAttackHit(AttackCommand& /*command*/, Vector3 /*center*/) {
+    if (GameEvents::OnMortalEntityDestinationAttackCompleted != nullptr)
+        GameEvents::OnMortalEntityDestinationAttackCompleted->Invoke(this);
+}
+
+bool MortalEntity::CanProcessAttackHit(MortalEntity* entity) { return ProcceedFoundedTarget(entity); }
+
+void MortalEntity::ApplyAttackHit(AttackCommand& command, MortalEntity* enemy, Vector3 /*center*/) {
+    if (enemy != nullptr) enemy->Hit(command);
+}
+
+void MortalEntity::OnAttackCompleted() {
+    if (GameEvents::OnMortalEntityAttackCompleted != nullptr) GameEvents::OnMortalEntityAttackCompleted->Invoke(this);
+}
+
+// ---- Energy and skills ----
+
+void MortalEntity::AwakeSkills() {
+    _allSkills.clear();
+    _activeSkills.clear();
+    _passiveSkills.clear();
+    for (EntitySkill* skill : gameObject()->GetComponentsInChildren<EntitySkill>(false)) {
+        _allSkills.push_back(skill);
+        if (auto* active = dynamic_cast<ActiveEntitySkill*>(skill)) _activeSkills.push_back(active);
+        if (auto* passive = dynamic_cast<PassiveEntitySkill*>(skill)) _passiveSkills.push_back(passive);
+    }
+    _hasActiveSkills = !_activeSkills.empty();
+}
+
+void MortalEntity::OnEnableSkills() {
+    _currentEnergy = 0.0f;
+    for (EntitySkill* skill : _allSkills) skill->UpdateSkill();
+    for (PassiveEntitySkill* skill : _passiveSkills) {
+        if (skill->IsSkillAvailable()) skill->ApplyPassiveEffect();
+    }
+}
+
+bool MortalEntity::TryUseSkill(AttackCommand& command, MortalEntity* target) {
+    if (!_hasActiveSkills) return false;
+    const float maxEnergy = GetMaxEnergy();
+    if (maxEnergy <= 0.0f || _currentEnergy / maxEnergy < 1.0f) return false;
+    ActiveEntitySkill* skill = _activeSkills.front();
+    if (!skill->IsSkillAvailable() || !skill->CanUseSkill(target)) return false;
+    _currentEnergy = 0.0f;
+    ResetAttackDelay();
+    skill->UseSkill(command, target);
+    OnSkillUsed();
+    return true;
+}
+
+void MortalEntity::UpdateEnergy(float amount) {
+    if (!_hasActiveSkills) return;
+    _currentEnergy = std::clamp(_currentEnergy + amount, 0.0f, std::max(0.0f, GetMaxEnergy()));
+}
+
+void MortalEntity::AddEnergyByAttack() { UpdateEnergy(EntityData.CurrentStats.SkillData.GainByAttack); }
+
+void MortalEntity::AddEnergyByHit(float damage) {
+    UpdateEnergy(EntityData.CurrentStats.SkillData.GainByHit * EntityData.ShareOfMaxHitPoints(damage));
+}
+
+float MortalEntity::GetMaxEnergy() const { return EntityData.CurrentStats.SkillData.MaxEnergy; }
+
+float MortalEntity::GetEnergyProgress() const {
+    const float maxEnergy = GetMaxEnergy();
+    return maxEnergy > 0.0f ? _currentEnergy / maxEnergy : 0.0f;
+}
+
+bool MortalEntity::ShowEnergy() const { return _hasActiveSkills && EntityData.CurrentStats.SkillData.ShowBar; }
+
+}  // namespace Vantu::Entities

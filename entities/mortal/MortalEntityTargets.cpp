@@ -1,0 +1,317 @@
+// The target search, the choice of the current target, aggressors and the
+// points on the entity that attackers aim at.
+#include <entities/mortal/MortalEntity.h>
+
+#include <battle/frontline/FrontLine.h>
+#include <battle/game/IGameService.h>
+#include <battle/levels/LevelsManager.h>
+#include <battle/sequences/LevelSequence.h>
+#include <core/app/Services.h>
+#include <core/config/Configs.h>
+#include <core/config/battle/GameConfig.h>
+#include <core/config/remote/RemoteGameConfig.h>
+#include <core/util/ExtensionMethods.h>
+#include <entities/framework/EntityTimer.h>
+#include <entities/framework/TimerExtension.h>
+#include <entities/mortal/NearPointsHelper.h>
+#include <entities/mortal/NeutralEntity.h>
+#include <entities/mortal/TargetsSorting.h>
+#include <entities/units/Dummy.h>
+#include <entities/units/StatsManager.h>
+
+#include <engine/core/GameObject.h>
+#include <engine/core/Transform.h>
+#include <engine/math/Random.h>
+#include <engine/physics/Collider.h>
+#include <engine/physics/Physics.h>
+
+#include <algorithm>
+#include <span>
+
+namespace Vantu::Entities {
+
+namespace {
+
+float SqrDistance(const Vector3& a, const Vector3& b) { return (a - b).sqrMagnitude(); }
+
+/// Stats-registry preferences of a kind; kinds without settings have none.
+bool IsListedPriority(MortalEntityType sender, MortalEntityType target) {
+    return Managers::StatsManager::HasData(sender) && Managers::StatsManager::IsTargetPriority(sender, target);
+}
+bool IsListedUnreachable(MortalEntityType sender, MortalEntityType target) {
+    return Managers::StatsManager::HasData(sender) && Managers::StatsManager::IsTargetUnreachable(sender, target);
+}
+
+bool IsGameOver() {
+    IGameService* game = Services::Game();
+    return game != nullptr && game->IsGameOver();
+}
+
+}  // namespace
+
+// ---- Target state and aggressors ----
+
+void MortalEntity::ChangeTarget(MortalEntity* newTarget) {
+    MortalEntity* previous = _currentTargetForAttack.Get();
+    _immediatelyChangeTarget = false;
+    TryShowTargetBubble(previous, newTarget);
+    if (previous != nullptr) previous->RemoveAgredEntity(this);
+    _currentTargetForAttack = newTarget;
+    if (newTarget != nullptr) newTarget->AddAgredEntity(this);
+}
+
+void MortalEntity::TryShowTargetBubble(MortalEntity* previous, MortalEntity* next) {
+    if (previous == nullptr || next == nullptr) return;
+    if (previous->GetMortalEntityType() == next->GetMortalEntityType() || !IsTargetPriority(next)) return;
+    // The battle screen's target cloud is shown from here once the battle
+    // screen exists; until then the choice is made and nothing is drawn.
+}
+
+void MortalEntity::ResetCurrentTarget() {
+    if (MortalEntity* current = _currentTargetForAttack.Get()) current->RemoveAgredEntity(this);
+    _currentTargetForAttack = nullptr;
+}
+
+void MortalEntity::AddAgredEntity(MortalEntity* entity) {
+    if (entity == nullptr) return;
+    if (std::find(_agredUnits.begin(), _agredUnits.end(), entity) != _agredUnits.end()) return;
+    _agredUnits.push_back(entity);
+}
+
+void MortalEntity::RemoveAgredEntity(MortalEntity* entity) {
+    auto found = std::find(_agredUnits.begin(), _agredUnits.end(), entity);
+    if (found != _agredUnits.end()) _agredUnits.erase(found);
+}
+
+void MortalEntity::ClearAgredUnits() { _agredUnits.clear(); }
+
+// ---- Phase methods and timers ----
+
+void MortalEntity::AwakeTargetPositions() {
+    _transform = transform();
+    _collider = GetComponent<::Collider>();
+    _pointsHelper->Init(this);
+}
+
+void MortalEntity::AwakeTargets() {
+    _targetsSorting = GetTargetsSortingAlgorithm();
+    if (auto* sorting = dynamic_cast<TargetsSortingDefault*>(_targetsSorting.get())) {
+        bool lockOn = true;
+        auto* remote = Configs::Get<Remote::RemoteGameConfig>();
+        const Remote::RemoteGameConfig::GameParamsVersion* parameters = nullptr;
+        if (remote != nullptr && remote->TryGetRemoteGameParams(parameters) && parameters->IsDisableTowerLock())
+            lockOn = false;
+        sorting->SetTowerLock(lockOn);
+    }
+}
+
+void MortalEntity::ResetTargets() {
+    ClearNearTargets();
+    _currentTargetForAttack = nullptr;
+    _agredUnits.clear();
+    _targetsFindTimer = TimerExtension::StartEntityTimer(this, TARGET_FIND_DELAY, [this] { UpdateTargets(); }, false);
+    // Entities made in one frame spread their searches over the interval.
+    float phase = Random::Range(0.0f, TARGET_FIND_DELAY);
+    if (phase >= TARGET_FIND_DELAY) phase = 0.0f;
+    _targetsFindTimer->SetCurrentTime(phase);
+    _changeTargetTimer =
+        TimerExtension::StartEntityTimer(this, TARGET_REFIND_DELAY, [this] { ChangeTargetCheck(); }, false);
+    SetTargetingWeight(0);
+}
+
+void MortalEntity::OnDisableTargets() {
+    SetIsReachable(true);
+    ResetCurrentTarget();
+}
+
+void MortalEntity::UpdateTargetPositions() {
+    // Most entities have no surround points: they skip the collider checks.
+    if (_pointsHelper->Points().empty()) return;
+    if (CanGetClosestPoint()) _pointsHelper->Update();
+}
+
+void MortalEntity::UpdateTargets() {
+    std::shared_ptr<EntityTimer> timer = _targetsFindTimer;
+    const float firedAt = timer != nullptr ? timer->GetCurrentTime() : 0.0f;
+    if (IsTargetFindAvailable()) {
+        FindTargets();
+    } else {
+        ClearNearTargets();
+    }
+    if (timer == nullptr || timer != _targetsFindTimer) return;
+    // Carry the overshoot so that searches keep a steady rhythm.
+    timer->RestartTimer();
+    timer->SetCurrentTime(firedAt + TARGET_FIND_DELAY);
+}
+
+void MortalEntity::ChangeTargetCheck() {
+    if (CheckImmediatelyChangeTarget()) _immediatelyChangeTarget = true;
+    if (_changeTargetTimer != nullptr) _changeTargetTimer->RestartTimer();
+}
+
+bool MortalEntity::CheckImmediatelyChangeTarget() { return false; }
+
+std::unique_ptr<TargetsSorting> MortalEntity::GetTargetsSortingAlgorithm() {
+    return std::make_unique<TargetsSortingDefault>();
+}
+
+// ---- Search and choice ----
+
+float MortalEntity::SearchRadius() const {
+    const MortalEntityStats& stats = EntityData.CurrentStats;
+    const bool canMove = stats.MoveSpeed > 0.0f;
+    return canMove && Managers::LevelsManager::IsJourneyLevel() ? stats.AggroRadius * 1.5f : stats.AggroRadius;
+}
+
+void MortalEntity::ClearNearTargets() {
+    _nearTargets.clear();
+    _nearTargetIds.clear();
+}
+
+MortalEntity* MortalEntity::EntityOfCollider(::Collider* collider) {
+    if (collider == nullptr) return nullptr;
+    return collider->gameObject()->GetComponent<MortalEntity>();
+}
+
+void MortalEntity::FindTargets() {
+    ClearNearTargets();
+    if (IsGameOver()) {
+        ChangeTarget(nullptr);
+        return;
+    }
+    const int mask = Configs::Get<GameConfig>()->UnitTargetsMask.value;
+    const int count = Physics::OverlapSphereNonAlloc(Position(), SearchRadius(), std::span<::Collider*>(_overlapColliders),
+                                                     mask, QueryTriggerInteraction::Collide);
+    for (int i = 0; i < count; ++i) {
+        MortalEntity* found = EntityOfCollider(_overlapColliders[static_cast<std::size_t>(i)]);
+        if (found == nullptr) continue;
+        if (ProcceedFoundedTarget(found) && IsTargetVisible(found) && CanReach(found)) _nearTargets.push_back(found);
+    }
+    _targetsSorting->Sort(this, _nearTargets, _immediatelyChangeTarget);
+    for (MortalEntity* target : _nearTargets) _nearTargetIds.push_back(target->GetInstanceID());
+
+    MortalEntity* candidate = nullptr;
+    if (!_nearTargets.empty()) {
+        candidate = _nearTargets.front();
+        if (!CanChangeTarget(candidate)) return;
+    } else {
+        MortalEntity* current = _currentTargetForAttack.Get();
+        // A target that walked out of range is kept until something else shows.
+        if (current != nullptr && current->IsAlive()) return;
+    }
+    ChangeTarget(candidate);
+}
+
+bool MortalEntity::CanChangeTarget(MortalEntity* newTarget) const {
+    if (newTarget == nullptr) return false;
+    MortalEntity* current = _currentTargetForAttack.Get();
+    if (_immediatelyChangeTarget || current == nullptr || !current->IsAlive() ||
+        current->GetMortalEntityType() == MortalEntityType::Tower)
+        return true;
+    if (IsTargetPriority(current)) return false;
+    return IsTargetPriority(newTarget);
+}
+
+bool MortalEntity::ProcceedFoundedTarget(MortalEntity* target) {
+    if (target == nullptr || !target->IsAlive()) return false;
+    ArmyType targetArmy = ArmyType::Neutral;
+    if (target->TryGetArmyType(targetArmy) && !IsSameArmy(target) &&
+        !IsListedUnreachable(_mortalEntityType, target->GetMortalEntityType()) &&
+        !IsListedUnreachable(_mortalEntityType, target->GetMortalEntitySubType())) {
+        bool allowed = true;
+        if (target->GetMortalEntityType() == MortalEntityType::Dummy) {
+            auto* dummy = dynamic_cast<Dummy*>(target);
+            allowed = dummy == nullptr || dummy->AllowsAttacker(_mortalEntityType);
+        }
+        if (allowed && target->GetMortalEntityType() == MortalEntityType::Tower) {
+            ILevelSequence* sequence = LevelSequence::Instance();
+            allowed = sequence == nullptr || sequence->IsTowerTargetingAvailable();
+        }
+        if (allowed) return true;
+    }
+    return target->_isNeutralEntity;
+}
+
+bool MortalEntity::IsTargetVisible(MortalEntity* target) {
+    IFrontLine* frontLine = FrontLine::Instance();
+    if (frontLine == nullptr || target == nullptr) return true;
+    int startX = 0, startY = 0, endX = 0, endY = 0;
+    if (!frontLine->TryGetGridPositionByPoint(Position(), startX, startY)) return true;
+    if (!frontLine->TryGetGridPositionByPoint(target->Position(), endX, endY)) return true;
+    const int steps = ExtensionMethods::RoundToInt(EntityData.CurrentStats.AggroRadius);
+    int hitX = -1, hitY = -1;
+    if (!frontLine->Raycast(startX, startY, endX, endY, steps, hitX, hitY)) return true;
+    return IsBlockActionsAllowed(frontLine->GetGridPoint(hitX, hitY).BlockAction);
+}
+
+bool MortalEntity::IsBlockActionsAllowed(FrontLineGridPoint::BlockActions /*blockAction*/) { return false; }
+
+MortalEntity* MortalEntity::GetTargetForAttack() {
+    const float radius = EntityData.CurrentStats.AttackRadius;
+    const float sqrRadius = radius * radius;
+    const Vector3 position = Position();
+    MortalEntity* current = _currentTargetForAttack.Get();
+    if (!_immediatelyChangeTarget && current != nullptr && current->IsAlive())
+        return SqrDistance(position, current->GetClosestPoint(this)) < sqrRadius ? current : nullptr;
+    for (std::size_t i = 0; i < _nearTargets.size(); ++i) {
+        // The list is a quarter of a second old at most, but an entity in it
+        // may have been destroyed meanwhile (its pool went with a scene).
+        if (!Object::IsAlive(_nearTargetIds[i])) continue;
+        MortalEntity* target = _nearTargets[i];
+        if (target->IsAlive() && SqrDistance(position, target->GetClosestPoint(this)) < sqrRadius) return target;
+    }
+    ChangeTarget(nullptr);
+    return nullptr;
+}
+
+void MortalEntity::SetIsReachable(bool isReachable) { _isReachable = isReachable; }
+
+bool MortalEntity::IsReachable() const { return _isReachable; }
+
+bool MortalEntity::IsTargetPriority(const MortalEntity* target) const {
+    if (target == nullptr) return false;
+    return IsListedPriority(_mortalEntityType, target->GetMortalEntityType()) ||
+           IsListedPriority(_mortalEntityType, target->GetMortalEntitySubType());
+}
+
+bool MortalEntity::CanReach(MortalEntity* entity) { return entity != nullptr && entity->IsReachable(); }
+
+Vector3 MortalEntity::GetTargetPosition() {
+    MortalEntity* current = _currentTargetForAttack.Get();
+    return current != nullptr ? current->GetClosestPoint(this) : Position();
+}
+
+bool MortalEntity::IsTargetFindAvailable() { return IsAlive(); }
+
+// ---- Points on the entity ----
+
+bool MortalEntity::CanGetClosestPoint() const {
+    ::Collider* collider = _collider.Get();
+    return collider != nullptr && collider->enabled() && collider->gameObject()->activeInHierarchy();
+}
+
+Vector3 MortalEntity::GetClosestPoint(MortalEntity* sender) {
+    if (!CanGetClosestPoint() || sender == nullptr) return Position();
+    return _pointsHelper->GetClosestPoint(sender);
+}
+
+Vector3 MortalEntity::GetClosestPoint(Vector3 position) const {
+    if (!CanGetClosestPoint()) return Position();
+    return _collider.Get()->ClosestPoint(position);
+}
+
+void MortalEntity::SnapPosition(MortalEntity* sender) {
+    if (sender == nullptr) return;
+    _snappedPositions[sender->GetInstanceID()] = Position();
+}
+
+Vector3 MortalEntity::GetSnapPosition(MortalEntity* sender, bool clear) {
+    if (sender == nullptr) return Position();
+    auto found = _snappedPositions.find(sender->GetInstanceID());
+    if (found == _snappedPositions.end()) return Position();
+    const Vector3 snapped = found->second;
+    if (clear) _snappedPositions.erase(found);
+    return snapped;
+}
+
+}  // namespace Vantu::Entities

@@ -1,0 +1,87 @@
+#include <entities/mortal/MortalEntityTypes.h>
+
+#include <entities/units/Knight.h>
+#include <entities/units/Archer.h>
+#include <entities/units/Bread.h>
+#include <entities/units/MiniBread.h>
+#include <entities/units/Wasp.h>
+#include <entities/units/MeleeBot.h>
+#include <entities/units/RangeBot.h>
+#include <entities/units/Scorpion.h>
+#include <entities/units/Jellyfish.h>
+#include <entities/units/Cleric.h>
+#include <entities/units/Electro.h>
+#include <entities/units/Wolf.h>
+#include <entities/units/Mammoth.h>
+#include <entities/units/Marksman.h>
+#include <entities/units/Catapult.h>
+#include <entities/units/Bomb.h>
+#include <entities/units/Bomberman.h>
+#include <entities/units/Ninja.h>
+#include <entities/units/Dummy.h>
+#include <entities/units/Shieldman.h>
+#include <entities/units/Ballista.h>
+#include <entities/units/CastleDefence.h>
+#include <entities/units/KnightHero.h>
+#include <entities/units/ArcherHero.h>
+#include <entities/mortal/Tower.h>
+#include <entities/mortal/ObstacleBuilding.h>
+#include <entities/mortal/CoinsChestObstacle.h>
+#include <entities/mortal/UnitsSpawnBuilding.h>
+#include <entities/mortal/Cannon.h>
+#include <entities/mortal/CannonTemporary.h>
+#include <entities/combat/spells/FireballSpell.h>
+#include <entities/combat/spells/EnergyBottleSpell.h>
+#include <entities/combat/spells/IceRainSpell.h>
+#include <entities/combat/spells/TotemSpell.h>
+#include <entities/combat/spells/MeteorSpell.h>
+#include <entities/combat/spells/FireballConsumableSpell.h>
+#include <entities/combat/spells/RageSpell.h>
+#include <entities/combat/spells/ArrowsHeilSpell.h>
+
+#include <engine/serialization/TypeRegistry.h>
+
+namespace Vantu::Entities {
+
+void RegisterMortalEntityTypes() {
+    TypeRegistry::RegisterComponent<Knight>("Knight");
+    TypeRegistry::RegisterComponent<Archer>("Archer");
+    TypeRegistry::RegisterComponent<Bread>("Bread");
+    TypeRegistry::RegisterComponent<MiniBread>("MiniBread");
+    TypeRegistry::RegisterComponent<Wasp>("Wasp");
+    TypeRegistry::RegisterComponent<MeleeBot>("MeleeBot");
+    TypeRegistry::RegisterComponent<RangeBot>("RangeBot");
+    TypeRegistry::RegisterComponent<Scorpion>("Scorpion");
+    TypeRegistry::RegisterComponent<Jellyfish>("Jellyfish");
+    TypeRegistry::RegisterComponent<Cleric>("Cleric");
+    TypeRegistry::RegisterComponent<Electro>("Electro");
+    TypeRegistry::RegisterComponent<Wolf>("Wolf");
+    TypeRegistry::RegisterComponent<Mammoth>("Mammoth");
+    TypeRegistry::RegisterComponent<Marksman>("Marksman");
+    TypeRegistry::RegisterComponent<Catapult>("Catapult");
+    TypeRegistry::RegisterComponent<Bomb>("Bomb");
+    TypeRegistry::RegisterComponent<Bomberman>("Bomberman");
+    TypeRegistry::RegisterComponent<Ninja>("Ninja");
+    TypeRegistry::RegisterComponent<Dummy>("Dummy");
+    TypeRegistry::RegisterComponent<Shieldman>("Shieldman");
+    TypeRegistry::RegisterComponent<Ballista>("Ballista");
+    TypeRegistry::RegisterComponent<CastleDefence>("CastleDefence");
+    TypeRegistry::RegisterComponent<KnightHero>("KnightHero");
+    TypeRegistry::RegisterComponent<ArcherHero>("ArcherHero");
+    TypeRegistry::RegisterComponent<Tower>("Tower");
+    TypeRegistry::RegisterComponent<ObstacleBuilding>("ObstacleBuilding");
+    TypeRegistry::RegisterComponent<CoinsChestObstacle>("CoinsChestObstacle");
+    TypeRegistry::RegisterComponent<UnitsSpawnBuilding>("UnitsSpawnBuilding");
+    TypeRegistry::RegisterComponent<Cannon>("Cannon");
+    TypeRegistry::RegisterComponent<CannonTemporary>("CannonTemporary");
+    TypeRegistry::RegisterComponent<FireballSpell>("FireballSpell");
+    TypeRegistry::RegisterComponent<EnergyBottleSpell>("EnergyBottleSpell");
+    TypeRegistry::RegisterComponent<IceRainSpell>("IceRainSpell");
+    TypeRegistry::RegisterComponent<TotemSpell>("TotemSpell");
+    TypeRegistry::RegisterComponent<MeteorSpell>("MeteorSpell");
+    TypeRegistry::RegisterComponent<FireballConsumableSpell>("FireballConsumableSpell");
+    TypeRegistry::RegisterComponent<RageSpell>("RageSpell");
+    TypeRegistry::RegisterComponent<ArrowsHeilSpell>("ArrowsHeilSpell");
+}
+
+}  // namespace Vantu::Entities

@@ -1,0 +1,66 @@
+#include <entities/mortal/TargetsSorting.h>
+
+#include <battle/levels/LevelsManager.h>
+#include <core/util/ExtensionMethods.h>
+#include <entities/mortal/MortalEntity.h>
+#include <entities/units/StatsManager.h>
+
+#include <algorithm>
+
+namespace Vantu::Entities {
+
+namespace {
+
+constexpr int PRIORITY_POINTS = -3;
+constexpr int JOURNEY_BUILDING_POINTS = 1000;
+constexpr int BUILDING_POINTS = 5;
+constexpr int LOCKED_TOWER_POINTS = 5;
+constexpr int UNLOCKED_TOWER_POINTS = 100;
+
+bool SenderPrefers(const MortalEntity* sender, MortalEntityType target) {
+    const MortalEntityType type = sender->GetMortalEntityType();
+    return Managers::StatsManager::HasData(type) && Managers::StatsManager::IsTargetPriority(type, target);
+}
+
+}  // namespace
+
+int TargetsSortingDefault::GetWeight(MortalEntity* sender, MortalEntity* candidate, bool ignorePriority,
+                                     bool isJourneyLevel) {
+    const Vector3 closest = candidate->GetClosestPoint(sender);
+    _distancePoints = ExtensionMethods::RoundToInt((closest - sender->Position()).sqrMagnitude());
+    _priorityPoints = !ignorePriority && sender->IsTargetPriority(candidate) ? PRIORITY_POINTS : 0;
+    _aggressorsPoints = ignorePriority ? 0 : static_cast<int>(candidate->AgredUnits().size());
+    _buildingPoints = 0;
+    _towerPoints = 0;
+    if (candidate->GetMortalEntitySubType() == MortalEntityType::Building) {
+        if (isJourneyLevel) {
+            _buildingPoints = JOURNEY_BUILDING_POINTS;
+        } else {
+            _buildingPoints = SenderPrefers(sender, MortalEntityType::Building) ? 0 : BUILDING_POINTS;
+        }
+        const bool isTower = candidate->GetMortalEntityType() == MortalEntityType::Tower;
+        if (isTower && !SenderPrefers(sender, MortalEntityType::Tower))
+            _towerPoints = _disableTowerLock ? LOCKED_TOWER_POINTS : UNLOCKED_TOWER_POINTS;
+    }
+    return _distancePoints + _priorityPoints + _aggressorsPoints + _buildingPoints + _towerPoints +
+           candidate->GetTargetingWeight();
+}
+
+void TargetsSortingDefault::Sort(MortalEntity* sender, std::vector<MortalEntity*>& mortalEntities, bool ignorePriority) {
+    const bool isJourneyLevel = Managers::LevelsManager::IsJourneyLevel();
+    _orderPairs.clear();
+    for (MortalEntity* candidate : mortalEntities)
+        _orderPairs.push_back({candidate, GetWeight(sender, candidate, ignorePriority, isJourneyLevel)});
+    std::stable_sort(_orderPairs.begin(), _orderPairs.end(),
+                     [](const EntityWeight& a, const EntityWeight& b) { return a.Weight < b.Weight; });
+    for (std::size_t i = 0; i < _orderPairs.size(); ++i) mortalEntities[i] = _orderPairs[i].Entity;
+}
+
+void TargetsSortingByHp::Sort(MortalEntity* /*sender*/, std::vector<MortalEntity*>& mortalEntities,
+                              bool /*ignorePriority*/) {
+    std::stable_sort(mortalEntities.begin(), mortalEntities.end(), [](const MortalEntity* a, const MortalEntity* b) {
+        return a->EntityData.CurrentHitPoints < b->EntityData.CurrentHitPoints;
+    });
+}
+
+}  // namespace Vantu::Entities

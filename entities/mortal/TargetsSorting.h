@@ -1,0 +1,51 @@
+#pragma once
+#include <vector>
+
+namespace Vantu::Entities {
+
+class MortalEntity;
+
+/// How an entity orders the targets its search found, best first.
+class TargetsSorting {
+public:
+    virtual ~TargetsSorting() = default;
+    /// Reorders `mortalEntities` in place; equal candidates keep their order.
+    virtual void Sort(MortalEntity* sender, std::vector<MortalEntity*>& mortalEntities, bool ignorePriority) = 0;
+};
+
+/// The usual order: by an integer weight that mixes the squared distance,
+/// priority, crowding, a penalty on buildings and towers, and the
+/// candidate's own targeting weight. Lower ranks first.
+class TargetsSortingDefault : public TargetsSorting {
+public:
+    struct EntityWeight {
+        MortalEntity* Entity = nullptr;
+        int Weight = 0;
+    };
+
+    void Sort(MortalEntity* sender, std::vector<MortalEntity*>& mortalEntities, bool ignorePriority) override;
+    /// The weight of one candidate for `sender`.
+    int GetWeight(MortalEntity* sender, MortalEntity* candidate, bool ignorePriority, bool isJourneyLevel);
+
+    /// On by default: a tower then costs 5 more as a tower (100 when off).
+    void SetTowerLock(bool isOn) { _disableTowerLock = isOn; }
+    bool IsTowerLockOn() const { return _disableTowerLock; }
+
+private:
+    int _distancePoints = 0;
+    int _priorityPoints = 0;
+    int _aggressorsPoints = 0;
+    int _buildingPoints = 0;
+    int _towerPoints = 0;
+    std::vector<EntityWeight> _orderPairs;
+    // Holds whether the tower lock is on, whatever the name says.
+    bool _disableTowerLock = true;
+};
+
+/// The castle defender's order: the weakest (fewest hit points) first.
+class TargetsSortingByHp : public TargetsSorting {
+public:
+    void Sort(MortalEntity* sender, std::vector<MortalEntity*>& mortalEntities, bool ignorePriority) override;
+};
+
+}  // namespace Vantu::Entities

@@ -1,0 +1,8 @@
+#pragma once
+#include <entities/units/AirUnit.h>
+
+namespace Vantu::Entities {
+
+class Jellyfish : public AirUnit {};
+
+}  // namespace Vantu::Entities

@@ -1,0 +1,16 @@
+#pragma once
+#include <engine/serialization/FieldVisitor.h>
+
+namespace Vantu {
+
+/// When an attack lands and how often one starts. Part of every unit's stats.
+struct MortalEntityAttackInfo {
+    /// The frame of the attack animation at which the blow lands.
+    int HitFrame = 0;
+    /// Seconds between the starts of two attacks.
+    float AttackTime = 0.0f;
+
+    VANTU_RECORD(HitFrame, AttackTime)
+};
+
+}  // namespace Vantu

@@ -1,0 +1,39 @@
+#include <entities/units/MortalEntityStats.h>
+
+#include <battle/drawing/DrawEnergyManager.h>
+#include <core/config/Configs.h>
+#include <core/config/meta/TiersConfig.h>
+
+#include <engine/serialization/JsonRecord.h>
+
+#include <algorithm>
+#include <cstddef>
+
+namespace Vantu {
+
+float MortalEntityStats::GetDamageModifier(MortalEntityType targetType) const {
+    for (const DamageModifier& modifier : DamageModifiers) {
+        if (modifier.UnitType == targetType) return modifier.DamageMultiplier;
+    }
+    return 1.0f;
+}
+
+float MortalEntityStats::EnergyReward(ArmyType killedByArmy) const {
+    return EnergyCost * Managers::DrawEnergyManager::GetEnergyRewardMultiplier(killedByArmy);
+}
+
+MortalEntityRarity MortalEntityStats::GetCurrentRarity() const {
+    const TiersConfig* tiers = Configs::Get<TiersConfig>();
+    int reached = 0;
+    if (tiers != nullptr) {
+        const std::vector<int>& thresholds = tiers->TiersByCardUpgrades;
+        for (std::size_t i = 0; i < thresholds.size(); ++i) {
+            if (_rareLevel >= thresholds[i]) reached = static_cast<int>(i);
+        }
+    }
+    return static_cast<MortalEntityRarity>(std::clamp(reached, 0, static_cast<int>(MortalEntityRarity::Legendary)));
+}
+
+std::string MortalEntityStats::ToString() const { return ToJson(*this); }
+
+}  // namespace Vantu

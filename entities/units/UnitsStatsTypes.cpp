@@ -1,0 +1,15 @@
+#include <entities/units/UnitsStatsTypes.h>
+
+#include <entities/units/EntitySetuper.h>
+#include <entities/units/MortalEntitySettings.h>
+
+#include <engine/serialization/TypeRegistry.h>
+
+namespace Vantu {
+
+void RegisterUnitsStatsTypes() {
+    TypeRegistry::RegisterAsset<MortalEntitySettings>("MortalEntitySettings");
+    TypeRegistry::RegisterComponent<Entities::EntitySetuper>("EntitySetuper");
+}
+
+}  // namespace Vantu

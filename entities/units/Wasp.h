@@ -1,0 +1,8 @@
+#pragma once
+#include <entities/units/AirUnit.h>
+
+namespace Vantu::Entities {
+
+class Wasp : public AirUnit {};
+
+}  // namespace Vantu::Entities

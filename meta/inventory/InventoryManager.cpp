@@ -1,0 +1,181 @@
+#include <meta/inventory/InventoryManager.h>
+
+#include <battle/game/IGameService.h>
+#include <core/app/Services.h>
+#include <core/config/Configs.h>
+#include <core/config/meta/MetaConfig.h>
+#include <core/events/GameEvents.h>
+#include <core/storage/GameStorage.h>
+#include <battle/bots/BotsManager.h>
+#include <battle/bots/DifficultyManager.h>
+#include <entities/units/StatsExtensions.h>
+#include <entities/units/StatsManager.h>
+#include <meta/castles/CastlesManager.h>
+
+#include <engine/core/StaticState.h>
+
+#include <algorithm>
+
+namespace Vantu::Managers {
+
+namespace {
+
+struct State {
+    std::vector<MortalEntityType> hand;
+    int userDeckPower = 0;
+    int botDeckPower = 0;
+    int castleBuildingIndex = 0;
+};
+State g_state;
+
+State& Mutable() {
+    StaticState::Register("InventoryManager", [] { g_state = State{}; });
+    return g_state;
+}
+
+MortalEntityType RecordType(MortalEntityType type) {
+    return type == MortalEntityType::MiniBread ? MortalEntityType::Bread : type;
+}
+
+int PlayerLevel() {
+    if (IGameService* game = Services::Game()) return game->Level();
+    return GameStorage::Data().Level;
+}
+
+const MetaConfig::UnitUnlockData* FindUnlockData(const MetaConfig& config, MortalEntityType type) {
+    for (const auto& entry : config.UnitUnlockDatas) {
+        if (entry.EntityType == type) return &entry;
+    }
+    return nullptr;
+}
+
+const MetaConfig::UnitUpgradeData* FindUpgradeData(const MetaConfig& config, MortalEntityType type) {
+    for (const auto& entry : config.UnitUpgradeDatas) {
+        if (entry.EntityType == type) return &entry;
+    }
+    return nullptr;
+}
+
+int PowerRatingAt(MortalEntityType type, int level) {
+    MortalEntityStats stats = StatsManager::GetSettings(type)->Stats;
+    return StatsExtensions::ApplyUpgradeLevel(StatsExtensions::SetUpgradeLevel(stats, level)).PowerRating;
+}
+
+}  // namespace
+
+InventoryStorage::MortalEntitySave& InventoryManager::GetEntitySave(MortalEntityType unitType) {
+    const MortalEntityType type = RecordType(unitType);
+    auto& saves = InventoryStorage::Data().EntitySaves;
+    for (auto& save : saves) {
+        if (save.EntityType == type) return save;
+    }
+    saves.emplace_back(type);
+    return saves.back();
+}
+
+bool InventoryManager::IsUnitAvailable(MortalEntityType unitType) {
+    if (IsUnitUnlocked(unitType)) return true;
+    return IsUnitAvailableAtLevel(unitType, PlayerLevel() - 1);
+}
+
+bool InventoryManager::IsUnitAvailableAtLevel(MortalEntityType unitType, int level) {
+    const MetaConfig* config = Configs::Get<MetaConfig>();
+    if (config == nullptr) return false;
+    if (std::find(config->AllUnits.begin(), config->AllUnits.end(), unitType) == config->AllUnits.end()) return false;
+
+    // A unit without an entry unlocks by castles at castle 0, index 0.
+    MetaConfig::UnlockVariant unlock;
+    if (const auto* data = FindUnlockData(*config, unitType)) unlock = data->UnlockInfo;
+    if (unlock.ProgressionVariant == MetaConfig::UnlockVariant::ProgressionType::ByCastlesProgression) {
+        // The location index is the current castle's index.
+        const int location = CastlesManager::GetCurrentCastleIndex();
+        if (unlock.UnlockBase < location) return true;
+        if (unlock.UnlockBase != location) return false;
+        level = g_state.castleBuildingIndex;
+    }
+    return level >= unlock.UnlockIndex;
+}
+
+std::vector<MortalEntityType> InventoryManager::AvailableUnits() {
+    std::vector<MortalEntityType> available;
+    const MetaConfig* config = Configs::Get<MetaConfig>();
+    if (config == nullptr) return available;
+    for (MortalEntityType type : config->AllUnits) {
+        if (IsUnitAvailable(type)) available.push_back(type);
+    }
+    return available;
+}
+
+int InventoryManager::GetUnitStartLevel(MortalEntityType unitType) {
+    int top = 1;
+    for (MortalEntityType type : AvailableUnits()) top = std::max(top, GetUnitCurrentUpgradeLevel(type));
+    const int unlockLevel = StatsManager::GetSettings(unitType)->Stats.UnlockLevel;
+    if (unlockLevel <= 0) return 1;
+    return std::min(unlockLevel, top);
+}
+
+std::vector<MortalEntityType>& InventoryManager::GetDeckUnits() { return InventoryStorage::Data().EntitiesDeck; }
+
+std::vector<MortalEntityType>& InventoryManager::GetPlayerHandUnits() { return Mutable().hand; }
+
+void InventoryManager::SelectCard(MortalEntityType unitType) {
+    Mutable().hand.push_back(unitType);
+    if (GameEvents::OnCardAddedToHand != nullptr) GameEvents::OnCardAddedToHand->Invoke(unitType);
+}
+
+int InventoryManager::GetUnitCardsNeededCount(MortalEntityType unitType, int level) {
+    const MetaConfig* config = Configs::Get<MetaConfig>();
+    const auto* data = config != nullptr ? FindUpgradeData(*config, unitType) : nullptr;
+    if (data == nullptr) return 0;
+    return data->GetCostInCards(level < 0 ? GetUnitCurrentUpgradeLevel(unitType) : level);
+}
+
+int InventoryManager::GetUnitUpgradeCost(MortalEntityType unitType, bool useDiscount) {
+    const MetaConfig* config = Configs::Get<MetaConfig>();
+    const auto* data = config != nullptr ? FindUpgradeData(*config, unitType) : nullptr;
+    if (data == nullptr) return 0;
+    const InventoryStorage::MortalEntitySave& save = GetEntitySave(unitType);
+    int cost = data->GetCostInCoins(save.UpgradeLevel);
+    if (useDiscount) cost = std::max(cost - save.CurrentUpgradeDiscount, 0);
+    const int step = cost <= 1000 ? 10 : 100;
+    return (cost + step - 1) / step * step;
+}
+
+bool InventoryManager::HasAnyAvailableUpgrade() {
+    // The saved coins: what the wallet answers outside a battle's own counters.
+    const int coins = GameStorage::Data().Coins;
+    for (MortalEntityType type : AvailableUnits()) {
+        const int cards = GetEntitySave(type).CardsCount;
+        if (cards >= GetUnitCardsNeededCount(type, -1) && coins >= GetUnitUpgradeCost(type, true)) return true;
+    }
+    return false;
+}
+
+void InventoryManager::UpdateDeckPowers() {
+    int user = 0;
+    for (MortalEntityType type : GetDeckUnits()) {
+        if (type == MortalEntityType::None || !IsUnitUnlocked(type)) continue;
+        user += PowerRatingAt(type, GetUnitCurrentUpgradeLevel(type));
+    }
+    // The bot's card levels are refreshed by the adaptive difficulty before this, once it exists.
+    int bot = 0;
+    for (MortalEntityType type : BotsManager::PredictSmartBotCards()) {
+        if (type == MortalEntityType::None) continue;
+        bot += PowerRatingAt(type, DifficultyManager::GetBotUnitCurrentUpgradeLevel(type));
+    }
+    SetDeckPowers(user, bot);
+}
+
+int InventoryManager::GetUserDeckPower() { return g_state.userDeckPower; }
+
+int InventoryManager::GetBotDeckPower() { return g_state.botDeckPower; }
+
+void InventoryManager::SetDeckPowers(int userDeckPower, int botDeckPower) {
+    State& state = Mutable();
+    state.userDeckPower = userDeckPower;
+    state.botDeckPower = botDeckPower;
+}
+
+void InventoryManager::SetCurrentCastleBuildingIndex(int index) { Mutable().castleBuildingIndex = index; }
+
+}  // namespace Vantu::Managers
