@@ -1,5 +1,6 @@
 #include "app/EntryPoints.h"
 
+#include "battle/bots/BotsTypes.h"
 #include "core/app/CoreAppTypes.h"
 #include "core/app/ManagersController.h"
 #include "core/app/RuntimeInit.h"
@@ -9,13 +10,19 @@
 #include "core/config/remote/RemoteVersionConfigs.h"
 #include "core/events/EventsService.h"
 #include "core/events/EventsTypes.h"
+#include "core/services/input/InputTypes.h"
 #include "core/services/pools/PoolTypes.h"
 #include "core/services/tweens/TweenTypes.h"
 #include "core/services/ui/UIServiceTypes.h"
 #include "core/storage/StorageTypes.h"
 #include "core/util/GORegistry.h"
 #include "entities/framework/EntityFrameworkTypes.h"
+#include "entities/framework/army/ArmyTypes.h"
+#include "entities/mortal/MortalEntityTypes.h"
+#include "entities/units/UnitsStatsTypes.h"
 #include "ui/UITypes.h"
+#include "ui/framework/layout/LayoutComponentTypes.h"
+#include "ui/widgets/tweens/TweenComponentTypes.h"
 
 #include <engine/sdk/IPublisherSdk.h>
 #include <engine/sdk/PublisherSdk.h>
@@ -58,7 +65,14 @@ void RegisterGameTypes() {
     Configs::RegisterMetaConfigTypes();
     Remote::RegisterRemoteTypes();
     RegisterEntityFrameworkTypes();
+    Entities::RegisterArmyTypes();
+    RegisterBotsTypes();
+    RegisterUnitsStatsTypes();
+    Entities::RegisterMortalEntityTypes();
     UI::RegisterUITypes();
+    RegisterInputTypes();
+    UI::RegisterLayoutComponentTypes();
+    UI::RegisterTweenComponentTypes();
 }
 
 }  // namespace Vantu::App

@@ -1,6 +1,7 @@
 #include "ui/UITypes.h"
 
 #include "ui/framework/UIController.h"
+#include "ui/framework/panels/PanelTypes.h"
 #include "ui/popups/SplashUI.h"
 #include "ui/popups/UpdateUI.h"
 
@@ -12,6 +13,7 @@ void RegisterUITypes() {
     TypeRegistry::RegisterComponent<UIController>("UIController");
     TypeRegistry::RegisterComponent<SplashUI>("SplashUI");
     TypeRegistry::RegisterComponent<UpdateUI>("UpdateUI");
+    RegisterPanelTypes();
 }
 
 }  // namespace Vantu::UI

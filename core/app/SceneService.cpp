@@ -109,6 +109,9 @@ Routine SceneService::Load(Target target, bool init, bool withoutTransition) {
         WaitUntil myTurn([&turn] { return turn.IsCurrent(); });
         co_await myTurn;
     }
+    // A finished load leaves its last progress behind (0.9): a new load by
+    // index reports its own from the start, or a loading bar would jump back.
+    if (target.byIndex) _currentSceneLoadProgress = 0.0f;
     Routine preparation = Preparation(withoutTransition);
     co_await preparation;
 

@@ -4,6 +4,7 @@
 #include "core/app/SceneService.h"
 #include "core/config/remote/RemoteService.h"
 #include "core/events/EventsService.h"
+#include "core/services/input/InputService.h"
 #include "core/services/pools/PoolService.h"
 #include "core/services/tweens/TweensHost.h"
 #include "core/storage/VersionService.h"
@@ -15,7 +16,7 @@ namespace Vantu {
 // before it exists.
 
 IBootstrap* Services::Boot() { return Bootstrap::Instance(); }
-IInputService* Services::Input() { return nullptr; }
+IInputService* Services::Input() { return InputService::Instance(); }
 IGameService* Services::Game() { return nullptr; }
 IWalletService* Services::Wallet() { return nullptr; }
 ISceneService* Services::Scene() { return SceneService::Instance(); }

@@ -1,12 +1,25 @@
 #include "ui/popups/UpdateUI.h"
 
 #include <engine/platform/Application.h>
+#include <engine/serialization/FieldVisitor.h>
+#include <engine/ui/widgets/Button.h>
 
 namespace Vantu::UI {
 
+namespace {
+constexpr const char* STORE_PAGE = "market://details?id=";
+}
+
+VANTU_DEFINE_FIELDS(UpdateUI, PopupUI, _nextButton)
+
+void UpdateUI::Awake() {
+    PopupUI::Awake();
+    if (Button* button = _nextButton.Get()) button->onClick.AddListener(HANDLER(this, UpdateUI::OnNextClicked));
+}
+
 void UpdateUI::OnNextClicked() {
     Hide(false);
-    Application::OpenURL("market://details?id=" + Application::identifier());
+    Application::OpenURL(STORE_PAGE + Application::identifier());
     Application::Quit();
     if (_onComplete) _onComplete();
 }

@@ -1,20 +1,30 @@
 #pragma once
 #include "ui/framework/panels/PopupUI.h"
 
+#include <engine/core/Ref.h>
+
 #include <functional>
+
+class Button;
 
 namespace Vantu::UI {
 
-/// The popup that forces an update through the app store. Its button opens
-/// the store page and quits; the button itself arrives with the UI canvas.
+/// The popup that forces an update through the app store. Its only button
+/// hides it, opens the game's store page and quits the app.
 class UpdateUI : public PopupUI {
 public:
-    /// Stores `onComplete`, replacing any earlier one.
+    /// Stores `onComplete`, called after the button's work, replacing any earlier one.
     void AddClickCallback(std::function<void()> onComplete) { _onComplete = std::move(onComplete); }
-    /// What the popup's button does.
-    void OnNextClicked();
+
+    VANTU_DECLARE_FIELDS()
+
+protected:
+    void Awake() override;
 
 private:
+    void OnNextClicked();
+
+    Ref<Button> _nextButton;
     std::function<void()> _onComplete;
 };
 

@@ -78,6 +78,8 @@ protected:
         fs::create_directories(root / "resources");
         for (const fs::directory_entry& entry :
              fs::directory_iterator(fs::path(VANTU_SOURCE_DIR) / "data" / "resources")) {
+            // The fixture's pool templates stand in for the shipped ones.
+            if (entry.path().filename() == "Poolable") continue;
             fs::create_symlink(entry.path(), root / "resources" / entry.path().filename());
         }
         fs::create_directory_symlink(fs::path(PoolTests::PoolFixtureRoot(fixture)) / "resources" / "Poolable",

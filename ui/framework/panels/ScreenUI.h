@@ -3,8 +3,8 @@
 
 namespace Vantu::UI {
 
-/// A full screen; the UI controller shows one at a time and reports changes
-/// through GameEvents::OnScreenChanged. Empty for now.
+/// A full screen; the UI controller keeps exactly one current and reports
+/// changes through GameEvents::OnScreenChanged.
 class ScreenUI : public PanelUI {};
 
 }  // namespace Vantu::UI

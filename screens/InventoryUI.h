@@ -1,0 +1,10 @@
+#pragma once
+#include <ui/framework/panels/ScreenUI.h>
+
+namespace Vantu::UI {
+
+/// The inventory screen: the player's cards and deck.
+/// The menu screens complete it.
+class InventoryUI : public ScreenUI {};
+
+}  // namespace Vantu::UI

@@ -1,0 +1,10 @@
+#pragma once
+#include <ui/framework/panels/ScreenUI.h>
+
+namespace Vantu::UI {
+
+/// The leaderboard screen: leagues, rivals and tops.
+/// The menu screens complete it.
+class LeaderboardUI : public ScreenUI {};
+
+}  // namespace Vantu::UI

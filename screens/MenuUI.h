@@ -1,0 +1,10 @@
+#pragma once
+#include <ui/framework/panels/ScreenUI.h>
+
+namespace Vantu::UI {
+
+/// The main menu screen: the castle, the battle button and the way to every menu view.
+/// The menu screens complete it.
+class MenuUI : public ScreenUI {};
+
+}  // namespace Vantu::UI

@@ -1,0 +1,10 @@
+#pragma once
+#include <ui/framework/panels/ScreenUI.h>
+
+namespace Vantu::UI {
+
+/// The season screen: chapters and missions.
+/// The menu screens complete it.
+class PreludeSeasonUI : public ScreenUI {};
+
+}  // namespace Vantu::UI

@@ -1,0 +1,17 @@
+#pragma once
+#include <ui/framework/panels/ScreenUI.h>
+
+namespace Vantu::UI {
+
+/// The shop screen: sections of purchases and the daily offers. The menu
+/// screens complete it; until the shop exists there are no daily offers.
+class ShopUI : public ScreenUI {
+public:
+    /// Whether a daily offer waits unpurchased (the menu's shop badge).
+    static bool HasDailyNotify() { return false; }
+    /// Scrolls to the daily offers once the screen has shown; nothing while
+    /// the shop has no sections.
+    void ScrollToDailyOffers() {}
+};
+
+}  // namespace Vantu::UI

@@ -1,0 +1,101 @@
+#include "app/EntryPoints.h"
+#include "core/app/EngineConstants.h"
+#include "core/app/ISceneService.h"
+#include "core/app/Services.h"
+#include "ui/framework/IUIController.h"
+#include "ui/framework/panels/PanelTypes.h"
+#include "ui/popups/SplashUI.h"
+#include "ui/popups/UpdateUI.h"
+#include "ui/widgets/fills/UIFillImage.h"
+
+#include "tests/support/ScenarioTest.h"
+
+#include <engine/boot/Startup.h>
+#include <engine/core/GameObject.h>
+#include <engine/loop/World.h>
+#include <engine/resources/EngineData.h>
+#include <engine/scene/SceneManager.h>
+#include <engine/sdk/PublisherSdk.h>
+#include <engine/sdk/RecordingPublisherSdk.h>
+
+#include <algorithm>
+#include <engine/ui/Image.h>
+#include <engine/ui/UITypes.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace Vantu;
+
+namespace {
+
+// Boots the shipped scenes and UI templates and watches the splash screen's
+// real loading bar and the update popup.
+class StartupPopupsTest : public ScenarioTest {
+protected:
+    void SetUp() override {
+        ScenarioTest::SetUp();
+        PublisherSdk::SetInstance(&sdk);
+        App::RegisterGameTypes();
+        RegisterEngineUITypes();
+        UI::RegisterPanelTypes();
+        ASSERT_TRUE(EngineData::Mount(std::string(VANTU_SOURCE_DIR) + "/data"));
+    }
+
+    /// Steps until the start-up has reported the app as loaded, noting each
+    /// new fill of the splash bar while the splash screen is shown.
+    std::vector<float> RunUntilLoaded(UI::SplashUI* splash) {
+        const Image* bar = splash->GetComponentInChildren<UI::UIFillImage>(true)->GetComponent<Image>();
+        std::vector<float> fills;
+        for (int frame = 0; frame < 300; ++frame) {
+            if (!sdk.calls.empty() && sdk.calls.back() == "ReportAppLoaded") break;
+            World::Step();
+            if (splash->IsShowed() && (fills.empty() || fills.back() != bar->fillAmount())) {
+                fills.push_back(bar->fillAmount());
+            }
+        }
+        return fills;
+    }
+
+    RecordingPublisherSdk sdk;
+};
+
+TEST_F(StartupPopupsTest, TheSplashShowsTheMeanProgressOnItsBarUntilTheMenuIsReached) {
+    ASSERT_TRUE(Startup::Run(App::GameEntryPoints()));
+    ASSERT_NE(Services::UI(), nullptr);
+    auto* splash = Services::UI()->GetScreen<UI::SplashUI>();
+    World::Step();
+    EXPECT_TRUE(splash->IsShowed());
+    EXPECT_EQ(Services::UI()->GetCurrentScreen(), nullptr) << "shown directly, not as a screen change";
+
+    const std::vector<float> fills = RunUntilLoaded(splash);
+
+    EXPECT_TRUE(Services::Scene()->IsMenuScene());
+    // Empty, then rising with remote, pools and the menu load; never back.
+    ASSERT_GE(fills.size(), 3u) << testing::PrintToString(fills);
+    EXPECT_EQ(fills.front(), 0.0f);
+    EXPECT_TRUE(std::is_sorted(fills.begin(), fills.end())) << testing::PrintToString(fills);
+    EXPECT_GT(fills.back(), 2.0f / 3.0f);
+    EXPECT_FALSE(splash->IsShowed());
+    EXPECT_FALSE(Services::UI()->GetPopup<UI::UpdateUI>()->IsShowed());
+}
+
+TEST_F(StartupPopupsTest, AnUpdateNeededShowsTheUpdatePopupInsteadOfTheMenu) {
+    sdk.config.UpdateNeeded = 1;
+    ASSERT_TRUE(Startup::Run(App::GameEntryPoints()));
+    ASSERT_NE(Services::UI(), nullptr);
+    auto* splash = Services::UI()->GetScreen<UI::SplashUI>();
+
+    RunUntilLoaded(splash);
+
+    auto* popup = Services::UI()->GetPopup<UI::UpdateUI>();
+    EXPECT_TRUE(popup->IsShowed());
+    EXPECT_TRUE(popup->ActiveSelf());
+    EXPECT_FALSE(splash->IsShowed());
+    EXPECT_FALSE(SceneManager::GetSceneByBuildIndex(EngineConstants::MAIN_MENU_LEVEL_INDEX).isLoaded());
+    EXPECT_EQ(Services::Scene()->CurrentBuildIndex(), EngineConstants::SPLASH_LEVEL_INDEX);
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+#include <ui/framework/layout/ObjectSwitcherByGold.h>
+
+#include <engine/core/GameObject.h>
+#include <engine/serialization/FieldVisitor.h>
+
+template <>
+struct EnumNames<Vantu::UI::ObjectSwitcherByGold::CompareType> {
+    using CompareType = Vantu::UI::ObjectSwitcherByGold::CompareType;
+    static constexpr std::pair<CompareType, const char*> entries[] = {
+        {CompareType::None, "None"}, {CompareType::BiggerThen, "BiggerThen"}, {CompareType::SmallerThen, "SmallerThen"}};
+};
+
+namespace Vantu::UI {
+
+VANTU_DEFINE_FIELDS(ObjectSwitcherByGold, BaseUI, _container, _targetCount, _compareType)
+
+bool ObjectSwitcherByGold::IsShown(CompareType compareType, int coins, int targetCount) {
+    switch (compareType) {
+        case CompareType::SmallerThen:
+            return coins < targetCount;
+        case CompareType::BiggerThen:
+            return coins > targetCount;
+        default:
+            return false;
+    }
+}
+
+void ObjectSwitcherByGold::OnEnable() {
+    BaseUI::OnEnable();
+    if (_compareType == CompareType::None) return;
+    if (GameObject* container = _container.Get()) container->SetActive(IsShown(_compareType, GetCoins(), _targetCount));
+}
+
+int ObjectSwitcherByGold::GetCoins() const {
+    // No wallet service class exists yet, so there is no one to ask: the
+    // player counts as holding no coins, as when the service is missing.
+    return 0;
+}
+
+}  // namespace Vantu::UI

@@ -1,0 +1,48 @@
+#include "ui/framework/tabs/NotificationTracker.h"
+
+#include "core/events/VEventBase.h"
+#include "meta/progress/PreludeSeasonManager.h"
+
+#include <engine/core/GameObject.h>
+#include <engine/serialization/FieldVisitor.h>
+#include <engine/ui/Text.h>
+
+#include <string>
+
+namespace Vantu::UI {
+namespace {
+constexpr int BADGE_MISSIONS_COUNT = 3;
+}
+
+void NotificationTracker::Init(std::function<bool()> tracker) {
+    Tracker = std::move(tracker);
+    UpdateState();
+}
+
+void NotificationTracker::UpdateState() { OverrideState(Tracker && Tracker()); }
+
+void NotificationTracker::SetUpdateEvent(VEventBase* event) {
+    if (event == nullptr) return;
+    event->Subscribe(HANDLER(this, NotificationTracker::UpdateState));
+}
+
+void NotificationTracker::OverrideState(bool state) {
+    if (GameObject* object = gameObject()) object->SetActive(state);
+}
+
+VANTU_DEFINE_FIELDS(MissionNotificationTracker, NotificationTracker, _countText)
+
+void MissionNotificationTracker::UpdateState() {
+    NotificationTracker::UpdateState();
+    if (::Text* text = _countText.Get()) text->SetText(std::to_string(GetCompletedMissionsCount()));
+}
+
+int MissionNotificationTracker::GetCompletedMissionsCount() {
+    int passed = 0;
+    for (const PreludeSeason::Mission* mission : PreludeSeason::PreludeSeasonManager::GetFirstMissions(BADGE_MISSIONS_COUNT)) {
+        if (mission != nullptr && mission->IsPassed()) ++passed;
+    }
+    return passed;
+}
+
+}  // namespace Vantu::UI

@@ -1,0 +1,53 @@
+#pragma once
+#include <entities/framework/Entity.h>
+
+#include <engine/core/Ref.h>
+#include <engine/serialization/FieldMacros.h>
+
+#include <functional>
+
+class FieldVisitor;
+class Text;
+
+namespace Vantu {
+class VEventBase;
+}
+
+namespace Vantu::UI {
+
+/// A notification badge (a dot or a counter) of a tab button: its object is
+/// shown exactly when its function answers true, refreshed on the game
+/// events it is given.
+class NotificationTracker : public Entity {
+public:
+    /// Whether the badge should show; a badge without one is hidden.
+    std::function<bool()> Tracker;
+
+    void Init(std::function<bool()> tracker);
+    /// Shows the badge's object exactly when Tracker is set and answers true.
+    virtual void UpdateState();
+    /// UpdateState runs on every raise of `event` for the rest of the run.
+    /// The event object refuses the same tracker twice. Nothing for null.
+    void SetUpdateEvent(VEventBase* event);
+    /// Shows or hides the badge directly, whatever its function says.
+    void OverrideState(bool state);
+
+    const char* TypeName() const override { return "NotificationTracker"; }
+};
+
+/// The season badge: a counter of the missions ready to be claimed.
+class MissionNotificationTracker : public NotificationTracker {
+public:
+    void UpdateState() override;
+    /// Among the first three missions of the active chapter not yet
+    /// rewarded, the ones passed.
+    static int GetCompletedMissionsCount();
+
+    VANTU_DECLARE_FIELDS()
+    const char* TypeName() const override { return "MissionNotificationTracker"; }
+
+private:
+    Ref<::Text> _countText;
+};
+
+}  // namespace Vantu::UI
