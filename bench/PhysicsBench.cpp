@@ -1,6 +1,21 @@
 // Physics in battle: every unit asks OverlapSphere about four times a second
 // with up to 4,000 units on the field, and every fixed step moves all their
 // kinematic bodies.
+//
+// Figures (Release, medians, a shared 15-core host), per query or step:
+//                                        1,000 units   4,000 units
+//   OverlapSphereNonAlloc, polling sync     11.6 us       65-68 us
+//   OverlapSphereNonAlloc, watched sync      5.2 us       10.2 us
+//   OverlapSphereAfterAMove, polling        11.5 us       63 us
+//   OverlapSphereAfterAMove, watched         5.4 us        7.6 us
+//   OverlapSphereWithoutAutoSync             5.4 us        9.9 us
+//   StepWithMovedKinematicBodies, polling                2.7-3.1 ms
+//   StepWithMovedKinematicBodies, watched                2.9-3.2 ms
+// A sync that compared every transform before each query cost about as much
+// as six queries at 4,000 units; with the physics world told which watched
+// transforms changed, an untouched world syncs nothing and a query costs what
+// the query itself does. The step moves every body either way, so its cost
+// is Bullet's and stays where it was.
 #include <engine/core/GameObject.h>
 #include <engine/core/Transform.h>
 #include <engine/loop/World.h>

@@ -100,6 +100,7 @@ void GameObject::SetLayer(int layer) {
 void GameObject::SetActive(bool value) {
     if (_activeSelf == value || _destroying || isDead()) return;
     _activeSelf = value;
+    Transform::StructureChanged();  // before the hooks, which may read caches
     Lifecycle::HierarchyChanged(this);
 }
 
@@ -124,6 +125,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     Component* added = component.get();
     added->_gameObject = this;
     _components.push_back(std::move(component));
+    Transform::StructureChanged();
     if (auto* behaviour = dynamic_cast<Behaviour*>(added)) {
         if (!_dormant) Lifecycle::AddToSequence(behaviour);
         Lifecycle::Refresh(behaviour);
@@ -178,4 +180,10 @@ GameObject* GameObject::Find(const std::string& name) {
     return nullptr;
 }
 
-void GameObject::DestroyNow() { Lifecycle::DestroyGameObject(this); }
+void GameObject::DestroyNow() {
+    // Before: OnDisable hooks of the dying tree may read caches; after: they
+    // may have rebuilt them while the tree was still attached.
+    Transform::StructureChanged();
+    Lifecycle::DestroyGameObject(this);
+    Transform::StructureChanged();
+}

@@ -109,6 +109,7 @@ void MoveWithin(std::vector<T*>& list, T* item, int index) {
 }  // namespace
 
 void Transform::SetSiblingIndex(int index) {
+    StructureChanged();
     if (_parent != nullptr) {
         MoveWithin(_parent->_children, this, index);
         return;
@@ -138,6 +139,7 @@ bool Transform::IsChildOf(const Transform* parent) const {
 }
 
 void Transform::AttachTo(Transform* parent) {
+    StructureChanged();
     _parent = parent;
     parent->_children.push_back(this);
     MarkChanged();
@@ -145,6 +147,7 @@ void Transform::AttachTo(Transform* parent) {
 
 void Transform::DetachFromParent() {
     if (_parent == nullptr) return;
+    StructureChanged();
     std::erase(_parent->_children, this);
     _parent = nullptr;
     MarkChanged();
@@ -169,9 +172,16 @@ void Transform::SetLocalScale(const Vector3& scale) {
 
 // World values
 
+namespace {
+Transform::ChangeListener g_changeListener = nullptr;
+}
+
+void Transform::SetChangeListener(ChangeListener listener) { g_changeListener = listener; }
+
 void Transform::MarkChanged() {
     _worldDirty = true;
     _hasChanged = true;
+    if (_changeWatched && g_changeListener != nullptr) g_changeListener(this);
     OnTransformChanged();
     for (Transform* child : _children) child->MarkChanged();
 }

@@ -4,6 +4,7 @@
 #include <engine/math/Quaternion.h>
 #include <engine/math/Vector3.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,13 @@ public:
     Transform* root() const;
     /// True for this transform itself and for anything below `parent`.
     bool IsChildOf(const Transform* parent) const;
+    /// Grows whenever the shape of any object tree may have changed: a
+    /// parent, a sibling order, an object's active flag, a component added,
+    /// an object destroyed. Caches derived from the hierarchy (a canvas's
+    /// draw order) compare it instead of walking the tree again. It never
+    /// goes back, not even across world resets, so an old value never
+    /// matches again.
+    static std::uint64_t structureVersion() { return _structureVersion; }
 
     // Local values
     const Vector3& localPosition() const { return _localPosition; }
@@ -91,6 +99,15 @@ public:
     bool hasChanged() const { return _hasChanged; }
     void SetHasChanged(bool changed) { _hasChanged = changed; }
 
+    /// One engine module (physics) may watch transforms: every change of a
+    /// watched transform's world values, also through a parent, is reported
+    /// to the listener, so the module checks only what moved instead of
+    /// polling every transform it knows.
+    using ChangeListener = void (*)(Transform*);
+    static void SetChangeListener(ChangeListener listener);
+    void SetChangeWatched(bool watched) { _changeWatched = watched; }
+    bool changeWatched() const { return _changeWatched; }
+
     const char* TypeName() const override { return "Transform"; }
 
 protected:
@@ -104,6 +121,7 @@ private:
     friend class SceneRegistry;
 
     void MarkChanged();
+    static void StructureChanged() { ++_structureVersion; }
     void UpdateWorld() const;
     void AttachTo(Transform* parent);
     void DetachFromParent();
@@ -120,4 +138,7 @@ private:
     mutable Vector3 _worldScale;
     mutable bool _worldDirty = true;
     bool _hasChanged = true;
+    bool _changeWatched = false;
+
+    static inline std::uint64_t _structureVersion = 0;
 };

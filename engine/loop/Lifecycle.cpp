@@ -116,7 +116,11 @@ void Lifecycle::RecomputeActive(GameObject* root, std::vector<InstanceId>& chang
             for (Transform* child : go->_transform->_children) Visit(child->gameObject(), active, changed);
         }
     };
+    const std::size_t before = changed.size();
     Walk::Visit(root, parentActive, changed);
+    // Caches of what is active (a canvas's draw order) must see the change
+    // before any hook of the newly active objects runs.
+    if (changed.size() != before) Transform::StructureChanged();
 }
 
 void Lifecycle::RefreshObjects(const std::vector<InstanceId>& objects) {

@@ -84,6 +84,12 @@ TEST_F(GraphicRaycasterTest, HitsFollowHierarchyChangesBetweenRaycasts) {
         SCOPED_TRACE(step.name);
         step.change();
         EXPECT_EQ(HitsAt({100, 100}), step.hits);
+        // The raycast itself skips what is off; the kept lists must not list it either.
+        for (Canvas* c : {canvas, high}) {
+            for (Graphic* g : c->graphics()) {
+                EXPECT_TRUE(Object::IsAlive(g->GetInstanceID()) && g->isActiveAndEnabled()) << g->name();
+            }
+        }
     }
 }
 
