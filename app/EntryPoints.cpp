@@ -20,9 +20,8 @@
 #include "entities/framework/army/ArmyTypes.h"
 #include "entities/mortal/MortalEntityTypes.h"
 #include "entities/units/UnitsStatsTypes.h"
+#include "meta/MetaComponentTypes.h"
 #include "ui/UITypes.h"
-#include "ui/framework/layout/LayoutComponentTypes.h"
-#include "ui/widgets/tweens/TweenComponentTypes.h"
 
 #include <engine/sdk/IPublisherSdk.h>
 #include <engine/sdk/PublisherSdk.h>
@@ -71,8 +70,7 @@ void RegisterGameTypes() {
     Entities::RegisterMortalEntityTypes();
     UI::RegisterUITypes();
     RegisterInputTypes();
-    UI::RegisterLayoutComponentTypes();
-    UI::RegisterTweenComponentTypes();
+    RegisterMetaComponentTypes();
 }
 
 }  // namespace Vantu::App

@@ -1,19 +1,17 @@
 #include "ui/UITypes.h"
 
-#include "ui/framework/UIController.h"
+#include "ui/framework/buttons/UIFrameworkWidgetTypes.h"
+#include "ui/framework/layout/LayoutComponentTypes.h"
 #include "ui/framework/panels/PanelTypes.h"
-#include "ui/popups/SplashUI.h"
-#include "ui/popups/UpdateUI.h"
-
-#include <engine/serialization/TypeRegistry.h>
+#include "ui/widgets/tweens/TweenComponentTypes.h"
 
 namespace Vantu::UI {
 
 void RegisterUITypes() {
-    TypeRegistry::RegisterComponent<UIController>("UIController");
-    TypeRegistry::RegisterComponent<SplashUI>("SplashUI");
-    TypeRegistry::RegisterComponent<UpdateUI>("UpdateUI");
     RegisterPanelTypes();
+    RegisterUIFrameworkWidgetTypes();
+    RegisterLayoutComponentTypes();
+    RegisterTweenComponentTypes();
 }
 
 }  // namespace Vantu::UI

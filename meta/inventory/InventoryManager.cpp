@@ -1,16 +1,16 @@
-#include <meta/inventory/InventoryManager.h>
+#include "meta/inventory/InventoryManager.h"
 
-#include <battle/game/IGameService.h>
-#include <core/app/Services.h>
-#include <core/config/Configs.h>
-#include <core/config/meta/MetaConfig.h>
-#include <core/events/GameEvents.h>
-#include <core/storage/GameStorage.h>
-#include <battle/bots/BotsManager.h>
-#include <battle/bots/DifficultyManager.h>
-#include <entities/units/StatsExtensions.h>
-#include <entities/units/StatsManager.h>
-#include <meta/castles/CastlesManager.h>
+#include "battle/game/IGameService.h"
+#include "core/app/Services.h"
+#include "core/config/Configs.h"
+#include "core/config/meta/MetaConfig.h"
+#include "core/events/GameEvents.h"
+#include "core/storage/GameStorage.h"
+#include "battle/bots/BotsManager.h"
+#include "battle/bots/DifficultyManager.h"
+#include "entities/units/StatsExtensions.h"
+#include "entities/units/StatsManager.h"
+#include "meta/castles/CastlesManager.h"
 
 #include <engine/core/StaticState.h>
 

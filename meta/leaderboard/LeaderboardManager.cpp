@@ -1,7 +1,7 @@
-#include <meta/leaderboard/LeaderboardManager.h>
+#include "meta/leaderboard/LeaderboardManager.h"
 
-#include <core/config/Configs.h>
-#include <core/storage/GameStorage.h>
+#include "core/config/Configs.h"
+#include "core/storage/GameStorage.h"
 
 namespace Vantu::Managers {
 

@@ -1,12 +1,12 @@
 // A battle without UI or movement: two small armies created through the
 // creation service face each other, find their targets, fight on their
 // intervals, die, are reported and go back to their pools.
-#include <core/events/GameEvents.h>
-#include <entities/framework/army/ArmyController.h>
-#include <entities/framework/army/ArmyExtensions.h>
-#include <entities/units/Archer.h>
-#include <entities/units/Knight.h>
-#include <entities/units/MortalEntitySettings.h>
+#include "core/events/GameEvents.h"
+#include "entities/framework/army/ArmyController.h"
+#include "entities/framework/army/ArmyExtensions.h"
+#include "entities/units/Archer.h"
+#include "entities/units/Knight.h"
+#include "entities/units/MortalEntitySettings.h"
 
 #include "tests/entities/mortal/MortalTestWorld.h"
 

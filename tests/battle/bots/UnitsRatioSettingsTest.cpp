@@ -1,5 +1,5 @@
-#include <battle/bots/BotUnitsSettings.h>
-#include <battle/bots/UnitsRatioSettings.h>
+#include "battle/bots/BotUnitsSettings.h"
+#include "battle/bots/UnitsRatioSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include <battle/sequences/LevelSequence.h>
+#include "battle/sequences/LevelSequence.h"
 
-#include <entities/framework/army/ArmyController.h>
-#include <entities/framework/army/ArmyExtensions.h>
+#include "entities/framework/army/ArmyController.h"
+#include "entities/framework/army/ArmyExtensions.h"
 
 #include "tests/entities/framework/BattleEntityFixture.h"
 

@@ -1,16 +1,16 @@
-#include <entities/combat/AttackCommand.h>
+#include "entities/combat/AttackCommand.h"
 
-#include <battle/bots/BotsManager.h>
-#include <entities/combat/spells/FireballConsumableSpell.h>
-#include <entities/combat/spells/FireballSpell.h>
-#include <entities/mortal/CoinsChestObstacle.h>
-#include <entities/mortal/NeutralEntity.h>
-#include <entities/mortal/ObstacleBuilding.h>
-#include <entities/mortal/Tower.h>
-#include <entities/mortal/UnitsSpawnBuilding.h>
-#include <entities/units/Knight.h>
-#include <meta/castles/CastleLootingManager.h>
-#include <meta/inventory/InventoryManager.h>
+#include "battle/bots/BotsManager.h"
+#include "entities/combat/spells/FireballConsumableSpell.h"
+#include "entities/combat/spells/FireballSpell.h"
+#include "entities/mortal/CoinsChestObstacle.h"
+#include "entities/mortal/NeutralEntity.h"
+#include "entities/mortal/ObstacleBuilding.h"
+#include "entities/mortal/Tower.h"
+#include "entities/mortal/UnitsSpawnBuilding.h"
+#include "entities/units/Knight.h"
+#include "meta/castles/CastleLootingManager.h"
+#include "meta/inventory/InventoryManager.h"
 
 #include "tests/entities/mortal/MortalTestWorld.h"
 

@@ -1,17 +1,17 @@
-#include <entities/framework/army/ArmyController.h>
-#include <entities/framework/army/ArmyExtensions.h>
-#include <entities/framework/army/ArmyManager.h>
-#include <entities/framework/army/ArmySettings.h>
-#include <entities/framework/army/DictionaryList.h>
-#include <entities/framework/army/EnemyArmy.h>
-#include <entities/framework/army/PlayerArmy.h>
+#include "entities/framework/army/ArmyController.h"
+#include "entities/framework/army/ArmyExtensions.h"
+#include "entities/framework/army/ArmyManager.h"
+#include "entities/framework/army/ArmySettings.h"
+#include "entities/framework/army/DictionaryList.h"
+#include "entities/framework/army/EnemyArmy.h"
+#include "entities/framework/army/PlayerArmy.h"
 
-#include <battle/bots/BotUnitsSettings.h>
-#include <battle/bots/UnitsRatioSettings.h>
-#include <core/config/Configs.h>
-#include <core/config/battle/SmartBotConfig.h>
-#include <core/config/remote/RemoteVersionConfigs.h>
-#include <entities/units/Archer.h>
+#include "battle/bots/BotUnitsSettings.h"
+#include "battle/bots/UnitsRatioSettings.h"
+#include "core/config/Configs.h"
+#include "core/config/battle/SmartBotConfig.h"
+#include "core/config/remote/RemoteVersionConfigs.h"
+#include "entities/units/Archer.h"
 
 #include "tests/entities/framework/BattleEntityFixture.h"
 

@@ -3,16 +3,16 @@
 // armies made from the shipped army settings, and small probe kinds that
 // record what they saw. The probes derive from real kinds, so the type
 // table names them (a ProbeKnight is a Knight).
-#include <battle/game/IGameService.h>
-#include <core/app/ISceneService.h>
-#include <core/events/EventsService.h>
-#include <core/services/pools/IPoolService.h>
-#include <core/services/pools/Pool.h>
-#include <core/storage/StorageTypes.h>
-#include <entities/framework/army/ArmyManager.h>
-#include <entities/framework/army/ArmyTypes.h>
-#include <entities/mortal/Tower.h>
-#include <entities/units/Knight.h>
+#include "battle/game/IGameService.h"
+#include "core/app/ISceneService.h"
+#include "core/events/EventsService.h"
+#include "core/services/pools/IPoolService.h"
+#include "core/services/pools/Pool.h"
+#include "core/storage/StorageTypes.h"
+#include "entities/framework/army/ArmyManager.h"
+#include "entities/framework/army/ArmyTypes.h"
+#include "entities/mortal/Tower.h"
+#include "entities/units/Knight.h"
 
 #include "tests/support/ScenarioTest.h"
 

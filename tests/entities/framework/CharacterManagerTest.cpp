@@ -1,12 +1,12 @@
-#include <entities/framework/CharacterManager.h>
+#include "entities/framework/CharacterManager.h"
 
-#include <core/events/GameEvents.h>
-#include <entities/framework/army/ArmyController.h>
-#include <entities/framework/army/ArmyExtensions.h>
-#include <entities/mortal/MortalEntity.h>
-#include <entities/units/Character.h>
-#include <entities/units/StatsManager.h>
-#include <entities/units/UnitsStatsTypes.h>
+#include "core/events/GameEvents.h"
+#include "entities/framework/army/ArmyController.h"
+#include "entities/framework/army/ArmyExtensions.h"
+#include "entities/mortal/MortalEntity.h"
+#include "entities/units/Character.h"
+#include "entities/units/StatsManager.h"
+#include "entities/units/UnitsStatsTypes.h"
 
 #include "tests/entities/framework/BattleEntityFixture.h"
 

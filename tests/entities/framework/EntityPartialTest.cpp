@@ -1,8 +1,8 @@
 #include "tests/entities/framework/PhaseRecorders.h"
 
-#include <core/services/pools/Pool.h>
-#include <entities/framework/EntityPartial.h>
-#include <entities/framework/PartialController.h>
+#include "core/services/pools/Pool.h"
+#include "entities/framework/EntityPartial.h"
+#include "entities/framework/PartialController.h"
 
 #include "tests/support/ScenarioTest.h"
 

@@ -1,4 +1,4 @@
-#include <entities/framework/Entity.h>
+#include "entities/framework/Entity.h"
 
 #include "tests/support/WorldTest.h"
 

@@ -1,5 +1,5 @@
-#include <entities/framework/EntityTimer.h>
-#include <entities/framework/TimerExtension.h>
+#include "entities/framework/EntityTimer.h"
+#include "entities/framework/TimerExtension.h"
 
 #include "tests/entities/framework/BattleEntityFixture.h"
 #include "tests/support/HookProbe.h"

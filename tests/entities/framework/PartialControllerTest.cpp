@@ -1,4 +1,4 @@
-#include <entities/framework/PartialController.h>
+#include "entities/framework/PartialController.h"
 
 #include <gtest/gtest.h>
 

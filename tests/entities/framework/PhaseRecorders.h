@@ -2,8 +2,8 @@
 // Entities whose phase methods write "<Class>.<Method>" to one log, for the
 // lifecycle tests: a base with one method per phase and a virtual ResetStun,
 // and a derived class with methods of its own that overrides ResetStun.
-#include <core/services/pools/Pool.h>
-#include <entities/framework/EntityPartial.h>
+#include "core/services/pools/Pool.h"
+#include "entities/framework/EntityPartial.h"
 
 #include <engine/serialization/TypeRegistry.h>
 

@@ -1,10 +1,10 @@
-#include <entities/mortal/MortalEntity.h>
+#include "entities/mortal/MortalEntity.h"
 
-#include <core/events/GameEvents.h>
-#include <entities/combat/AttackCommand.h>
-#include <entities/framework/EntityTimer.h>
-#include <entities/mortal/MortalEntitySkills.h>
-#include <entities/units/Knight.h>
+#include "core/events/GameEvents.h"
+#include "entities/combat/AttackCommand.h"
+#include "entities/framework/EntityTimer.h"
+#include "entities/mortal/MortalEntitySkills.h"
+#include "entities/units/Knight.h"
 
 #include "tests/entities/mortal/MortalTestWorld.h"
 

@@ -1,13 +1,13 @@
-#include <entities/mortal/MortalEntity.h>
+#include "entities/mortal/MortalEntity.h"
 
-#include <battle/frontline/FrontLine.h>
-#include <battle/frontline/IFrontLine.h>
-#include <battle/levels/LevelsManager.h>
-#include <entities/mortal/NearPointsHelper.h>
-#include <entities/mortal/TargetsSorting.h>
-#include <entities/mortal/Tower.h>
-#include <entities/units/Archer.h>
-#include <entities/units/Knight.h>
+#include "battle/frontline/FrontLine.h"
+#include "battle/frontline/IFrontLine.h"
+#include "battle/levels/LevelsManager.h"
+#include "entities/mortal/NearPointsHelper.h"
+#include "entities/mortal/TargetsSorting.h"
+#include "entities/mortal/Tower.h"
+#include "entities/units/Archer.h"
+#include "entities/units/Knight.h"
 
 #include "tests/entities/mortal/MortalTestWorld.h"
 
@@ -122,7 +122,7 @@ TEST_F(MortalEntityTargetsTest, ACurrentTargetIsLeftOnlyForABetterReason) {
     EXPECT_TRUE(knight->CanChangeTarget(unit)) << "no current target";
 
     knight->ChangeTarget(unit);
-    EXPECT_EQ(unit->AgredUnits(), (std::vector<MortalEntity*>{knight}));
+    EXPECT_EQ(unit->AgredUnits(), (std::vector<Ref<MortalEntity>>{knight}));
     EXPECT_FALSE(knight->CanChangeTarget(otherUnit)) << "a plain target is kept";
     EXPECT_TRUE(knight->CanChangeTarget(priority)) << "unless a priority one shows";
 

@@ -4,22 +4,22 @@
 // kinematic body), the three armies, a game config whose target mask holds
 // the unit and tower layers, and helpers to place entities with chosen stats.
 
-#include <core/config/Configs.h>
-#include <core/config/battle/GameConfig.h>
-#include <core/config/remote/RemoteGameConfig.h>
-#include <core/config/remote/RemoteVersionConfigs.h>
-#include <core/events/EventsService.h>
-#include <core/services/pools/IPoolService.h>
-#include <core/services/pools/Pool.h>
-#include <entities/framework/CharacterManager.h>
-#include <entities/framework/army/ArmyManager.h>
-#include <entities/framework/army/ArmyTypes.h>
-#include <entities/mortal/MortalEntity.h>
-#include <entities/mortal/MortalEntityTypes.h>
-#include <entities/units/MortalEntityExtensions.h>
-#include <entities/units/MortalEntityStats.h>
-#include <entities/units/StatsManager.h>
-#include <entities/units/UnitsStatsTypes.h>
+#include "core/config/Configs.h"
+#include "core/config/battle/GameConfig.h"
+#include "core/config/remote/RemoteGameConfig.h"
+#include "core/config/remote/RemoteVersionConfigs.h"
+#include "core/events/EventsService.h"
+#include "core/services/pools/IPoolService.h"
+#include "core/services/pools/Pool.h"
+#include "entities/framework/CharacterManager.h"
+#include "entities/framework/army/ArmyManager.h"
+#include "entities/framework/army/ArmyTypes.h"
+#include "entities/mortal/MortalEntity.h"
+#include "entities/mortal/MortalEntityTypes.h"
+#include "entities/units/MortalEntityExtensions.h"
+#include "entities/units/MortalEntityStats.h"
+#include "entities/units/StatsManager.h"
+#include "entities/units/UnitsStatsTypes.h"
 
 #include "tests/support/ScenarioTest.h"
 

@@ -1,10 +1,10 @@
 // The shipped unit templates against the rules the battle relies on.
-#include <core/config/battle/BattleConfigTypes.h>
-#include <core/config/battle/GameConfig.h>
-#include <entities/mortal/MortalEntityTypes.h>
-#include <entities/units/Character.h>
-#include <entities/units/MortalEntityExtensions.h>
-#include <entities/units/StatsManager.h>
+#include "core/config/battle/BattleConfigTypes.h"
+#include "core/config/battle/GameConfig.h"
+#include "entities/mortal/MortalEntityTypes.h"
+#include "entities/units/Character.h"
+#include "entities/units/MortalEntityExtensions.h"
+#include "entities/units/StatsManager.h"
 
 #include "tests/support/ScenarioTest.h"
 

@@ -1,17 +1,17 @@
-#include <entities/units/EntitySetuper.h>
+#include "entities/units/EntitySetuper.h"
 
 #include "tests/core/config/RemoteFixture.h"
 
-#include <battle/sequences/LevelSequence.h>
-#include <core/config/meta/MetaConfigTypes.h>
-#include <entities/framework/army/ArmyController.h>
-#include <entities/framework/army/ArmyExtensions.h>
-#include <entities/framework/army/ArmyManager.h>
-#include <entities/framework/army/ArmyTypes.h>
-#include <entities/mortal/Tower.h>
-#include <entities/units/Knight.h>
-#include <entities/units/StatsManager.h>
-#include <entities/units/UnitsStatsTypes.h>
+#include "battle/sequences/LevelSequence.h"
+#include "core/config/meta/MetaConfigTypes.h"
+#include "entities/framework/army/ArmyController.h"
+#include "entities/framework/army/ArmyExtensions.h"
+#include "entities/framework/army/ArmyManager.h"
+#include "entities/framework/army/ArmyTypes.h"
+#include "entities/mortal/Tower.h"
+#include "entities/units/Knight.h"
+#include "entities/units/StatsManager.h"
+#include "entities/units/UnitsStatsTypes.h"
 
 #include <engine/core/GameObject.h>
 #include <engine/loop/World.h>

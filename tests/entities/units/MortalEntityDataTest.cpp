@@ -1,4 +1,4 @@
-#include <entities/units/MortalEntityData.h>
+#include "entities/units/MortalEntityData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,21 +1,21 @@
-#include <entities/units/MortalEntityExtensions.h>
+#include "entities/units/MortalEntityExtensions.h"
 
 #include "tests/support/WorldTest.h"
 
-#include <entities/combat/spells/FireballConsumableSpell.h>
-#include <entities/combat/spells/SpellEntity.h>
-#include <entities/combat/spells/TotemSpell.h>
-#include <entities/mortal/Cannon.h>
-#include <entities/mortal/CoinsChestObstacle.h>
-#include <entities/mortal/ObstacleBuilding.h>
-#include <entities/mortal/Tower.h>
-#include <entities/mortal/UnitsSpawnBuilding.h>
-#include <entities/units/Dummy.h>
-#include <entities/units/GroundUnit.h>
-#include <entities/units/Jellyfish.h>
-#include <entities/units/Knight.h>
-#include <entities/units/KnightHero.h>
-#include <entities/units/Wasp.h>
+#include "entities/combat/spells/FireballConsumableSpell.h"
+#include "entities/combat/spells/SpellEntity.h"
+#include "entities/combat/spells/TotemSpell.h"
+#include "entities/mortal/Cannon.h"
+#include "entities/mortal/CoinsChestObstacle.h"
+#include "entities/mortal/ObstacleBuilding.h"
+#include "entities/mortal/Tower.h"
+#include "entities/mortal/UnitsSpawnBuilding.h"
+#include "entities/units/Dummy.h"
+#include "entities/units/GroundUnit.h"
+#include "entities/units/Jellyfish.h"
+#include "entities/units/Knight.h"
+#include "entities/units/KnightHero.h"
+#include "entities/units/Wasp.h"
 
 #include <engine/core/GameObject.h>
 

@@ -1,8 +1,8 @@
-#include <entities/units/MortalEntityStats.h>
+#include "entities/units/MortalEntityStats.h"
 
 #include "tests/core/config/RemoteFixture.h"
 
-#include <core/config/meta/MetaConfigTypes.h>
+#include "core/config/meta/MetaConfigTypes.h"
 
 #include <engine/serialization/JsonRecord.h>
 

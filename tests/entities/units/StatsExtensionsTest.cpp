@@ -1,4 +1,4 @@
-#include <entities/units/StatsExtensions.h>
+#include "entities/units/StatsExtensions.h"
 
 #include <engine/core/LogCapture.h>
 

@@ -1,15 +1,15 @@
-#include <entities/units/StatsManager.h>
+#include "entities/units/StatsManager.h"
 
 #include "tests/core/config/RemoteFixture.h"
 
-#include <battle/bots/DifficultyManager.h>
-#include <core/config/meta/MetaConfigTypes.h>
-#include <core/events/EventsService.h>
-#include <core/events/ServicesEvents.h>
-#include <core/storage/GameStorage.h>
-#include <core/storage/InventoryStorage.h>
-#include <core/storage/Storages.h>
-#include <meta/inventory/InventoryManager.h>
+#include "battle/bots/DifficultyManager.h"
+#include "core/config/meta/MetaConfigTypes.h"
+#include "core/events/EventsService.h"
+#include "core/events/ServicesEvents.h"
+#include "core/storage/GameStorage.h"
+#include "core/storage/InventoryStorage.h"
+#include "core/storage/Storages.h"
+#include "meta/inventory/InventoryManager.h"
 
 #include <engine/platform/Application.h>
 

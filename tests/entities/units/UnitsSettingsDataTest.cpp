@@ -1,12 +1,12 @@
-#include <entities/units/StatsManager.h>
-#include <entities/units/UnitsStatsTypes.h>
+#include "entities/units/StatsManager.h"
+#include "entities/units/UnitsStatsTypes.h"
 
 #include "tests/support/WorldTest.h"
 
 #include "app/EntryPoints.h"
 
-#include <entities/framework/army/ArmySettings.h>
-#include <entities/framework/army/ArmyTypes.h>
+#include "entities/framework/army/ArmySettings.h"
+#include "entities/framework/army/ArmyTypes.h"
 
 #include <engine/core/LogCapture.h>
 #include <engine/resources/EngineData.h>

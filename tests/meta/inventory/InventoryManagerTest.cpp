@@ -1,17 +1,17 @@
-#include <meta/inventory/InventoryManager.h>
+#include "meta/inventory/InventoryManager.h"
 
-#include <core/config/Configs.h>
-#include <core/config/meta/MetaConfig.h>
-#include <core/config/remote/RemoteVersionConfigs.h>
-#include <core/storage/CastlesStorage.h>
-#include <core/storage/GameStorage.h>
-#include <core/storage/StorageTypes.h>
-#include <core/storage/Storages.h>
-#include <battle/bots/BotsManager.h>
-#include <battle/bots/DifficultyManager.h>
-#include <entities/units/StatsExtensions.h>
-#include <entities/units/StatsManager.h>
-#include <entities/units/UnitsStatsTypes.h>
+#include "core/config/Configs.h"
+#include "core/config/meta/MetaConfig.h"
+#include "core/config/remote/RemoteVersionConfigs.h"
+#include "core/storage/CastlesStorage.h"
+#include "core/storage/GameStorage.h"
+#include "core/storage/StorageTypes.h"
+#include "core/storage/Storages.h"
+#include "battle/bots/BotsManager.h"
+#include "battle/bots/DifficultyManager.h"
+#include "entities/units/StatsExtensions.h"
+#include "entities/units/StatsManager.h"
+#include "entities/units/UnitsStatsTypes.h"
 
 #include "tests/support/ScenarioTest.h"
 

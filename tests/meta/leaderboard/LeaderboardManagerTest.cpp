@@ -1,9 +1,9 @@
-#include <meta/leaderboard/LeaderboardManager.h>
+#include "meta/leaderboard/LeaderboardManager.h"
 
-#include <core/config/Configs.h>
-#include <core/config/remote/RemoteVersionConfigs.h>
-#include <core/storage/GameStorage.h>
-#include <core/storage/StorageTypes.h>
+#include "core/config/Configs.h"
+#include "core/config/remote/RemoteVersionConfigs.h"
+#include "core/storage/GameStorage.h"
+#include "core/storage/StorageTypes.h"
 
 #include "tests/support/ScenarioTest.h"
 

@@ -12,18 +12,19 @@
 
 #include <engine/boot/Startup.h>
 #include <engine/core/GameObject.h>
+#include <engine/input/ScriptedInput.h>
 #include <engine/loop/World.h>
+#include <engine/platform/Application.h>
 #include <engine/resources/EngineData.h>
 #include <engine/scene/SceneManager.h>
 #include <engine/sdk/PublisherSdk.h>
 #include <engine/sdk/RecordingPublisherSdk.h>
-
-#include <algorithm>
 #include <engine/ui/Image.h>
 #include <engine/ui/UITypes.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,26 @@ TEST_F(StartupPopupsTest, AnUpdateNeededShowsTheUpdatePopupInsteadOfTheMenu) {
     EXPECT_FALSE(splash->IsShowed());
     EXPECT_FALSE(SceneManager::GetSceneByBuildIndex(EngineConstants::MAIN_MENU_LEVEL_INDEX).isLoaded());
     EXPECT_EQ(Services::Scene()->CurrentBuildIndex(), EngineConstants::SPLASH_LEVEL_INDEX);
+}
+
+TEST_F(StartupPopupsTest, TappingTheUpdateButtonOfTheShownPopupLeavesForTheStorePage) {
+    // A real touch through the event system onto the button the template
+    // wires up: a covering panel or a missing listener fails the tap.
+    sdk.config.UpdateNeeded = 1;
+    Application::SetIdentifier("com.vantu.game");
+    ASSERT_TRUE(Startup::Run(App::GameEntryPoints()));
+    ASSERT_NE(Services::UI(), nullptr);
+    RunUntilLoaded(Services::UI()->GetScreen<UI::SplashUI>());
+    auto* popup = Services::UI()->GetPopup<UI::UpdateUI>();
+    ASSERT_TRUE(popup->IsShowed());
+    ScriptedInput input;
+
+    ASSERT_TRUE(input.TapElement("UICanvas/Container/" + popup->gameObject()->name() + "/Window/NextButton"));
+
+    EXPECT_FALSE(popup->IsShowed());
+    EXPECT_FALSE(popup->ActiveSelf());
+    EXPECT_EQ(Application::openedUrls(), (std::vector<std::string>{"market://details?id=com.vantu.game"}));
+    EXPECT_TRUE(Application::quitRequested());
 }
 
 }  // namespace
