@@ -3,7 +3,7 @@
 // unit, building or spell, and the inventory category of a unit. Kept free of
 // any class so that event hubs, saves and configs can name them cheaply.
 
-#include <core/util/EnumNames.h>
+#include "core/util/EnumNames.h"
 
 namespace Vantu {
 

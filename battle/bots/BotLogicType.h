@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include <core/util/EnumNames.h>
+#include "core/util/EnumNames.h"
 #include <engine/serialization/FieldVisitor.h>
 
 namespace Vantu {

@@ -1,5 +1,5 @@
 #pragma once
-#include <battle/bots/BotLogicType.h>
+#include "battle/bots/BotLogicType.h"
 #include <engine/serialization/FieldVisitor.h>
 
 namespace Vantu {

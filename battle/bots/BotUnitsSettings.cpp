@@ -1,4 +1,4 @@
-#include <battle/bots/BotUnitsSettings.h>
+#include "battle/bots/BotUnitsSettings.h"
 
 namespace Vantu {
 

@@ -2,9 +2,9 @@
 #include <utility>
 #include <vector>
 
-#include <core/util/EnumNames.h>
+#include "core/util/EnumNames.h"
 #include <engine/serialization/FieldVisitor.h>
-#include <entities/EntityTypes.h>
+#include "entities/EntityTypes.h"
 
 namespace Vantu {
 

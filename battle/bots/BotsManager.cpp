@@ -1,4 +1,4 @@
-#include <battle/bots/BotsManager.h>
+#include "battle/bots/BotsManager.h"
 
 #include <engine/core/StaticState.h>
 

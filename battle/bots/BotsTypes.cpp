@@ -1,6 +1,6 @@
-#include <battle/bots/BotsTypes.h>
+#include "battle/bots/BotsTypes.h"
 
-#include <battle/bots/UnitsRatioSettings.h>
+#include "battle/bots/UnitsRatioSettings.h"
 
 #include <engine/serialization/TypeRegistry.h>
 

@@ -1,4 +1,4 @@
-#include <battle/bots/DifficultyManager.h>
+#include "battle/bots/DifficultyManager.h"
 
 #include <engine/core/StaticState.h>
 

@@ -1,4 +1,4 @@
-#include <battle/bots/UnitsRatioSettings.h>
+#include "battle/bots/UnitsRatioSettings.h"
 
 namespace Vantu {
 

@@ -1,4 +1,4 @@
-#include <battle/frontline/FrontLine.h>
+#include "battle/frontline/FrontLine.h"
 
 #include <engine/core/StaticState.h>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include <battle/frontline/IFrontLine.h>
+#include "battle/frontline/IFrontLine.h"
 
 namespace Vantu {
 

@@ -1,13 +1,13 @@
 #pragma once
 #include <vector>
 
-#include <battle/BattleTypes.h>
-#include <battle/bots/BotSettings.h>
-#include <battle/bots/SpawnSettings.h>
-#include <battle/levels/SerializedScene.h>
+#include "battle/BattleTypes.h"
+#include "battle/bots/BotSettings.h"
+#include "battle/bots/SpawnSettings.h"
+#include "battle/levels/SerializedScene.h"
 #include <engine/resources/AssetRef.h>
 #include <engine/serialization/FieldVisitor.h>
-#include <entities/EntityTypes.h>
+#include "entities/EntityTypes.h"
 
 namespace Vantu {
 

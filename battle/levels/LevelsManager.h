@@ -1,5 +1,5 @@
 #pragma once
-#include <battle/BattleTypes.h>
+#include "battle/BattleTypes.h"
 
 namespace Vantu::Managers {
 

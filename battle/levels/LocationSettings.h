@@ -1,5 +1,5 @@
 #pragma once
-#include <battle/BattleTypes.h>
+#include "battle/BattleTypes.h"
 #include <engine/resources/AssetRef.h>
 #include <engine/serialization/FieldVisitor.h>
 

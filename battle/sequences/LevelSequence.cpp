@@ -1,6 +1,6 @@
-#include <battle/sequences/LevelSequence.h>
+#include "battle/sequences/LevelSequence.h"
 
-#include <entities/framework/army/ArmyManager.h>
+#include "entities/framework/army/ArmyManager.h"
 
 #include <engine/core/StaticState.h>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include <battle/sequences/ILevelSequence.h>
+#include "battle/sequences/ILevelSequence.h"
 
 namespace Vantu {
 

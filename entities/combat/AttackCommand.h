@@ -1,5 +1,5 @@
 #pragma once
-#include <entities/EntityTypes.h>
+#include "entities/EntityTypes.h"
 
 #include <engine/core/Ref.h>
 #include <engine/math/Vector3.h>

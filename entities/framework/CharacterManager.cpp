@@ -1,17 +1,17 @@
-#include <entities/framework/CharacterManager.h>
+#include "entities/framework/CharacterManager.h"
 
-#include <battle/game/IGameService.h>
-#include <core/app/ISceneService.h>
-#include <core/app/Services.h>
-#include <core/events/GameEvents.h>
-#include <core/services/pools/IPoolService.h>
-#include <core/util/Debug.h>
-#include <entities/framework/army/ArmyController.h>
-#include <entities/framework/army/ArmyExtensions.h>
-#include <entities/mortal/MortalEntity.h>
-#include <entities/units/Character.h>
-#include <entities/units/MortalEntityExtensions.h>
-#include <entities/units/StatsManager.h>
+#include "battle/game/IGameService.h"
+#include "core/app/ISceneService.h"
+#include "core/app/Services.h"
+#include "core/events/GameEvents.h"
+#include "core/services/pools/IPoolService.h"
+#include "core/util/Debug.h"
+#include "entities/framework/army/ArmyController.h"
+#include "entities/framework/army/ArmyExtensions.h"
+#include "entities/mortal/MortalEntity.h"
+#include "entities/units/Character.h"
+#include "entities/units/MortalEntityExtensions.h"
+#include "entities/units/StatsManager.h"
 
 #include <engine/core/StaticState.h>
 

@@ -1,6 +1,6 @@
 #pragma once
-#include <entities/EntityTypes.h>
-#include <entities/units/MortalEntityStats.h>
+#include "entities/EntityTypes.h"
+#include "entities/units/MortalEntityStats.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include <entities/framework/Entity.h>
+#include "entities/framework/Entity.h"
 
 #include "core/services/tweens/ComponentLookup.h"
 

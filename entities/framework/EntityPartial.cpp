@@ -1,4 +1,4 @@
-#include <entities/framework/EntityPartial.h>
+#include "entities/framework/EntityPartial.h"
 
 namespace Vantu {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include <entities/framework/Element.h>
-#include <entities/framework/PartialController.h>
+#include "entities/framework/Element.h"
+#include "entities/framework/PartialController.h"
 
 #include <engine/serialization/FieldMacros.h>
 

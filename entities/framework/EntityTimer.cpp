@@ -1,6 +1,6 @@
-#include <entities/framework/EntityTimer.h>
+#include "entities/framework/EntityTimer.h"
 
-#include <entities/mortal/MortalEntity.h>
+#include "entities/mortal/MortalEntity.h"
 
 #include <engine/loop/Time.h>
 #include <engine/loop/Waits.h>

@@ -1,6 +1,6 @@
-#include <entities/framework/MortalEntityPart.h>
+#include "entities/framework/MortalEntityPart.h"
 
-#include <entities/mortal/MortalEntity.h>
+#include "entities/mortal/MortalEntity.h"
 
 namespace Vantu::Entities {
 

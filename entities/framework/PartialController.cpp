@@ -1,6 +1,6 @@
-#include <entities/framework/PartialController.h>
+#include "entities/framework/PartialController.h"
 
-#include <entities/framework/EntityPartial.h>
+#include "entities/framework/EntityPartial.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include <entities/framework/TimerExtension.h>
+#include "entities/framework/TimerExtension.h"
 
 #include <utility>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include <entities/framework/EntityTimer.h>
+#include "entities/framework/EntityTimer.h"
 
 #include <functional>
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-#include <entities/mortal/Cannon.h>
+#include "entities/mortal/Cannon.h"
 
 namespace Vantu::Entities {
 

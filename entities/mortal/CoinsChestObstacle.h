@@ -1,5 +1,5 @@
 #pragma once
-#include <entities/mortal/ObstacleBuilding.h>
+#include "entities/mortal/ObstacleBuilding.h"
 
 namespace Vantu::Entities {
 

@@ -1,17 +1,17 @@
 // Identity, side, stats and the pool steps of a mortal entity.
-#include <entities/mortal/MortalEntity.h>
+#include "entities/mortal/MortalEntity.h"
 
-#include <battle/bots/DifficultyManager.h>
-#include <core/events/GameEvents.h>
-#include <entities/combat/AttackCommand.h>
-#include <entities/framework/EntityTimer.h>
-#include <entities/framework/army/ArmyController.h>
-#include <entities/mortal/MortalEntitySkills.h>
-#include <entities/mortal/NearPointsHelper.h>
-#include <entities/mortal/NeutralEntity.h>
-#include <entities/mortal/TargetsSorting.h>
-#include <entities/units/EntitySetuper.h>
-#include <entities/units/MortalEntityExtensions.h>
+#include "battle/bots/DifficultyManager.h"
+#include "core/events/GameEvents.h"
+#include "entities/combat/AttackCommand.h"
+#include "entities/framework/EntityTimer.h"
+#include "entities/framework/army/ArmyController.h"
+#include "entities/mortal/MortalEntitySkills.h"
+#include "entities/mortal/NearPointsHelper.h"
+#include "entities/mortal/NeutralEntity.h"
+#include "entities/mortal/TargetsSorting.h"
+#include "entities/units/EntitySetuper.h"
+#include "entities/units/MortalEntityExtensions.h"
 
 #include <engine/core/GameObject.h>
 #include <engine/core/Transform.h>
@@ -38,7 +38,7 @@ void MortalEntity::AwaketSetup() {
     _mortalEntitySubType = MortalEntityExtensions::GetMortalEntitySubType(*this);
 }
 
-bool MortalEntity::IsStandaloneEntity() const { return _forceStandalone || _entitySetuper != nullptr; }
+bool MortalEntity::IsStandaloneEntity() const { return _forceStandalone || _entitySetuper.Get() != nullptr; }
 
 void MortalEntity::RegisterArmyController(ArmyController* controller) {
     _armyController = controller;

@@ -1,10 +1,10 @@
 #pragma once
-#include <battle/frontline/FrontLineGridPoint.h>
-#include <entities/EntityTypes.h>
-#include <entities/framework/EntityPartial.h>
-#include <entities/units/MortalEntityData.h>
+#include "battle/frontline/FrontLineGridPoint.h"
+#include "entities/EntityTypes.h"
+#include "entities/framework/EntityPartial.h"
+#include "entities/units/MortalEntityData.h"
 
-#include <core/services/tweens/Tween.h>
+#include "core/services/tweens/Tween.h"
 
 #include <engine/core/Delegate.h>
 #include <engine/core/Ref.h>
@@ -12,6 +12,7 @@
 #include <engine/math/Vector3.h>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -31,13 +32,15 @@ class ActiveEntitySkill;
 class PassiveEntitySkill;
 class NearPointsHelper;
 class TargetsSorting;
+class MortalEntityPart;
 
 /// The base of every battle entity with health and a side: units,
 /// buildings, towers, obstacles, spells and neutral targets. It owns the
 /// entity's stats data, its side and its life (damage, heals, shield,
 /// stun, death), and runs the attack cycle and the target search through
-/// its phase methods. Presentation, bars, mounting, parts and skills are
-/// hooks here that their own subsystems fill in.
+/// its phase methods. Presentation, bars, mounting and skills are
+/// hooks here that their own subsystems fill in; the parts on its children
+/// are told of its creation and of every new use.
 ///
 /// The class is one concern per source file: MortalEntity.cpp (identity,
 /// side, stats, pool), MortalEntityLife.cpp (hits, death, shield, stun),
@@ -133,7 +136,8 @@ public:
     float GetCurrentEnergy() const { return _currentEnergy; }
     float GetMaxEnergy() const;
     float GetEnergyProgress() const;
-    const std::vector<EntitySkill*>& GetAllSkills() const { return _allSkills; }
+    /// Weak: a skill's child object may be destroyed before its owner.
+    const std::vector<Ref<EntitySkill>>& GetAllSkills() const { return _allSkills; }
     bool HasActiveSkills() const { return _hasActiveSkills; }
     bool ShowEnergy() const;
     virtual bool TryUseSkill(AttackCommand& command, MortalEntity* target);
@@ -141,7 +145,8 @@ public:
     // ---- Targets ----
     MortalEntity* CurrentTargetForAttack() const { return _currentTargetForAttack.Get(); }
     const std::vector<MortalEntity*>& NearTargets() const { return _nearTargets; }
-    const std::vector<MortalEntity*>& AgredUnits() const { return _agredUnits; }
+    /// Weak: an aggressor may be gone before it leaves the list.
+    const std::vector<Ref<MortalEntity>>& AgredUnits() const { return _agredUnits; }
     void ChangeTarget(MortalEntity* newTarget);
     void ResetCurrentTarget();
     void AddAgredEntity(MortalEntity* entity);
@@ -186,6 +191,13 @@ public:
     virtual void OnMounted();
     virtual void OnDismounted();
     virtual Transform* GetVisualParent();
+    /// The parts found in `entity`'s children (inactive ones too), each
+    /// handed this entity as its owner, in order.
+    virtual void InitPartsAt(MortalEntity* entity);
+    virtual void ExecuteOnParts(const std::function<void(MortalEntityPart*)>& callback);
+    /// Tells every part of the owner's death; the death steps leave it to the kinds.
+    virtual void OnDiedParts();
+    const std::vector<Ref<MortalEntityPart>>& Parts() const { return _parts; }
     /// The heal effect, attached to the entity (offset is local).
     virtual void PlayHealEffect(Vector3 offset);
 
@@ -246,7 +258,6 @@ protected:
     // Parts
     virtual void AwakeParts();
     virtual void OnTakeFromPoolParts();
-    virtual void OnDiedParts();
     // Skills
     virtual void AwakeSkills();
     virtual void OnEnableSkills();
@@ -290,12 +301,15 @@ private:
 
     // Army and identity
     ArmyController* _armyController = nullptr;
-    EntitySetuper* _entitySetuper = nullptr;
+    Ref<EntitySetuper> _entitySetuper;
     MortalEntityType _mortalEntityType = MortalEntityType::None;
     MortalEntityType _mortalEntitySubType = MortalEntityType::None;
     bool _forceStandalone = false;
     bool _isNeutralEntity = false;
     int _useIndex = 0;
+
+    // Parts
+    std::vector<Ref<MortalEntityPart>> _parts;
 
     // Bubble shield
     TweenPtr _bubbleTween;
@@ -313,9 +327,9 @@ private:
     std::vector<AttackModificator*> _mods;
     bool _overridedAttackSequence = false;
     float _currentEnergy = 0.0f;
-    std::vector<EntitySkill*> _allSkills;
-    std::vector<ActiveEntitySkill*> _activeSkills;
-    std::vector<PassiveEntitySkill*> _passiveSkills;
+    std::vector<Ref<EntitySkill>> _allSkills;
+    std::vector<Ref<ActiveEntitySkill>> _activeSkills;
+    std::vector<Ref<PassiveEntitySkill>> _passiveSkills;
     bool _hasActiveSkills = false;
 
     // Targets
@@ -327,7 +341,7 @@ private:
     std::vector<MortalEntity*> _nearTargets;
     // The ids beside the list: an entry may be destroyed before the next search.
     std::vector<InstanceId> _nearTargetIds;
-    std::vector<MortalEntity*> _agredUnits;
+    std::vector<Ref<MortalEntity>> _agredUnits;
     std::unique_ptr<TargetsSorting> _targetsSorting;
     std::array<::Collider*, OVERLAP_COLLIDERS_COUNT> _overlapColliders{};
     std::shared_ptr<EntityTimer> _targetsFindTimer;

@@ -1,11 +1,11 @@
 // The attack cycle, energy and skills.
-#include <entities/mortal/MortalEntity.h>
+#include "entities/mortal/MortalEntity.h"
 
-#include <core/events/GameEvents.h>
-#include <entities/combat/AttackCommand.h>
-#include <entities/framework/EntityTimer.h>
-#include <entities/framework/TimerExtension.h>
-#include <entities/mortal/MortalEntitySkills.h>
+#include "core/events/GameEvents.h"
+#include "entities/combat/AttackCommand.h"
+#include "entities/framework/EntityTimer.h"
+#include "entities/framework/TimerExtension.h"
+#include "entities/mortal/MortalEntitySkills.h"
 
 #include <engine/core/GameObject.h>
 #include <engine/loop/Waits.h>
@@ -143,18 +143,21 @@ void MortalEntity::AwakeSkills() {
     _activeSkills.clear();
     _passiveSkills.clear();
     for (EntitySkill* skill : gameObject()->GetComponentsInChildren<EntitySkill>(false)) {
-        _allSkills.push_back(skill);
-        if (auto* active = dynamic_cast<ActiveEntitySkill*>(skill)) _activeSkills.push_back(active);
-        if (auto* passive = dynamic_cast<PassiveEntitySkill*>(skill)) _passiveSkills.push_back(passive);
+        _allSkills.emplace_back(skill);
+        if (auto* active = dynamic_cast<ActiveEntitySkill*>(skill)) _activeSkills.emplace_back(active);
+        if (auto* passive = dynamic_cast<PassiveEntitySkill*>(skill)) _passiveSkills.emplace_back(passive);
     }
     _hasActiveSkills = !_activeSkills.empty();
 }
 
 void MortalEntity::OnEnableSkills() {
     _currentEnergy = 0.0f;
-    for (EntitySkill* skill : _allSkills) skill->UpdateSkill();
-    for (PassiveEntitySkill* skill : _passiveSkills) {
-        if (skill->IsSkillAvailable()) skill->ApplyPassiveEffect();
+    for (const Ref<EntitySkill>& entry : _allSkills) {
+        if (EntitySkill* skill = entry.Get()) skill->UpdateSkill();
+    }
+    for (const Ref<PassiveEntitySkill>& entry : _passiveSkills) {
+        PassiveEntitySkill* skill = entry.Get();
+        if (skill != nullptr && skill->IsSkillAvailable()) skill->ApplyPassiveEffect();
     }
 }
 
@@ -162,8 +165,8 @@ bool MortalEntity::TryUseSkill(AttackCommand& command, MortalEntity* target) {
     if (!_hasActiveSkills) return false;
     const float maxEnergy = GetMaxEnergy();
     if (maxEnergy <= 0.0f || _currentEnergy / maxEnergy < 1.0f) return false;
-    ActiveEntitySkill* skill = _activeSkills.front();
-    if (!skill->IsSkillAvailable() || !skill->CanUseSkill(target)) return false;
+    ActiveEntitySkill* skill = _activeSkills.front().Get();
+    if (skill == nullptr || !skill->IsSkillAvailable() || !skill->CanUseSkill(target)) return false;
     _currentEnergy = 0.0f;
     ResetAttackDelay();
     skill->UseSkill(command, target);

@@ -1,13 +1,13 @@
 // Hits, heals, death and kill, the bubble shield and the stun.
-#include <entities/mortal/MortalEntity.h>
+#include "entities/mortal/MortalEntity.h"
 
-#include <core/events/GameEvents.h>
-#include <core/services/tweens/TweenExtensions.h>
-#include <core/util/Debug.h>
-#include <entities/combat/AttackCommand.h>
-#include <entities/framework/EntityTimer.h>
-#include <entities/framework/TimerExtension.h>
-#include <entities/framework/army/ArmyController.h>
+#include "core/events/GameEvents.h"
+#include "core/services/tweens/TweenExtensions.h"
+#include "core/util/Debug.h"
+#include "entities/combat/AttackCommand.h"
+#include "entities/framework/EntityTimer.h"
+#include "entities/framework/TimerExtension.h"
+#include "entities/framework/army/ArmyController.h"
 
 #include <algorithm>
 #include <limits>

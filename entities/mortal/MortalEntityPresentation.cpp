@@ -1,6 +1,8 @@
-// The presentation hooks: animations, bars, feedback, mounting, parts and
-// visuals. Their subsystems fill them in; a battle runs without them.
-#include <entities/mortal/MortalEntity.h>
+// The presentation hooks (animations, bars, feedback, mounting, visuals) and
+// the entity's parts. The hooks wait for their subsystems; a battle runs without them.
+#include "entities/mortal/MortalEntity.h"
+
+#include "entities/framework/MortalEntityPart.h"
 
 #include <engine/core/Transform.h>
 
@@ -26,9 +28,30 @@ void MortalEntity::OnDiedMounting() {}
 void MortalEntity::OnMounted() {}
 void MortalEntity::OnDismounted() {}
 
-void MortalEntity::AwakeParts() {}
-void MortalEntity::OnTakeFromPoolParts() {}
-void MortalEntity::OnDiedParts() {}
+void MortalEntity::AwakeParts() { InitPartsAt(this); }
+
+void MortalEntity::InitPartsAt(MortalEntity* entity) {
+    _parts.clear();
+    if (entity == nullptr) return;
+    for (MortalEntityPart* part : entity->GetComponentsInChildren<MortalEntityPart>(true)) {
+        _parts.emplace_back(part);
+        part->Init(this);
+    }
+}
+
+void MortalEntity::ExecuteOnParts(const std::function<void(MortalEntityPart*)>& callback) {
+    for (const Ref<MortalEntityPart>& entry : _parts) {
+        if (MortalEntityPart* part = entry.Get()) callback(part);
+    }
+}
+
+void MortalEntity::OnTakeFromPoolParts() {
+    ExecuteOnParts([](MortalEntityPart* part) { part->OnReset(); });
+}
+
+void MortalEntity::OnDiedParts() {
+    ExecuteOnParts([](MortalEntityPart* part) { part->OnEntityDied(); });
+}
 
 void MortalEntity::AwakeVisual() {}
 void MortalEntity::ResetVisual() {}

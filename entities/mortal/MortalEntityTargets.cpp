@@ -1,23 +1,23 @@
 // The target search, the choice of the current target, aggressors and the
 // points on the entity that attackers aim at.
-#include <entities/mortal/MortalEntity.h>
+#include "entities/mortal/MortalEntity.h"
 
-#include <battle/frontline/FrontLine.h>
-#include <battle/game/IGameService.h>
-#include <battle/levels/LevelsManager.h>
-#include <battle/sequences/LevelSequence.h>
-#include <core/app/Services.h>
-#include <core/config/Configs.h>
-#include <core/config/battle/GameConfig.h>
-#include <core/config/remote/RemoteGameConfig.h>
-#include <core/util/ExtensionMethods.h>
-#include <entities/framework/EntityTimer.h>
-#include <entities/framework/TimerExtension.h>
-#include <entities/mortal/NearPointsHelper.h>
-#include <entities/mortal/NeutralEntity.h>
-#include <entities/mortal/TargetsSorting.h>
-#include <entities/units/Dummy.h>
-#include <entities/units/StatsManager.h>
+#include "battle/frontline/FrontLine.h"
+#include "battle/game/IGameService.h"
+#include "battle/levels/LevelsManager.h"
+#include "battle/sequences/LevelSequence.h"
+#include "core/app/Services.h"
+#include "core/config/Configs.h"
+#include "core/config/battle/GameConfig.h"
+#include "core/config/remote/RemoteGameConfig.h"
+#include "core/util/ExtensionMethods.h"
+#include "entities/framework/EntityTimer.h"
+#include "entities/framework/TimerExtension.h"
+#include "entities/mortal/NearPointsHelper.h"
+#include "entities/mortal/NeutralEntity.h"
+#include "entities/mortal/TargetsSorting.h"
+#include "entities/units/Dummy.h"
+#include "entities/units/StatsManager.h"
 
 #include <engine/core/GameObject.h>
 #include <engine/core/Transform.h>
@@ -74,12 +74,14 @@ void MortalEntity::ResetCurrentTarget() {
 
 void MortalEntity::AddAgredEntity(MortalEntity* entity) {
     if (entity == nullptr) return;
-    if (std::find(_agredUnits.begin(), _agredUnits.end(), entity) != _agredUnits.end()) return;
-    _agredUnits.push_back(entity);
+    const Ref<MortalEntity> entry(entity);
+    if (std::find(_agredUnits.begin(), _agredUnits.end(), entry) != _agredUnits.end()) return;
+    _agredUnits.push_back(entry);
 }
 
 void MortalEntity::RemoveAgredEntity(MortalEntity* entity) {
-    auto found = std::find(_agredUnits.begin(), _agredUnits.end(), entity);
+    if (entity == nullptr) return;
+    auto found = std::find(_agredUnits.begin(), _agredUnits.end(), Ref<MortalEntity>(entity));
     if (found != _agredUnits.end()) _agredUnits.erase(found);
 }
 

@@ -1,7 +1,7 @@
-#include <entities/mortal/NearPointsHelper.h>
+#include "entities/mortal/NearPointsHelper.h"
 
-#include <entities/mortal/MortalEntity.h>
-#include <entities/units/Character.h>
+#include "entities/mortal/MortalEntity.h"
+#include "entities/units/Character.h"
 
 #include <engine/math/Bounds.h>
 #include <engine/physics/Collider.h>

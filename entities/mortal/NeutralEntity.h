@@ -1,5 +1,5 @@
 #pragma once
-#include <entities/mortal/MortalEntity.h>
+#include "entities/mortal/MortalEntity.h"
 
 namespace Vantu::Entities {
 

@@ -1,9 +1,9 @@
-#include <entities/mortal/TargetsSorting.h>
+#include "entities/mortal/TargetsSorting.h"
 
-#include <battle/levels/LevelsManager.h>
-#include <core/util/ExtensionMethods.h>
-#include <entities/mortal/MortalEntity.h>
-#include <entities/units/StatsManager.h>
+#include "battle/levels/LevelsManager.h"
+#include "core/util/ExtensionMethods.h"
+#include "entities/mortal/MortalEntity.h"
+#include "entities/units/StatsManager.h"
 
 #include <algorithm>
 

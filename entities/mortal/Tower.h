@@ -1,5 +1,5 @@
 #pragma once
-#include <entities/mortal/Building.h>
+#include "entities/mortal/Building.h"
 
 namespace Vantu::Entities {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include <entities/units/GroundUnit.h>
+#include "entities/units/GroundUnit.h"
 
 namespace Vantu::Entities {
 

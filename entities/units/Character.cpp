@@ -1,4 +1,4 @@
-#include <entities/units/Character.h>
+#include "entities/units/Character.h"
 
 #include <engine/core/GameObject.h>
 #include <engine/loop/Waits.h>

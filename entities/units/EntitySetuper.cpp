@@ -1,13 +1,13 @@
-#include <entities/units/EntitySetuper.h>
+#include "entities/units/EntitySetuper.h"
 
-#include <battle/sequences/LevelSequence.h>
-#include <core/config/Configs.h>
-#include <core/config/battle/GameConfig.h>
-#include <entities/framework/CharacterManager.h>
-#include <entities/framework/army/ArmyController.h>
-#include <entities/mortal/MortalEntity.h>
-#include <entities/units/Character.h>
-#include <entities/units/StatsManager.h>
+#include "battle/sequences/LevelSequence.h"
+#include "core/config/Configs.h"
+#include "core/config/battle/GameConfig.h"
+#include "entities/framework/CharacterManager.h"
+#include "entities/framework/army/ArmyController.h"
+#include "entities/mortal/MortalEntity.h"
+#include "entities/units/Character.h"
+#include "entities/units/StatsManager.h"
 
 #include <engine/core/GameObject.h>
 #include <engine/loop/Waits.h>

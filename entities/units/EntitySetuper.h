@@ -1,6 +1,6 @@
 #pragma once
-#include <entities/EntityTypes.h>
-#include <entities/framework/EntityPartial.h>
+#include "entities/EntityTypes.h"
+#include "entities/framework/EntityPartial.h"
 
 #include <engine/core/Ref.h>
 #include <engine/loop/Routine.h>

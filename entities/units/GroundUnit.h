@@ -1,5 +1,5 @@
 #pragma once
-#include <entities/units/Character.h>
+#include "entities/units/Character.h"
 
 namespace Vantu::Entities {
 

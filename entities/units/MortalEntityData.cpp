@@ -1,7 +1,7 @@
-#include <entities/units/MortalEntityData.h>
+#include "entities/units/MortalEntityData.h"
 
-#include <entities/mortal/MortalEntity.h>
-#include <entities/units/StatsExtensions.h>
+#include "entities/mortal/MortalEntity.h"
+#include "entities/units/StatsExtensions.h"
 
 #include <algorithm>
 

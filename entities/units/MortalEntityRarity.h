@@ -1,5 +1,5 @@
 #pragma once
-#include <core/util/EnumNames.h>
+#include "core/util/EnumNames.h"
 
 namespace Vantu {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include <core/services/audio/AudioServiceData.h>
-#include <entities/EntityTypes.h>
-#include <entities/units/MortalEntityStats.h>
+#include "core/services/audio/AudioServiceData.h"
+#include "entities/EntityTypes.h"
+#include "entities/units/MortalEntityStats.h"
 
 #include <engine/resources/ScriptableObject.h>
 #include <engine/serialization/FieldVisitor.h>

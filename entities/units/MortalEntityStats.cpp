@@ -1,8 +1,8 @@
-#include <entities/units/MortalEntityStats.h>
+#include "entities/units/MortalEntityStats.h"
 
-#include <battle/drawing/DrawEnergyManager.h>
-#include <core/config/Configs.h>
-#include <core/config/meta/TiersConfig.h>
+#include "battle/drawing/DrawEnergyManager.h"
+#include "core/config/Configs.h"
+#include "core/config/meta/TiersConfig.h"
 
 #include <engine/serialization/JsonRecord.h>
 

@@ -1,9 +1,9 @@
 #pragma once
-#include <entities/EntityTypes.h>
-#include <entities/units/DamageModifier.h>
-#include <entities/units/MortalEntityAttackInfo.h>
-#include <entities/units/MortalEntityRarity.h>
-#include <entities/units/SkillsData.h>
+#include "entities/EntityTypes.h"
+#include "entities/units/DamageModifier.h"
+#include "entities/units/MortalEntityAttackInfo.h"
+#include "entities/units/MortalEntityRarity.h"
+#include "entities/units/SkillsData.h"
 
 #include <engine/core/Ref.h>
 #include <engine/math/Vector2.h>

@@ -1,6 +1,6 @@
-#include <entities/units/StatsExtensions.h>
+#include "entities/units/StatsExtensions.h"
 
-#include <core/util/Debug.h>
+#include "core/util/Debug.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
-#include <entities/units/MortalEntityStats.h>
-#include <entities/units/MortalEntityStatsModifier.h>
+#include "entities/units/MortalEntityStats.h"
+#include "entities/units/MortalEntityStatsModifier.h"
 
 #include <memory>
 #include <vector>

@@ -1,16 +1,16 @@
-#include <entities/units/StatsManager.h>
+#include "entities/units/StatsManager.h"
 
-#include <battle/bots/DifficultyManager.h>
-#include <core/config/Configs.h>
-#include <core/config/battle/DifficultyConfig.h>
-#include <core/config/remote/RemoteService.h>
-#include <core/config/remote/RemoteStatsConfig.h>
-#include <core/events/ServicesEvents.h>
-#include <core/storage/Storages.h>
-#include <entities/units/MortalEntityExtensions.h>
-#include <entities/units/StatsExtensions.h>
-#include <meta/inventory/InventoryManager.h>
-#include <meta/leaderboard/LeaderboardManager.h>
+#include "battle/bots/DifficultyManager.h"
+#include "core/config/Configs.h"
+#include "core/config/battle/DifficultyConfig.h"
+#include "core/config/remote/RemoteService.h"
+#include "core/config/remote/RemoteStatsConfig.h"
+#include "core/events/ServicesEvents.h"
+#include "core/storage/Storages.h"
+#include "entities/units/MortalEntityExtensions.h"
+#include "entities/units/StatsExtensions.h"
+#include "meta/inventory/InventoryManager.h"
+#include "meta/leaderboard/LeaderboardManager.h"
 
 #include <engine/core/StaticState.h>
 #include <engine/resources/Resources.h>

@@ -1,8 +1,8 @@
 #pragma once
-#include <core/storage/InventoryStorage.h>
-#include <entities/EntityTypes.h>
-#include <entities/units/MortalEntitySettings.h>
-#include <entities/units/MortalEntityStats.h>
+#include "core/storage/InventoryStorage.h"
+#include "entities/EntityTypes.h"
+#include "entities/units/MortalEntitySettings.h"
+#include "entities/units/MortalEntityStats.h"
 
 #include <string>
 #include <utility>

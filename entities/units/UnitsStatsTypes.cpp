@@ -1,7 +1,7 @@
-#include <entities/units/UnitsStatsTypes.h>
+#include "entities/units/UnitsStatsTypes.h"
 
-#include <entities/units/EntitySetuper.h>
-#include <entities/units/MortalEntitySettings.h>
+#include "entities/units/EntitySetuper.h"
+#include "entities/units/MortalEntitySettings.h"
 
 #include <engine/serialization/TypeRegistry.h>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include <entities/units/AirUnit.h>
+#include "entities/units/AirUnit.h"
 
 namespace Vantu::Entities {
 

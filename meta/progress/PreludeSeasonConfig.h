@@ -2,7 +2,7 @@
 // The season's tuning. Only the level from which the season shows is here
 // yet; the season brings its chapters and missions' metadata with it.
 
-#include <core/config/Config.h>
+#include "core/config/Config.h"
 #include <engine/serialization/FieldMacros.h>
 #include <engine/serialization/FieldVisitor.h>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include <meta/progress/Mission.h>
+#include "meta/progress/Mission.h"
 
 #include <memory>
 #include <vector>

@@ -14,6 +14,7 @@
 #include <engine/loop/Time.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -38,6 +39,9 @@ protected:
         Listen("Killed", GameEvents::OnMortalEntityKilled);
         Listen("PlayerKilled", GameEvents::OnPlayerEntityKilled);
         Listen("EnemyKilled", GameEvents::OnEnemyEntityKilled);
+        GameEvents::OnMortalEntityAttackStarted->Subscribe(Handler<MortalEntity*>::Closure(
+            ++_token, [this](MortalEntity* entity) { starts[entity->GetInstanceID()].push_back(Time::time()); },
+            "recorder"));
         GameEvents::OnMortalEntityDamageReceived->Subscribe(Handler<MortalEntity*, float>::Closure(
             ++_token, [this](MortalEntity* entity, float) { reports.push_back({"Damage", entity->GetInstanceID(), 0}); },
             "recorder"));
@@ -70,12 +74,16 @@ protected:
         entity->OnDamageReceivedFrom += Handler<float, MortalEntity*>::Closure(
             ++_token, [this, entity](float damage, MortalEntity* sender) {
                 received[entity->GetInstanceID()] += damage;
-                blows.push_back({damage, sender->GetDamage()});
+                blows.push_back({damage, sender->GetDamage(), Time::time(), sender->GetInstanceID(),
+                                 sender->HitDelay(), !entity->IsAlive()});
             },
             "recorder");
         sides[entity->GetInstanceID()] = side;
+        attackTimes[entity->GetInstanceID()] = entity->EntityData.CurrentStats.AttackInfo.AttackTime;
         return entity;
     }
+
+    float AttackTimeOf(InstanceId id) const { return attackTimes.at(id); }
 
     /// The reports about one entity, damage reports included.
     std::vector<std::string> ReportsOf(InstanceId id) const {
@@ -104,10 +112,16 @@ protected:
     std::vector<Report> reports;
     std::map<InstanceId, float> received;
     std::map<InstanceId, ArmyType> sides;
+    std::map<InstanceId, float> attackTimes;
     struct Blow {
         float damage;
         float senderPower;
+        float time;
+        InstanceId sender;
+        float senderHitDelay;
+        bool lethal;
     };
+    std::map<InstanceId, std::vector<float>> starts;
     std::vector<Blow> blows;
     std::uintptr_t _token = 0;
 };
@@ -139,7 +153,29 @@ TEST_F(BattleScenarioTest, TwoArmiesFightUntilOneIsGoneAndEveryDeadUnitIsReporte
             EXPECT_NE(sides[report.entity], sides[report.other]) << "killed by the other side";
         }
     }
-    for (const Blow& blow : blows) EXPECT_LE(blow.damage, blow.senderPower);
+    // Unit against unit: the sender's current power, all of it, except
+    // that a killing blow counts only what was left.
+    for (const Blow& blow : blows) {
+        if (blow.lethal) {
+            EXPECT_LE(blow.damage, blow.senderPower);
+        } else {
+            EXPECT_FLOAT_EQ(blow.damage, blow.senderPower);
+        }
+    }
+    // Each attacker starts at most once per interval, and every blow lands
+    // its hit delay plus one frame after one of its sender's starts.
+    const float frame = 1.0f / 60.0f;
+    for (const auto& [id, times] : starts) {
+        const float interval = sides.count(id) != 0 ? AttackTimeOf(id) : 0.0f;
+        for (std::size_t i = 1; i < times.size(); ++i) EXPECT_GE(times[i] - times[i - 1], interval - frame / 2);
+    }
+    for (const Blow& blow : blows) {
+        const std::vector<float>& from = starts[blow.sender];
+        const bool onTime = std::any_of(from.begin(), from.end(), [&](float start) {
+            return std::abs(blow.time - start - (blow.senderHitDelay + frame)) <= frame * 1.01f;
+        });
+        EXPECT_TRUE(onTime) << "a blow at " << blow.time << " follows no start by the hit delay and a frame";
+    }
     const int alivePlayers = static_cast<int>(playerArmy->AllEntities().size());
     EXPECT_EQ(pools.PoolOf<Knight>()->TakenCount() + pools.PoolOf<Archer>()->TakenCount(), alivePlayers)
         << "only the living are out of their pools";

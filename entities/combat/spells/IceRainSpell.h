@@ -1,5 +1,5 @@
 #pragma once
-#include <entities/combat/spells/SpellEntity.h>
+#include "entities/combat/spells/SpellEntity.h"
 
 namespace Vantu::Entities {
 

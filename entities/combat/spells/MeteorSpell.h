@@ -1,5 +1,5 @@
 #pragma once
-#include <entities/combat/spells/FireballSpell.h>
+#include "entities/combat/spells/FireballSpell.h"
 
 namespace Vantu::Entities {
 

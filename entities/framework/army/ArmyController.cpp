@@ -1,10 +1,10 @@
-#include <entities/framework/army/ArmyController.h>
+#include "entities/framework/army/ArmyController.h"
 
-#include <entities/framework/army/ArmySettings.h>
-#include <entities/mortal/MortalEntity.h>
-#include <entities/units/Character.h>
+#include "entities/framework/army/ArmySettings.h"
+#include "entities/mortal/MortalEntity.h"
+#include "entities/units/Character.h"
 
-#include <core/util/Debug.h>
+#include "core/util/Debug.h"
 
 #include <algorithm>
 

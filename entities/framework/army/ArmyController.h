@@ -1,7 +1,7 @@
 #pragma once
-#include <battle/drawing/ArmyDrawSettings.h>
-#include <entities/EntityTypes.h>
-#include <entities/framework/army/ArmyInfo.h>
+#include "battle/drawing/ArmyDrawSettings.h"
+#include "entities/EntityTypes.h"
+#include "entities/framework/army/ArmyInfo.h"
 
 #include <engine/core/Ref.h>
 

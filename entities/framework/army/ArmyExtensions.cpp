@@ -1,8 +1,8 @@
-#include <entities/framework/army/ArmyExtensions.h>
+#include "entities/framework/army/ArmyExtensions.h"
 
-#include <entities/framework/army/ArmyManager.h>
-#include <entities/framework/army/EnemyArmy.h>
-#include <entities/framework/army/PlayerArmy.h>
+#include "entities/framework/army/ArmyManager.h"
+#include "entities/framework/army/EnemyArmy.h"
+#include "entities/framework/army/PlayerArmy.h"
 
 namespace Vantu::Entities {
 

@@ -1,10 +1,10 @@
-#include <entities/framework/army/ArmyInfo.h>
+#include "entities/framework/army/ArmyInfo.h"
 
-#include <battle/bots/UnitsRatioSettings.h>
-#include <core/config/Configs.h>
-#include <core/config/battle/SmartBotConfig.h>
-#include <entities/framework/army/ArmyController.h>
-#include <entities/units/Character.h>
+#include "battle/bots/UnitsRatioSettings.h"
+#include "core/config/Configs.h"
+#include "core/config/battle/SmartBotConfig.h"
+#include "entities/framework/army/ArmyController.h"
+#include "entities/units/Character.h"
 
 #include <engine/loop/Time.h>
 

@@ -1,7 +1,7 @@
 #pragma once
-#include <battle/bots/BotUnitsSettings.h>
-#include <entities/EntityTypes.h>
-#include <entities/framework/army/DictionaryList.h>
+#include "battle/bots/BotUnitsSettings.h"
+#include "entities/EntityTypes.h"
+#include "entities/framework/army/DictionaryList.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
-#include <entities/framework/army/ArmyManager.h>
+#include "entities/framework/army/ArmyManager.h"
 
-#include <entities/framework/army/ArmySettings.h>
-#include <entities/framework/army/EnemyArmy.h>
-#include <entities/framework/army/PlayerArmy.h>
+#include "entities/framework/army/ArmySettings.h"
+#include "entities/framework/army/EnemyArmy.h"
+#include "entities/framework/army/PlayerArmy.h"
 
 #include <engine/core/StaticState.h>
 #include <engine/resources/Resources.h>

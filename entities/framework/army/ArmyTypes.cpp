@@ -1,6 +1,6 @@
-#include <entities/framework/army/ArmyTypes.h>
+#include "entities/framework/army/ArmyTypes.h"
 
-#include <entities/framework/army/ArmySettings.h>
+#include "entities/framework/army/ArmySettings.h"
 
 #include <engine/serialization/TypeRegistry.h>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include <entities/framework/army/ArmyController.h>
+#include "entities/framework/army/ArmyController.h"
 
 namespace Vantu::Entities {
 
