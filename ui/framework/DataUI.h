@@ -1,5 +1,5 @@
 #pragma once
-#include <ui/framework/PanelUiData.h>
+#include "ui/framework/PanelUiData.h"
 
 #include <engine/resources/ScriptableObject.h>
 #include <engine/serialization/FieldMacros.h>

@@ -1,6 +1,6 @@
 #pragma once
-#include <ui/framework/panels/PanelUI.h>
-#include <ui/framework/panels/ScreenPartUI.h>
+#include "ui/framework/panels/PanelUI.h"
+#include "ui/framework/panels/ScreenPartUI.h"
 
 #include <engine/core/Ref.h>
 #include <engine/serialization/FieldMacros.h>

@@ -1,4 +1,4 @@
-#include <core/services/input/InputService.h>
+#include "core/services/input/InputService.h"
 
 #include <engine/core/StaticState.h>
 #include <engine/input/Input.h>

@@ -1,5 +1,5 @@
 #pragma once
-#include <core/services/input/IInputService.h>
+#include "core/services/input/IInputService.h"
 
 #include <engine/core/Behaviour.h>
 #include <engine/math/Vector3.h>

@@ -1,6 +1,6 @@
-#include <core/services/input/InputTypes.h>
+#include "core/services/input/InputTypes.h"
 
-#include <core/services/input/InputService.h>
+#include "core/services/input/InputService.h"
 
 #include <engine/serialization/TypeRegistry.h>
 

@@ -5,6 +5,7 @@
 #include "ui/framework/IUIController.h"
 #include "ui/framework/panels/PanelTypes.h"
 #include "ui/popups/SplashUI.h"
+#include "ui/popups/StorageUI.h"
 #include "ui/popups/UpdateUI.h"
 #include "ui/widgets/fills/UIFillImage.h"
 
@@ -20,6 +21,7 @@
 #include <engine/sdk/PublisherSdk.h>
 #include <engine/sdk/RecordingPublisherSdk.h>
 #include <engine/ui/Image.h>
+#include <engine/ui/RectTransform.h>
 #include <engine/ui/UITypes.h>
 
 #include <gtest/gtest.h>
@@ -33,7 +35,7 @@ using namespace Vantu;
 namespace {
 
 // Boots the shipped scenes and UI templates and watches the splash screen's
-// real loading bar and the update popup.
+// real loading bar and the system popups, tapped through the event system.
 class StartupPopupsTest : public ScenarioTest {
 protected:
     void SetUp() override {
@@ -58,6 +60,16 @@ protected:
             }
         }
         return fills;
+    }
+
+    /// The name of the panel drawn over all others.
+    static std::string ContainerLast() {
+        ::RectTransform* container = Services::UI()->Container();
+        return container->GetChild(container->childCount() - 1)->gameObject()->name();
+    }
+    /// The scene path of a created panel's element.
+    static std::string PathIn(const UI::PanelUI* panel, const std::string& element) {
+        return "UICanvas/Container/" + panel->gameObject()->name() + "/" + element;
     }
 
     RecordingPublisherSdk sdk;
@@ -111,12 +123,42 @@ TEST_F(StartupPopupsTest, TappingTheUpdateButtonOfTheShownPopupLeavesForTheStore
     ASSERT_TRUE(popup->IsShowed());
     ScriptedInput input;
 
-    ASSERT_TRUE(input.TapElement("UICanvas/Container/" + popup->gameObject()->name() + "/Window/NextButton"));
+    ASSERT_TRUE(input.TapElement(PathIn(popup, "Window/NextButton")));
 
     EXPECT_FALSE(popup->IsShowed());
     EXPECT_FALSE(popup->ActiveSelf());
     EXPECT_EQ(Application::openedUrls(), (std::vector<std::string>{"market://details?id=com.vantu.game"}));
     EXPECT_TRUE(Application::quitRequested());
+}
+
+TEST_F(StartupPopupsTest, QueuedPopupsAdvanceOneAtATimeAsTheyAreTappedClosed) {
+    ASSERT_TRUE(Startup::Run(App::GameEntryPoints()));
+    ASSERT_NE(Services::UI(), nullptr);
+    RunUntilLoaded(Services::UI()->GetScreen<UI::SplashUI>());
+    IUIController* ui = Services::UI();
+    auto* storage = ui->GetPopup<UI::StorageUI>();
+    auto* update = ui->GetPopup<UI::UpdateUI>();
+    std::vector<std::string> order;
+    auto note = [&order](UI::PopupUI* popup) { order.push_back(popup->TypeName()); };
+    ui->ShowPopupQueued<UI::StorageUI>(nullptr, note);
+    ui->ShowPopupQueued<UI::StorageUI>(nullptr, note);
+    ui->ShowPopupQueued<UI::UpdateUI>(nullptr, note);
+    ScriptedInput input;
+
+    EXPECT_EQ(order, (std::vector<std::string>{"StorageUI"}));
+    EXPECT_FALSE(update->IsShowed());
+    ASSERT_TRUE(input.TapElement(PathIn(storage, "Window/NextButton")));
+    World::Step();
+    EXPECT_EQ(order, (std::vector<std::string>{"StorageUI", "StorageUI"}));
+    EXPECT_TRUE(storage->IsShowed());
+    EXPECT_FALSE(update->IsShowed());
+
+    ASSERT_TRUE(input.TapElement(PathIn(storage, "Window/NextButton")));
+    World::Step();
+    EXPECT_EQ(order, (std::vector<std::string>{"StorageUI", "StorageUI", "UpdateUI"}));
+    EXPECT_FALSE(storage->IsShowed());
+    EXPECT_TRUE(update->IsShowed());
+    EXPECT_EQ(ContainerLast(), update->gameObject()->name());
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-#include <core/services/haptics/FeedbackHapticTypes.h>
+#include "core/services/haptics/FeedbackHapticTypes.h"
 
 #include <engine/core/Behaviour.h>
 #include <engine/serialization/FieldMacros.h>

@@ -1,7 +1,7 @@
 #pragma once
-#include <entities/framework/Entity.h>
+#include "entities/framework/Entity.h"
 
-#include <core/services/tweens/Tween.h>
+#include "core/services/tweens/Tween.h"
 
 #include <engine/core/Ref.h>
 #include <engine/math/Vector3.h>

@@ -1,5 +1,5 @@
 #pragma once
-#include <core/services/audio/AudioServiceData.h>
+#include "core/services/audio/AudioServiceData.h"
 
 #include <engine/core/Behaviour.h>
 #include <engine/serialization/FieldMacros.h>

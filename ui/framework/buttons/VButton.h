@@ -1,7 +1,7 @@
 #pragma once
-#include <core/services/audio/AudioServiceData.h>
-#include <core/services/haptics/FeedbackHapticTypes.h>
-#include <core/services/tweens/ITweenable.h>
+#include "core/services/audio/AudioServiceData.h"
+#include "core/services/haptics/FeedbackHapticTypes.h"
+#include "core/services/tweens/ITweenable.h"
 
 #include <engine/core/Ref.h>
 #include <engine/loop/Routine.h>

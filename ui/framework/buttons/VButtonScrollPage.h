@@ -1,5 +1,5 @@
 #pragma once
-#include <ui/framework/buttons/VButton.h>
+#include "ui/framework/buttons/VButton.h"
 
 #include <engine/core/Ref.h>
 

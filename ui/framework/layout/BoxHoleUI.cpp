@@ -1,4 +1,4 @@
-#include <ui/framework/layout/BoxHoleUI.h>
+#include "ui/framework/layout/BoxHoleUI.h"
 
 #include <engine/core/GameObject.h>
 #include <engine/serialization/FieldVisitor.h>

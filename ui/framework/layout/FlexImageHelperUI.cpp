@@ -1,8 +1,8 @@
-#include <ui/framework/layout/FlexImageHelperUI.h>
+#include "ui/framework/layout/FlexImageHelperUI.h"
 
-#include <ui/framework/layout/FlexImageUI.h>
+#include "ui/framework/layout/FlexImageUI.h"
 
-#include <core/util/Debug.h>
+#include "core/util/Debug.h"
 
 #include <engine/core/Transform.h>
 #include <engine/loop/Time.h>

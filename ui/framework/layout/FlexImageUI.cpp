@@ -1,6 +1,6 @@
-#include <ui/framework/layout/FlexImageUI.h>
+#include "ui/framework/layout/FlexImageUI.h"
 
-#include <ui/framework/layout/FlexImageHelperUI.h>
+#include "ui/framework/layout/FlexImageHelperUI.h"
 
 #include <engine/core/Transform.h>
 #include <engine/ui/Sprite.h>

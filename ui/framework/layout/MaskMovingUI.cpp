@@ -1,4 +1,4 @@
-#include <ui/framework/layout/MaskMovingUI.h>
+#include "ui/framework/layout/MaskMovingUI.h"
 
 #include <engine/serialization/FieldVisitor.h>
 #include <engine/ui/RectTransform.h>

@@ -1,5 +1,5 @@
 #pragma once
-#include <ui/framework/panels/BaseUI.h>
+#include "ui/framework/panels/BaseUI.h"
 
 #include <engine/core/Ref.h>
 #include <engine/serialization/FieldMacros.h>

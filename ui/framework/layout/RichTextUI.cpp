@@ -1,4 +1,4 @@
-#include <ui/framework/layout/RichTextUI.h>
+#include "ui/framework/layout/RichTextUI.h"
 
 #include <engine/serialization/FieldVisitor.h>
 #include <engine/ui/Text.h>

@@ -1,4 +1,4 @@
-#include <ui/framework/layout/ScrollInfinityUI.h>
+#include "ui/framework/layout/ScrollInfinityUI.h"
 
 #include <engine/loop/Time.h>
 #include <engine/serialization/FieldVisitor.h>

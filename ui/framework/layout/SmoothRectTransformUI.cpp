@@ -1,4 +1,4 @@
-#include <ui/framework/layout/SmoothRectTransformUI.h>
+#include "ui/framework/layout/SmoothRectTransformUI.h"
 
 #include <engine/loop/Time.h>
 #include <engine/math/Mathf.h>

@@ -1,4 +1,4 @@
-#include <ui/framework/layout/UIAlphaTransition.h>
+#include "ui/framework/layout/UIAlphaTransition.h"
 
 #include <engine/core/GameObject.h>
 #include <engine/loop/Time.h>

@@ -1,6 +1,6 @@
-#include <ui/framework/layout/UILayoutHandler.h>
+#include "ui/framework/layout/UILayoutHandler.h"
 
-#include <core/util/Debug.h>
+#include "core/util/Debug.h"
 
 #include <engine/core/GameObject.h>
 #include <engine/loop/Waits.h>

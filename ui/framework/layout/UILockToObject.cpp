@@ -1,4 +1,4 @@
-#include <ui/framework/layout/UILockToObject.h>
+#include "ui/framework/layout/UILockToObject.h"
 
 #include <engine/serialization/FieldVisitor.h>
 #include <engine/ui/Canvas.h>

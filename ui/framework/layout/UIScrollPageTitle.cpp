@@ -1,8 +1,8 @@
-#include <ui/framework/layout/UIScrollPageTitle.h>
+#include "ui/framework/layout/UIScrollPageTitle.h"
 
-#include <ui/framework/layout/ScrollRectPages.h>
+#include "ui/framework/layout/ScrollRectPages.h"
 
-#include <core/util/Debug.h>
+#include "core/util/Debug.h"
 
 #include <engine/serialization/FieldVisitor.h>
 #include <engine/ui/Text.h>

@@ -1,6 +1,6 @@
-#include <ui/framework/layout/UIVideoPlayer.h>
+#include "ui/framework/layout/UIVideoPlayer.h"
 
-#include <core/util/Debug.h>
+#include "core/util/Debug.h"
 
 #include <engine/loop/Time.h>
 #include <engine/serialization/FieldVisitor.h>

@@ -1,14 +1,14 @@
 #pragma once
-#include <ui/framework/lists/ItemsListScroll.h>
-#include <ui/framework/lists/ListHeader.h>
-#include <ui/framework/panels/BaseUI.h>
-#include <ui/widgets/UIHelper.h>
+#include "ui/framework/lists/ItemsListScroll.h"
+#include "ui/framework/lists/ListHeader.h"
+#include "ui/framework/panels/BaseUI.h"
+#include "ui/widgets/UIHelper.h"
 
-#include <core/app/Services.h>
-#include <core/events/ServicesEvents.h>
-#include <core/services/pools/IPoolService.h>
-#include <core/services/tweens/TweenExtensions.h>
-#include <core/util/Debug.h>
+#include "core/app/Services.h"
+#include "core/events/ServicesEvents.h"
+#include "core/services/pools/IPoolService.h"
+#include "core/services/tweens/TweenExtensions.h"
+#include "core/util/Debug.h"
 
 #include <engine/core/GameObject.h>
 #include <engine/core/Ref.h>

@@ -1,5 +1,5 @@
 #pragma once
-#include <ui/framework/panels/UIElement.h>
+#include "ui/framework/panels/UIElement.h"
 
 #include <engine/core/Ref.h>
 #include <engine/serialization/FieldMacros.h>

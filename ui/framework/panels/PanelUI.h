@@ -1,7 +1,7 @@
 #pragma once
-#include <ui/framework/panels/BaseUI.h>
+#include "ui/framework/panels/BaseUI.h"
 
-#include <core/services/tweens/Tween.h>
+#include "core/services/tweens/Tween.h"
 
 #include <engine/serialization/FieldMacros.h>
 #include <engine/serialization/FieldVisitor.h>

@@ -1,5 +1,5 @@
 #pragma once
-#include <ui/framework/panels/PanelUI.h>
+#include "ui/framework/panels/PanelUI.h"
 
 namespace Vantu::UI {
 

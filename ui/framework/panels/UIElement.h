@@ -1,5 +1,5 @@
 #pragma once
-#include <entities/framework/Element.h>
+#include "entities/framework/Element.h"
 
 #include <engine/core/Ref.h>
 

@@ -1,7 +1,7 @@
 #pragma once
-#include <ui/framework/panels/ScreenPartUI.h>
-#include <ui/framework/tabs/PanelButton.h>
-#include <ui/widgets/UIHelper.h>
+#include "ui/framework/panels/ScreenPartUI.h"
+#include "ui/framework/tabs/PanelButton.h"
+#include "ui/widgets/UIHelper.h"
 
 #include <engine/core/Delegate.h>
 #include <engine/core/GameObject.h>

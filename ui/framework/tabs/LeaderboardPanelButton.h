@@ -1,5 +1,5 @@
 #pragma once
-#include <ui/framework/tabs/PanelButton.h>
+#include "ui/framework/tabs/PanelButton.h"
 
 namespace Vantu::UI {
 

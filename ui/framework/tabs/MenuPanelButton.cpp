@@ -78,7 +78,9 @@ void MenuPanelButton::ChangeScreen() {
             break;
         case MenuButtonType::Shop:
             ui->ChangeScreen<ShopUI>(false);
-            if (ShopUI::HasDailyNotify()) ui->GetScreen<ShopUI>()->ScrollToDailyOffers();
+            if (ShopUI::HasDailyNotify()) {
+                if (ShopUI* shop = ui->GetScreen<ShopUI>()) shop->ScrollToDailyOffers();
+            }
             break;
         case MenuButtonType::PreludeSeason:
             ui->ChangeScreen<PreludeSeasonUI>(false);

@@ -1,7 +1,7 @@
 #pragma once
-#include <entities/framework/Element.h>
+#include "entities/framework/Element.h"
 
-#include <core/services/tweens/Tween.h>
+#include "core/services/tweens/Tween.h"
 
 #include <engine/core/Ref.h>
 #include <engine/serialization/FieldMacros.h>

@@ -1,5 +1,5 @@
 #pragma once
-#include <ui/widgets/fills/UIFillBase.h>
+#include "ui/widgets/fills/UIFillBase.h"
 
 #include <engine/core/Ref.h>
 

@@ -1,4 +1,4 @@
-#include <ui/widgets/tweens/ScaleTransmitter.h>
+#include "ui/widgets/tweens/ScaleTransmitter.h"
 
 #include <engine/serialization/FieldVisitor.h>
 #include <engine/ui/RectTransform.h>

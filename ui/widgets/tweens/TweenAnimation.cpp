@@ -1,6 +1,6 @@
-#include <ui/widgets/tweens/TweenAnimation.h>
+#include "ui/widgets/tweens/TweenAnimation.h"
 
-#include <core/services/tweens/TweenExtensions.h>
+#include "core/services/tweens/TweenExtensions.h"
 
 namespace Vantu::UI {
 

@@ -1,8 +1,8 @@
 #pragma once
-#include <entities/framework/Entity.h>
-#include <ui/widgets/tweens/TweenAnimationData.h>
+#include "entities/framework/Entity.h"
+#include "ui/widgets/tweens/TweenAnimationData.h"
 
-#include <core/services/tweens/Tween.h>
+#include "core/services/tweens/Tween.h"
 
 #include <vector>
 

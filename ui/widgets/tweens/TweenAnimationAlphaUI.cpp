@@ -1,6 +1,6 @@
-#include <ui/widgets/tweens/TweenAnimationAlphaUI.h>
+#include "ui/widgets/tweens/TweenAnimationAlphaUI.h"
 
-#include <core/services/tweens/TweenExtensions.h>
+#include "core/services/tweens/TweenExtensions.h"
 
 #include <engine/math/Mathf.h>
 #include <engine/serialization/FieldVisitor.h>

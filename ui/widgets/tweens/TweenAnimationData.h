@@ -1,5 +1,5 @@
 #pragma once
-#include <core/services/tweens/Ease.h>
+#include "core/services/tweens/Ease.h"
 
 #include <engine/math/Vector3.h>
 #include <engine/serialization/FieldMacros.h>

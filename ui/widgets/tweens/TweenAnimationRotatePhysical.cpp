@@ -1,6 +1,6 @@
-#include <ui/widgets/tweens/TweenAnimationRotatePhysical.h>
+#include "ui/widgets/tweens/TweenAnimationRotatePhysical.h"
 
-#include <core/services/tweens/TweenExtensions.h>
+#include "core/services/tweens/TweenExtensions.h"
 
 #include <engine/loop/Time.h>
 #include <engine/math/Mathf.h>

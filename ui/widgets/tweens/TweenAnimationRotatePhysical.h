@@ -1,5 +1,5 @@
 #pragma once
-#include <ui/widgets/tweens/TweenAnimation.h>
+#include "ui/widgets/tweens/TweenAnimation.h"
 
 #include <engine/core/Ref.h>
 #include <engine/math/Quaternion.h>

@@ -1,9 +1,9 @@
-#include <ui/widgets/tweens/TweenComponentTypes.h>
+#include "ui/widgets/tweens/TweenComponentTypes.h"
 
-#include <ui/widgets/tweens/ScaleTransmitter.h>
-#include <ui/widgets/tweens/TweenAnimationAlphaUI.h>
-#include <ui/widgets/tweens/TweenAnimationMovePhysical.h>
-#include <ui/widgets/tweens/TweenAnimationRotatePhysical.h>
+#include "ui/widgets/tweens/ScaleTransmitter.h"
+#include "ui/widgets/tweens/TweenAnimationAlphaUI.h"
+#include "ui/widgets/tweens/TweenAnimationMovePhysical.h"
+#include "ui/widgets/tweens/TweenAnimationRotatePhysical.h"
 
 #include <engine/serialization/TypeRegistry.h>
 
