@@ -1,5 +1,5 @@
 #pragma once
-#include <ui/framework/panels/ScreenUI.h>
+#include "ui/framework/panels/ScreenUI.h"
 
 namespace Vantu::UI {
 

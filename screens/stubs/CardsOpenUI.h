@@ -1,5 +1,5 @@
 #pragma once
-#include <ui/framework/panels/PopupUI.h>
+#include "ui/framework/panels/PopupUI.h"
 
 namespace Vantu::UI {
 

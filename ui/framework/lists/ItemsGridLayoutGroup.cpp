@@ -61,10 +61,13 @@ void ItemsGridLayoutGroup::SetLayoutVertical() {
         const bool onLastLine = line == lastLine;
         int column = rowsFirst ? inLine : line;
         int row = rowsFirst ? line : inLine;
-        // Mirrored against the whole block, as the toolkit grid does; only the
-        // start offset of the last line is its own.
-        if (mirrorColumns) column = columns - 1 - column;
-        if (mirrorRows) row = rows - 1 - row;
+        // Along the line a mirrored corner fills from the far end of the line
+        // itself: mirrored against the whole block, a short last line that
+        // has its own start offset would reach past the group's far edge.
+        const int columnsHere = rowsFirst && onLastLine ? lastLineCells : columns;
+        const int rowsHere = !rowsFirst && onLastLine ? lastLineCells : rows;
+        if (mirrorColumns) column = columnsHere - 1 - column;
+        if (mirrorRows) row = rowsHere - 1 - row;
         const float startX = onLastLine && rowsFirst ? lastLineStart : start.x;
         const float startY = onLastLine && !rowsFirst ? lastLineStart : start.y;
         ::RectTransform* child = children[static_cast<std::size_t>(i)];

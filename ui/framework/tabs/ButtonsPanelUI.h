@@ -70,19 +70,19 @@ protected:
         ScreenPartUI::Awake();
         GameObject* object = gameObject();
         for (T* button : object->template GetComponentsInChildren<T>(false)) _buttons.emplace_back(button);
-        _layoutGroup = object->template GetComponentInChildren<HorizontalLayoutGroup>(true);
+        layoutGroup = object->template GetComponentInChildren<HorizontalLayoutGroup>(true);
         for (const Ref<T>& button : _buttons) {
             button->Init([this](PanelButton* pressed) { OnButtonClicked(static_cast<T*>(pressed)); }, {});
         }
     }
     void LateUpdate() override {
         ScreenPartUI::LateUpdate();
-        if (ShouldUpdateLayout()) UIHelper::ForceUpdateLayout(_layoutGroup.Get());
+        if (ShouldUpdateLayout()) UIHelper::ForceUpdateLayout(layoutGroup.Get());
     }
 
     std::vector<Ref<T>> _buttons;
     Ref<T> _selectedButton;
-    Ref<HorizontalLayoutGroup> _layoutGroup;
+    Ref<HorizontalLayoutGroup> layoutGroup;
 };
 
 }  // namespace Vantu::UI

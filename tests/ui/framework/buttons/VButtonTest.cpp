@@ -78,6 +78,20 @@ TEST_F(VButtonTest, DisablingTheButtonDuringItsDelayLosesTheClickButTheNextRelea
     EXPECT_EQ(clickTimes.size(), 1u);
 }
 
+TEST_F(VButtonTest, TheClickAnimationComesWithTheDelayedClickNotWithTheRelease) {
+    VButton* button = MakeButton();
+    button->ClickDelayInS = 0.3f;
+    button->PointerClick = {0.5f, 0.05f};
+
+    Tap();
+    World::StepSeconds(0.2f);
+    EXPECT_TRUE(clickTimes.empty());
+    EXPECT_FLOAT_EQ(Scale(button), 1.0f);
+    World::StepSeconds(0.3f);
+    ASSERT_EQ(clickTimes.size(), 1u);
+    EXPECT_NEAR(Scale(button), 0.5f, 1e-4f);
+}
+
 TEST_F(VButtonTest, AClickOnPointerDownHappensOnThePressAndNotAgainOnRelease) {
     VButton* button = MakeButton();
     button->OnPointerDownClick = true;

@@ -66,14 +66,15 @@ TEST_F(ItemsGridTest, AFullLastRowIsPlacedLikeTheOthers) {
     for (int i = 3; i < 6; ++i) EXPECT_FLOAT_EQ(Left(i), 10.0f + 110.0f * static_cast<float>(i % 3));
 }
 
-TEST_F(ItemsGridTest, AMirroredCornerMirrorsAgainstTheWholeBlockFromTheLastRowsOwnStart) {
+TEST_F(ItemsGridTest, AMirroredCornerFillsTheLastRowFromItsOwnFarEnd) {
     MakeGrid(8, TextAnchor::UpperCenter, GridLayoutGroup::Corner::UpperRight);
     EXPECT_FLOAT_EQ(Left(0), 230.0f);
     EXPECT_FLOAT_EQ(Left(2), 10.0f);
-    // The last row starts where two centred cells would (65), and its cells
-    // take the block's mirrored columns 2 and 1 from there.
-    EXPECT_FLOAT_EQ(Left(6), 285.0f);
-    EXPECT_FLOAT_EQ(Left(7), 175.0f);
+    // Two cells centred: 65 and 175, the first on the right, both inside the
+    // group (340 wide); mirrored against the whole block they would stand at
+    // 285 and 175, past its right edge.
+    EXPECT_FLOAT_EQ(Left(6), 175.0f);
+    EXPECT_FLOAT_EQ(Left(7), 65.0f);
 }
 
 }  // namespace

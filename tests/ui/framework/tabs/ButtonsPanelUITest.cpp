@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 using namespace Vantu;
@@ -88,6 +90,32 @@ TEST_F(ButtonsPanelUITest, ClicksOnTheSelectedOrAnUnavailableButtonDoNothing) {
     EXPECT_TRUE(selections.empty());
     EXPECT_EQ(bar->GetSelectedButton(), buttons[0]);
     EXPECT_TRUE(ui->IsScreen<UI::MenuUI>());
+}
+
+TEST_F(ButtonsPanelUITest, AMenuLockIsReadAgainEveryTimeItIsEnabled) {
+    std::unique_ptr<PurchasesConfig> purchases = ScriptableObject::CreateInstance<PurchasesConfig>();
+    purchases->ShopEnabled = false;
+    Configs::Set<PurchasesConfig>(purchases.get());
+    WriteResource("UI/LockedShop", R"({"name": "Shop", "components": [{"type": "RectTransform"},
+        {"type": "MenuPanelButton", "_buttonType": 4},
+        {"type": "ShopMenuButtonLock", "_unlockIcon": {"ref": "Open", "type": "GameObject"},
+         "_lockIcon": {"ref": "Locked", "type": "GameObject"}}],
+        "children": [{"name": "Open"}, {"name": "Locked"}]})");
+    GameObject* shop = Instantiate(Resources::Load<GameObject>("UI/LockedShop"), canvas->transform());
+    auto* button = shop->GetComponent<MenuPanelButton>();
+    const auto icons = [shop] {
+        return std::pair{shop->transform()->Find("Open")->gameObject()->activeSelf(),
+                         shop->transform()->Find("Locked")->gameObject()->activeSelf()};
+    };
+    EXPECT_FALSE(button->IsAvailable());
+    EXPECT_EQ(icons(), std::pair(false, true));
+
+    purchases->ShopEnabled = true;
+    EXPECT_FALSE(button->IsAvailable());  // only an enable reads the lock again
+    shop->SetActive(false);
+    shop->SetActive(true);
+    EXPECT_TRUE(button->IsAvailable());
+    EXPECT_EQ(icons(), std::pair(true, false));
 }
 
 TEST_F(ButtonsPanelUITest, TheLeaderboardRowOpensOnItsFirstTab) {
