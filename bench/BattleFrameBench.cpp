@@ -5,21 +5,21 @@
 // every frame has the whole count searching, attacking and being hit.
 // Reports the time per frame and, as "per_unit", per unit per frame: the
 // latter should stay about flat from one count to the next.
-#include <core/config/Configs.h>
-#include <core/config/battle/BattleConfigTypes.h>
-#include <core/config/battle/GameConfig.h>
-#include <core/config/remote/RemoteGameConfig.h>
-#include <core/config/remote/RemoteVersionConfigs.h>
-#include <core/events/EventsService.h>
-#include <core/services/pools/IPoolService.h>
-#include <core/services/pools/Pool.h>
-#include <entities/framework/CharacterManager.h>
-#include <entities/framework/army/ArmyManager.h>
-#include <entities/framework/army/ArmyTypes.h>
-#include <entities/mortal/MortalEntityTypes.h>
-#include <entities/units/Archer.h>
-#include <entities/units/Knight.h>
-#include <entities/units/UnitsStatsTypes.h>
+#include "core/config/Configs.h"
+#include "core/config/battle/BattleConfigTypes.h"
+#include "core/config/battle/GameConfig.h"
+#include "core/config/remote/RemoteGameConfig.h"
+#include "core/config/remote/RemoteVersionConfigs.h"
+#include "core/events/EventsService.h"
+#include "core/services/pools/IPoolService.h"
+#include "core/services/pools/Pool.h"
+#include "entities/framework/CharacterManager.h"
+#include "entities/framework/army/ArmyManager.h"
+#include "entities/framework/army/ArmyTypes.h"
+#include "entities/mortal/MortalEntityTypes.h"
+#include "entities/units/Archer.h"
+#include "entities/units/Knight.h"
+#include "entities/units/UnitsStatsTypes.h"
 
 #include <engine/core/GameObject.h>
 #include <engine/core/Log.h>

@@ -1,9 +1,9 @@
 // The save storage's two costs: writing one record (what a frame pays when
 // the queue holds something; every write is a whole-file atomic replace),
 // and reading all twelve records at start-up.
-#include <core/storage/StorageTypes.h>
-#include <core/storage/Storages.h>
-#include <tests/core/storage/AllRecords.h>
+#include "core/storage/StorageTypes.h"
+#include "core/storage/Storages.h"
+#include "tests/core/storage/AllRecords.h"
 
 #include <engine/loop/World.h>
 #include <engine/platform/FileSystem.h>

@@ -1,7 +1,7 @@
 // Tween costs: one frame with many live tweens stepping their values, and
 // building a tween (what every button press and counter change pays).
-#include <core/services/tweens/TweenExtensions.h>
-#include <core/services/tweens/TweensHost.h>
+#include "core/services/tweens/TweenExtensions.h"
+#include "core/services/tweens/TweensHost.h"
 
 #include <engine/core/GameObject.h>
 #include <engine/loop/World.h>

@@ -2,7 +2,7 @@
 // Ids of the meta game that many headers need: currencies, reward kinds and
 // the reason and place of a currency change reported to analytics.
 
-#include <core/util/EnumNames.h>
+#include "core/util/EnumNames.h"
 
 namespace Vantu {
 

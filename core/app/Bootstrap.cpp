@@ -9,7 +9,7 @@
 #include "core/services/pools/IPoolService.h"
 #include "core/util/Debug.h"
 #include "core/util/ExtensionMethods.h"
-#include "meta/purchases/PurchasesManager.h"
+#include "meta/shop/PurchasesManager.h"
 #include "ui/framework/IUIController.h"
 #include "ui/popups/SplashUI.h"
 #include "ui/popups/UpdateUI.h"

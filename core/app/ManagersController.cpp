@@ -4,7 +4,7 @@
 #include "entities/framework/CharacterManager.h"
 #include "entities/framework/army/ArmyManager.h"
 #include "entities/units/StatsManager.h"
-#include "meta/castles/CastlesManager.h"
+#include "meta/castle/CastlesManager.h"
 
 #include <engine/core/StaticState.h>
 

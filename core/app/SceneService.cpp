@@ -1,7 +1,7 @@
 #include "core/app/SceneService.h"
 
-#include "battle/game/IGameService.h"
-#include "battle/game/ILocationsService.h"
+#include "battle/flow/IGameService.h"
+#include "battle/flow/ILocationsService.h"
 #include "core/app/EngineConstants.h"
 #include "core/app/SceneLoadQueue.h"
 #include "core/app/Services.h"

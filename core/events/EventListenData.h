@@ -1,5 +1,5 @@
 #pragma once
-#include <core/events/VEventAsset.h>
+#include "core/events/VEventAsset.h"
 #include <engine/serialization/FieldVisitor.h>
 
 #include <string>

@@ -1,4 +1,4 @@
-#include <core/events/EventTypeText.h>
+#include "core/events/EventTypeText.h"
 
 #include <engine/core/TypeNames.h>
 

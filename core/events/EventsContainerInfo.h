@@ -1,5 +1,5 @@
 #pragma once
-#include <core/events/VEventBase.h>
+#include "core/events/VEventBase.h"
 
 #include <memory>
 #include <span>

@@ -1,7 +1,7 @@
-#include <core/events/EventsExtension.h>
+#include "core/events/EventsExtension.h"
 
-#include <core/events/GameEvents.h>
-#include <core/events/ServicesEvents.h>
+#include "core/events/GameEvents.h"
+#include "core/events/ServicesEvents.h"
 
 #include <algorithm>
 #include <cctype>

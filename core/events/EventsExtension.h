@@ -1,5 +1,5 @@
 #pragma once
-#include <core/events/EventsContainerInfo.h>
+#include "core/events/EventsContainerInfo.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
-#include <core/events/EventsService.h>
+#include "core/events/EventsService.h"
 
-#include <core/events/EventsExtension.h>
-#include <core/events/IListener.h>
+#include "core/events/EventsExtension.h"
+#include "core/events/IListener.h"
 #include <engine/core/StaticState.h>
 #include <engine/resources/Resources.h>
 #include <engine/resources/ScriptableObject.h>

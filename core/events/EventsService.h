@@ -1,7 +1,7 @@
 #pragma once
-#include <core/events/EventsContainerInfo.h>
-#include <core/events/IEventsService.h>
-#include <core/events/VEventBase.h>
+#include "core/events/EventsContainerInfo.h"
+#include "core/events/IEventsService.h"
+#include "core/events/VEventBase.h"
 #include <engine/core/Behaviour.h>
 #include <engine/core/Ref.h>
 

@@ -1,8 +1,8 @@
-#include <core/events/EventsTypes.h>
+#include "core/events/EventsTypes.h"
 
-#include <core/events/EventsService.h>
-#include <core/events/SoundsListener.h>
-#include <core/events/VibrationListener.h>
+#include "core/events/EventsService.h"
+#include "core/events/SoundsListener.h"
+#include "core/events/VibrationListener.h"
 #include <engine/serialization/TypeRegistry.h>
 
 namespace Vantu {

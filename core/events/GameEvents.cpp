@@ -1,23 +1,23 @@
-#include <core/events/GameEvents.h>
+#include "core/events/GameEvents.h"
 
-#include <screens/stubs/CardsOpenUI.h>
-#include <screens/stubs/CardsRewardUI.h>
-#include <screens/stubs/DefeatUI.h>
-#include <screens/stubs/MatchMakingUI.h>
-#include <screens/stubs/UnitPreviewUI.h>
-#include <screens/stubs/VictoryUI.h>
+#include "screens/stubs/CardsOpenUI.h"
+#include "screens/stubs/CardsRewardUI.h"
+#include "screens/stubs/DefeatUI.h"
+#include "screens/stubs/MatchMakingUI.h"
+#include "screens/stubs/UnitPreviewUI.h"
+#include "screens/stubs/VictoryUI.h"
 
 namespace Vantu {
 
 #define VANTU_GAME_EVENT(Name, ...) VEvent<__VA_ARGS__>* GameEvents::Name = nullptr;
-#include <core/events/GameEventsList.h>
+#include "core/events/GameEventsList.h"
 #undef VANTU_GAME_EVENT
 
 namespace {
 
 constexpr EventFieldInfo FIELDS[] = {
 #define VANTU_GAME_EVENT(Name, ...) EventFieldInfo::Of<&GameEvents::Name>(#Name),
-#include <core/events/GameEventsList.h>
+#include "core/events/GameEventsList.h"
 #undef VANTU_GAME_EVENT
 };
 

@@ -1,8 +1,8 @@
 #pragma once
-#include <core/events/EventArgTypes.h>
-#include <core/events/EventsContainerInfo.h>
-#include <core/events/IEventsContainer.h>
-#include <core/events/VEvent.h>
+#include "core/events/EventArgTypes.h"
+#include "core/events/EventsContainerInfo.h"
+#include "core/events/IEventsContainer.h"
+#include "core/events/VEvent.h"
 
 #include <string>
 
@@ -18,7 +18,7 @@ namespace Vantu {
 class GameEvents : public IEventsContainer {
 public:
 #define VANTU_GAME_EVENT(Name, ...) static VEvent<__VA_ARGS__>* Name;
-#include <core/events/GameEventsList.h>
+#include "core/events/GameEventsList.h"
 #undef VANTU_GAME_EVENT
 
     /// Subscribes the screen mapping to OnScreenChanged and the popup mapping

@@ -1,8 +1,8 @@
 #pragma once
-#include <core/events/EventListenData.h>
-#include <core/events/EventsService.h>
-#include <core/events/IListener.h>
-#include <core/events/VEventBase.h>
+#include "core/events/EventListenData.h"
+#include "core/events/EventsService.h"
+#include "core/events/IListener.h"
+#include "core/events/VEventBase.h"
 #include <engine/core/Delegate.h>
 #include <engine/resources/ScriptableObject.h>
 #include <engine/serialization/FieldVisitor.h>

@@ -1,9 +1,9 @@
-#include <core/events/ServicesEvents.h>
+#include "core/events/ServicesEvents.h"
 
 namespace Vantu {
 
 #define VANTU_SERVICES_EVENT(Name, ...) VEvent<__VA_ARGS__>* ServicesEvents::Name = nullptr;
-#include <core/events/ServicesEventsList.h>
+#include "core/events/ServicesEventsList.h"
 #undef VANTU_SERVICES_EVENT
 
 namespace {
@@ -15,7 +15,7 @@ void Raise(Event* event, const Args&... args) {
 
 constexpr EventFieldInfo FIELDS[] = {
 #define VANTU_SERVICES_EVENT(Name, ...) EventFieldInfo::Of<&ServicesEvents::Name>(#Name),
-#include <core/events/ServicesEventsList.h>
+#include "core/events/ServicesEventsList.h"
 #undef VANTU_SERVICES_EVENT
 };
 

@@ -1,7 +1,7 @@
 #pragma once
-#include <core/events/EventsContainerInfo.h>
-#include <core/events/IEventsContainer.h>
-#include <core/events/VEvent.h>
+#include "core/events/EventsContainerInfo.h"
+#include "core/events/IEventsContainer.h"
+#include "core/events/VEvent.h"
 
 namespace Vantu {
 
@@ -13,7 +13,7 @@ namespace Vantu {
 class ServicesEvents : public IEventsContainer {
 public:
 #define VANTU_SERVICES_EVENT(Name, ...) static VEvent<__VA_ARGS__>* Name;
-#include <core/events/ServicesEventsList.h>
+#include "core/events/ServicesEventsList.h"
 #undef VANTU_SERVICES_EVENT
 
     // Each raises its event when the field holds one and does nothing otherwise.

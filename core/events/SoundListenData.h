@@ -1,7 +1,7 @@
 #pragma once
-#include <core/events/EventListenData.h>
-#include <core/services/audio/AudioServiceData.h>
-#include <core/services/audio/AudioTypes.h>
+#include "core/events/EventListenData.h"
+#include "core/services/audio/AudioServiceData.h"
+#include "core/services/audio/AudioTypes.h"
 
 namespace Vantu {
 

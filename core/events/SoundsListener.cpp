@@ -1,7 +1,7 @@
-#include <core/events/SoundsListener.h>
+#include "core/events/SoundsListener.h"
 
-#include <core/app/Services.h>
-#include <core/services/audio/IAudioService.h>
+#include "core/app/Services.h"
+#include "core/services/audio/IAudioService.h"
 
 namespace Vantu {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include <core/events/ScriptableListener.h>
-#include <core/events/SoundListenData.h>
+#include "core/events/ScriptableListener.h"
+#include "core/events/SoundListenData.h"
 
 namespace Vantu {
 

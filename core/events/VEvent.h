@@ -1,6 +1,6 @@
 #pragma once
-#include <core/events/EventTypeText.h>
-#include <core/events/VEventBase.h>
+#include "core/events/EventTypeText.h"
+#include "core/events/VEventBase.h"
 #include <engine/core/Delegate.h>
 #include <engine/platform/Application.h>
 

@@ -1,6 +1,6 @@
-#include <core/events/VEventBase.h>
+#include "core/events/VEventBase.h"
 
-#include <core/events/VEventException.h>
+#include "core/events/VEventException.h"
 
 namespace Vantu {
 

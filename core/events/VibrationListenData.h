@@ -1,6 +1,6 @@
 #pragma once
-#include <core/events/EventListenData.h>
-#include <core/services/haptics/HapticData.h>
+#include "core/events/EventListenData.h"
+#include "core/services/haptics/HapticData.h"
 
 namespace Vantu {
 

@@ -1,7 +1,7 @@
-#include <core/events/VibrationListener.h>
+#include "core/events/VibrationListener.h"
 
-#include <core/app/Services.h>
-#include <core/services/haptics/IFeedbackService.h>
+#include "core/app/Services.h"
+#include "core/services/haptics/IFeedbackService.h"
 
 namespace Vantu {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include <core/events/ScriptableListener.h>
-#include <core/events/VibrationListenData.h>
+#include "core/events/ScriptableListener.h"
+#include "core/events/VibrationListenData.h"
 
 namespace Vantu {
 

@@ -1,7 +1,7 @@
-#include <core/storage/AnalyticsStorage.h>
+#include "core/storage/AnalyticsStorage.h"
 
-#include <core/storage/Storages.h>
-#include <meta/castles/CastlesManager.h>
+#include "core/storage/Storages.h"
+#include "meta/castle/CastlesManager.h"
 
 namespace Vantu {
 

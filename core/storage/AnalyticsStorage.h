@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include <core/storage/Storage.h>
-#include <entities/EntityTypes.h>
+#include "core/storage/Storage.h"
+#include "entities/EntityTypes.h"
 
 namespace Vantu {
 

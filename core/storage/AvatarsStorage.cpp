@@ -1,6 +1,6 @@
-#include <core/storage/AvatarsStorage.h>
+#include "core/storage/AvatarsStorage.h"
 
-#include <core/storage/Storages.h>
+#include "core/storage/Storages.h"
 
 namespace Vantu {
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include <core/storage/Storage.h>
+#include "core/storage/Storage.h"
 
 namespace Vantu {
 

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include <core/storage/Storage.h>
-#include <core/storage/Storages.h>
+#include "core/storage/Storage.h"
+#include "core/storage/Storages.h"
 
 namespace Vantu {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include <core/storage/ChestData.h>
-#include <core/storage/Storage.h>
-#include <core/storage/Storages.h>
+#include "core/storage/ChestData.h"
+#include "core/storage/Storage.h"
+#include "core/storage/Storages.h"
 
 namespace Vantu {
 

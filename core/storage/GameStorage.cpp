@@ -1,7 +1,7 @@
-#include <core/storage/GameStorage.h>
+#include "core/storage/GameStorage.h"
 
-#include <core/config/meta/AdsConfig.h>
-#include <core/storage/Storages.h>
+#include "core/config/meta/AdsConfig.h"
+#include "core/storage/Storages.h"
 
 namespace Vantu {
 

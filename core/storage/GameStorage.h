@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include <battle/BattleTypes.h>
-#include <core/app/EngineConstants.h>
-#include <core/storage/LanguageType.h>
-#include <core/storage/Storage.h>
-#include <core/storage/TipType.h>
+#include "battle/BattleTypes.h"
+#include "core/app/EngineConstants.h"
+#include "core/storage/LanguageType.h"
+#include "core/storage/Storage.h"
+#include "core/storage/TipType.h"
 
 namespace Vantu {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include <engine/serialization/FieldVisitor.h>
-#include <meta/MetaTypes.h>
+#include "meta/MetaTypes.h"
 
 namespace Vantu::Managers {
 

@@ -1,4 +1,4 @@
-#include <core/storage/InventoryStorage.h>
+#include "core/storage/InventoryStorage.h"
 
 namespace Vantu {
 

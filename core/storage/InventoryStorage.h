@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include <core/storage/Storage.h>
-#include <core/storage/Storages.h>
-#include <entities/EntityTypes.h>
+#include "core/storage/Storage.h"
+#include "core/storage/Storages.h"
+#include "entities/EntityTypes.h"
 
 namespace Vantu {
 

@@ -2,7 +2,7 @@
 // The languages of the game's texts. The numbers are stored in the game save
 // (its language override), so they never move.
 
-#include <core/util/EnumNames.h>
+#include "core/util/EnumNames.h"
 
 namespace Vantu {
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include <core/storage/GlobalRewardData.h>
-#include <core/storage/Storage.h>
-#include <core/storage/Storages.h>
-#include <entities/EntityTypes.h>
+#include "core/storage/GlobalRewardData.h"
+#include "core/storage/Storage.h"
+#include "core/storage/Storages.h"
+#include "entities/EntityTypes.h"
 
 namespace Vantu {
 

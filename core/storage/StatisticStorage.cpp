@@ -1,4 +1,4 @@
-#include <core/storage/StatisticStorage.h>
+#include "core/storage/StatisticStorage.h"
 
 #include <engine/math/Random.h>
 

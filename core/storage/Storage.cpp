@@ -1,4 +1,4 @@
-#include <core/storage/Storage.h>
+#include "core/storage/Storage.h"
 
 #include <engine/serialization/JsonFields.h>
 #include <engine/serialization/JsonValue.h>

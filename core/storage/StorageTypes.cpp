@@ -1,18 +1,18 @@
-#include <core/storage/StorageTypes.h>
+#include "core/storage/StorageTypes.h"
 
-#include <core/storage/AnalyticsStorage.h>
-#include <core/storage/AvatarsStorage.h>
-#include <core/storage/BotStorage.h>
-#include <core/storage/CastlesStorage.h>
-#include <core/storage/ChestsStorage.h>
-#include <core/storage/GameStorage.h>
-#include <core/storage/InvasionsStorage.h>
-#include <core/storage/InventoryStorage.h>
-#include <core/storage/MissionsStorage.h>
-#include <core/storage/OffersStorage.h>
-#include <core/storage/ShopStorage.h>
-#include <core/storage/StatisticStorage.h>
-#include <core/storage/VersionService.h>
+#include "core/storage/AnalyticsStorage.h"
+#include "core/storage/AvatarsStorage.h"
+#include "core/storage/BotStorage.h"
+#include "core/storage/CastlesStorage.h"
+#include "core/storage/ChestsStorage.h"
+#include "core/storage/GameStorage.h"
+#include "core/storage/InvasionsStorage.h"
+#include "core/storage/InventoryStorage.h"
+#include "core/storage/MissionsStorage.h"
+#include "core/storage/OffersStorage.h"
+#include "core/storage/ShopStorage.h"
+#include "core/storage/StatisticStorage.h"
+#include "core/storage/VersionService.h"
 
 #include <engine/serialization/TypeRegistry.h>
 

@@ -1,6 +1,6 @@
-#include <core/storage/Storages.h>
+#include "core/storage/Storages.h"
 
-#include <core/util/Debug.h>
+#include "core/util/Debug.h"
 
 #include <engine/core/Delegate.h>
 #include <engine/core/StaticState.h>

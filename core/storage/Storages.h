@@ -5,7 +5,7 @@
 #include <typeindex>
 #include <typeinfo>
 
-#include <core/storage/Storage.h>
+#include "core/storage/Storage.h"
 
 namespace Vantu {
 

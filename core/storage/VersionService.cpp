@@ -1,14 +1,14 @@
-#include <core/storage/VersionService.h>
+#include "core/storage/VersionService.h"
 
-#include <core/app/EngineConstants.h>
-#include <core/config/Configs.h>
-#include <core/config/battle/LevelsConfig.h>
-#include <core/storage/CastlesStorage.h>
-#include <core/storage/GameStorage.h>
-#include <core/storage/InventoryStorage.h>
-#include <core/storage/Storages.h>
-#include <core/util/Debug.h>
-#include <meta/castles/CastlesManager.h>
+#include "core/app/EngineConstants.h"
+#include "core/config/Configs.h"
+#include "core/config/battle/LevelsConfig.h"
+#include "core/storage/CastlesStorage.h"
+#include "core/storage/GameStorage.h"
+#include "core/storage/InventoryStorage.h"
+#include "core/storage/Storages.h"
+#include "core/util/Debug.h"
+#include "meta/castle/CastlesManager.h"
 
 #include <engine/core/StaticState.h>
 

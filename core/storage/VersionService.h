@@ -1,5 +1,5 @@
 #pragma once
-#include <core/storage/IVersionService.h>
+#include "core/storage/IVersionService.h"
 
 #include <engine/core/Behaviour.h>
 

@@ -1,4 +1,4 @@
-#include <core/util/DateTimeExtensions.h>
+#include "core/util/DateTimeExtensions.h"
 
 const DateTime DateTimeExtensions::Epoch = DateTime::FromUnixSeconds(0);
 

@@ -1,4 +1,4 @@
-#include <core/util/Debug.h>
+#include "core/util/Debug.h"
 
 #include <memory>
 #include <typeinfo>

@@ -1,5 +1,5 @@
 // Localisation ids and analytics names of ExtensionMethods.
-#include <core/util/ExtensionMethods.h>
+#include "core/util/ExtensionMethods.h"
 
 #include <array>
 #include <stdexcept>

@@ -1,5 +1,5 @@
 // Number operations of ExtensionMethods.
-#include <core/util/ExtensionMethods.h>
+#include "core/util/ExtensionMethods.h"
 
 #include <cmath>
 #include <cstdint>

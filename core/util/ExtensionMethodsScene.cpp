@@ -1,5 +1,5 @@
 // Transform, layer and curve operations of ExtensionMethods.
-#include <core/util/ExtensionMethods.h>
+#include "core/util/ExtensionMethods.h"
 
 Transform* ExtensionMethods::ResetLocal(Transform* transform) {
     transform->SetLocalPosition(Vector3::zero());

@@ -1,5 +1,5 @@
 // Vector, arc and random-placement operations of ExtensionMethods.
-#include <core/util/ExtensionMethods.h>
+#include "core/util/ExtensionMethods.h"
 
 #include <cmath>
 

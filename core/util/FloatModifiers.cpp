@@ -1,4 +1,4 @@
-#include <core/util/FloatModifiers.h>
+#include "core/util/FloatModifiers.h"
 
 #include <engine/loop/Time.h>
 

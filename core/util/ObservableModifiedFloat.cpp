@@ -1,4 +1,4 @@
-#include <core/util/ObservableModifiedFloat.h>
+#include "core/util/ObservableModifiedFloat.h"
 
 #include <engine/loop/Time.h>
 

@@ -4,7 +4,7 @@
 #include <engine/core/Delegate.h>
 #include <engine/math/AnimationCurve.h>
 
-#include <core/util/FloatModifiers.h>
+#include "core/util/FloatModifiers.h"
 
 namespace Vantu::Utils {
 

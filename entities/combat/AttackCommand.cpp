@@ -1,15 +1,15 @@
 #include "entities/combat/AttackCommand.h"
 
 #include "battle/bots/BotsManager.h"
-#include "battle/sequences/BattleSequence.h"
+#include "battle/flow/BattleSequence.h"
 #include "core/util/Debug.h"
 #include "entities/mortal/MortalEntity.h"
 #include "entities/mortal/NeutralEntity.h"
 #include "entities/mortal/Tower.h"
 #include "entities/units/MortalEntitySettings.h"
 #include "entities/units/StatsManager.h"
-#include "meta/castles/CastleLootingManager.h"
-#include "meta/inventory/InventoryManager.h"
+#include "meta/castle/CastleLootingManager.h"
+#include "meta/economy/InventoryManager.h"
 
 #include <engine/math/Mathf.h>
 

@@ -3,9 +3,9 @@
 #include "entities/mortal/MortalEntity.h"
 
 #include "battle/frontline/FrontLine.h"
-#include "battle/game/IGameService.h"
-#include "battle/levels/LevelsManager.h"
-#include "battle/sequences/LevelSequence.h"
+#include "battle/flow/IGameService.h"
+#include "battle/flow/LevelsManager.h"
+#include "battle/flow/LevelSequence.h"
 #include "core/app/Services.h"
 #include "core/config/Configs.h"
 #include "core/config/battle/GameConfig.h"

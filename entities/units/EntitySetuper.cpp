@@ -1,6 +1,6 @@
 #include "entities/units/EntitySetuper.h"
 
-#include "battle/sequences/LevelSequence.h"
+#include "battle/flow/LevelSequence.h"
 #include "core/config/Configs.h"
 #include "core/config/battle/GameConfig.h"
 #include "entities/framework/CharacterManager.h"

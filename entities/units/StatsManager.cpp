@@ -9,8 +9,8 @@
 #include "core/storage/Storages.h"
 #include "entities/units/MortalEntityExtensions.h"
 #include "entities/units/StatsExtensions.h"
-#include "meta/inventory/InventoryManager.h"
-#include "meta/leaderboard/LeaderboardManager.h"
+#include "meta/economy/InventoryManager.h"
+#include "meta/economy/LeaderboardManager.h"
 
 #include <engine/core/StaticState.h>
 #include <engine/resources/Resources.h>

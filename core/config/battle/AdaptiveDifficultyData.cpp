@@ -1,4 +1,4 @@
-#include <core/config/battle/DifficultyConfig.h>
+#include "core/config/battle/DifficultyConfig.h"
 
 void DifficultyConfig::AdaptiveDifficultyData::ResetValue() { SetCurrentIndex(StartIndex); }
 

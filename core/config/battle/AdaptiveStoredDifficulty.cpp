@@ -1,6 +1,6 @@
-#include <core/config/battle/DifficultyConfig.h>
+#include "core/config/battle/DifficultyConfig.h"
 
-#include <core/storage/GameStorage.h>
+#include "core/storage/GameStorage.h"
 
 // The adaptive indexes live in the game record so that they survive runs;
 // queueing the record for saving is left to whoever changed them.

@@ -1,19 +1,19 @@
-#include <core/config/battle/BattleConfigTypes.h>
+#include "core/config/battle/BattleConfigTypes.h"
 
-#include <battle/bots/SpawnSettings.h>
-#include <core/config/battle/CharmConfig.h>
-#include <core/config/battle/DifficultyConfig.h>
-#include <core/config/battle/FrontLineConfig.h>
-#include <core/config/battle/GameConfig.h>
-#include <core/config/battle/JourneyLevelsConfig.h>
-#include <core/config/battle/LevelsConfig.h>
-#include <core/config/battle/PvpConfig.h>
-#include <core/config/battle/SmartBotConfig.h>
-#include <core/config/battle/WavesConfig.h>
-#include <core/config/battle/remote/BattleDifficulty.h>
-#include <core/config/battle/remote/BotEffectiveness.h>
-#include <core/config/battle/remote/EnergySettings.h>
-#include <core/config/battle/remote/LevelOverrides.h>
+#include "battle/bots/SpawnSettings.h"
+#include "core/config/battle/CharmConfig.h"
+#include "core/config/battle/DifficultyConfig.h"
+#include "core/config/battle/FrontLineConfig.h"
+#include "core/config/battle/GameConfig.h"
+#include "core/config/battle/JourneyLevelsConfig.h"
+#include "core/config/battle/LevelsConfig.h"
+#include "core/config/battle/PvpConfig.h"
+#include "core/config/battle/SmartBotConfig.h"
+#include "core/config/battle/WavesConfig.h"
+#include "core/config/battle/remote/BattleDifficulty.h"
+#include "core/config/battle/remote/BotEffectiveness.h"
+#include "core/config/battle/remote/EnergySettings.h"
+#include "core/config/battle/remote/LevelOverrides.h"
 
 #include <engine/serialization/TypeRegistry.h>
 

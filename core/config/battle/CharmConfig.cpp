@@ -1,4 +1,4 @@
-#include <core/config/battle/CharmConfig.h>
+#include "core/config/battle/CharmConfig.h"
 
 const CharmConfig::PowerupsParametersByLevelType& CharmConfig::BasePowerupParameters::GetParameters(
     Vantu::LevelType currentLevelType) const {

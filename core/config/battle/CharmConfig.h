@@ -1,11 +1,11 @@
 #pragma once
 #include <vector>
 
-#include <battle/BattleTypes.h>
-#include <battle/drawing/ArmyDrawSettings.h>
-#include <battle/powerups/PowerupData.h>
-#include <core/config/Config.h>
-#include <core/services/audio/AudioServiceData.h>
+#include "battle/BattleTypes.h"
+#include "battle/drawing/ArmyDrawSettings.h"
+#include "battle/drawing/PowerupData.h"
+#include "core/config/Config.h"
+#include "core/services/audio/AudioServiceData.h"
 #include <engine/serialization/FieldVisitor.h>
 
 /// The tuning of the four powerups. Each has a default parameter set and

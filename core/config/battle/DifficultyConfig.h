@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include <battle/bots/BotLogicType.h>
-#include <core/config/Config.h>
+#include "battle/bots/BotLogicType.h"
+#include "core/config/Config.h"
 #include <engine/math/Vector2.h>
 #include <engine/serialization/FieldVisitor.h>
 

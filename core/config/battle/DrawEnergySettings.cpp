@@ -1,4 +1,4 @@
-#include <core/config/battle/DrawEnergySettings.h>
+#include "core/config/battle/DrawEnergySettings.h"
 
 namespace Vantu::Configs {
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include <core/config/battle/remote/EnergySettings.h>
+#include "core/config/battle/remote/EnergySettings.h"
 #include <engine/serialization/FieldVisitor.h>
-#include <entities/EntityTypes.h>
+#include "entities/EntityTypes.h"
 
 namespace Vantu::Configs {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include <core/config/Config.h>
+#include "core/config/Config.h"
 #include <engine/math/AnimationCurve.h>
 #include <engine/resources/AssetRef.h>
 #include <engine/serialization/FieldVisitor.h>

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include <core/config/Config.h>
-#include <core/config/battle/DrawEnergySettings.h>
+#include "core/config/Config.h"
+#include "core/config/battle/DrawEnergySettings.h"
 #include <engine/math/AnimationCurve.h>
 #include <engine/math/LayerMask.h>
 #include <engine/math/Vector2.h>

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include <core/config/Config.h>
-#include <core/config/battle/JourneyMission.h>
+#include "core/config/Config.h"
+#include "core/config/battle/JourneyMission.h"
 #include <engine/serialization/FieldVisitor.h>
 
 namespace Vantu::JourneyLevels {

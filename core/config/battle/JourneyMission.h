@@ -3,7 +3,7 @@
 
 #include <engine/resources/AssetRef.h>
 #include <engine/serialization/FieldVisitor.h>
-#include <meta/MetaTypes.h>
+#include "meta/MetaTypes.h"
 
 class Sprite;
 

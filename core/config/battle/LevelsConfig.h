@@ -1,12 +1,12 @@
 #pragma once
 #include <vector>
 
-#include <battle/bots/ExtraBotType.h>
-#include <battle/levels/LevelData.h>
-#include <battle/levels/LocationSettings.h>
-#include <battle/levels/SerializedScene.h>
-#include <core/config/Config.h>
-#include <core/config/battle/remote/LevelOverrides.h>
+#include "battle/bots/ExtraBotType.h"
+#include "battle/flow/LevelData.h"
+#include "battle/flow/LocationSettings.h"
+#include "battle/flow/SerializedScene.h"
+#include "core/config/Config.h"
+#include "core/config/battle/remote/LevelOverrides.h"
 #include <engine/math/Vector2Int.h>
 #include <engine/serialization/FieldVisitor.h>
 

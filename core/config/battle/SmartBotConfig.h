@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
-#include <battle/bots/SmartBotDifficulty.h>
-#include <core/config/Config.h>
+#include "battle/bots/SmartBotDifficulty.h"
+#include "core/config/Config.h"
 #include <engine/serialization/FieldVisitor.h>
-#include <entities/EntityTypes.h>
+#include "entities/EntityTypes.h"
 
 namespace Vantu::SmartBot {
 

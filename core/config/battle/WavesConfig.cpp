@@ -1,6 +1,6 @@
-#include <core/config/battle/WavesConfig.h>
+#include "core/config/battle/WavesConfig.h"
 
-#include <core/util/Debug.h>
+#include "core/util/Debug.h"
 
 namespace {
 

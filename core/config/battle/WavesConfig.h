@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include <battle/bots/SpawnSettings.h>
-#include <core/config/Config.h>
+#include "battle/bots/SpawnSettings.h"
+#include "core/config/Config.h"
 #include <engine/resources/AssetRef.h>
 #include <engine/serialization/FieldVisitor.h>
 

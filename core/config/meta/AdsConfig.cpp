@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <string>
 
-#include <core/storage/GameStorage.h>
-#include <core/storage/Storages.h>
-#include <core/util/Debug.h>
+#include "core/storage/GameStorage.h"
+#include "core/storage/Storages.h"
+#include "core/util/Debug.h"
 
 namespace {
 

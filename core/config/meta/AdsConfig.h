@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include <core/config/Config.h>
-#include <core/util/EnumNames.h>
+#include "core/config/Config.h"
+#include "core/util/EnumNames.h"
 #include <engine/serialization/FieldVisitor.h>
 
 class AdsConfig : public Vantu::Configs::Config {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include <core/config/Config.h>
+#include "core/config/Config.h"
 #include <engine/resources/AssetRef.h>
 #include <engine/serialization/FieldVisitor.h>
-#include <meta/avatars/AvatarInfo.h>
-#include <meta/avatars/AvatarsData.h>
+#include "meta/progress/AvatarInfo.h"
+#include "meta/progress/AvatarsData.h"
 
 class AvatarsConfig : public Vantu::Configs::Config {
 public:

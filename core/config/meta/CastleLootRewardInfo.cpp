@@ -1,7 +1,7 @@
 #include "core/config/meta/CastleLootingConfig.h"
 
-#include <core/config/meta/CastlesConfig.h>
-#include <meta/RewardData.h>
+#include "core/config/meta/CastlesConfig.h"
+#include "meta/RewardData.h"
 
 namespace Vantu::Configs {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include <core/config/Configs.h>
+#include "core/config/Configs.h"
 #include <engine/math/Mathf.h>
 
 namespace Vantu::Configs {

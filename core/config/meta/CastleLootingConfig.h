@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include <core/config/Config.h>
+#include "core/config/Config.h"
 #include <engine/serialization/FieldVisitor.h>
-#include <meta/MetaTypes.h>
+#include "meta/MetaTypes.h"
 
 namespace Vantu {
 struct RewardData;

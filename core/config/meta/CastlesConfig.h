@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include <core/config/Config.h>
+#include "core/config/Config.h"
 #include <engine/math/Vector2.h>
 #include <engine/serialization/FieldVisitor.h>
-#include <entities/EntityTypes.h>
+#include "entities/EntityTypes.h"
 
 namespace Vantu::Configs {
 

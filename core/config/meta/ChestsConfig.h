@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include <core/config/Config.h>
+#include "core/config/Config.h"
 #include <engine/serialization/FieldVisitor.h>
 
 class ChestsConfig : public Vantu::Configs::Config {

@@ -1,7 +1,7 @@
 #pragma once
 // Haptics tuning read by the haptics service.
 
-#include <core/config/Config.h>
+#include "core/config/Config.h"
 #include <engine/serialization/FieldVisitor.h>
 
 class HapticConfig : public Vantu::Configs::Config {

@@ -1,7 +1,7 @@
 #include "core/config/meta/LeaderboardConfig.h"
 
-#include <core/storage/GameStorage.h>
-#include <meta/castles/CastlesManager.h>
+#include "core/storage/GameStorage.h"
+#include "meta/castle/CastlesManager.h"
 
 bool LeaderboardConfig::IsLeaderboardAvailable(int castleIndex, int levelIndexInLocation) const {
     if (castleIndex != LeaderboardAvailableCastle) return castleIndex > LeaderboardAvailableCastle;

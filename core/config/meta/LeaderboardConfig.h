@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include <core/config/Config.h>
+#include "core/config/Config.h"
 #include <engine/math/Color.h>
 #include <engine/math/Vector2Int.h>
 #include <engine/serialization/FieldVisitor.h>

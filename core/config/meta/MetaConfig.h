@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include <core/config/Config.h>
+#include "core/config/Config.h"
 #include <engine/math/Color.h>
 #include <engine/math/Vector2Int.h>
 #include <engine/serialization/FieldVisitor.h>
-#include <entities/EntityTypes.h>
+#include "entities/EntityTypes.h"
 
 class MetaConfig : public Vantu::Configs::Config {
 public:

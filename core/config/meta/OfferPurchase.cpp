@@ -4,8 +4,8 @@
 #include <cmath>
 #include <optional>
 
-#include <core/config/Configs.h>
-#include <core/util/Debug.h>
+#include "core/config/Configs.h"
+#include "core/util/Debug.h"
 #include <engine/text/Format.h>
 
 namespace {

@@ -2,7 +2,7 @@
 // the rest of the offer so that only callers of these need the clock.
 #include "core/config/meta/PurchasesConfig.h"
 
-#include <core/app/TimesManager.h>
+#include "core/app/TimesManager.h"
 
 std::int64_t PurchasesConfig::OfferPurchase::GetAvailableTime(const Vantu::OffersStorage::OfferSave& save) const {
     return GetAvailableTime(save.Active, save.StartTime, Vantu::Managers::TimesManager::TotalSecondsNow());

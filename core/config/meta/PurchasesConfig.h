@@ -10,12 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include <core/config/Config.h>
-#include <core/storage/OffersStorage.h>
+#include "core/config/Config.h"
+#include "core/storage/OffersStorage.h"
 #include <engine/math/Vector2.h>
 #include <engine/serialization/FieldVisitor.h>
-#include <entities/EntityTypes.h>
-#include <meta/MetaTypes.h>
+#include "entities/EntityTypes.h"
+#include "meta/MetaTypes.h"
 
 class PurchasesConfig : public Vantu::Configs::Config {
 public:

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include <core/config/Config.h>
+#include "core/config/Config.h"
 #include <engine/serialization/FieldVisitor.h>
 
 class TiersConfig : public Vantu::Configs::Config {

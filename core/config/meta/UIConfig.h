@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include <core/config/Config.h>
+#include "core/config/Config.h"
 #include <engine/core/GameObject.h>
 #include <engine/math/Color.h>
 #include <engine/resources/AssetRef.h>
 #include <engine/serialization/FieldVisitor.h>
-#include <entities/EntityTypes.h>
-#include <meta/MetaTypes.h>
+#include "entities/EntityTypes.h"
+#include "meta/MetaTypes.h"
 
 class UIConfig : public Vantu::Configs::Config {
 public:

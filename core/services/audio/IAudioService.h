@@ -1,5 +1,5 @@
 #pragma once
-#include <core/services/audio/AudioTypes.h>
+#include "core/services/audio/AudioTypes.h"
 
 class AudioSource;
 

@@ -1,5 +1,5 @@
 #pragma once
-#include <core/services/haptics/FeedbackHapticTypes.h>
+#include "core/services/haptics/FeedbackHapticTypes.h"
 #include <engine/math/AnimationCurve.h>
 #include <engine/serialization/FieldVisitor.h>
 

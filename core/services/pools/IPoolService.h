@@ -1,5 +1,5 @@
 #pragma once
-#include <core/services/pools/Pool.h>
+#include "core/services/pools/Pool.h"
 
 #include <functional>
 #include <typeindex>

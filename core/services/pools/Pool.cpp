@@ -1,7 +1,7 @@
-#include <core/services/pools/Pool.h>
+#include "core/services/pools/Pool.h"
 
-#include <core/app/EngineConstants.h>
-#include <core/util/Debug.h>
+#include "core/app/EngineConstants.h"
+#include "core/util/Debug.h"
 
 #include <engine/core/GameObject.h>
 #include <engine/core/Transform.h>

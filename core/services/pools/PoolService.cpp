@@ -1,10 +1,10 @@
-#include <core/services/pools/PoolService.h>
+#include "core/services/pools/PoolService.h"
 
-#include <core/app/ISceneService.h>
-#include <core/app/Services.h>
-#include <core/config/Configs.h>
-#include <core/config/remote/RemotePoolConfig.h>
-#include <core/events/ServicesEvents.h>
+#include "core/app/ISceneService.h"
+#include "core/app/Services.h"
+#include "core/config/Configs.h"
+#include "core/config/remote/RemotePoolConfig.h"
+#include "core/events/ServicesEvents.h"
 
 #include <engine/core/GameObject.h>
 #include <engine/core/StaticState.h>

@@ -1,7 +1,7 @@
 #pragma once
-#include <core/app/GameEventsListener.h>
-#include <core/services/pools/IPoolService.h>
-#include <core/services/pools/Pool.h>
+#include "core/app/GameEventsListener.h"
+#include "core/services/pools/IPoolService.h"
+#include "core/services/pools/Pool.h"
 
 #include <engine/core/Ref.h>
 #include <engine/loop/Routine.h>

@@ -1,7 +1,7 @@
-#include <core/services/pools/PoolTypes.h>
+#include "core/services/pools/PoolTypes.h"
 
-#include <core/services/pools/Pool.h>
-#include <core/services/pools/PoolService.h>
+#include "core/services/pools/Pool.h"
+#include "core/services/pools/PoolService.h"
 
 #include <engine/serialization/TypeRegistry.h>
 

@@ -1,4 +1,4 @@
-#include <core/services/tweens/Ease.h>
+#include "core/services/tweens/Ease.h"
 
 #include <engine/math/Mathf.h>
 

@@ -1,7 +1,7 @@
-#include <core/services/tweens/Tween.h>
+#include "core/services/tweens/Tween.h"
 
-#include <core/services/tweens/TweenExtensions.h>
-#include <core/util/Debug.h>
+#include "core/services/tweens/TweenExtensions.h"
+#include "core/util/Debug.h"
 
 #include <engine/core/Behaviour.h>
 #include <engine/core/GameObject.h>

@@ -1,7 +1,7 @@
 #pragma once
-#include <core/services/tweens/Ease.h>
-#include <core/services/tweens/LoopType.h>
-#include <core/services/tweens/UpdateType.h>
+#include "core/services/tweens/Ease.h"
+#include "core/services/tweens/LoopType.h"
+#include "core/services/tweens/UpdateType.h"
 
 #include <engine/core/Ref.h>
 #include <engine/loop/Routine.h>

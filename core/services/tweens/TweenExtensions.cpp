@@ -1,7 +1,7 @@
-#include <core/services/tweens/TweenExtensions.h>
+#include "core/services/tweens/TweenExtensions.h"
 
-#include <core/services/tweens/ITweenable.h>
-#include <core/util/Debug.h>
+#include "core/services/tweens/ITweenable.h"
+#include "core/util/Debug.h"
 
 #include <engine/core/Behaviour.h>
 #include <engine/core/Object.h>

@@ -1,6 +1,6 @@
 #pragma once
-#include <core/services/tweens/Tween.h>
-#include <core/services/tweens/TweenableData.h>
+#include "core/services/tweens/Tween.h"
+#include "core/services/tweens/TweenableData.h"
 
 #include <engine/math/Vector3.h>
 

@@ -1,7 +1,7 @@
 // The builders that tween a property of the host object's transform.
-#include <core/services/tweens/TweenExtensions.h>
+#include "core/services/tweens/TweenExtensions.h"
 
-#include <core/util/MathV.h>
+#include "core/util/MathV.h"
 
 #include <engine/core/Behaviour.h>
 #include <engine/core/Ref.h>

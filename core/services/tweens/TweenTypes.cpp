@@ -1,6 +1,6 @@
-#include <core/services/tweens/TweenTypes.h>
+#include "core/services/tweens/TweenTypes.h"
 
-#include <core/services/tweens/TweensHost.h>
+#include "core/services/tweens/TweensHost.h"
 
 #include <engine/serialization/TypeRegistry.h>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include <core/services/tweens/UpdateType.h>
+#include "core/services/tweens/UpdateType.h"
 
 #include <engine/core/Behaviour.h>
 #include <engine/core/Ref.h>

@@ -1,4 +1,4 @@
-#include <core/services/tweens/TweensHost.h>
+#include "core/services/tweens/TweensHost.h"
 
 #include "core/services/tweens/ComponentLookup.h"
 

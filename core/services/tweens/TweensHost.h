@@ -1,5 +1,5 @@
 #pragma once
-#include <core/services/tweens/ITweenable.h>
+#include "core/services/tweens/ITweenable.h"
 
 #include <engine/core/Behaviour.h>
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "battle/game/IGameService.h"
-#include "battle/game/ILocationsService.h"
+#include "battle/flow/IGameService.h"
+#include "battle/flow/ILocationsService.h"
 #include "core/events/ServicesEvents.h"
 #include "ui/framework/ITransitionController.h"
 #include "ui/framework/UIController.h"

@@ -9,7 +9,7 @@
 #include "core/events/ServicesEvents.h"
 #include "core/services/pools/PoolService.h"
 #include "core/util/Debug.h"
-#include "meta/purchases/PurchasesManager.h"
+#include "meta/shop/PurchasesManager.h"
 #include "ui/framework/IUIController.h"
 #include "ui/popups/SplashUI.h"
 #include "ui/popups/UpdateUI.h"

@@ -1,5 +1,5 @@
-#include <core/events/EventsExtension.h>
-#include <core/events/EventsService.h>
+#include "core/events/EventsExtension.h"
+#include "core/events/EventsService.h"
 #include <engine/core/StaticState.h>
 
 #include <gtest/gtest.h>

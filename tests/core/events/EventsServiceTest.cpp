@@ -1,15 +1,15 @@
-#include <core/events/EventsService.h>
-#include <core/events/EventsTypes.h>
-#include <core/events/GameEvents.h>
-#include <core/events/ServicesEvents.h>
-#include <core/events/SoundsListener.h>
+#include "core/events/EventsService.h"
+#include "core/events/EventsTypes.h"
+#include "core/events/GameEvents.h"
+#include "core/events/ServicesEvents.h"
+#include "core/events/SoundsListener.h"
 #include <engine/core/GameObject.h>
 #include <engine/loop/World.h>
 #include <engine/platform/Application.h>
 #include <engine/resources/Resources.h>
 
 #include <gtest/gtest.h>
-#include <tests/support/WorldTest.h>
+#include "tests/support/WorldTest.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,13 +1,13 @@
-#include <core/events/EventsService.h>
-#include <core/events/GameEvents.h>
+#include "core/events/EventsService.h"
+#include "core/events/GameEvents.h"
 #include <engine/core/StaticState.h>
 #include <engine/platform/Application.h>
-#include <screens/stubs/CardsOpenUI.h>
-#include <screens/stubs/CardsRewardUI.h>
-#include <screens/stubs/DefeatUI.h>
-#include <screens/stubs/MatchMakingUI.h>
-#include <screens/stubs/UnitPreviewUI.h>
-#include <screens/stubs/VictoryUI.h>
+#include "screens/stubs/CardsOpenUI.h"
+#include "screens/stubs/CardsRewardUI.h"
+#include "screens/stubs/DefeatUI.h"
+#include "screens/stubs/MatchMakingUI.h"
+#include "screens/stubs/UnitPreviewUI.h"
+#include "screens/stubs/VictoryUI.h"
 
 #include <gtest/gtest.h>
 

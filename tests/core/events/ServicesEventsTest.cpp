@@ -1,5 +1,5 @@
-#include <core/events/EventsService.h>
-#include <core/events/ServicesEvents.h>
+#include "core/events/EventsService.h"
+#include "core/events/ServicesEvents.h"
 #include <engine/core/StaticState.h>
 #include <engine/platform/Application.h>
 
@@ -57,7 +57,7 @@ const RaiseCase RAISES[] = {
 TEST_F(ServicesEventsTest, EachRaiseOperationRaisesItsOwnEventOnly) {
     EventsService::CollectEvents();
 #define VANTU_SERVICES_EVENT(Name, ...) Record(ServicesEvents::Name, #Name);
-#include <core/events/ServicesEventsList.h>
+#include "core/events/ServicesEventsList.h"
 #undef VANTU_SERVICES_EVENT
     for (const RaiseCase& c : RAISES) {
         SCOPED_TRACE(c.operation);

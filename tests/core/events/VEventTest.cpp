@@ -1,6 +1,6 @@
-#include <core/events/EventArgTypes.h>
-#include <core/events/VEvent.h>
-#include <core/events/VEventException.h>
+#include "core/events/EventArgTypes.h"
+#include "core/events/VEvent.h"
+#include "core/events/VEventException.h"
 #include <engine/platform/Application.h>
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include <core/util/ArrayExtension.h>
+#include "core/util/ArrayExtension.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include <core/util/CircularList.h>
+#include "core/util/CircularList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include <core/util/DateTimeExtensions.h>
-#include <core/util/MathV.h>
+#include "core/util/DateTimeExtensions.h"
+#include "core/util/MathV.h"
 
 #include <gtest/gtest.h>
 

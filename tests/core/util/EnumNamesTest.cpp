@@ -1,13 +1,13 @@
-#include <core/util/EnumNames.h>
+#include "core/util/EnumNames.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include <battle/BattleTypes.h>
-#include <entities/EntityTypes.h>
-#include <meta/MetaTypes.h>
+#include "battle/BattleTypes.h"
+#include "entities/EntityTypes.h"
+#include "meta/MetaTypes.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include <core/util/ExtensionMethods.h>
+#include "core/util/ExtensionMethods.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include <core/util/MiscExtensions.h>
+#include "core/util/MiscExtensions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include <core/util/Observable.h>
-#include <core/util/ObservableList.h>
+#include "core/util/Observable.h"
+#include "core/util/ObservableList.h"
 
 #include <gtest/gtest.h>
 

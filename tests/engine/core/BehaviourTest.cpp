@@ -9,8 +9,8 @@
 #include <engine/scene/SceneManager.h>
 
 #include <gtest/gtest.h>
-#include <tests/support/HookProbe.h>
-#include <tests/support/WorldTest.h>
+#include "tests/support/HookProbe.h"
+#include "tests/support/WorldTest.h"
 
 #include <stdexcept>
 #include <string>

@@ -6,7 +6,7 @@
 #include <engine/scene/SceneManager.h>
 
 #include <gtest/gtest.h>
-#include <tests/support/WorldTest.h>
+#include "tests/support/WorldTest.h"
 
 #include <string>
 #include <vector>

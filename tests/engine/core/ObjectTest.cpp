@@ -5,8 +5,8 @@
 #include <engine/loop/World.h>
 
 #include <gtest/gtest.h>
-#include <tests/support/HookProbe.h>
-#include <tests/support/WorldTest.h>
+#include "tests/support/HookProbe.h"
+#include "tests/support/WorldTest.h"
 
 #include <map>
 

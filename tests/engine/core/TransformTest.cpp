@@ -5,7 +5,7 @@
 #include <engine/scene/SceneManager.h>
 
 #include <gtest/gtest.h>
-#include <tests/support/WorldTest.h>
+#include "tests/support/WorldTest.h"
 
 namespace {
 void ExpectNear(const Vector3& actual, const Vector3& expected) {

@@ -6,8 +6,8 @@
 #include <engine/loop/World.h>
 
 #include <gtest/gtest.h>
-#include <tests/support/HookProbe.h>
-#include <tests/support/WorldTest.h>
+#include "tests/support/HookProbe.h"
+#include "tests/support/WorldTest.h"
 
 #include <functional>
 #include <memory>

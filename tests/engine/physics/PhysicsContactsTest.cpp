@@ -5,8 +5,8 @@
 #include <engine/physics/Rigidbody.h>
 
 #include <gtest/gtest.h>
-#include <tests/engine/physics/PhysicsTestSupport.h>
-#include <tests/support/WorldTest.h>
+#include "tests/engine/physics/PhysicsTestSupport.h"
+#include "tests/support/WorldTest.h"
 
 #include <stdexcept>
 

@@ -7,8 +7,8 @@
 #include <engine/serialization/TypeRegistry.h>
 
 #include <gtest/gtest.h>
-#include <tests/engine/physics/PhysicsTestSupport.h>
-#include <tests/support/WorldTest.h>
+#include "tests/engine/physics/PhysicsTestSupport.h"
+#include "tests/support/WorldTest.h"
 
 using namespace PhysicsTest;
 using PhysicsTypes = WorldTest;

@@ -10,7 +10,7 @@
 #include <engine/loop/World.h>
 #include <engine/serialization/Instantiate.h>
 
-#include <tests/engine/serialization/SerializationTestTypes.h>
+#include "tests/engine/serialization/SerializationTestTypes.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <engine/resources/Resources.h>
 #include <engine/scene/SceneManager.h>
 
-#include <tests/engine/serialization/SerializationTestTypes.h>
+#include "tests/engine/serialization/SerializationTestTypes.h"
 
 namespace {
 using Instantiating = DataTest;

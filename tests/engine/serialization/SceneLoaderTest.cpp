@@ -11,7 +11,7 @@
 #include <engine/resources/Resources.h>
 #include <engine/scene/SceneManager.h>
 
-#include <tests/engine/serialization/SerializationTestTypes.h>
+#include "tests/engine/serialization/SerializationTestTypes.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <engine/resources/ScriptableObject.h>
 #include <engine/serialization/FieldVisitor.h>
 #include <engine/serialization/TypeRegistry.h>
-#include <tests/support/HookProbe.h>
-#include <tests/support/WorldTest.h>
+#include "tests/support/HookProbe.h"
+#include "tests/support/WorldTest.h"
 
 // Small serializable classes for the serialization and resources tests, and
 // the fixture data folder they load (tests/engine/fixtures/serialization).

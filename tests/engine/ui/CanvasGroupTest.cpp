@@ -5,8 +5,8 @@
 #include <engine/core/GameObject.h>
 #include <engine/ui/Image.h>
 
-#include <tests/engine/ui/UIVisualsSupport.h>
-#include <tests/support/WorldTest.h>
+#include "tests/engine/ui/UIVisualsSupport.h"
+#include "tests/support/WorldTest.h"
 
 using namespace UIVisuals;
 

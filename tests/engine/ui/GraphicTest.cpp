@@ -6,8 +6,8 @@
 #include <engine/loop/World.h>
 #include <engine/ui/MeshGraphic.h>
 
-#include <tests/engine/ui/UIVisualsSupport.h>
-#include <tests/support/WorldTest.h>
+#include "tests/engine/ui/UIVisualsSupport.h"
+#include "tests/support/WorldTest.h"
 
 using namespace UIVisuals;
 

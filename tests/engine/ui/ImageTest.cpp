@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include <tests/engine/ui/UIVisualsSupport.h>
-#include <tests/support/WorldTest.h>
+#include "tests/engine/ui/UIVisualsSupport.h"
+#include "tests/support/WorldTest.h"
 
 using namespace UIVisuals;
 

@@ -6,8 +6,8 @@
 #include <engine/ui/Image.h>
 #include <engine/ui/RectMask2D.h>
 
-#include <tests/engine/ui/UIVisualsSupport.h>
-#include <tests/support/WorldTest.h>
+#include "tests/engine/ui/UIVisualsSupport.h"
+#include "tests/support/WorldTest.h"
 
 using namespace UIVisuals;
 

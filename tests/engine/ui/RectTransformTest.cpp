@@ -6,8 +6,8 @@
 #include <engine/core/GameObject.h>
 #include <engine/math/Quaternion.h>
 
-#include <tests/engine/ui/UIVisualsSupport.h>
-#include <tests/support/WorldTest.h>
+#include "tests/engine/ui/UIVisualsSupport.h"
+#include "tests/support/WorldTest.h"
 
 using namespace UIVisuals;
 

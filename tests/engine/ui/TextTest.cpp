@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <tests/engine/ui/UIVisualsSupport.h>
-#include <tests/support/WorldTest.h>
+#include "tests/engine/ui/UIVisualsSupport.h"
+#include "tests/support/WorldTest.h"
 
 #include <functional>
 

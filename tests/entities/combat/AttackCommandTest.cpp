@@ -9,8 +9,8 @@
 #include "entities/mortal/Tower.h"
 #include "entities/mortal/UnitsSpawnBuilding.h"
 #include "entities/units/Knight.h"
-#include "meta/castles/CastleLootingManager.h"
-#include "meta/inventory/InventoryManager.h"
+#include "meta/castle/CastleLootingManager.h"
+#include "meta/economy/InventoryManager.h"
 
 #include "tests/entities/mortal/MortalTestWorld.h"
 

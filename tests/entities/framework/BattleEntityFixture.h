@@ -3,7 +3,7 @@
 // armies made from the shipped army settings, and small probe kinds that
 // record what they saw. The probes derive from real kinds, so the type
 // table names them (a ProbeKnight is a Knight).
-#include "battle/game/IGameService.h"
+#include "battle/flow/IGameService.h"
 #include "core/app/ISceneService.h"
 #include "core/events/EventsService.h"
 #include "core/services/pools/IPoolService.h"

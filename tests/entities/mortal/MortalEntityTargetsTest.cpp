@@ -2,7 +2,7 @@
 
 #include "battle/frontline/FrontLine.h"
 #include "battle/frontline/IFrontLine.h"
-#include "battle/levels/LevelsManager.h"
+#include "battle/flow/LevelsManager.h"
 #include "entities/mortal/NearPointsHelper.h"
 #include "entities/mortal/TargetsSorting.h"
 #include "entities/mortal/Tower.h"

@@ -9,7 +9,7 @@
 #include "core/storage/GameStorage.h"
 #include "core/storage/InventoryStorage.h"
 #include "core/storage/Storages.h"
-#include "meta/inventory/InventoryManager.h"
+#include "meta/economy/InventoryManager.h"
 
 #include <engine/platform/Application.h>
 

@@ -1,6 +1,6 @@
 #include "ui/framework/tabs/MenuButtonLock.h"
 
-#include "battle/game/IGameService.h"
+#include "battle/flow/IGameService.h"
 #include "core/app/Services.h"
 #include "core/config/Configs.h"
 #include "core/config/meta/LeaderboardConfig.h"

@@ -1,10 +1,10 @@
 #include "ui/framework/tabs/MenuPanelButton.h"
 
-#include "battle/game/IGameService.h"
+#include "battle/flow/IGameService.h"
 #include "core/app/Services.h"
 #include "core/events/GameEvents.h"
 #include "meta/castle/BuildingSequence.h"
-#include "meta/inventory/InventoryManager.h"
+#include "meta/economy/InventoryManager.h"
 #include "meta/progress/PreludeSeasonConfig.h"
 #include "screens/InventoryUI.h"
 #include "screens/LeaderboardUI.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include <battle/bots/SmartBotDifficultySteps.h>
-#include <core/config/battle/remote/RemoteJson.h>
+#include "battle/bots/SmartBotDifficultySteps.h"
+#include "core/config/battle/remote/RemoteJson.h"
 
 namespace Vantu::Remote {
 

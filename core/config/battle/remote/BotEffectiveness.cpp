@@ -1,4 +1,4 @@
-#include <core/config/battle/remote/BotEffectiveness.h>
+#include "core/config/battle/remote/BotEffectiveness.h"
 
 namespace Vantu::Remote {
 

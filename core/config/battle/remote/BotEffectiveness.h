@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include <battle/bots/BotLogicType.h>
-#include <core/config/battle/remote/RemoteJson.h>
+#include "battle/bots/BotLogicType.h"
+#include "core/config/battle/remote/RemoteJson.h"
 #include <engine/math/Vector2.h>
 
 namespace Vantu::Remote {

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include <core/config/battle/ArmyEnergySplit.h>
-#include <core/config/battle/remote/RemoteJson.h>
+#include "core/config/battle/ArmyEnergySplit.h"
+#include "core/config/battle/remote/RemoteJson.h"
 
 namespace Vantu::Remote {
 

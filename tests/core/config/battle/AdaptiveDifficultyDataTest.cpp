@@ -1,7 +1,7 @@
-#include <core/config/battle/DifficultyConfig.h>
-#include <core/storage/GameStorage.h>
-#include <core/storage/StorageTypes.h>
-#include <core/storage/Storages.h>
+#include "core/config/battle/DifficultyConfig.h"
+#include "core/storage/GameStorage.h"
+#include "core/storage/StorageTypes.h"
+#include "core/storage/Storages.h"
 
 #include "tests/support/ScenarioTest.h"
 

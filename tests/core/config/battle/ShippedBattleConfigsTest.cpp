@@ -1,13 +1,13 @@
-#include <core/config/battle/BattleConfigTypes.h>
-#include <core/config/battle/CharmConfig.h>
-#include <core/config/battle/DifficultyConfig.h>
-#include <core/config/battle/FrontLineConfig.h>
-#include <core/config/battle/GameConfig.h>
-#include <core/config/battle/JourneyLevelsConfig.h>
-#include <core/config/battle/LevelsConfig.h>
-#include <core/config/battle/PvpConfig.h>
-#include <core/config/battle/SmartBotConfig.h>
-#include <core/config/battle/WavesConfig.h>
+#include "core/config/battle/BattleConfigTypes.h"
+#include "core/config/battle/CharmConfig.h"
+#include "core/config/battle/DifficultyConfig.h"
+#include "core/config/battle/FrontLineConfig.h"
+#include "core/config/battle/GameConfig.h"
+#include "core/config/battle/JourneyLevelsConfig.h"
+#include "core/config/battle/LevelsConfig.h"
+#include "core/config/battle/PvpConfig.h"
+#include "core/config/battle/SmartBotConfig.h"
+#include "core/config/battle/WavesConfig.h"
 
 #include "tests/support/WorldTest.h"
 

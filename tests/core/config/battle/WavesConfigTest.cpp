@@ -1,4 +1,4 @@
-#include <core/config/battle/WavesConfig.h>
+#include "core/config/battle/WavesConfig.h"
 
 #include <engine/core/LogCapture.h>
 

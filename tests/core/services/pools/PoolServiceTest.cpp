@@ -1,9 +1,9 @@
 #include "tests/core/services/pools/PoolTestTypes.h"
 
-#include <core/app/ISceneService.h>
-#include <core/events/EventsService.h>
-#include <core/events/ServicesEvents.h>
-#include <core/services/pools/PoolService.h>
+#include "core/app/ISceneService.h"
+#include "core/events/EventsService.h"
+#include "core/events/ServicesEvents.h"
+#include "core/services/pools/PoolService.h"
 
 #include "tests/support/ScenarioTest.h"
 

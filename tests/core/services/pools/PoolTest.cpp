@@ -1,6 +1,6 @@
 #include "tests/core/services/pools/PoolTestTypes.h"
 
-#include <core/services/pools/Pool.h>
+#include "core/services/pools/Pool.h"
 
 #include "tests/support/ScenarioTest.h"
 

@@ -2,9 +2,9 @@
 // Small poolables for the pool tests: each is its own class (a pool is
 // keyed by its template's exact class), with its start count and manual
 // flag as fields so fixture templates can set them.
-#include <core/services/pools/PoolService.h>
-#include <core/services/pools/PoolTypes.h>
-#include <entities/framework/Element.h>
+#include "core/services/pools/PoolService.h"
+#include "core/services/pools/PoolTypes.h"
+#include "entities/framework/Element.h"
 
 #include <engine/core/GameObject.h>
 #include <engine/loop/World.h>

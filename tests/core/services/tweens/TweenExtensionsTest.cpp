@@ -1,13 +1,13 @@
 #include "TweenFixture.h"
 
-#include <core/services/tweens/TweenTypes.h>
-#include <entities/framework/Entity.h>
+#include "core/services/tweens/TweenTypes.h"
+#include "entities/framework/Entity.h"
 
 #include <engine/core/Transform.h>
 #include <engine/serialization/TypeRegistry.h>
 
 #include <gtest/gtest.h>
-#include <tests/support/HookProbe.h>
+#include "tests/support/HookProbe.h"
 
 #include <cmath>
 #include <functional>

@@ -1,8 +1,8 @@
 #pragma once
-#include <core/services/tweens/Tween.h>
-#include <core/services/tweens/TweenExtensions.h>
-#include <core/services/tweens/TweensHost.h>
-#include <core/util/Debug.h>
+#include "core/services/tweens/Tween.h"
+#include "core/services/tweens/TweenExtensions.h"
+#include "core/services/tweens/TweensHost.h"
+#include "core/util/Debug.h"
 
 #include <engine/core/Behaviour.h>
 #include <engine/core/GameObject.h>
@@ -10,7 +10,7 @@
 #include <engine/loop/World.h>
 #include <engine/platform/Application.h>
 
-#include <tests/support/WorldTest.h>
+#include "tests/support/WorldTest.h"
 
 #include <functional>
 #include <string>

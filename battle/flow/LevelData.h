@@ -4,7 +4,7 @@
 #include "battle/BattleTypes.h"
 #include "battle/bots/BotSettings.h"
 #include "battle/bots/SpawnSettings.h"
-#include "battle/levels/SerializedScene.h"
+#include "battle/flow/SerializedScene.h"
 #include <engine/resources/AssetRef.h>
 #include <engine/serialization/FieldVisitor.h>
 #include "entities/EntityTypes.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "battle/sequences/IBattleSequence.h"
+#include "battle/flow/IBattleSequence.h"
 
 namespace Vantu {
 

@@ -1,10 +1,10 @@
-#include <meta/castles/CastlesManager.h>
+#include "meta/castle/CastlesManager.h"
 
-#include <core/storage/BotStorage.h>
-#include <core/storage/CastlesStorage.h>
-#include <core/storage/GameStorage.h>
-#include <core/storage/StatisticStorage.h>
-#include <core/storage/Storages.h>
+#include "core/storage/BotStorage.h"
+#include "core/storage/CastlesStorage.h"
+#include "core/storage/GameStorage.h"
+#include "core/storage/StatisticStorage.h"
+#include "core/storage/Storages.h"
 
 namespace Vantu::Managers {
 

@@ -1,4 +1,4 @@
-#include "meta/purchases/PurchasesManager.h"
+#include "meta/shop/PurchasesManager.h"
 
 #include "core/util/Debug.h"
 

@@ -1,4 +1,4 @@
-#include "battle/sequences/BattleSequence.h"
+#include "battle/flow/BattleSequence.h"
 
 #include <engine/core/StaticState.h>
 

@@ -1,4 +1,4 @@
-#include "battle/sequences/LevelSequence.h"
+#include "battle/flow/LevelSequence.h"
 
 #include "entities/framework/army/ArmyController.h"
 #include "entities/framework/army/ArmyExtensions.h"

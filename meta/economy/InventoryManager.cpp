@@ -1,6 +1,6 @@
-#include "meta/inventory/InventoryManager.h"
+#include "meta/economy/InventoryManager.h"
 
-#include "battle/game/IGameService.h"
+#include "battle/flow/IGameService.h"
 #include "core/app/Services.h"
 #include "core/config/Configs.h"
 #include "core/config/meta/MetaConfig.h"
@@ -10,7 +10,7 @@
 #include "battle/bots/DifficultyManager.h"
 #include "entities/units/StatsExtensions.h"
 #include "entities/units/StatsManager.h"
-#include "meta/castles/CastlesManager.h"
+#include "meta/castle/CastlesManager.h"
 
 #include <engine/core/StaticState.h>
 

@@ -1,4 +1,4 @@
-#include "meta/castles/CastleLootingManager.h"
+#include "meta/castle/CastleLootingManager.h"
 
 #include <engine/core/StaticState.h>
 

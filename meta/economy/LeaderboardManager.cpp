@@ -1,4 +1,4 @@
-#include "meta/leaderboard/LeaderboardManager.h"
+#include "meta/economy/LeaderboardManager.h"
 
 #include "core/config/Configs.h"
 #include "core/storage/GameStorage.h"

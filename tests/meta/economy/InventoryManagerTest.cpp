@@ -1,4 +1,4 @@
-#include "meta/inventory/InventoryManager.h"
+#include "meta/economy/InventoryManager.h"
 
 #include "core/config/Configs.h"
 #include "core/config/meta/MetaConfig.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include <core/config/meta/MetaConfig.h>
+#include "core/config/meta/MetaConfig.h"
 #include <engine/serialization/FieldVisitor.h>
 
 namespace Vantu {

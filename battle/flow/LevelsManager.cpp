@@ -1,4 +1,4 @@
-#include "battle/levels/LevelsManager.h"
+#include "battle/flow/LevelsManager.h"
 
 #include <engine/core/StaticState.h>
 

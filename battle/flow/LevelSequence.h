@@ -1,5 +1,5 @@
 #pragma once
-#include "battle/sequences/ILevelSequence.h"
+#include "battle/flow/ILevelSequence.h"
 
 namespace Vantu {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include <engine/serialization/FieldVisitor.h>
-#include <meta/RewardData.h>
+#include "meta/RewardData.h"
 
 namespace Vantu::Managers {
 
