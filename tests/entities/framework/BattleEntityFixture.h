@@ -3,6 +3,7 @@
 // armies made from the shipped army settings, and small probe kinds that
 // record what they saw. The probes derive from real kinds, so the type
 // table names them (a ProbeKnight is a Knight).
+#include "tests/support/BattleSceneFake.h"
 #include "battle/flow/IGameService.h"
 #include "core/app/ISceneService.h"
 #include "core/events/EventsService.h"
@@ -107,23 +108,9 @@ public:
     bool IsLevelStarted() const override { return levelStarted; }
 };
 
-class FakeSceneService : public Vantu::ISceneService {
+class FakeSceneService : public TestSupport::BattleSceneFake {
 public:
-    bool gameScene = true;
-
-    void LoadSceneCoroutine(int, bool) override {}
-    void LoadSceneCoroutine(std::string, bool) override {}
-    void LoadMainMenuScene(bool) override {}
-    Routine LoadScene(int, bool, bool) override { return {}; }
-    Routine LoadScene(std::string, bool, bool) override { return {}; }
-    int CurrentBuildIndex() const override { return gameScene ? 5 : 4; }
-    std::string CurrentSceneName() const override { return {}; }
-    bool IsGameScene() const override { return gameScene; }
-    bool IsMenuScene() const override { return !gameScene; }
-    void OvverideCurrentScene(std::string, int) override {}
-    int Count() const override { return 0; }
-    float CurrentSceneLoadProgress() const override { return 1.0f; }
-    std::vector<GameObject*> GetRootGameObjects() const override { return {}; }
+    FakeSceneService() : BattleSceneFake(true) {}
 };
 
 class BattleEntityTest : public ScenarioTest {

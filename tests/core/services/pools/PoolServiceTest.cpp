@@ -1,3 +1,4 @@
+#include "tests/support/BattleSceneFake.h"
 #include "tests/core/services/pools/PoolTestTypes.h"
 
 #include "core/app/ISceneService.h"
@@ -28,24 +29,9 @@ using namespace PoolTests;
 
 namespace {
 
-/// Answers only whether the loaded scene is a battle.
-class FakeSceneService : public ISceneService {
+class FakeSceneService : public TestSupport::BattleSceneFake {
 public:
-    bool gameScene = false;
-
-    void LoadSceneCoroutine(int, bool) override {}
-    void LoadSceneCoroutine(std::string, bool) override {}
-    void LoadMainMenuScene(bool) override {}
-    Routine LoadScene(int, bool, bool) override { return {}; }
-    Routine LoadScene(std::string, bool, bool) override { return {}; }
-    int CurrentBuildIndex() const override { return -1; }
-    std::string CurrentSceneName() const override { return {}; }
-    bool IsGameScene() const override { return gameScene; }
-    bool IsMenuScene() const override { return !gameScene; }
-    void OvverideCurrentScene(std::string, int) override {}
-    int Count() const override { return 0; }
-    float CurrentSceneLoadProgress() const override { return 1.0f; }
-    std::vector<GameObject*> GetRootGameObjects() const override { return {}; }
+    FakeSceneService() : BattleSceneFake(false) {}
 };
 
 class PoolServiceTest : public ScenarioTest {
