@@ -2,6 +2,16 @@
 
 namespace Vantu {
 
+namespace {
+
+/// The entry's ratio read from `from`'s side: as stored for its A unit, else inverted.
+float RatioFrom(const UnitsRatioSettings::UnitRatioInfo& info, MortalEntityType from) {
+    if (info.AUnitType == from) return info.ABRatio;
+    return info.ABRatio != 0.0f ? 1.0f / info.ABRatio : 0.0f;
+}
+
+}  // namespace
+
 bool UnitsRatioSettings::HasRatio(MortalEntityType from, MortalEntityType to, UnitRatioInfo& info) const {
     for (const UnitRatioInfo& entry : UnitRatioInfos) {
         if (entry.HasUnits(from, to)) {
@@ -14,9 +24,7 @@ bool UnitsRatioSettings::HasRatio(MortalEntityType from, MortalEntityType to, Un
 
 float UnitsRatioSettings::GetRatio(MortalEntityType from, MortalEntityType to) const {
     UnitRatioInfo info;
-    if (!HasRatio(from, to, info)) return 1.0f;
-    if (info.AUnitType == from) return info.ABRatio;
-    return info.ABRatio != 0.0f ? 1.0f / info.ABRatio : 0.0f;
+    return HasRatio(from, to, info) ? RatioFrom(info, from) : 1.0f;
 }
 
 float UnitsRatioSettings::GetUnitPower(MortalEntityType type) {
@@ -30,7 +38,7 @@ float UnitsRatioSettings::GetUnitPower(MortalEntityType type) {
         const auto other = static_cast<MortalEntityType>(number);
         UnitRatioInfo info;
         if (!HasRatio(type, other, info)) continue;
-        sum += GetRatio(type, other);
+        sum += RatioFrom(info, type);
         ++count;
     }
     const float power = count > 0 ? sum / static_cast<float>(count) : 0.0f;

@@ -13,8 +13,9 @@ namespace Vantu {
 /// building and looting, leagues, missions, screens and popups, wallet.
 /// The field list is GameEventsList.h (169 events in declaration order).
 /// Every field is null until the events registry stores its event object;
-/// raisers test the field before raising. The hub maps shown screens and
-/// popups to the more specific "...Showed" events itself (SubscribeUI).
+/// raisers test the field before raising, as Raise does. The hub maps shown
+/// screens and popups to the more specific "...Showed" events itself
+/// (SubscribeUI).
 class GameEvents : public IEventsContainer {
 public:
 #define VANTU_GAME_EVENT(Name, ...) static VEvent<__VA_ARGS__>* Name;

@@ -59,6 +59,13 @@ private:
     }
 };
 
+/// Raises `event` with `args`, unless the hub field is still null because the
+/// events registry has not stored its object yet.
+template <class... Args>
+void Raise(const VEvent<Args...>* event, const std::type_identity_t<Args>&... args) {
+    if (event != nullptr) event->Invoke(args...);
+}
+
 /// `event + action` on the plain event: null (and nothing subscribed) while
 /// the application is not playing, else the same event. Null stays null.
 inline VEvent<>* operator+(VEvent<>* event, const Handler<>& action) {

@@ -18,25 +18,15 @@ struct InputState {
     InputSnapshot current;
     std::array<bool, 3> previousMouse{};
     std::vector<KeyCode> previousKeys;
-    bool registered = false;
 };
 
 InputState& State() {
-    static InputState state;
-    if (!state.registered) {
-        state.registered = true;
-        // World::Reset drops the systems before running the resets, so the
-        // sampling system is simply registered again on next use.
-        StaticState::Register("Input", [] {
-            InputState& s = State();
-            s.source = nullptr;
-            s.systemId = -1;
-            s.touches.clear();
-            s.current = InputSnapshot{};
-            s.previousMouse = {};
-            s.previousKeys.clear();
-        });
-    }
+    // World::Reset drops the systems before running the resets, so the
+    // sampling system is simply registered again on next use.
+    static InputState state = [] {
+        StaticState::Register("Input", [] { State() = InputState{}; });
+        return InputState{};
+    }();
     return state;
 }
 

@@ -132,10 +132,15 @@ void ScriptedInput::Sample(InputSnapshot& out) {
     out.gyroRotationRate = _gyro;
 }
 
-bool ScriptedInput::ElementCentre(const std::string& path, Vector2& centre) {
+namespace {
+RectTransform* ElementRect(const std::string& path) {
     GameObject* element = GameObject::Find(path);
-    if (element == nullptr) return false;
-    auto* rect = dynamic_cast<RectTransform*>(element->transform());
+    return element != nullptr ? dynamic_cast<RectTransform*>(element->transform()) : nullptr;
+}
+}  // namespace
+
+bool ScriptedInput::ElementCentre(const std::string& path, Vector2& centre) {
+    RectTransform* rect = ElementRect(path);
     if (rect == nullptr) return false;
     centre = rect->worldRect().center();
     return true;
@@ -143,8 +148,8 @@ bool ScriptedInput::ElementCentre(const std::string& path, Vector2& centre) {
 
 bool ScriptedInput::TapElement(const std::string& path, int fingerId) {
     EnsureInstalled();
-    Vector2 centre;
-    if (!ElementCentre(path, centre)) {
+    RectTransform* rect = ElementRect(path);
+    if (rect == nullptr) {
         Logger::Log(LogType::Error, "TapElement: no active UI element \"" + path + "\"");
         return false;
     }
@@ -153,10 +158,10 @@ bool ScriptedInput::TapElement(const std::string& path, int fingerId) {
         Logger::Log(LogType::Error, "TapElement: there is no event system to deliver the tap to \"" + path + "\"");
         return false;
     }
-    GameObject* element = GameObject::Find(path);
+    const Vector2 centre = rect->worldRect().center();
     RaycastResult top = events->RaycastTop(centre);
     GameObject* hit = top.gameObject.Get();
-    if (hit == nullptr || !hit->transform()->IsChildOf(element->transform())) {
+    if (hit == nullptr || !hit->transform()->IsChildOf(rect)) {
         std::string onTop = hit != nullptr ? "\"" + hit->name() + "\" is on top" : "nothing takes raycasts there";
         Logger::Log(LogType::Error, "TapElement: \"" + path + "\" cannot be tapped: " + onTop);
         return false;

@@ -148,8 +148,8 @@ void ShapeFrame(const Collider& collider, const Vector3& position, const Quatern
 Vector3 ClosestPointLocal(const ColliderShape& shape, const Vector3& p) {
     switch (shape.kind) {
         case ColliderShape::Kind::Box: {
+            // Clamping leaves a point inside exactly as it is.
             const Vector3& e = shape.halfExtents;
-            if (std::fabs(p.x) <= e.x && std::fabs(p.y) <= e.y && std::fabs(p.z) <= e.z) return p;
             return {Mathf::Clamp(p.x, -e.x, e.x), Mathf::Clamp(p.y, -e.y, e.y), Mathf::Clamp(p.z, -e.z, e.z)};
         }
         case ColliderShape::Kind::Sphere:

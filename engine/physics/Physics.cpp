@@ -50,12 +50,6 @@ bool Accepts(const PhysicsColliderState& cs, int layerMask, bool triggers) {
     return LayerMask(layerMask).Contains(cs.collider->gameObject()->layer());
 }
 
-bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
-PhysicsActor* ActorOf(const btBroadphaseProxy* proxy) {
-    return static_cast<PhysicsActor*>(static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
-}
-
 std::vector<PhysicsActor*>& Candidates() {
     static std::vector<PhysicsActor*> candidates;
     candidates.clear();
@@ -160,20 +154,22 @@ void Cast(Vector3 origin, float radius, Vector3 direction, float maxDistance, in
             if (radius > 0.0f ? start <= radius * radius : (start <= 0.0f && !IsSurfaceOnly(*cs))) continue;
             btTransform pose = Pose(cs->origin, cs->rotation);
             RaycastHit hit;
+            // The sweep and the ray report through different callback types with the same fields.
+            auto read = [&](const auto& result) {
+                if (!result.hasHit()) return false;
+                hit.point = FromBt(result.m_hitPointWorld);
+                hit.normal = FromBt(result.m_hitNormalWorld);
+                hit.distance = result.m_closestHitFraction * distance;
+                return true;
+            };
             if (radius > 0.0f) {
                 btCollisionWorld::ClosestConvexResultCallback result(from, to);
                 btCollisionWorld::objectQuerySingle(&sweep, fromPose, toPose, actor->object, cs->shape, pose, result, 0.0f);
-                if (!result.hasHit()) continue;
-                hit.point = FromBt(result.m_hitPointWorld);
-                hit.normal = FromBt(result.m_hitNormalWorld);
-                hit.distance = result.m_closestHitFraction * distance;
+                if (!read(result)) continue;
             } else {
                 btCollisionWorld::ClosestRayResultCallback result(from, to);
                 btCollisionWorld::rayTestSingle(fromPose, toPose, actor->object, cs->shape, pose, result);
-                if (!result.hasHit()) continue;
-                hit.point = FromBt(result.m_hitPointWorld);
-                hit.normal = FromBt(result.m_hitNormalWorld);
-                hit.distance = result.m_closestHitFraction * distance;
+                if (!read(result)) continue;
             }
             if (hit.normal.sqrMagnitude() > 0.0f) hit.normal = hit.normal.normalized();
             hit.collider = cs->collider;

@@ -7,7 +7,6 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 using namespace PhysicsBullet;
@@ -15,7 +14,7 @@ using namespace PhysicsBullet;
 namespace {
 // A velocity or force that is not finite would reach the transform through the step.
 bool Refused(const Vector3& v, const Rigidbody* body, const char* what) {
-    if (std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z)) return false;
+    if (Finite(v)) return false;
     Logger::Log(LogType::Error, std::string("Rigidbody: ") + what + " is not finite; ignored", body);
     return true;
 }
@@ -145,8 +144,4 @@ bool PhysicsWorld::IsSleeping(const Rigidbody* body) const {
 
 void PhysicsWorld::WakeUp(Rigidbody* body) {
     if (btRigidBody* rb = RigidOf(body, *this)) rb->activate(true);
-}
-
-void PhysicsWorld::QueueMove(Rigidbody* body) {
-    if (PhysicsBodyState* state = FindBody(body->GetInstanceID())) state->movePending = true;
 }

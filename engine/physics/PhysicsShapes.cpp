@@ -86,6 +86,12 @@ bool FiniteMatrix(const Matrix4x4& m) {
     return true;
 }
 
+bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+PhysicsActor* ActorOf(const btBroadphaseProxy* proxy) {
+    return static_cast<PhysicsActor*>(static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
+}
+
 bool ReadPose(PhysicsColliderState& state) {
     Transform* t = state.transform;
     state.lastMatrix = t->localToWorldMatrix();

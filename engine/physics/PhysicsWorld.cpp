@@ -27,10 +27,6 @@ bool SameMatrix(const Matrix4x4& a, const Matrix4x4& b) { return std::memcmp(&a,
 PhysicsWorld* g_world = nullptr;
 int g_systemId = -1;
 
-PhysicsActor* ActorOf(const btBroadphaseProxy* proxy) {
-    return static_cast<PhysicsActor*>(static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
-}
-
 // Which pairs the broad phase keeps: the layer matrix, never two parts of one
 // body, triggers only with a body on one side, solid pairs only with a
 // dynamic body (kinematic and static pairs have nothing to resolve).
@@ -140,7 +136,6 @@ PhysicsWorld& PhysicsWorld::Get() {
 
 btDiscreteDynamicsWorld* PhysicsWorld::bullet() const { return &_impl->world; }
 btBroadphaseInterface* PhysicsWorld::broadphase() const { return &_impl->broadphase; }
-PhysicsContacts& PhysicsWorld::contacts() { return _impl->contacts; }
 std::vector<PhysicsColliderState*>& PhysicsWorld::scratch() { return _impl->scratch; }
 
 PhysicsColliderState* PhysicsWorld::FindCollider(InstanceId id) const {
@@ -373,7 +368,8 @@ void PhysicsWorld::AddBody(Rigidbody* body) {
     RebuildBodyActor(*actor);
     rb->setLinearVelocity(ToBt(body->_velocity) * rb->getLinearFactor());
     rb->setAngularVelocity(ToBt(body->_angularVelocity) * rb->getAngularFactor());
-    if (body->_movePosition || body->_moveRotation) QueueMove(body);
+    // Moves asked for while the body took no part wait for the next step.
+    if (body->_movePosition || body->_moveRotation) state.movePending = true;
 
     // Colliders already registered below that now belong to this body.
     for (Collider* collider : body->gameObject()->GetComponentsInChildren<Collider>()) {

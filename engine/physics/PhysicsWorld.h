@@ -14,6 +14,7 @@
 // Engine use only: the Bullet world behind the physics components. Bullet
 // types are only named here; their headers stay in the .cpp files.
 class btBroadphaseInterface;
+struct btBroadphaseProxy;
 class btQuaternion;
 class btTransform;
 class btVector3;
@@ -24,7 +25,6 @@ class btCompoundShape;
 class btDiscreteDynamicsWorld;
 class btRigidBody;
 class btTriangleMesh;
-class PhysicsContacts;
 class Rigidbody;
 class Transform;
 struct PhysicsActor;
@@ -94,6 +94,9 @@ void DeleteShape(PhysicsColliderState& state);
 /// changed. A transform that is not finite is logged and leaves the pose as it was.
 bool ReadPose(PhysicsColliderState& state);
 bool FiniteMatrix(const Matrix4x4& m);
+bool Finite(const Vector3& v);
+/// The actor a broad-phase entry belongs to (null for an object that is not ours).
+PhysicsActor* ActorOf(const btBroadphaseProxy* proxy);
 }  // namespace PhysicsBullet
 
 /// The physics of the one World: created on first use, stepped by a
@@ -122,8 +125,6 @@ public:
     /// Mass, drag, gravity use, constraints or detection mode changed.
     void ApplyBodySettings(Rigidbody* body);
     void SetGravity(const Vector3& gravity);
-    /// MovePosition/MoveRotation wait for the next step.
-    void QueueMove(Rigidbody* body);
 
     // The simulated state of a registered body.
     Vector3 GetVelocity(const Rigidbody* body) const;
@@ -155,7 +156,6 @@ public:
     btBroadphaseInterface* broadphase() const;
     /// The box around every actor (empty when there is none).
     bool WorldBounds(Vector3& min, Vector3& max) const;
-    PhysicsContacts& contacts();
     /// Scratch space for queries, reused so that they do not allocate.
     std::vector<PhysicsColliderState*>& scratch();
 

@@ -11,28 +11,32 @@ void Rigidbody::OnDisable() {
     if (PhysicsWorld* world = PhysicsWorld::instance()) world->RemoveBody(this);
 }
 
+void Rigidbody::SettingsChanged() {
+    if (_state != nullptr) PhysicsWorld::Get().ApplyBodySettings(this);
+}
+
 void Rigidbody::SetMass(float mass) {
     if (!(mass > 0.0f)) {
         Logger::Log(LogType::Error, "Rigidbody::SetMass: the mass must be positive", this);
         return;
     }
     _mass = mass;
-    if (_state != nullptr) PhysicsWorld::Get().ApplyBodySettings(this);
+    SettingsChanged();
 }
 
 void Rigidbody::SetDrag(float drag) {
     _drag = drag;
-    if (_state != nullptr) PhysicsWorld::Get().ApplyBodySettings(this);
+    SettingsChanged();
 }
 
 void Rigidbody::SetAngularDrag(float drag) {
     _angularDrag = drag;
-    if (_state != nullptr) PhysicsWorld::Get().ApplyBodySettings(this);
+    SettingsChanged();
 }
 
 void Rigidbody::SetUseGravity(bool value) {
     _useGravity = value;
-    if (_state != nullptr) PhysicsWorld::Get().ApplyBodySettings(this);
+    SettingsChanged();
 }
 
 void Rigidbody::SetIsKinematic(bool value) {
@@ -43,12 +47,12 @@ void Rigidbody::SetIsKinematic(bool value) {
 
 void Rigidbody::SetConstraints(RigidbodyConstraints constraints) {
     _constraints = constraints;
-    if (_state != nullptr) PhysicsWorld::Get().ApplyBodySettings(this);
+    SettingsChanged();
 }
 
 void Rigidbody::SetCollisionDetectionMode(CollisionDetectionMode mode) {
     _collisionDetectionMode = mode;
-    if (_state != nullptr) PhysicsWorld::Get().ApplyBodySettings(this);
+    SettingsChanged();
 }
 
 Vector3 Rigidbody::velocity() const { return _state != nullptr ? PhysicsWorld::Get().GetVelocity(this) : _velocity; }

@@ -70,6 +70,9 @@ protected:
 private:
     friend class PhysicsWorld;
 
+    /// A registered body hands the changed settings to the physics world.
+    void SettingsChanged();
+
     float _mass = 1.0f;
     float _drag = 0.0f;
     float _angularDrag = 0.05f;

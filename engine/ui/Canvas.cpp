@@ -31,12 +31,10 @@ struct CanvasRegistry {
 };
 
 CanvasRegistry& Registry() {
-    static CanvasRegistry registry;
-    static bool registered = false;
-    if (!registered) {
-        registered = true;
+    static CanvasRegistry registry = [] {
         StaticState::Register("Canvas.registry", [] { Registry() = CanvasRegistry{}; });
-    }
+        return CanvasRegistry{};
+    }();
     return registry;
 }
 
@@ -81,11 +79,8 @@ int Canvas::sortingOrder() const {
 }
 
 Canvas* Canvas::parentCanvas() const {
-    if (gameObject() == nullptr) return nullptr;
-    for (Transform* t = transform()->parent(); t != nullptr; t = t->parent()) {
-        if (Canvas* canvas = EnabledCanvasOn(t->gameObject())) return canvas;
-    }
-    return nullptr;
+    // The nearest canvas from the parent up (a transform is its own starting point).
+    return gameObject() != nullptr ? Of(transform()->parent()) : nullptr;
 }
 
 bool Canvas::isRootCanvas() const { return parentCanvas() == nullptr; }

@@ -107,13 +107,7 @@ Rect Graphic::GetPixelAdjustedRect() const {
 
 void Graphic::OnPopulateMesh(VertexHelper& vh) {
     Rect r = GetPixelAdjustedRect();
-    std::array<UIVertex, 4> quad{
-        UIVertex{{r.xMin(), r.yMin(), 0.0f}, _color, {0.0f, 0.0f}},
-        UIVertex{{r.xMin(), r.yMax(), 0.0f}, _color, {0.0f, 1.0f}},
-        UIVertex{{r.xMax(), r.yMax(), 0.0f}, _color, {1.0f, 1.0f}},
-        UIVertex{{r.xMax(), r.yMin(), 0.0f}, _color, {1.0f, 0.0f}},
-    };
-    vh.AddUIVertexQuad(quad);
+    vh.AddRectQuad(r.min(), r.max(), {0.0f, 0.0f}, {1.0f, 1.0f}, _color);
 }
 
 void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {

@@ -43,12 +43,7 @@ Vector4 UVsOf(const Sprite* sprite) { return sprite != nullptr ? sprite->outerUV
 
 void AddQuad(VertexHelper& vh, Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax, const Color& color) {
     if (max.x <= min.x || max.y <= min.y) return;
-    vh.AddUIVertexQuad({
-        UIVertex{{min.x, min.y, 0.0f}, color, {uvMin.x, uvMin.y}},
-        UIVertex{{min.x, max.y, 0.0f}, color, {uvMin.x, uvMax.y}},
-        UIVertex{{max.x, max.y, 0.0f}, color, {uvMax.x, uvMax.y}},
-        UIVertex{{max.x, min.y, 0.0f}, color, {uvMax.x, uvMin.y}},
-    });
+    vh.AddRectQuad(min, max, uvMin, uvMax, color);
 }
 
 // A radial sweep in the rectangle's unit square: around `centre`, from

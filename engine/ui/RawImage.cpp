@@ -27,13 +27,7 @@ void RawImage::SetNativeSize() {
 
 void RawImage::OnPopulateMesh(VertexHelper& vh) {
     Rect r = GetPixelAdjustedRect();
-    const Color& c = color();
-    vh.AddUIVertexQuad({
-        UIVertex{{r.xMin(), r.yMin(), 0.0f}, c, {_uvRect.xMin(), _uvRect.yMin()}},
-        UIVertex{{r.xMin(), r.yMax(), 0.0f}, c, {_uvRect.xMin(), _uvRect.yMax()}},
-        UIVertex{{r.xMax(), r.yMax(), 0.0f}, c, {_uvRect.xMax(), _uvRect.yMax()}},
-        UIVertex{{r.xMax(), r.yMin(), 0.0f}, c, {_uvRect.xMax(), _uvRect.yMin()}},
-    });
+    vh.AddRectQuad(r.min(), r.max(), _uvRect.min(), _uvRect.max(), color());
 }
 
 void RawImage::VisitFields(FieldVisitor& v) {

@@ -30,6 +30,22 @@ void Shape::AddBand(VertexHelper& vh, const std::vector<Vector2>& inner, const s
     }
 }
 
+void Shape::AddFan(VertexHelper& vh, Vector2 centre, const std::vector<Vector2>& outline, bool closed) const {
+    int first = vh.currentVertCount();
+    vh.AddVert({centre.x, centre.y, 0.0f}, color(), {0.5f, 0.5f});
+    for (Vector2 p : outline) vh.AddVert({p.x, p.y, 0.0f}, color(), {0.0f, 0.0f});
+    int n = static_cast<int>(outline.size());
+    int segments = closed ? n : n - 1;
+    for (int i = 0; i < segments; ++i) vh.AddTriangle(first, first + 1 + i, first + 1 + (i + 1) % n);
+}
+
+void Shape::AddFringe(VertexHelper& vh, const std::vector<Vector2>& outline, const std::vector<Vector2>& grown,
+                      bool closed) const {
+    Color faded = color();
+    faded.a = 0.0f;
+    AddBand(vh, outline, grown, color(), faded, closed);
+}
+
 void Shape::VisitFields(FieldVisitor& v) {
     MaskableGraphic::VisitFields(v);
     Visit(v, "blur", _blur);
@@ -75,11 +91,7 @@ void RoundedRectangle::OnPopulateMesh(VertexHelper& vh) {
     std::vector<Vector2> outer = Outline(r, rad);
     float half = std::min(r.width, r.height) / 2.0f;
     if (_thickness <= 0.0f || _thickness >= half) {
-        int centre = vh.currentVertCount();
-        vh.AddVert({r.center().x, r.center().y, 0.0f}, color(), {0.5f, 0.5f});
-        for (Vector2 p : outer) vh.AddVert({p.x, p.y, 0.0f}, color(), {0.0f, 0.0f});
-        int n = static_cast<int>(outer.size());
-        for (int i = 0; i < n; ++i) vh.AddTriangle(centre, centre + 1 + i, centre + 1 + (i + 1) % n);
+        AddFan(vh, r.center(), outer, true);
     } else {
         Rect inset = Rect::MinMaxRect(r.xMin() + _thickness, r.yMin() + _thickness, r.xMax() - _thickness,
                                       r.yMax() - _thickness);
@@ -87,9 +99,7 @@ void RoundedRectangle::OnPopulateMesh(VertexHelper& vh) {
     }
     if (_blur > 0.0f) {
         Rect grown = Rect::MinMaxRect(r.xMin() - _blur, r.yMin() - _blur, r.xMax() + _blur, r.yMax() + _blur);
-        Color faded = color();
-        faded.a = 0.0f;
-        AddBand(vh, outer, Outline(grown, rad + _blur), color(), faded, true);
+        AddFringe(vh, outer, Outline(grown, rad + _blur), true);
     }
 }
 
@@ -129,18 +139,11 @@ void Circle::OnPopulateMesh(VertexHelper& vh) {
     };
     std::vector<Vector2> outer = ring(radii);
     if (_thickness <= 0.0f || _thickness >= std::min(radii.x, radii.y)) {
-        int centre = vh.currentVertCount();
-        vh.AddVert({c.x, c.y, 0.0f}, color(), {0.5f, 0.5f});
-        for (Vector2 p : outer) vh.AddVert({p.x, p.y, 0.0f}, color(), {0.0f, 0.0f});
-        for (int i = 0; i < steps; ++i) vh.AddTriangle(centre, centre + 1 + i, centre + 2 + i);
+        AddFan(vh, c, outer, false);
     } else {
         AddBand(vh, ring({radii.x - _thickness, radii.y - _thickness}), outer, color(), color(), false);
     }
-    if (_blur > 0.0f) {
-        Color faded = color();
-        faded.a = 0.0f;
-        AddBand(vh, outer, ring({radii.x + _blur, radii.y + _blur}), color(), faded, false);
-    }
+    if (_blur > 0.0f) AddFringe(vh, outer, ring({radii.x + _blur, radii.y + _blur}), false);
 }
 
 void Circle::VisitFields(FieldVisitor& v) {

@@ -20,6 +20,12 @@ protected:
     /// also joins the last points to the first.
     static void AddBand(VertexHelper& vh, const std::vector<Vector2>& inner, const std::vector<Vector2>& outer,
                         const Color& innerColor, const Color& outerColor, bool closed);
+    /// Fills the outline in the graphic's colour as a fan around `centre`;
+    /// a closed outline also joins its last point to the first.
+    void AddFan(VertexHelper& vh, Vector2 centre, const std::vector<Vector2>& outline, bool closed) const;
+    /// The blur fringe: from `outline` in the graphic's colour out to `grown`, transparent.
+    void AddFringe(VertexHelper& vh, const std::vector<Vector2>& outline, const std::vector<Vector2>& grown,
+                   bool closed) const;
 
     float _blur = 0.0f;
 };

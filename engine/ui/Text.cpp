@@ -212,13 +212,8 @@ void Text::OnPopulateMesh(VertexHelper& vh) {
         for (const TextGlyph& g : line.glyphs) {
             float advance = TextMetrics::Advance(g.codePoint) * g.size;
             if (g.codePoint != U' ' && g.codePoint != U'\t') {
-                Color c = g.color.value_or(color());
-                vh.AddUIVertexQuad({
-                    UIVertex{{x, bottom, 0.0f}, c, {0.0f, 0.0f}},
-                    UIVertex{{x, bottom + g.size, 0.0f}, c, {0.0f, 1.0f}},
-                    UIVertex{{x + advance, bottom + g.size, 0.0f}, c, {1.0f, 1.0f}},
-                    UIVertex{{x + advance, bottom, 0.0f}, c, {1.0f, 0.0f}},
-                });
+                vh.AddRectQuad({x, bottom}, {x + advance, bottom + g.size}, {0.0f, 0.0f}, {1.0f, 1.0f},
+                               g.color.value_or(color()));
             }
             x += advance;
         }

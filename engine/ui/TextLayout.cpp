@@ -1,9 +1,10 @@
 #include <engine/ui/TextLayout.h>
 
+#include <engine/text/Format.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -75,11 +76,8 @@ std::optional<Color> ParseColorValue(std::string_view value) {
 }
 
 std::optional<float> ParseSizeValue(std::string_view value) {
-    std::string text(Unquote(value));
-    if (text.empty()) return std::nullopt;
-    char* end = nullptr;
-    float size = std::strtof(text.c_str(), &end);
-    if (end == nullptr || *end != '\0' || !(size > 0.0f)) return std::nullopt;
+    std::optional<float> size = ParseFloat(Unquote(value));
+    if (!size.has_value() || !(*size > 0.0f)) return std::nullopt;
     return size;
 }
 

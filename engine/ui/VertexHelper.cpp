@@ -17,6 +17,15 @@ void VertexHelper::AddUIVertexQuad(const std::array<UIVertex, 4>& quad) {
     AddTriangle(start + 2, start + 3, start);
 }
 
+void VertexHelper::AddRectQuad(Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax, const Color& color) {
+    AddUIVertexQuad({
+        UIVertex{{min.x, min.y, 0.0f}, color, {uvMin.x, uvMin.y}},
+        UIVertex{{min.x, max.y, 0.0f}, color, {uvMin.x, uvMax.y}},
+        UIVertex{{max.x, max.y, 0.0f}, color, {uvMax.x, uvMax.y}},
+        UIVertex{{max.x, min.y, 0.0f}, color, {uvMax.x, uvMin.y}},
+    });
+}
+
 UIVertex VertexHelper::GetVertex(int index) const {
     if (index < 0 || index >= currentVertCount()) return {};
     return _vertices[static_cast<std::size_t>(index)];

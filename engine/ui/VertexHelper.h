@@ -34,6 +34,8 @@ public:
     void AddTriangle(int a, int b, int c);
     /// Four vertices (bottom-left, top-left, top-right, bottom-right) and the two triangles between them.
     void AddUIVertexQuad(const std::array<UIVertex, 4>& quad);
+    /// The axis-aligned quad from `min` to `max`, its texture coordinates running from `uvMin` to `uvMax`.
+    void AddRectQuad(Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax, const Color& color);
 
     /// Null-safe reads for tests and modifiers; out-of-range indices answer a default vertex.
     UIVertex GetVertex(int index) const;

@@ -61,8 +61,7 @@ AttackCommand::AttackCommand(MortalEntity* sender, float damageFactor, float ovv
     _senderPosition = sender->Position();
     _attackPower = sender->GetDamage();
     _baseModifiedAttackPower = sender->GetDamageBaseModified();
-    for (const DamageModifier& modifier : sender->EntityData.CurrentStats.DamageModifiers)
-        _damageModifiers.push_back({modifier.UnitType, modifier.DamageMultiplier});
+    _damageModifiers = sender->EntityData.CurrentStats.DamageModifiers;
 }
 
 bool AttackCommand::IsSenderInSameUse() const {
@@ -74,17 +73,10 @@ Vector3 AttackCommand::SenderPosition() const {
     return IsSenderInSameUse() ? _sender.Get()->Position() : _senderPosition;
 }
 
-float AttackCommand::TargetMultiplierFor(MortalEntityType receiverType) const {
-    for (const TargetMultiplier& modifier : _damageModifiers) {
-        if (modifier.UnitType == receiverType) return modifier.DamageMultiplier;
-    }
-    return 1.0f;
-}
-
 float AttackCommand::GetDamage(const MortalEntity* receiver) const {
     if (OvveridedDamage > 0.0f) return OvveridedDamage;
     if (receiver == nullptr) return 0.0f;
-    const float multiplier = TargetMultiplierFor(receiver->GetMortalEntityType());
+    const float multiplier = DamageMultiplierFor(_damageModifiers, receiver->GetMortalEntityType());
     if (TakesBaseDamage(receiver)) return _baseModifiedAttackPower * DamageFactor * multiplier;
     if (ScalesWithSidePower(_senderType))
         return _baseModifiedAttackPower * GetStatsMultiplierByPower(_senderArmyType) * DamageFactor * multiplier;

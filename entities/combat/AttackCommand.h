@@ -1,5 +1,6 @@
 #pragma once
 #include "entities/EntityTypes.h"
+#include "entities/units/DamageModifier.h"
 
 #include <engine/core/Ref.h>
 #include <engine/math/Vector3.h>
@@ -21,12 +22,6 @@ class MortalEntity;
 /// never takes the side or the stats of the sender's next use.
 class AttackCommand {
 public:
-    /// One entry of the sender's damage modifiers, as taken.
-    struct TargetMultiplier {
-        MortalEntityType UnitType = MortalEntityType::None;
-        float DamageMultiplier = 1.0f;
-    };
-
     /// Takes the sender's side and attack numbers now. `ovveridedDamage` > 0
     /// is the exact damage of the blow.
     AttackCommand(MortalEntity* sender, float damageFactor, float ovveridedDamage);
@@ -62,8 +57,6 @@ public:
     static bool TryGetDefaultSender(MortalEntity* target, MortalEntity*& sender);
 
 private:
-    float TargetMultiplierFor(MortalEntityType receiverType) const;
-
     Ref<MortalEntity> _sender;
     int _senderUse = 0;
     bool _hasSenderArmy = false;
@@ -72,7 +65,8 @@ private:
     Vector3 _senderPosition;
     float _attackPower = 0.0f;
     float _baseModifiedAttackPower = 0.0f;
-    std::vector<TargetMultiplier> _damageModifiers;
+    /// The sender's damage modifiers, as taken.
+    std::vector<DamageModifier> _damageModifiers;
 };
 
 }  // namespace Vantu::Entities

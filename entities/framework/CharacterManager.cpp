@@ -16,7 +16,6 @@
 #include <engine/core/StaticState.h>
 
 #include <string>
-#include <type_traits>
 
 namespace Vantu::Managers {
 
@@ -32,11 +31,6 @@ Overrides g_overrides;
 IGameService* Game() { return g_overrides.game != nullptr ? g_overrides.game : Services::Game(); }
 ISceneService* Scene() { return g_overrides.scene != nullptr ? g_overrides.scene : Services::Scene(); }
 IPoolService* Pools() { return g_overrides.pools != nullptr ? g_overrides.pools : Services::Pools(); }
-
-template <class... Args>
-void Raise(VEvent<Args...>* event, const std::type_identity_t<Args>&... args) {
-    if (event != nullptr) event->Invoke(args...);
-}
 
 bool IsCharacterAnnounced() {
     ISceneService* scene = Scene();

@@ -44,7 +44,7 @@ void MortalEntity::RegisterArmyController(ArmyController* controller) {
     _armyController = controller;
     if (controller != nullptr) controller->AddEntity(this);
     CreateBars();
-    if (GameEvents::OnMortalEntityArmyRegistered != nullptr) GameEvents::OnMortalEntityArmyRegistered->Invoke(this);
+    Raise(GameEvents::OnMortalEntityArmyRegistered, this);
 }
 
 bool MortalEntity::TryGetArmyType(ArmyType& armyType) const {

@@ -65,7 +65,7 @@ void MortalEntity::Attack() {
 void MortalEntity::StartAttackCycle(std::shared_ptr<AttackCommand> command, MortalEntity* enemy) {
     ResetAttackDelay();
     _hitDelayCoroutine = StartRoutine(HitRoutine(std::move(command), enemy, enemy->UseIndex()));
-    if (GameEvents::OnMortalEntityAttackStarted != nullptr) GameEvents::OnMortalEntityAttackStarted->Invoke(this);
+    Raise(GameEvents::OnMortalEntityAttackStarted, this);
     OnAttackStarted.Invoke();
 }
 
@@ -117,13 +117,11 @@ void MortalEntity::StartAttackHit(AttackCommand& command, MortalEntity* enemy) {
 
 void MortalEntity::ApplyMainTargetAttackHit(AttackCommand& command, MortalEntity* enemy, Vector3 center) {
     ApplyAttackHit(command, enemy, center);
-    if (GameEvents::OnMortalEntityMainTargetAttackHitCompleted != nullptr)
-        GameEvents::OnMortalEntityMainTargetAttackHitCompleted->Invoke(this);
+    Raise(GameEvents::OnMortalEntityMainTargetAttackHitCompleted, this);
 }
 
 void MortalEntity::ApplyDestinationAttackHit(AttackCommand& /*command*/, Vector3 /*center*/) {
-    if (GameEvents::OnMortalEntityDestinationAttackCompleted != nullptr)
-        GameEvents::OnMortalEntityDestinationAttackCompleted->Invoke(this);
+    Raise(GameEvents::OnMortalEntityDestinationAttackCompleted, this);
 }
 
 bool MortalEntity::CanProcessAttackHit(MortalEntity* entity) { return ProcceedFoundedTarget(entity); }
@@ -133,7 +131,7 @@ void MortalEntity::ApplyAttackHit(AttackCommand& command, MortalEntity* enemy, V
 }
 
 void MortalEntity::OnAttackCompleted() {
-    if (GameEvents::OnMortalEntityAttackCompleted != nullptr) GameEvents::OnMortalEntityAttackCompleted->Invoke(this);
+    Raise(GameEvents::OnMortalEntityAttackCompleted, this);
 }
 
 // ---- Energy and skills ----

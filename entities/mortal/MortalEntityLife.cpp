@@ -44,7 +44,7 @@ void MortalEntity::Hit(AttackCommand& attackCommand) {
     if (!IsAlive()) damage = hitPointsBefore - EntityData.CurrentHitPoints;
 
     OnDamageReceivedFrom.Invoke(damage, sender);
-    if (GameEvents::OnMortalEntityDamageReceived != nullptr) GameEvents::OnMortalEntityDamageReceived->Invoke(this, damage);
+    Raise(GameEvents::OnMortalEntityDamageReceived, this, damage);
 
     if (wasAlive && !IsAlive()) OnKilledBy(attackCommand);
 }
@@ -70,19 +70,19 @@ void MortalEntity::Die() {
     StopHitCoroutine(false);
     OnDiedMounting();
     OnKilledByFeedback();
-    if (GameEvents::OnMortalEntityDied != nullptr) GameEvents::OnMortalEntityDied->Invoke(this);
+    Raise(GameEvents::OnMortalEntityDied, this);
 }
 
 void MortalEntity::OnKilledBy(AttackCommand& attackCommand) {
     MortalEntity* sender = attackCommand.Sender();
-    if (GameEvents::OnMortalEntityKilled != nullptr) GameEvents::OnMortalEntityKilled->Invoke(this, sender);
+    Raise(GameEvents::OnMortalEntityKilled, this, sender);
     OnKilledByEntity.Invoke(this, sender);
     ArmyType ownArmy = ArmyType::Neutral;
     if (!TryGetArmyType(ownArmy)) return;
     if (ownArmy == ArmyType::Player) {
-        if (GameEvents::OnPlayerEntityKilled != nullptr) GameEvents::OnPlayerEntityKilled->Invoke(this, sender);
+        Raise(GameEvents::OnPlayerEntityKilled, this, sender);
     } else if (ownArmy == ArmyType::Enemy) {
-        if (GameEvents::OnEnemyEntityKilled != nullptr) GameEvents::OnEnemyEntityKilled->Invoke(this, sender);
+        Raise(GameEvents::OnEnemyEntityKilled, this, sender);
     }
 }
 

@@ -34,14 +34,6 @@ namespace {
 
 float SqrDistance(const Vector3& a, const Vector3& b) { return (a - b).sqrMagnitude(); }
 
-/// Stats-registry preferences of a kind; kinds without settings have none.
-bool IsListedPriority(MortalEntityType sender, MortalEntityType target) {
-    return Managers::StatsManager::HasData(sender) && Managers::StatsManager::IsTargetPriority(sender, target);
-}
-bool IsListedUnreachable(MortalEntityType sender, MortalEntityType target) {
-    return Managers::StatsManager::HasData(sender) && Managers::StatsManager::IsTargetUnreachable(sender, target);
-}
-
 bool IsGameOver() {
     IGameService* game = Services::Game();
     return game != nullptr && game->IsGameOver();
@@ -218,8 +210,8 @@ bool MortalEntity::ProcceedFoundedTarget(MortalEntity* target) {
     if (target == nullptr || !target->IsAlive()) return false;
     ArmyType targetArmy = ArmyType::Neutral;
     if (target->TryGetArmyType(targetArmy) && !IsSameArmy(target) &&
-        !IsListedUnreachable(_mortalEntityType, target->GetMortalEntityType()) &&
-        !IsListedUnreachable(_mortalEntityType, target->GetMortalEntitySubType())) {
+        !Managers::StatsManager::IsTargetUnreachable(_mortalEntityType, target->GetMortalEntityType()) &&
+        !Managers::StatsManager::IsTargetUnreachable(_mortalEntityType, target->GetMortalEntitySubType())) {
         bool allowed = true;
         if (target->GetMortalEntityType() == MortalEntityType::Dummy) {
             auto* dummy = dynamic_cast<Dummy*>(target);
@@ -272,8 +264,8 @@ bool MortalEntity::IsReachable() const { return _isReachable; }
 
 bool MortalEntity::IsTargetPriority(const MortalEntity* target) const {
     if (target == nullptr) return false;
-    return IsListedPriority(_mortalEntityType, target->GetMortalEntityType()) ||
-           IsListedPriority(_mortalEntityType, target->GetMortalEntitySubType());
+    return Managers::StatsManager::IsTargetPriority(_mortalEntityType, target->GetMortalEntityType()) ||
+           Managers::StatsManager::IsTargetPriority(_mortalEntityType, target->GetMortalEntitySubType());
 }
 
 bool MortalEntity::CanReach(MortalEntity* entity) { return entity != nullptr && entity->IsReachable(); }

@@ -17,9 +17,9 @@ constexpr int BUILDING_POINTS = 5;
 constexpr int LOCKED_TOWER_POINTS = 5;
 constexpr int UNLOCKED_TOWER_POINTS = 100;
 
+// Kinds without settings prefer nothing: the registry answers false for them.
 bool SenderPrefers(const MortalEntity* sender, MortalEntityType target) {
-    const MortalEntityType type = sender->GetMortalEntityType();
-    return Managers::StatsManager::HasData(type) && Managers::StatsManager::IsTargetPriority(type, target);
+    return Managers::StatsManager::IsTargetPriority(sender->GetMortalEntityType(), target);
 }
 
 }  // namespace

@@ -12,10 +12,7 @@
 namespace Vantu {
 
 float MortalEntityStats::GetDamageModifier(MortalEntityType targetType) const {
-    for (const DamageModifier& modifier : DamageModifiers) {
-        if (modifier.UnitType == targetType) return modifier.DamageMultiplier;
-    }
-    return 1.0f;
+    return DamageMultiplierFor(DamageModifiers, targetType);
 }
 
 float MortalEntityStats::EnergyReward(ArmyType killedByArmy) const {

@@ -2,8 +2,9 @@
 
 #include "core/util/Debug.h"
 
+#include <engine/math/Mathf.h>
+
 #include <algorithm>
-#include <cmath>
 
 namespace Vantu {
 
@@ -16,8 +17,6 @@ float ProgressionStep(int i, float levelsLerp) {
     if (levelsLerp <= 0.0f) return i <= 1 ? 0.0f : 1.0f;
     return std::clamp(static_cast<float>(i - 1) / levelsLerp, 0.0f, 1.0f);
 }
-
-float Lerp(const Vector2& range, float t) { return range.x + (range.y - range.x) * t; }
 
 float Combine(ModifierApplyType type, float value, float base, float current) {
     switch (type) {
@@ -49,7 +48,7 @@ void Apply(const MortalEntityStatsModifier& modifier, const MortalEntityStats& b
             change(base.AttackInfo.AttackTime, stats.AttackInfo.AttackTime);
             float hitFrame = static_cast<float>(stats.AttackInfo.HitFrame);
             change(static_cast<float>(base.AttackInfo.HitFrame), hitFrame);
-            stats.AttackInfo.HitFrame = static_cast<int>(StatsExtensions::RoundHalfToEven(hitFrame));
+            stats.AttackInfo.HitFrame = Mathf::RoundToInt(hitFrame);
             break;
         }
         case ModifierParameterType::HP: change(base.MaxHitPoints, stats.MaxHitPoints); break;
@@ -76,16 +75,18 @@ MortalEntityStats StatsExtensions::ApplyUpgradeLevel(MortalEntityStats stats) {
     float hitPoints = stats.MaxHitPoints;
     float attack = stats.AttackPower;
     float power = static_cast<float>(stats.PowerRating);
+    const Vector2 powerRange = stats.GeometricProgressionPowerMultiplier;
+    const Vector2 range = stats.GeometricProgressionMultiplier;
     for (int i = 1; i <= stats._currentUpgradeLevel; ++i) {
         const float t = ProgressionStep(i, stats.ProgressionLevelsLerp);
-        power *= Lerp(stats.GeometricProgressionPowerMultiplier, t);
-        const float multiplier = Lerp(stats.GeometricProgressionMultiplier, t);
+        power *= Mathf::Lerp(powerRange.x, powerRange.y, t);
+        const float multiplier = Mathf::Lerp(range.x, range.y, t);
         hitPoints *= multiplier;
         attack *= multiplier;
     }
-    stats.AttackPower = static_cast<float>(RoundHalfToEven(attack));
-    stats.MaxHitPoints = static_cast<float>(RoundHalfToEven(hitPoints));
-    stats.PowerRating = static_cast<int>(RoundHalfToEven(power));
+    stats.AttackPower = Mathf::Round(attack);
+    stats.MaxHitPoints = Mathf::Round(hitPoints);
+    stats.PowerRating = Mathf::RoundToInt(power);
     return stats;
 }
 
@@ -107,15 +108,6 @@ MortalEntityStats StatsExtensions::ApplyModifiers(MortalEntityStats stats, const
 
 MortalEntityStats StatsExtensions::ApplyModifiers(const MortalEntityStats& stats, const Modifiers& modifiers) {
     return ApplyModifiers(stats, stats, modifiers);
-}
-
-double StatsExtensions::RoundHalfToEven(double value) {
-    if (!std::isfinite(value)) return value;
-    const double floor = std::floor(value);
-    const double fraction = value - floor;
-    if (fraction < 0.5) return floor;
-    if (fraction > 0.5) return floor + 1.0;
-    return std::fmod(floor, 2.0) == 0.0 ? floor : floor + 1.0;
 }
 
 }  // namespace Vantu

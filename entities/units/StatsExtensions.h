@@ -27,9 +27,6 @@ public:
                                             const Modifiers& modifiers);
     /// The same with a copy of `stats` as its own base.
     static MortalEntityStats ApplyModifiers(const MortalEntityStats& stats, const Modifiers& modifiers);
-
-    /// Nearest integer of `value`, an exact half going to the even neighbour.
-    static double RoundHalfToEven(double value);
 };
 
 }  // namespace Vantu

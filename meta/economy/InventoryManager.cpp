@@ -42,15 +42,10 @@ int PlayerLevel() {
     return GameStorage::Data().Level;
 }
 
-const MetaConfig::UnitUnlockData* FindUnlockData(const MetaConfig& config, MortalEntityType type) {
-    for (const auto& entry : config.UnitUnlockDatas) {
-        if (entry.EntityType == type) return &entry;
-    }
-    return nullptr;
-}
-
-const MetaConfig::UnitUpgradeData* FindUpgradeData(const MetaConfig& config, MortalEntityType type) {
-    for (const auto& entry : config.UnitUpgradeDatas) {
+/// The first entry of a per-unit config list for `type`; null when it has none.
+template <class Entry>
+const Entry* FindByEntityType(const std::vector<Entry>& entries, MortalEntityType type) {
+    for (const Entry& entry : entries) {
         if (entry.EntityType == type) return &entry;
     }
     return nullptr;
@@ -85,7 +80,7 @@ bool InventoryManager::IsUnitAvailableAtLevel(MortalEntityType unitType, int lev
 
     // A unit without an entry unlocks by castles at castle 0, index 0.
     MetaConfig::UnlockVariant unlock;
-    if (const auto* data = FindUnlockData(*config, unitType)) unlock = data->UnlockInfo;
+    if (const auto* data = FindByEntityType(config->UnitUnlockDatas, unitType)) unlock = data->UnlockInfo;
     if (unlock.ProgressionVariant == MetaConfig::UnlockVariant::ProgressionType::ByCastlesProgression) {
         // The location index is the current castle's index.
         const int location = CastlesManager::GetCurrentCastleIndex();
@@ -120,19 +115,19 @@ std::vector<MortalEntityType>& InventoryManager::GetPlayerHandUnits() { return M
 
 void InventoryManager::SelectCard(MortalEntityType unitType) {
     Mutable().hand.push_back(unitType);
-    if (GameEvents::OnCardAddedToHand != nullptr) GameEvents::OnCardAddedToHand->Invoke(unitType);
+    Raise(GameEvents::OnCardAddedToHand, unitType);
 }
 
 int InventoryManager::GetUnitCardsNeededCount(MortalEntityType unitType, int level) {
     const MetaConfig* config = Configs::Get<MetaConfig>();
-    const auto* data = config != nullptr ? FindUpgradeData(*config, unitType) : nullptr;
+    const auto* data = config != nullptr ? FindByEntityType(config->UnitUpgradeDatas, unitType) : nullptr;
     if (data == nullptr) return 0;
     return data->GetCostInCards(level < 0 ? GetUnitCurrentUpgradeLevel(unitType) : level);
 }
 
 int InventoryManager::GetUnitUpgradeCost(MortalEntityType unitType, bool useDiscount) {
     const MetaConfig* config = Configs::Get<MetaConfig>();
-    const auto* data = config != nullptr ? FindUpgradeData(*config, unitType) : nullptr;
+    const auto* data = config != nullptr ? FindByEntityType(config->UnitUpgradeDatas, unitType) : nullptr;
     if (data == nullptr) return 0;
     const InventoryStorage::MortalEntitySave& save = GetEntitySave(unitType);
     int cost = data->GetCostInCoins(save.UpgradeLevel);

@@ -45,7 +45,7 @@ Routine TransitionController::Fade(float target, float duration) {
         float t = 0.0f;
         while (t < 1.0f) {
             t += (1.0f / duration) * Time::unscaledDeltaTime();
-            SetAlpha(start + Mathf::Clamp01(t) * (target - start));
+            SetAlpha(Mathf::Lerp(start, target, t));
             co_await NextFrame{};
         }
     }

@@ -284,7 +284,7 @@ void UIController::ChangeScreenByType(std::type_index type, bool clearPrev) {
         MoveToTop(part);
     }
     next->Show(true);
-    if (GameEvents::OnScreenChanged != nullptr) GameEvents::OnScreenChanged->Invoke(previous, next);
+    Raise(GameEvents::OnScreenChanged, previous, next);
 }
 
 ScreenPartUI* UIController::ShowPartByType(std::type_index type, bool forced) {
@@ -349,7 +349,7 @@ PopupUI* UIController::ShowPopupNow(PopupUI* popup, std::function<void()> onClos
         if (!part->IsShowed()) part->Show(false);
         MoveToTop(part);
     }
-    if (GameEvents::OnPopupShowed != nullptr) GameEvents::OnPopupShowed->Invoke(popup);
+    Raise(GameEvents::OnPopupShowed, popup);
     return popup;
 }
 

@@ -17,12 +17,10 @@
 namespace {
 
 std::vector<Ref<EventSystem>>& Enabled() {
-    static std::vector<Ref<EventSystem>> systems;
-    static bool registered = false;
-    if (!registered) {
-        registered = true;
+    static std::vector<Ref<EventSystem>> systems = [] {
         StaticState::Register("EventSystem.enabled", [] { Enabled().clear(); });
-    }
+        return std::vector<Ref<EventSystem>>{};
+    }();
     return systems;
 }
 
@@ -60,6 +58,13 @@ int CanvasOrder(const RaycastResult& hit) {
     GraphicRaycaster* module = hit.module.Get();
     Canvas* canvas = module != nullptr ? module->canvas() : nullptr;
     return canvas != nullptr ? static_cast<int>(canvas->GetInstanceID()) : 0;
+}
+
+/// The first of the sorted hits under the pointer (an invalid result when none).
+RaycastResult TopHit(const EventSystem& system, const PointerEventData& data) {
+    std::vector<RaycastResult> results;
+    system.RaycastAll(data, results);
+    return results.empty() ? RaycastResult{} : results.front();
 }
 
 }  // namespace
@@ -126,9 +131,7 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
 RaycastResult EventSystem::RaycastTop(Vector2 screenPoint) const {
     PointerEventData probe;
     probe.position = screenPoint;
-    std::vector<RaycastResult> results;
-    RaycastAll(probe, results);
-    return results.empty() ? RaycastResult{} : results.front();
+    return TopHit(*this, probe);
 }
 
 const PointerEventData* EventSystem::GetPointerData(int pointerId) const {
@@ -202,9 +205,7 @@ void EventSystem::ProcessTouch(int fingerId, Vector2 position, bool pressed, boo
     data.delta = pressed ? Vector2::zero() : position - data.position;
     data.position = position;
     data.scrollDelta = Vector2::zero();
-    std::vector<RaycastResult> results;
-    RaycastAll(data, results);
-    data.pointerCurrentRaycast = results.empty() ? RaycastResult{} : results.front();
+    data.pointerCurrentRaycast = TopHit(*this, data);
     _overThisFrame[fingerId] = data.pointerCurrentRaycast.isValid();
 
     // A touch first seen already moving (its Began frame was missed) presses now.
@@ -310,9 +311,7 @@ void EventSystem::ProcessMouse() {
     _mouse.delta = position - _mouse.position;
     _mouse.position = position;
     _mouse.scrollDelta = Input::mouseScrollDelta();
-    std::vector<RaycastResult> results;
-    RaycastAll(_mouse, results);
-    _mouse.pointerCurrentRaycast = results.empty() ? RaycastResult{} : results.front();
+    _mouse.pointerCurrentRaycast = TopHit(*this, _mouse);
     _overThisFrame[-1] = _mouse.pointerCurrentRaycast.isValid();
     if (_mouse.scrollDelta.sqrMagnitude() > 0.0f) {
         ExecuteEvents::ExecuteHierarchy<IScrollHandler>(_mouse.pointerCurrentRaycast.gameObject.Get(),

@@ -10,12 +10,10 @@
 namespace {
 
 std::vector<Ref<GraphicRaycaster>>& Registry() {
-    static std::vector<Ref<GraphicRaycaster>> registry;
-    static bool registered = false;
-    if (!registered) {
-        registered = true;
+    static std::vector<Ref<GraphicRaycaster>> registry = [] {
         StaticState::Register("GraphicRaycaster.registry", [] { Registry().clear(); });
-    }
+        return std::vector<Ref<GraphicRaycaster>>{};
+    }();
     return registry;
 }
 

@@ -2,9 +2,9 @@
 
 #include <engine/core/Behaviour.h>
 #include <engine/core/GameObject.h>
-#include <engine/core/Log.h>
 #include <engine/core/Ref.h>
 #include <engine/core/StaticState.h>
+#include <engine/loop/Lifecycle.h>
 #include <engine/loop/World.h>
 #include <engine/ui/RectTransform.h>
 #include <engine/ui/layout/ILayoutElement.h>
@@ -33,17 +33,6 @@ struct RebuilderState {
 RebuilderState& State() {
     static RebuilderState state;
     return state;
-}
-
-// A layout callback that throws is logged with its component; the rest of
-// the pass goes on.
-template <class F>
-void SafeCall(const Behaviour* context, F&& call) {
-    try {
-        call();
-    } catch (...) {
-        Logger::LogException(std::current_exception(), context);
-    }
 }
 
 bool HasActiveLayoutGroup(const Transform* transform) {
@@ -78,7 +67,8 @@ void CalculateInputs(RectTransform* rect, bool horizontal) {
     }
     for (const LayoutComponents::Element& e : components.elements) {
         if (!LayoutComponents::IsActive(e.behaviour)) continue;
-        SafeCall(e.behaviour, [&] {
+        // A callback that throws is logged with its component; the pass goes on.
+        Lifecycle::SafeCall(e.behaviour, [&] {
             if (horizontal) {
                 e.element->CalculateLayoutInputHorizontal();
             } else {
@@ -97,7 +87,7 @@ void ApplyControllers(RectTransform* rect, bool horizontal) {
     if (!components.HasActiveController()) return;
     auto run = [horizontal](const LayoutComponents::Controller& c) {
         if (!LayoutComponents::IsActive(c.behaviour)) return;
-        SafeCall(c.behaviour, [&] {
+        Lifecycle::SafeCall(c.behaviour, [&] {
             if (horizontal) {
                 c.controller->SetLayoutHorizontal();
             } else {

@@ -31,27 +31,7 @@ struct Best {
     }
 };
 
-float MinWidthOf(const ILayoutElement& e) { return e.minWidth(); }
-float PreferredWidthOf(const ILayoutElement& e) { return e.preferredWidth(); }
-float FlexibleWidthOf(const ILayoutElement& e) { return e.flexibleWidth(); }
-float MinHeightOf(const ILayoutElement& e) { return e.minHeight(); }
-float PreferredHeightOf(const ILayoutElement& e) { return e.preferredHeight(); }
-float FlexibleHeightOf(const ILayoutElement& e) { return e.flexibleHeight(); }
-
 }  // namespace
-
-float LayoutUtility::GetLayoutProperty(const RectTransform* rect, Property property, float defaultValue,
-                                       const ILayoutElement** source) {
-    if (source != nullptr) *source = nullptr;
-    if (rect == nullptr || rect->gameObject() == nullptr) return defaultValue;
-    LayoutComponentCache::Scope scope;
-    Best best{defaultValue};
-    for (const LayoutComponents::Element& e : LayoutComponentCache::Of(rect->gameObject()).elements) {
-        if (!LayoutComponents::IsActive(e.behaviour)) continue;
-        if (best.Offer(property(*e.element), e.element->layoutPriority()) && source != nullptr) *source = e.element;
-    }
-    return best.value;
-}
 
 LayoutUtility::Sizes LayoutUtility::GetLayoutSizes(const RectTransform* rect, int axis) {
     Sizes sizes;
@@ -74,27 +54,17 @@ LayoutUtility::Sizes LayoutUtility::GetLayoutSizes(const RectTransform* rect, in
     return sizes;
 }
 
-float LayoutUtility::GetMinWidth(const RectTransform* rect) { return GetLayoutProperty(rect, &MinWidthOf, 0.0f); }
-float LayoutUtility::GetPreferredWidth(const RectTransform* rect) {
-    return std::max(GetMinWidth(rect), GetLayoutProperty(rect, &PreferredWidthOf, 0.0f));
-}
-float LayoutUtility::GetFlexibleWidth(const RectTransform* rect) {
-    return GetLayoutProperty(rect, &FlexibleWidthOf, 0.0f);
-}
-float LayoutUtility::GetMinHeight(const RectTransform* rect) { return GetLayoutProperty(rect, &MinHeightOf, 0.0f); }
-float LayoutUtility::GetPreferredHeight(const RectTransform* rect) {
-    return std::max(GetMinHeight(rect), GetLayoutProperty(rect, &PreferredHeightOf, 0.0f));
-}
-float LayoutUtility::GetFlexibleHeight(const RectTransform* rect) {
-    return GetLayoutProperty(rect, &FlexibleHeightOf, 0.0f);
-}
-
-float LayoutUtility::GetMinSize(const RectTransform* rect, int axis) {
-    return axis == 0 ? GetMinWidth(rect) : GetMinHeight(rect);
-}
+float LayoutUtility::GetMinSize(const RectTransform* rect, int axis) { return GetLayoutSizes(rect, axis).min; }
 float LayoutUtility::GetPreferredSize(const RectTransform* rect, int axis) {
-    return axis == 0 ? GetPreferredWidth(rect) : GetPreferredHeight(rect);
+    return GetLayoutSizes(rect, axis).preferred;
 }
 float LayoutUtility::GetFlexibleSize(const RectTransform* rect, int axis) {
-    return axis == 0 ? GetFlexibleWidth(rect) : GetFlexibleHeight(rect);
+    return GetLayoutSizes(rect, axis).flexible;
 }
+
+float LayoutUtility::GetMinWidth(const RectTransform* rect) { return GetMinSize(rect, 0); }
+float LayoutUtility::GetPreferredWidth(const RectTransform* rect) { return GetPreferredSize(rect, 0); }
+float LayoutUtility::GetFlexibleWidth(const RectTransform* rect) { return GetFlexibleSize(rect, 0); }
+float LayoutUtility::GetMinHeight(const RectTransform* rect) { return GetMinSize(rect, 1); }
+float LayoutUtility::GetPreferredHeight(const RectTransform* rect) { return GetPreferredSize(rect, 1); }
+float LayoutUtility::GetFlexibleHeight(const RectTransform* rect) { return GetFlexibleSize(rect, 1); }

@@ -1,6 +1,5 @@
 #pragma once
 
-class ILayoutElement;
 class RectTransform;
 
 /// Reads the layout sizes of an object from every layout element on it
@@ -31,10 +30,4 @@ public:
     /// Min, preferred and flexible size along `axis` in one look at the
     /// object's components (what a layout group asks of every child).
     static Sizes GetLayoutSizes(const RectTransform* rect, int axis);
-
-    using Property = float (*)(const ILayoutElement&);
-    /// The winning value of `property`, or `defaultValue` without an opinion.
-    /// `source`, when given, receives the element that supplied it (or null).
-    static float GetLayoutProperty(const RectTransform* rect, Property property, float defaultValue,
-                                   const ILayoutElement** source = nullptr);
 };

@@ -237,18 +237,11 @@ void ScrollRect::LateUpdate() {
     }
 }
 
-float ScrollRect::horizontalNormalizedPosition() const {
+float ScrollRect::NormalizedPositionOnAxis(int axis) const {
     const_cast<ScrollRect*>(this)->UpdateBounds();
-    float hidden = _contentBounds.size().x - _viewBounds.size().x;
-    if (hidden <= 0.0f) return _viewBounds.min.x > _contentBounds.min.x ? 1.0f : 0.0f;
-    return (_viewBounds.min.x - _contentBounds.min.x) / hidden;
-}
-
-float ScrollRect::verticalNormalizedPosition() const {
-    const_cast<ScrollRect*>(this)->UpdateBounds();
-    float hidden = _contentBounds.size().y - _viewBounds.size().y;
-    if (hidden <= 0.0f) return _viewBounds.min.y > _contentBounds.min.y ? 1.0f : 0.0f;
-    return (_viewBounds.min.y - _contentBounds.min.y) / hidden;
+    float hidden = _contentBounds.size()[axis] - _viewBounds.size()[axis];
+    if (hidden <= 0.0f) return _viewBounds.min[axis] > _contentBounds.min[axis] ? 1.0f : 0.0f;
+    return (_viewBounds.min[axis] - _contentBounds.min[axis]) / hidden;
 }
 
 Vector2 ScrollRect::normalizedPosition() const {

@@ -66,9 +66,9 @@ public:
 
     Vector2 normalizedPosition() const;
     void SetNormalizedPosition(Vector2 value);
-    float horizontalNormalizedPosition() const;
+    float horizontalNormalizedPosition() const { return NormalizedPositionOnAxis(0); }
     void SetHorizontalNormalizedPosition(float value) { SetNormalizedPositionOnAxis(value, 0); }
-    float verticalNormalizedPosition() const;
+    float verticalNormalizedPosition() const { return NormalizedPositionOnAxis(1); }
     void SetVerticalNormalizedPosition(float value) { SetNormalizedPositionOnAxis(value, 1); }
 
     /// Stops any movement at once.
@@ -90,6 +90,7 @@ protected:
 
     /// Moves the content's anchored position (along the enabled axes only).
     virtual void SetContentAnchoredPosition(Vector2 position);
+    float NormalizedPositionOnAxis(int axis) const;
     void SetNormalizedPositionOnAxis(float value, int axis);
     /// Recomputes the view and content boxes in the view's local space.
     void UpdateBounds();

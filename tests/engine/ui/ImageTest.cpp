@@ -53,7 +53,9 @@ TEST_F(Images, FilledImagesCoverTheirFillAmountOfTheRect) {
                     image->SetFillAmount(amount);
                     const VertexHelper& mesh = image->mesh();
                     EXPECT_NEAR(mesh.TriangleArea(), 20000.0f * amount, 1.0f);
-                    if (amount == 0.0f) EXPECT_EQ(mesh.currentVertCount(), 0);
+                    if (amount == 0.0f) {
+                        EXPECT_EQ(mesh.currentVertCount(), 0);
+                    }
                     if (amount > 0.0f) {
                         EXPECT_GE(MinOf(mesh, 0), -1e-3f);
                         EXPECT_LE(MaxOf(mesh, 0), 200.001f);

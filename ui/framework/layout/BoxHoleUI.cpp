@@ -57,8 +57,7 @@ void BoxHoleUI::EnsureTargetBox() {
     rect->SetAnchorMin(Vector2(0.0f, 0.0f));
     rect->SetAnchorMax(Vector2(0.0f, 0.0f));
     rect->SetLocalScale(Vector3(1.0f, 1.0f, 0.0f));
-    const Rect own = GetPixelAdjustedRect();
-    rect->SetAnchoredPosition(Vector2(own.xMin() + own.width / 2.0f, own.yMin() + own.height / 2.0f));
+    rect->SetAnchoredPosition(GetPixelAdjustedRect().center());
     _targetBox = rect;
 }
 
@@ -97,8 +96,7 @@ void BoxHoleUI::OnPopulateMesh(VertexHelper& vh) {
     const Rect outer = GetPixelAdjustedRect();
     const std::array<Vector2, 8> corners{
         c + Vector2(-h.x, -h.y), c + Vector2(-h.x, h.y), c + Vector2(h.x, h.y), c + Vector2(h.x, -h.y),
-        Vector2(outer.xMin(), outer.yMin()), Vector2(outer.xMin(), outer.yMax()),
-        Vector2(outer.xMax(), outer.yMax()), Vector2(outer.xMax(), outer.yMin())};
+        outer.min(), Vector2(outer.xMin(), outer.yMax()), outer.max(), Vector2(outer.xMax(), outer.yMin())};
     for (const Vector2& corner : corners) vh.AddVert(Vector3(corner.x, corner.y, 0.0f), color(), Vector2::zero());
     for (std::size_t i = 0; i < FRAME_TRIANGLES.size(); i += 3) {
         vh.AddTriangle(FRAME_TRIANGLES[i], FRAME_TRIANGLES[i + 1], FRAME_TRIANGLES[i + 2]);

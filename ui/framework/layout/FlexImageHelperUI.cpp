@@ -126,8 +126,7 @@ void FlexImageHelperUI::EasePoints() {
         const Vector3 fromObject = (mean - position).normalized();
         const float alignment = Vector3::Dot(toMean, fromObject);
         const float speed = Mathf::LerpUnclamped(_minMaxSpeed.x, _minMaxSpeed.y, (alignment + 1.0f) * 0.5f);
-        const float t = Mathf::Clamp01(dt * speed);
-        const Vector3 moved = point + (_targetPoints[k] - point) * t;
+        const Vector3 moved = Vector3::Lerp(point, _targetPoints[k], dt * speed);
         sum += moved - point;
         point = moved;
     }

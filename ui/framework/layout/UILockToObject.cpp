@@ -50,8 +50,7 @@ void UILockToObject::LateUpdate() {
     const Vector3 targetWorld = target->position();
     if (_disableAlingment) {
         _position = Vector2(targetWorld.x, targetWorld.y) + _targetOffset * scale;
-        transform()->SetPosition(Vector3(_position.x, _position.y, 0.0f));
-        _lastPosition = _position;
+        MoveTo(_position);
     } else {
         _offset = AnchorOffset(*target);
         _position = Vector2(targetWorld.x, targetWorld.y) + (_offset + _targetOffset) * scale;

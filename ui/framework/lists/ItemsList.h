@@ -12,8 +12,8 @@
 
 #include <engine/core/GameObject.h>
 #include <engine/core/Ref.h>
-#include <engine/math/Mathf.h>
 #include <engine/math/Quaternion.h>
+#include <engine/math/Vector2.h>
 #include <engine/serialization/FieldMacros.h>
 #include <engine/ui/RectTransform.h>
 #include <engine/ui/layout/LayoutGroup.h>
@@ -135,10 +135,7 @@ public:
     }
 
     /// Nothing for an index outside the rows.
-    void ScrollToItem(int itemIndex, float animationTime) {
-        if (itemIndex < 0 || itemIndex >= ItemsCount()) return;
-        ScrollToItem(GetItem(itemIndex), animationTime);
-    }
+    void ScrollToItem(int itemIndex, float animationTime) { ScrollToItem(GetItem(itemIndex), animationTime); }
     /// Moves the content so that the row is centred in the list (clamped to
     /// the content): at once for 0 or less, else eased in-out over
     /// `animationTime` real seconds. Nothing for a row not in the list.
@@ -160,7 +157,7 @@ public:
         Ref<::RectTransform> moved(content);
         _scrollTween = TweenExtensions::TweenTo01(this, animationTime, [moved, start, target](float v) {
                            if (::RectTransform* live = moved.Get()) {
-                               live->SetAnchoredPosition(start + (target - start) * Mathf::Clamp01(v));
+                               live->SetAnchoredPosition(Vector2::Lerp(start, target, v));
                            }
                        })->SetEase(Ease::InOutSine);
     }

@@ -11,7 +11,7 @@ void PopupUI::Hide(bool animated) {
 
 void PopupUI::OnHidden() {
     PanelUI::OnHidden();
-    if (GameEvents::OnPopupHided != nullptr) GameEvents::OnPopupHided->Invoke(this);
+    Raise(GameEvents::OnPopupHided, this);
 }
 
 void PopupUI::Show(std::function<void()> onClosed, bool animated) {

@@ -89,7 +89,7 @@ void PanelButton::ResizeTo(float width, bool instant) {
     _animationTween = TweenExtensions::TweenTo01(this, RESIZE_TIME,
                                                  [self, start, width](float v) {
                                                      if (PanelButton* live = self.Get()) {
-                                                         live->ApplySize(start + (width - start) * Mathf::Clamp01(v));
+                                                         live->ApplySize(Mathf::Lerp(start, width, v));
                                                      }
                                                  })
                           ->SetEase(Ease::OutCubic)

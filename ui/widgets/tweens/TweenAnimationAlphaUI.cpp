@@ -31,7 +31,7 @@ TweenPtr TweenAnimationAlphaUI::GetTweenAnimation(TweenAnimationData tweenData) 
     return TweenExtensions::TweenTo01(this, tweenData.animationTime,
                                       [group, start, target](float v) {
                                           if (::CanvasGroup* g = group.Get()) {
-                                              g->SetAlpha(*start + (target - *start) * Mathf::Clamp01(v));
+                                              g->SetAlpha(Mathf::Lerp(*start, target, v));
                                           }
                                       })
         ->SetEase(tweenData.ease)
