@@ -168,7 +168,10 @@ void RoutineScheduler::Serve(Queue& queue, ReadyCheck ready) {
     _batch.clear();
     _batch.swap(queue.entries);
     _kept.clear();
-    for (const Entry& entry : _batch) {
+    const std::size_t count = _batch.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Entry& entry = _batch[i];
+        Prefetch(i, count);
         RoutineSlot* slot = Resolve(entry);
         if (slot == nullptr) continue;
         // The check runs the routine's own predicate: while it runs, a stop
@@ -198,6 +201,26 @@ void RoutineScheduler::Serve(Queue& queue, ReadyCheck ready) {
     _kept.insert(_kept.end(), queue.entries.begin(), queue.entries.end());
     queue.entries.swap(_kept);
     DrainReady();
+}
+
+void RoutineScheduler::Prefetch(std::size_t at, std::size_t count) const {
+    // Thousands of routines (timers, mostly) wait for the same point, and
+    // their slots and frames lie all over memory: asking for the slot a few
+    // entries ahead, and for the frame of one whose slot came in meanwhile,
+    // lets those loads overlap instead of each resume waiting for its own.
+    // Only addresses are computed: a stale entry costs a wasted fetch.
+    constexpr std::size_t AHEAD = 6;
+    if (at + 2 * AHEAD < count) {
+        const Entry& later = _batch[at + 2 * AHEAD];
+        if (later.index < _slots.size()) __builtin_prefetch(&_slots[later.index]);
+    }
+    if (at + AHEAD < count) {
+        const Entry& next = _batch[at + AHEAD];
+        if (next.index < _slots.size()) {
+            const RoutineSlot& slot = _slots[next.index];
+            if (slot.leaf) __builtin_prefetch(slot.leaf.address());
+        }
+    }
 }
 
 void RoutineScheduler::DrainReady() {

@@ -3,6 +3,7 @@
 #include <engine/loop/Routine.h>
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -88,6 +89,8 @@ private:
     void Resume(RoutineSlot& slot);
     void Finish(RoutineSlot& slot);
     void Serve(Queue& queue, ReadyCheck ready);
+    /// Fetches ahead what serving the batch's later entries will read.
+    void Prefetch(std::size_t at, std::size_t count) const;
     void DrainReady();
     Queue& QueueFor(RoutineSlot::Wait wait);
 

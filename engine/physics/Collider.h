@@ -68,6 +68,18 @@ public:
     /// The centre in the object's local space (meshes have none).
     virtual Vector3 localCenter() const { return Vector3::zero(); }
 
+    /// A component that game code looked up on this collider's object and
+    /// keeps here, so that mapping query results to it costs no search.
+    /// The engine never reads it; it answers null once that component is
+    /// destroyed. Only one kind of lookup may use the slot.
+    Component* rememberedComponent() const {
+        return _remembered != nullptr && Object::Find(_rememberedId) == _remembered ? _remembered : nullptr;
+    }
+    void RememberComponent(Component* component) {
+        _remembered = component;
+        _rememberedId = component != nullptr ? component->GetInstanceID() : 0;
+    }
+
     void VisitFields(FieldVisitor& visitor) override;
 
 protected:
@@ -81,6 +93,9 @@ private:
 
     bool _isTrigger = false;
     PhysicsColliderState* _state = nullptr;  // set while registered with the physics world
+    // The id tells a live component from one freed meanwhile (whose address may be reused).
+    Component* _remembered = nullptr;
+    InstanceId _rememberedId = 0;
 };
 
 /// Geometry shared by the colliders and the queries (pure math).

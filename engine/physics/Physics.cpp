@@ -10,10 +10,13 @@
 #include <engine/physics/Rigidbody.h>
 #include <engine/resources/ProjectSettings.h>
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
+#include <cstddef>
 
 using namespace PhysicsBullet;
 
@@ -56,15 +59,6 @@ std::vector<PhysicsActor*>& Candidates() {
     return candidates;
 }
 
-struct AabbCollector : btBroadphaseAabbCallback {
-    std::vector<PhysicsActor*>& out;
-    explicit AabbCollector(std::vector<PhysicsActor*>& out) : out(out) {}
-    bool process(const btBroadphaseProxy* proxy) override {
-        if (PhysicsActor* actor = ActorOf(proxy)) out.push_back(actor);
-        return true;
-    }
-};
-
 // The same set-up as Bullet's own ray callback: the inverse direction and
 // its signs let the tree test boxes quickly.
 struct RayCollector : btBroadphaseRayCallback {
@@ -96,6 +90,60 @@ bool IsSurfaceOnly(const PhysicsColliderState& cs) {
     return cs.geometry.kind == ColliderShape::Kind::Mesh && !cs.geometry.convex;
 }
 
+// Asks for every cache line of an object, ahead of its use.
+template <class T>
+void Prefetch(const T* object) {
+    const char* bytes = reinterpret_cast<const char*>(object);
+    for (std::size_t at = 0; at < sizeof(T); at += 64) __builtin_prefetch(bytes + at);
+}
+
+// Scratch of the sphere overlap, kept so that queries do not allocate.
+struct OverlapScratch {
+    std::vector<const btDbvtNode*> level;
+    std::vector<const btDbvtNode*> next;
+    std::vector<const btBroadphaseProxy*> proxies;
+    std::vector<PhysicsColliderState*> states;
+};
+
+OverlapScratch& TheOverlapScratch() {
+    static OverlapScratch scratch;
+    return scratch;
+}
+
+// The broad phase's own box test (btDbvt::collideTV on both of its trees)
+// walked here, so that the nodes and entries are asked for ahead of their
+// use: with thousands of colliders the walk and the checks below wait on
+// memory, not on arithmetic. Every step is split into a pass that prefetches
+// what the next one reads; the set found is the same, and its order is
+// settled by the final sort.
+void CollectInBox(const btDbvtBroadphase& broadphase, const btDbvtVolume& box, OverlapScratch& scratch) {
+    // Level by level: a level's nodes are all asked for before the first of
+    // them is tested, instead of one dependent load after another.
+    std::vector<const btDbvtNode*>& level = scratch.level;
+    std::vector<const btDbvtNode*>& next = scratch.next;
+    level.clear();
+    for (const btDbvt& set : broadphase.m_sets) {
+        if (set.m_root != nullptr) level.push_back(set.m_root);
+    }
+    while (!level.empty()) {
+        next.clear();
+        for (const btDbvtNode* node : level) {
+            if (!Intersect(node->volume, box)) continue;
+            if (node->isinternal()) {
+                __builtin_prefetch(node->childs[0]);
+                __builtin_prefetch(node->childs[1]);
+                next.push_back(node->childs[0]);
+                next.push_back(node->childs[1]);
+            } else {
+                const auto* proxy = static_cast<const btBroadphaseProxy*>(node->data);
+                __builtin_prefetch(&proxy->m_clientObject);
+                scratch.proxies.push_back(proxy);
+            }
+        }
+        level.swap(next);
+    }
+}
+
 // Fills `found` with the colliders overlapping the sphere, by instance id.
 void Overlap(const Vector3& position, float radius, int layerMask, QueryTriggerInteraction triggers,
              std::vector<PhysicsColliderState*>& found) {
@@ -104,17 +152,66 @@ void Overlap(const Vector3& position, float radius, int layerMask, QueryTriggerI
     if (world == nullptr || !Finite(position) || !(radius >= 0.0f)) return;
     if (TheSettings().autoSyncTransforms) world->Sync();
     bool withTriggers = HitsTriggers(triggers);
-    std::vector<PhysicsActor*>& candidates = Candidates();
     Vector3 reach(radius, radius, radius);
-    AabbCollector collector(candidates);
-    world->broadphase()->aabbTest(ToBt(position - reach), ToBt(position + reach), collector);
-    Bounds box(position, reach * 2.0f);
-    float r2 = radius * radius;
+    OverlapScratch& scratch = TheOverlapScratch();
+    scratch.proxies.clear();
+    scratch.states.clear();
+    // The world's broad phase is always a btDbvtBroadphase (PhysicsWorld::Impl).
+    auto& broadphase = *static_cast<btDbvtBroadphase*>(world->broadphase());
+    const btVector3 boxMin = ToBt(position - reach), boxMax = ToBt(position + reach);
+    CollectInBox(broadphase, btDbvtVolume::FromMM(boxMin, boxMax), scratch);
+#ifndef NDEBUG
+    // The walk must find what the broad phase's own test finds.
+    {
+        struct Counter : btBroadphaseAabbCallback {
+            std::size_t count = 0;
+            bool process(const btBroadphaseProxy*) override {
+                ++count;
+                return true;
+            }
+        } counter;
+        broadphase.aabbTest(boxMin, boxMax, counter);
+        assert(counter.count == scratch.proxies.size());
+    }
+#endif
+
+    std::vector<PhysicsActor*>& candidates = Candidates();
+    for (const btBroadphaseProxy* proxy : scratch.proxies) {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        __builtin_prefetch(object);
+        __builtin_prefetch(reinterpret_cast<const char*>(object) + 64);
+    }
+    for (const btBroadphaseProxy* proxy : scratch.proxies) {
+        if (PhysicsActor* actor = ActorOf(proxy)) {
+            __builtin_prefetch(&actor->colliders);
+            candidates.push_back(actor);
+        }
+    }
+    for (PhysicsActor* actor : candidates) {
+        if (!actor->colliders.empty()) __builtin_prefetch(actor->colliders.data());
+    }
+    std::vector<PhysicsColliderState*>& states = scratch.states;
     for (PhysicsActor* actor : candidates) {
         for (PhysicsColliderState* cs : actor->colliders) {
-            if (!Accepts(*cs, layerMask, withTriggers) || !cs->aabb.Intersects(box)) continue;
-            if (SqrDistanceTo(*cs, position) <= r2) found.push_back(cs);
+            Prefetch(cs);
+            states.push_back(cs);
         }
+    }
+    Bounds box(position, reach * 2.0f);
+    // The box and trigger checks read the state alone; what passes has its
+    // collider and object asked for before their layer is read.
+    std::size_t kept = 0;
+    for (PhysicsColliderState* cs : states) {
+        if ((cs->trigger && !withTriggers) || !cs->aabb.Intersects(box)) continue;
+        __builtin_prefetch(cs->collider);
+        states[kept++] = cs;
+    }
+    states.resize(kept);
+    for (PhysicsColliderState* cs : states) Prefetch(cs->collider->gameObject());
+    float r2 = radius * radius;
+    for (PhysicsColliderState* cs : states) {
+        if (!Accepts(*cs, layerMask, withTriggers)) continue;
+        if (SqrDistanceTo(*cs, position) <= r2) found.push_back(cs);
     }
     std::sort(found.begin(), found.end(),
               [](const PhysicsColliderState* a, const PhysicsColliderState* b) { return a->id < b->id; });

@@ -164,7 +164,12 @@ void MortalEntity::ClearNearTargets() {
 
 MortalEntity* MortalEntity::EntityOfCollider(::Collider* collider) {
     if (collider == nullptr) return nullptr;
-    return collider->gameObject()->GetComponent<MortalEntity>();
+    // Components are only ever appended to an object and leave it only when
+    // destroyed, so the first entity found stays the answer while it lives.
+    if (Component* remembered = collider->rememberedComponent()) return static_cast<MortalEntity*>(remembered);
+    MortalEntity* found = collider->gameObject()->GetComponent<MortalEntity>();
+    if (found != nullptr) collider->RememberComponent(found);
+    return found;
 }
 
 void MortalEntity::FindTargets() {

@@ -1,4 +1,5 @@
 #include <engine/core/GameObject.h>
+#include <engine/core/Transform.h>
 #include <engine/core/LogCapture.h>
 #include <engine/loop/World.h>
 #include <engine/physics/MeshCollider.h>
@@ -10,7 +11,9 @@
 #include "tests/support/WorldTest.h"
 
 #include <array>
+#include <cmath>
 #include <limits>
+#include <vector>
 
 using namespace PhysicsTest;
 using PhysicsQueries = WorldTest;
@@ -110,6 +113,46 @@ TEST_F(PhysicsQueries, OverlapsAnswerInInstanceIdOrderAndTheBufferTakesTheFirstT
     EXPECT_TRUE(Physics::OverlapSphere({0, 2, 0}, 0.4f).empty());
     EXPECT_TRUE(Physics::OverlapSphere({0, 1, 0}, 0.0f, 1 << UNITS).size() == 1) << "a point inside overlaps";
     EXPECT_EQ(Physics::OverlapSphereNonAlloc({2, 0, 0}, 3.0f, std::span<Collider*>{}), 0);
+}
+
+// A crowd deep enough for the broad phase's tree to have many levels, with
+// moved bodies among static boxes: every overlap must be exactly what a
+// check of each collider says, in instance-id order.
+TEST_F(PhysicsQueries, OverlapsInACrowdMatchACheckOfEveryCollider) {
+    std::vector<Collider*> all;
+    for (int i = 0; i < 400; ++i) {
+        const Vector3 at(static_cast<float>(i % 20) * 1.7f, 0, static_cast<float>(i / 20) * 1.3f);
+        BoxCollider* box = Box("C", at, Vector3(0.6f, 1, 0.6f));
+        if (i % 3 == 0) {
+            auto* body = box->gameObject()->AddComponent<Rigidbody>();
+            body->SetIsKinematic(true);
+        }
+        all.push_back(box);
+    }
+    World::Step();
+    for (std::size_t i = 0; i < all.size(); i += 5) {
+        Transform* t = all[i]->transform();
+        t->SetPosition(t->position() + Vector3(0.9f, 0, -0.4f));
+    }
+    for (int q = 0; q < 40; ++q) {
+        const Vector3 center(std::fmod(static_cast<float>(q) * 7.31f, 34.0f), 0.3f, std::fmod(static_cast<float>(q) * 3.17f, 26.0f));
+        const float radius = 1.0f + static_cast<float>(q % 5);
+        std::vector<Collider*> expected;
+        for (Collider* c : all) {
+            if ((c->ClosestPoint(center) - center).sqrMagnitude() <= radius * radius) expected.push_back(c);
+        }
+        EXPECT_EQ(Physics::OverlapSphere(center, radius), expected) << "query " << q;
+    }
+}
+
+TEST_F(PhysicsQueries, AColliderForgetsARememberedComponentOnceItIsDestroyed) {
+    BoxCollider* box = Box("B", {0, 0, 0});
+    EXPECT_EQ(box->rememberedComponent(), nullptr);
+    auto* body = box->gameObject()->AddComponent<Rigidbody>();
+    box->RememberComponent(body);
+    EXPECT_EQ(box->rememberedComponent(), body);
+    Object::DestroyImmediate(body);
+    EXPECT_EQ(box->rememberedComponent(), nullptr);
 }
 
 TEST_F(PhysicsQueries, OverlapsSeeTriggersByFlagAndSkipDisabledColliders) {
