@@ -9,7 +9,7 @@
 
 namespace {
 
-struct ChildSpec {
+struct ChildSetup {
     Vector2 preferred;
     Vector2 flexible{-1, -1};
     Vector2 min{-1, -1};
@@ -26,14 +26,14 @@ struct LineCase {
     bool forceHeight = false;
     bool reverse = false;
     bool scaleWidth = false;
-    std::vector<ChildSpec> children;
+    std::vector<ChildSetup> children;
     std::vector<Placed> expected;
     RectOffset padding{10, 20, 5, 15};
     float spacing = 8;
 };
 
-const std::vector<ChildSpec> ROW{{{50, 30}}, {{70, 40}}};
-const std::vector<ChildSpec> COLUMN{{{30, 50}}, {{40, 70}}};
+const std::vector<ChildSetup> ROW{{{50, 30}}, {{70, 40}}};
+const std::vector<ChildSetup> COLUMN{{{30, 50}}, {{40, 70}}};
 
 // Row 400 x 100, padding l10 r20 t5 b15, spacing 8: the two children need
 // 128 + 30 of padding along the row, 30 and 40 across it (80 inside).
@@ -120,16 +120,16 @@ TEST_P(LineLayout, PlacesAndSizesChildren) {
     group->SetChildScaleWidth(c.scaleWidth);
 
     std::vector<RectTransform*> children;
-    for (const ChildSpec& spec : c.children) {
-        SizedElement* e = MakeSized("Child" + std::to_string(children.size()), root, spec.preferred);
-        e->flexW = spec.flexible.x;
-        e->flexH = spec.flexible.y;
-        e->minW = spec.min.x;
-        e->minH = spec.min.y;
+    for (const ChildSetup& child : c.children) {
+        SizedElement* e = MakeSized("Child" + std::to_string(children.size()), root, child.preferred);
+        e->flexW = child.flexible.x;
+        e->flexH = child.flexible.y;
+        e->minW = child.min.x;
+        e->minH = child.min.y;
         RectTransform* rect = RectOf(e);
-        rect->SetLocalScale({spec.scale.x, spec.scale.y, 1});
+        rect->SetLocalScale({child.scale.x, child.scale.y, 1});
         // What an uncontrolled child is measured by.
-        rect->SetSizeDelta(spec.preferred);
+        rect->SetSizeDelta(child.preferred);
         children.push_back(rect);
     }
 

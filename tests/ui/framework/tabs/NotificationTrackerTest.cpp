@@ -44,14 +44,14 @@ TEST_F(NotificationTrackerTest, ABadgeFollowsItsFunctionOnItsEventsAndIsHiddenWi
 }
 
 TEST_F(NotificationTrackerTest, TheSeasonBadgeCountsThePassedAmongTheFirstThreeUnrewardedMissions) {
-    struct Spec {
+    struct MissionState {
         bool passed, rewarded;
     };
     std::vector<std::shared_ptr<PreludeSeason::Mission>> chapter;
-    for (Spec spec : {Spec{true, true}, Spec{true, false}, Spec{false, false}, Spec{true, false}, Spec{true, false}}) {
+    for (MissionState state : {MissionState{true, true}, MissionState{true, false}, MissionState{false, false}, MissionState{true, false}, MissionState{true, false}}) {
         auto mission = std::make_shared<PreludeSeason::Mission>();
-        mission->SetPassedState(spec.passed);
-        mission->SetRewardedState(spec.rewarded);
+        mission->SetPassedState(state.passed);
+        mission->SetRewardedState(state.rewarded);
         chapter.push_back(mission);
     }
     PreludeSeason::PreludeSeasonManager::SetCurrentChapterMissions(chapter);
