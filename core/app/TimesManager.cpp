@@ -43,7 +43,7 @@ int64_t TimesManager::GetTimeForNextDay() {
 void TimesManager::SkipTime(int64_t seconds) {
     GameStorage::Data().LocalTimeSkip += seconds;
     Storages::Save<GameStorage>();
-    if (GameEvents::OnLocalTimeSkipped != nullptr) GameEvents::OnLocalTimeSkipped->Invoke();
+    Raise(GameEvents::OnLocalTimeSkipped);
 }
 
 }  // namespace Vantu::Managers
