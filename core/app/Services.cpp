@@ -10,24 +10,59 @@
 #include "core/storage/VersionService.h"
 #include "ui/framework/UIController.h"
 
+#include <engine/core/StaticState.h>
+
 namespace Vantu {
+
+namespace {
+
+struct TestFakes {
+    IGameService* game = nullptr;
+    IWalletService* wallet = nullptr;
+    ISceneService* scene = nullptr;
+    IAudioService* audio = nullptr;
+    IFeedbackService* feedback = nullptr;
+    ILocalisationService* localisation = nullptr;
+    IAdsService* ads = nullptr;
+    ILocationsService* locations = nullptr;
+};
+
+TestFakes& Fakes() {
+    static TestFakes fakes;
+    static const bool registered = (StaticState::Register("Services test fakes", [] { fakes = {}; }), true);
+    (void)registered;
+    return fakes;
+}
+
+template <class I> I* FakeOr(I* fake, I* instance) { return fake != nullptr ? fake : instance; }
+
+}  // namespace
+
+void Services::SetGameForTests(IGameService* fake) { Fakes().game = fake; }
+void Services::SetWalletForTests(IWalletService* fake) { Fakes().wallet = fake; }
+void Services::SetSceneForTests(ISceneService* fake) { Fakes().scene = fake; }
+void Services::SetAudioForTests(IAudioService* fake) { Fakes().audio = fake; }
+void Services::SetFeedbackForTests(IFeedbackService* fake) { Fakes().feedback = fake; }
+void Services::SetLocalisationForTests(ILocalisationService* fake) { Fakes().localisation = fake; }
+void Services::SetAdsForTests(IAdsService* fake) { Fakes().ads = fake; }
+void Services::SetLocationsForTests(ILocationsService* fake) { Fakes().locations = fake; }
 
 // Services whose classes are not built yet answer null, as any service does
 // before it exists.
 
 IBootstrap* Services::Boot() { return Bootstrap::Instance(); }
 IInputService* Services::Input() { return InputService::Instance(); }
-IGameService* Services::Game() { return nullptr; }
-IWalletService* Services::Wallet() { return nullptr; }
-ISceneService* Services::Scene() { return SceneService::Instance(); }
+IGameService* Services::Game() { return FakeOr<IGameService>(Fakes().game, nullptr); }
+IWalletService* Services::Wallet() { return FakeOr<IWalletService>(Fakes().wallet, nullptr); }
+ISceneService* Services::Scene() { return FakeOr<ISceneService>(Fakes().scene, SceneService::Instance()); }
 IUIController* Services::UI() { return UI::UIController::Instance(); }
 INavigationService* Services::Navigation() { return nullptr; }
-IAudioService* Services::Audio() { return nullptr; }
-IFeedbackService* Services::Feedback() { return nullptr; }
-ILocalisationService* Services::Localisation() { return nullptr; }
+IAudioService* Services::Audio() { return FakeOr<IAudioService>(Fakes().audio, nullptr); }
+IFeedbackService* Services::Feedback() { return FakeOr<IFeedbackService>(Fakes().feedback, nullptr); }
+ILocalisationService* Services::Localisation() { return FakeOr<ILocalisationService>(Fakes().localisation, nullptr); }
 IRemoteService* Services::Remote() { return RemoteService::Instance(); }
-IAdsService* Services::Ads() { return nullptr; }
-ILocationsService* Services::Locations() { return nullptr; }
+IAdsService* Services::Ads() { return FakeOr<IAdsService>(Fakes().ads, nullptr); }
+ILocationsService* Services::Locations() { return FakeOr<ILocationsService>(Fakes().locations, nullptr); }
 ::ITutorialService* Services::Tutorial() { return nullptr; }
 IEventsService* Services::Events() { return EventsService::Instance(); }
 ::Vantu::TweensHost* Services::TweensHost() { return ::Vantu::TweensHost::Instance(); }

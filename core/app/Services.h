@@ -45,6 +45,17 @@ public:
     static ::Vantu::TweensHost* TweensHost();
     static IVersionService* Version();
     static IPoolService* Pools();
+
+    /// Fakes that tests install in place of a service: an installed fake wins
+    /// over the service's own instance until the world is reset; null removes it.
+    static void SetGameForTests(IGameService* fake);
+    static void SetWalletForTests(IWalletService* fake);
+    static void SetSceneForTests(ISceneService* fake);
+    static void SetAudioForTests(IAudioService* fake);
+    static void SetFeedbackForTests(IFeedbackService* fake);
+    static void SetLocalisationForTests(ILocalisationService* fake);
+    static void SetAdsForTests(IAdsService* fake);
+    static void SetLocationsForTests(ILocationsService* fake);
 };
 
 }  // namespace Vantu

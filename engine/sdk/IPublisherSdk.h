@@ -1,11 +1,13 @@
 #pragma once
+#include <functional>
 #include <string>
 
 struct NuboGameConfig;
 
 /// The publisher's SDK as the game sees it: initialisation, readiness, the
-/// game configuration, the app-loaded report. Advertisements and analytics
-/// are added to this interface by the modules that need them.
+/// game configuration, the app-loaded report, advertisements and the
+/// analytics reports the game sends. Callbacks always come back on the main
+/// thread, inside a frame, never inside the call that asked.
 class IPublisherSdk {
 public:
     virtual ~IPublisherSdk() = default;
@@ -20,4 +22,20 @@ public:
     virtual const NuboGameConfig& gameConfig() const = 0;
     /// The game has finished loading and shows its first playable screen.
     virtual void ReportAppLoaded() = 0;
+
+    /// Whether a rewarded advertisement is ready for the placement.
+    virtual bool IsRewardedAvailable(const std::string& placement) = 0;
+    /// Shows a rewarded advertisement; `onClose(rewarded)` runs once when it
+    /// closes, with whether the reward was earned.
+    virtual void ShowRewarded(const std::string& placement, std::function<void(bool)> onClose) = 0;
+    /// Shows an interstitial after `countdown` seconds; `onClose` (may be
+    /// empty) runs once when it closes or could not show.
+    virtual void ShowInterstitial(const std::string& placement, std::function<void()> onClose, int countdown) = 0;
+    virtual void ShowBanner() = 0;
+    virtual void HideBanner() = 0;
+
+    /// A custom analytics event.
+    virtual void ReportEvent(const std::string& category, const std::string& name, const std::string& label) = 0;
+    /// The SDK's own report that a rewarded offer was shown to the player.
+    virtual void ReportRewardedOffer(const std::string& placement) = 0;
 };

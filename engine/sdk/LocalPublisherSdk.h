@@ -21,6 +21,15 @@ public:
     const NuboGameConfig& gameConfig() const override { return _gameConfig; }
     void ReportAppLoaded() override;
 
+    // Advertisements and reports: placeholders until the SDK module fills them.
+    bool IsRewardedAvailable(const std::string&) override { return false; }
+    void ShowRewarded(const std::string&, std::function<void(bool)>) override {}
+    void ShowInterstitial(const std::string&, std::function<void()>, int) override {}
+    void ShowBanner() override {}
+    void HideBanner() override {}
+    void ReportEvent(const std::string&, const std::string&, const std::string&) override {}
+    void ReportRewardedOffer(const std::string&) override {}
+
     /// A game-configuration file that replaces the shipped defaults; "" for none. Read at Initialize.
     void SetUserConfigFile(std::string path) { _userConfigFile = std::move(path); }
     /// Frames after Initialize until the SDK reports itself ready (0: at once).

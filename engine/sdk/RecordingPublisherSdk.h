@@ -19,6 +19,15 @@ public:
     const NuboGameConfig& gameConfig() const override { return config; }
     void ReportAppLoaded() override { calls.push_back("ReportAppLoaded"); }
 
+    // Advertisements and reports: placeholders until the SDK module fills them.
+    bool IsRewardedAvailable(const std::string&) override { return false; }
+    void ShowRewarded(const std::string&, std::function<void(bool)>) override {}
+    void ShowInterstitial(const std::string&, std::function<void()>, int) override {}
+    void ShowBanner() override {}
+    void HideBanner() override {}
+    void ReportEvent(const std::string&, const std::string&, const std::string&) override {}
+    void ReportRewardedOffer(const std::string&) override {}
+
     bool readyOnInitialize = true;
     bool initialized = false;
     /// What gameConfig() answers; change it at any time.
