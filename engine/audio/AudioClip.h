@@ -18,6 +18,8 @@ public:
 
     /// A clip of that name and length (tests, generated sounds).
     static std::unique_ptr<AudioClip> Create(const std::string& name, float length, float frequency = 0.0f);
+    /// A clip over a WAV file (the bare .wav loader); `wavPath` is relative to the resources folder.
+    static std::unique_ptr<AudioClip> CreateFromWav(const std::string& name, const std::string& wavPath, float length);
 
     /// Seconds.
     float length() const { return _length; }
@@ -26,9 +28,17 @@ public:
     const std::string& wavPath() const { return _wav; }
 
     void VisitFields(FieldVisitor& visitor) override;
+    /// Checks the values read: a negative length or frequency is an error and
+    /// reads as 0; a WAV clip without a length takes it from the file's header.
+    void OnEnable() override;
 
 private:
     float _length = 0.0f;
     float _frequency = 0.0f;
     std::string _wav;
 };
+
+/// Seconds of sound in a WAV file, from its RIFF header: the data chunk's
+/// size / (rate x channels x bytes per sample). False with `error` set when
+/// the file is missing or not a PCM WAV we can measure.
+bool ReadWavLength(const std::string& filePath, float& seconds, std::string& error);

@@ -79,9 +79,30 @@ public:
     /// Advances running transitions by real seconds; the audio system calls it once a frame.
     void Advance(float unscaledDeltaTime);
 
+    // Building in code (tests, generated mixers); a file builds the same way.
+    /// A group under `parent` (a group added before; "" for a root). Null,
+    /// with an error log, for a name already taken.
+    AudioMixerGroup* AddGroup(const std::string& name, const std::string& parent = "");
+    /// A snapshot with per-group volumes (dB) and cutoffs (Hz); groups it
+    /// leaves out stay at 0 dB and 22000 Hz. The first snapshot is the start state.
+    AudioMixerSnapshot* AddSnapshot(const std::string& name, const std::map<std::string, float>& volumes = {},
+                                    const std::map<std::string, float>& cutoffs = {});
+    /// Exposes `group`'s volume under `name`; false (logged) for an unknown group or a taken name.
+    bool AddExposed(const std::string& name, const std::string& group);
+
     void VisitFields(FieldVisitor& visitor) override;
+    /// Builds the groups, snapshots and parameters that were read.
+    void OnEnable() override;
 
 private:
+    friend class AudioMixerSnapshot;
+    void StartTransition(const AudioMixerSnapshot* target, float seconds);
+    int IndexOf(const AudioMixerGroup* group) const;
+    float GroupVolumeDb(int index) const;
+
     struct State;
     std::unique_ptr<State> _state;
 };
+
+/// 10^(dB/20); -80 dB or below is silence.
+float DecibelsToLinear(float decibels);

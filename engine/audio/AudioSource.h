@@ -1,22 +1,30 @@
 #pragma once
 #include <engine/core/Behaviour.h>
+#include <engine/core/Ref.h>
 
 #include <string>
+#include <vector>
 
 class AudioClip;
+class AudioMixer;
 class AudioMixerGroup;
 
 /// Plays clips. `Play` plays the source's clip (replacing what it played);
 /// `PlayOneShot` plays a clip beside it at `volume × volumeScale` (one-shots
 /// overlap and ignore the loop flag). A source that is disabled or whose
 /// object is deactivated stops. Every start goes to the audio device, the
-/// null device by default, which records it.
+/// null device by default, which records it. A source that cannot sound
+/// (disabled, inactive) refuses Play and PlayOneShot with a warning.
+/// `playOnAwake` plays the clip the first time the source is enabled, not
+/// at later enables. Playheads run in real time (see AudioSystem).
 ///
 /// Serialized fields: "clip" (asset path), "volume", "loop", "mute",
 /// "playOnAwake", "output" ({"mixer": "Audio/Mixer", "group": "Music"}).
 class AudioSource : public Behaviour {
 public:
-    AudioClip* clip() const { return _clip; }
+    /// Null once the clip was unloaded.
+    AudioClip* clip() const;
+    /// A different clip stops the one playing (one-shots go on).
     void SetClip(AudioClip* clip);
     float volume() const { return _volume; }
     /// Clamped to 0..1.
@@ -27,11 +35,15 @@ public:
     void SetMute(bool mute);
     bool playOnAwake() const { return _playOnAwake; }
     void SetPlayOnAwake(bool playOnAwake);
-    AudioMixerGroup* outputAudioMixerGroup() const { return _output; }
+    /// Null once its mixer was unloaded.
+    AudioMixerGroup* outputAudioMixerGroup() const;
     void SetOutputAudioMixerGroup(AudioMixerGroup* group);
 
+    /// Plays the clip from 0 on a new voice; nothing without a clip.
     void Play();
+    /// Nothing for a null clip. The scale is not clamped (0 or more).
     void PlayOneShot(AudioClip* clip, float volumeScale = 1.0f);
+    /// Holds the clip and the one-shots where they are.
     void Pause();
     void UnPause();
     /// Stops the clip and every one-shot.
@@ -55,7 +67,33 @@ protected:
 
 private:
     friend class AudioSystem;
-    AudioClip* _clip = nullptr;
+
+    struct Voice {
+        int id = 0;
+        const AudioClip* clip = nullptr;
+        /// Taken at the start, so an unloaded clip is never read again.
+        float length = 0.0f;
+        float time = 0.0f;
+        float scale = 1.0f;
+        /// The gain last given to the device.
+        float gain = 0.0f;
+    };
+
+    /// What is heard of a voice at `scale` now.
+    float GainFor(float scale) const;
+    Voice StartVoice(AudioClip* clip, float scale, bool loop, bool oneShot);
+    void StopMain();
+    bool HasVoices() const { return _main.id != 0 || !_oneShots.empty(); }
+    void ResolveOutput();
+
+    Voice _main;
+    std::vector<Voice> _oneShots;
+    bool _paused = false;
+    bool _enabledOnce = false;
+    // Weak: clips and mixers are assets a resource unload may free under a playing source.
+    Ref<AudioMixer> _outputMixer;
+
+    Ref<AudioClip> _clip;
     std::string _clipPath;
     float _volume = 1.0f;
     bool _loop = false;

@@ -55,7 +55,9 @@ private:
 };
 
 /// The installed device (the null device unless the app or a test installs
-/// another; never owned).
+/// another; never owned). A world reset puts the null device back, after the
+/// reset's destruction of every source has stopped their voices on the
+/// installed one: a test's device must live until then (a fixture member).
 class AudioDevice {
 public:
     static IAudioDevice& Instance();

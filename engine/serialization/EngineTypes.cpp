@@ -1,3 +1,4 @@
+#include <engine/audio/EngineAudioTypes.h>
 #include <engine/core/Transform.h>
 #include <engine/physics/PhysicsTypes.h>
 #include <engine/serialization/TypeRegistry.h>
@@ -9,4 +10,5 @@ void RegisterEngineTypes() {
     TypeRegistry::RegisterComponent<Transform>("Transform");
     RegisterPhysicsTypes();
     RegisterEngineUITypes();
+    RegisterEngineAudioTypes();
 }
