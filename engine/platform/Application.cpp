@@ -3,6 +3,10 @@
 #include <engine/core/Log.h>
 #include <engine/core/StaticState.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+
 namespace {
 
 const char* const DEFAULT_IDENTIFIER = "com.fenwa.vantu";
@@ -17,6 +21,8 @@ struct ApplicationState {
     std::vector<std::string> openedUrls;
     IUrlOpener* urlOpener = nullptr;
     bool internetReachable = true;
+    /// Set by SetSystemLanguage or decided at the first question.
+    std::optional<SystemLanguage> systemLanguage;
     Delegate<bool> pauseChanged;
     Delegate<> quitting;
 };
@@ -27,6 +33,16 @@ ApplicationState& State() {
         return ApplicationState{};
     }();
     return state;
+}
+
+/// The first locale variable that is set and not empty, the way the C library
+/// chooses the message language.
+std::string_view LocaleFromEnvironment() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0') return value;
+    }
+    return {};
 }
 
 }  // namespace
@@ -78,6 +94,14 @@ void Application::OpenURL(const std::string& url) {
 const std::vector<std::string>& Application::openedUrls() { return State().openedUrls; }
 
 void Application::SetUrlOpener(IUrlOpener* opener) { State().urlOpener = opener; }
+
+SystemLanguage Application::systemLanguage() {
+    ApplicationState& state = State();
+    if (!state.systemLanguage) state.systemLanguage = SystemLanguageFromLocale(LocaleFromEnvironment());
+    return *state.systemLanguage;
+}
+
+void Application::SetSystemLanguage(SystemLanguage language) { State().systemLanguage = language; }
 
 bool Application::internetReachable() { return State().internetReachable; }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <engine/core/Delegate.h>
+#include <engine/platform/SystemLanguage.h>
 
 /// Opens a URL outside the app. Headless runs have none; the window installs one.
 class IUrlOpener {
@@ -41,6 +42,13 @@ public:
     static const std::vector<std::string>& openedUrls();
     /// Null removes the opener (headless).
     static void SetUrlOpener(IUrlOpener* opener);
+
+    /// The device language: the value set last, else decided once from the
+    /// environment (LC_ALL, then LC_MESSAGES, then LANG); English when none is
+    /// set or the locale is "C" / "POSIX", Unknown for a code we do not map.
+    static SystemLanguage systemLanguage();
+    /// Wins over the environment until the next world reset.
+    static void SetSystemLanguage(SystemLanguage language);
 
     static bool internetReachable();
     static void SetInternetReachable(bool reachable);
