@@ -1,0 +1,103 @@
+// Playing records on channels: looping or replacing plays and overlapping
+// one-shots, each after the record's delay in scaled time.
+
+#include "core/services/audio/AudioService.h"
+#include "core/services/audio/AudioServiceData.h"
+#include "diagnostics/debug/DebugUI.h"
+
+#include <engine/audio/AudioClip.h>
+#include <engine/audio/AudioSource.h>
+#include <engine/loop/Waits.h>
+
+namespace Vantu {
+namespace {
+
+/// The one-shot's scale that makes it sound at the record's volume whatever
+/// the channel's own volume. A silent channel (volume 0) would make that an
+/// infinite scale; the record's volume stands in, and the channel stays silent.
+float OneShotScale(float recordVolume, float channelVolume) {
+    return channelVolume > 0.0f ? recordVolume / channelVolume : recordVolume;
+}
+
+}  // namespace
+
+void AudioService::PlaySource(int id, const AudioServiceData& data, bool loop) {
+    if (id < 0 || id >= static_cast<int>(_audioSources.size())) return;
+    PlayOn(SourceAt(id), data, loop);
+}
+
+void AudioService::PlaySource(const std::string& name, const AudioServiceData& data, bool loop) {
+    PlayOn(GetSource(name), data, loop);
+}
+
+void AudioService::PlaySourceOnce(int id, const AudioServiceData& data) {
+    if (id < 0 || id >= static_cast<int>(_audioSources.size())) return;
+    PlayOnceOn(SourceAt(id), data, 0.0f);
+}
+
+void AudioService::PlaySourceOnce(const std::string& name, const AudioServiceData& data) {
+    PlayOnceOn(GetSource(name), data, 0.0f);
+}
+
+void AudioService::PlaySourceOnce(const std::string& name, const AudioServiceData& data, float delay) {
+    PlayOnceOn(GetSource(name), data, delay);
+}
+
+void AudioService::PlayFX(const AudioServiceData& data) { PlayOnceOn(_sfxSource.Get(), data, 0.0f); }
+
+void AudioService::PlayFX(const AudioServiceData& data, float delay) { PlayOnceOn(_sfxSource.Get(), data, delay); }
+
+void AudioService::PlayOn(AudioSource* source, const AudioServiceData& data, bool loop) {
+    if (!data.enabled) return;
+    if (source != nullptr) source->SetLoop(loop);
+    AudioClip* clip = data.GetClip();
+    if (source == nullptr || clip == nullptr) return;
+    if (data.PlayDelay > 0.0f) {
+        StartRoutine(StartClipAfter(source, clip, data.volume, data.PlayDelay));
+    } else {
+        StartClip(source, clip, data.volume);
+    }
+}
+
+void AudioService::StartClip(AudioSource* source, AudioClip* clip, float volume) {
+    source->SetClip(clip);
+    source->SetVolume(volume);
+    source->Play();
+    if (source == _themeMusicSource.Get()) DebugUI::SetThemeName(clip->name());
+}
+
+Routine AudioService::StartClipAfter(Ref<AudioSource> source, AudioClip* clip, float volume, float delay) {
+    WaitForSeconds wait(delay);
+    co_await wait;
+    if (AudioSource* live = source.Get()) StartClip(live, clip, volume);
+}
+
+void AudioService::PlayOnceOn(AudioSource* source, const AudioServiceData& data, float realDelay) {
+    if (!data.enabled) return;
+    AudioClip* clip = data.GetClip();
+    if (source == nullptr || clip == nullptr) return;
+    if (realDelay > 0.0f || data.PlayDelay > 0.0f) {
+        StartRoutine(OneShotAfter(source, clip, data.volume, realDelay, data.PlayDelay));
+    } else {
+        StartOneShot(source, clip, data.volume);
+    }
+}
+
+void AudioService::StartOneShot(AudioSource* source, AudioClip* clip, float volume) {
+    source->PlayOneShot(clip, OneShotScale(volume, source->volume()));
+}
+
+Routine AudioService::OneShotAfter(Ref<AudioSource> source, AudioClip* clip, float volume, float realDelay,
+                                   float delay) {
+    if (realDelay > 0.0f) {
+        WaitForSecondsRealtime real(realDelay);
+        co_await real;
+    }
+    if (delay > 0.0f) {
+        WaitForSeconds scaled(delay);
+        co_await scaled;
+    }
+    if (AudioSource* live = source.Get()) StartOneShot(live, clip, volume);
+}
+
+}  // namespace Vantu

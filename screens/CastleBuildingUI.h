@@ -1,0 +1,10 @@
+#pragma once
+#include "ui/framework/panels/ScreenUI.h"
+
+namespace Vantu::UI {
+
+/// The castle-building screen, where the player raises and upgrades the castle.
+/// The menu screens complete it.
+class CastleBuildingUI : public ScreenUI {};
+
+}  // namespace Vantu::UI

@@ -1,0 +1,9 @@
+#pragma once
+#include "ui/framework/panels/PopupUI.h"
+
+namespace Vantu::UI {
+
+/// Placeholder for the popup in which the player picks a powerup during a battle.
+class PowerupsSelectUI : public PopupUI {};
+
+}  // namespace Vantu::UI
