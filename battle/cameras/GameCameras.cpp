@@ -1,0 +1,31 @@
+#include "battle/cameras/GameCameras.h"
+
+#include <engine/core/StaticState.h>
+
+namespace Vantu {
+
+namespace {
+IGameCameras* g_current = nullptr;
+}
+
+IGameCameras* GameCameras::Current() { return g_current; }
+
+void GameCameras::SetCurrent(IGameCameras* cameras) {
+    g_current = cameras;
+    StaticState::Register("GameCameras", [] { g_current = nullptr; });
+}
+
+void GameCameras::ImpactShake(ShakePower power, bool additive) {
+    (void)additive;
+    _lastShakePower = power;
+    ++_shakeCount;
+}
+
+void GameCameras::Awake() { SetCurrent(this); }
+
+void GameCameras::OnDestroy() {
+    // The rig goes with its battle scene; a newer rig may already be current.
+    if (g_current == this) g_current = nullptr;
+}
+
+}  // namespace Vantu

@@ -1,0 +1,37 @@
+#pragma once
+#include "battle/cameras/IGameCameras.h"
+
+#include <engine/core/Behaviour.h>
+
+namespace Vantu {
+
+/// The battle scene's camera rig. Only what other modules rely on so far:
+/// it is the current cameras while it exists, and it takes shake requests.
+/// The battle flow completes the shake itself (settings per power, motion).
+class GameCameras : public Behaviour, public IGameCameras {
+public:
+    using ShakePower = CameraShakePower;
+
+    /// The battle's cameras; null outside a battle.
+    static IGameCameras* Current();
+    /// Installs the current cameras (the rig itself, or a test's fake); null clears it.
+    static void SetCurrent(IGameCameras* cameras);
+
+    void ImpactShake(ShakePower power, bool additive) override;
+
+    /// The last shake asked for, until the shake motion exists.
+    ShakePower lastShakePower() const { return _lastShakePower; }
+    int shakeCount() const { return _shakeCount; }
+
+    const char* TypeName() const override { return "GameCameras"; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    ShakePower _lastShakePower = ShakePower::Low;
+    int _shakeCount = 0;
+};
+
+}  // namespace Vantu
