@@ -1,5 +1,9 @@
 #include "meta/shop/PurchasesManager.h"
 
+#include "core/app/TimesManager.h"
+#include "core/config/Configs.h"
+#include "core/config/meta/PurchasesConfig.h"
+#include "core/storage/ShopStorage.h"
 #include "core/util/Debug.h"
 
 #include <engine/core/StaticState.h>
@@ -17,5 +21,12 @@ void PurchasesManager::Initialize() {
 }
 
 bool PurchasesManager::InitializeRequested() { return g_initializeRequested; }
+
+bool PurchasesManager::IsNoAdsPurchased() {
+    const auto* config = Configs::Get<PurchasesConfig>();
+    if (config == nullptr) return false;
+    const std::int64_t elapsed = TimesManager::TotalSecondsNow() - ShopStorage::Data().NoAdsPurchaseTime;
+    return elapsed < config->NoAdsDuration;
+}
 
 }  // namespace Vantu::Managers

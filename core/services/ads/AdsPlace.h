@@ -1,5 +1,6 @@
 #pragma once
 #include "core/util/EnumNames.h"
+#include <engine/serialization/FieldVisitor.h>
 
 namespace Vantu {
 

@@ -1,0 +1,14 @@
+#pragma once
+#include "diagnostics/analytics/IAnalyticsTrack.h"
+
+namespace Vantu {
+
+/// The analytics reporter as other modules reach it. Only the reports the
+/// advertisement modules send exist yet.
+class Analytics {
+public:
+    /// The reporter of the run; always usable, also before any scene loads.
+    static IAnalyticsTrack& Track();
+};
+
+}  // namespace Vantu

@@ -1,0 +1,37 @@
+#pragma once
+#include "meta/economy/IWalletService.h"
+
+#include <engine/core/Behaviour.h>
+
+#include <map>
+
+namespace Vantu {
+
+/// The services scene's wallet: the player's currencies as the save records
+/// hold them, and the rewards earned in the current level. Counters, animated
+/// rewards and currency-flow reports come with the economy.
+class WalletService : public Behaviour, public IWalletService {
+public:
+    /// The service once created; null before.
+    static IWalletService* Instance();
+
+    int GetWallet(WalletType walletType, bool globalWalletCount) override;
+    void AddWallet(WalletType walletType, CurrencyFlowReason flowReason, CurrencyFlowPlace flowPlace, int count,
+                   bool silent) override;
+    bool TryBuy(WalletType walletType, CurrencyFlowReason flowReason, CurrencyFlowPlace flowPlace,
+                int price) override;
+    std::map<RewardType, int>& InLevelRewards() override { return _inLevelRewards; }
+
+    const char* TypeName() const override { return "WalletService"; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    int InLevelCount(RewardType rewardType) const;
+
+    std::map<RewardType, int> _inLevelRewards;
+};
+
+}  // namespace Vantu
