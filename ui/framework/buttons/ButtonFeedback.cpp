@@ -1,12 +1,18 @@
 #include "ui/framework/buttons/ButtonFeedback.h"
 
 #include "core/app/Services.h"
+#include "core/config/Configs.h"
+#include "core/services/audio/AudioConfig.h"
 #include "core/services/audio/AudioServiceData.h"
 #include "core/services/audio/IAudioService.h"
 #include "core/services/haptics/HapticData.h"
 #include "core/services/haptics/IFeedbackService.h"
 
 namespace Vantu::UI {
+namespace {
+// The channel every button click plays on.
+constexpr const char* UI_SOURCE_NAME = "UISource";
+}  // namespace
 
 void ButtonFeedback::Haptic(FeedbackHapticTypes type) {
     IFeedbackService* feedback = Services::Feedback();
@@ -19,15 +25,18 @@ void ButtonFeedback::Haptic(FeedbackHapticTypes type) {
 void ButtonFeedback::PlayOnUISource(const AudioServiceData& sound) {
     IAudioService* audio = Services::Audio();
     if (audio == nullptr) return;
-    audio->PlaySourceOnce(audio->GetSourceId(audio->GetSource(AudioSourceType::UI)), sound);
+    audio->PlaySourceOnce(UI_SOURCE_NAME, sound);
 }
 
 void ButtonFeedback::PlayFX(const AudioServiceData& sound) {
-    // The audio interface has no effects channel of its own yet; the UI
-    // channel is the nearest one a click can use meanwhile.
-    PlayOnUISource(sound);
+    IAudioService* audio = Services::Audio();
+    if (audio == nullptr) return;
+    audio->PlayFX(sound);
 }
 
-const AudioServiceData* ButtonFeedback::CommonButtonSound() { return nullptr; }
+const AudioServiceData* ButtonFeedback::CommonButtonSound() {
+    const AudioConfig* config = Configs::Get<AudioConfig>();
+    return config != nullptr ? &config->ButtonSounds : nullptr;
+}
 
 }  // namespace Vantu::UI

@@ -8,6 +8,8 @@
 #include "ui/framework/buttons/HapticUI.h"
 #include "ui/framework/buttons/UIButtonBlinkAnimation.h"
 #include "ui/framework/buttons/UIButtonSound.h"
+#include "ui/framework/buttons/VAdsButton.h"
+#include "ui/framework/buttons/VAdsButtonState.h"
 #include "ui/framework/buttons/VButton.h"
 #include "ui/framework/buttons/VButtonScrollPage.h"
 #include "ui/framework/lists/ItemsGridLayoutGroup.h"
@@ -25,6 +27,8 @@ namespace Vantu::UI {
 void RegisterUIFrameworkWidgetTypes() {
     TypeRegistry::RegisterComponent<VButton>("VButton");
     TypeRegistry::RegisterComponent<VButtonScrollPage>("VButtonScrollPage");
+    TypeRegistry::RegisterComponent<VAdsButton>("VAdsButton");
+    TypeRegistry::RegisterComponent<VAdsButtonState>("VAdsButtonState");
     TypeRegistry::RegisterComponent<HapticUI>("HapticUI");
     TypeRegistry::RegisterComponent<UIButtonHaptic>("UIButtonHaptic");
     TypeRegistry::RegisterComponent<UIButtonSound>("UIButtonSound");
