@@ -71,6 +71,22 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 return result;
             }
             options.logLevel = text;
+        } else if (arg == "--audio") {
+            if (!value(text)) return result;
+            if (text != "null" && text != "sdl") {
+                result.error = "--audio is null or sdl, not '" + text + "'";
+                return result;
+            }
+            options.audio = text;
+        } else if (arg == "--ads") {
+            if (!value(text)) return result;
+            if (text != "watched" && text != "closed" && text != "unavailable") {
+                result.error = "--ads is watched, closed or unavailable, not '" + text + "'";
+                return result;
+            }
+            options.ads = text;
+        } else if (arg == "--language") {
+            if (!value(options.language)) return result;
         } else {
             result.error = "unknown option '" + arg + "'";
             return result;
@@ -96,6 +112,10 @@ std::string UsageText() {
            "  --seed N          seed of the engine's random source\n"
            "  --log-level L     error, warning or info (default info)\n"
            "  --debug           debug mode: the game's own log lines too\n"
+           "  --audio A         null (default: nothing is heard) or sdl (the sound device)\n"
+           "  --ads OUTCOME     how advertisements end: watched (default), closed or\n"
+           "                    unavailable\n"
+           "  --language CODE   the device language, e.g. fr or zh_TW (default: from LANG)\n"
            "  --help            this text\n";
 }
 

@@ -15,6 +15,12 @@ struct CommandLine {
     std::string remoteConfig;
     std::optional<int> seed;
     std::string logLevel = "info";
+    /// "null" (nothing heard, the default) or "sdl" (the desktop's sound device).
+    std::string audio = "null";
+    /// How the local advertisements end: "watched", "closed" (early, no reward) or "unavailable".
+    std::string ads = "watched";
+    /// A language code ("fr", "zh_TW") in place of the environment's; "" keeps it.
+    std::string language;
     bool debug = false;
     bool help = false;
 };

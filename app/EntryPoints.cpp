@@ -10,7 +10,11 @@
 #include "core/config/remote/RemoteVersionConfigs.h"
 #include "core/events/EventsService.h"
 #include "core/events/EventsTypes.h"
+#include "core/services/ads/AdsTypes.h"
+#include "core/services/audio/AudioServiceTypes.h"
+#include "core/services/haptics/HapticsTypes.h"
 #include "core/services/input/InputTypes.h"
+#include "core/services/localisation/LocalisationTypes.h"
 #include "core/services/pools/PoolTypes.h"
 #include "core/services/tweens/TweenTypes.h"
 #include "core/services/ui/UIServiceTypes.h"
@@ -71,6 +75,10 @@ void RegisterGameTypes() {
     UI::RegisterUITypes();
     RegisterInputTypes();
     RegisterMetaComponentTypes();
+    RegisterAudioServiceTypes();
+    RegisterHapticsTypes();
+    RegisterLocalisationTypes();
+    RegisterAdsTypes();
 }
 
 }  // namespace Vantu::App

@@ -11,6 +11,8 @@
 #include <engine/math/Random.h>
 #include <engine/platform/Application.h>
 #include <engine/platform/FileSystem.h>
+#include <engine/platform/Haptics.h>
+#include <engine/platform/SystemLanguage.h>
 #include <engine/platform/WallClock.h>
 #include <engine/resources/EngineData.h>
 #include <engine/sdk/LocalPublisherSdk.h>
@@ -41,11 +43,14 @@ void Configure(const CommandLine& options) {
     Logger::ParseLevel(options.logLevel, level);
     Logger::SetFilterLevel(level);
     if (!options.saveDir.empty()) FileSystem::SetPersistentDataPath(options.saveDir);
-    if (!options.remoteConfig.empty()) {
-        if (auto* local = dynamic_cast<LocalPublisherSdk*>(&PublisherSdk::Instance())) {
-            local->SetUserConfigFile(options.remoteConfig);
-        }
+    if (auto* local = dynamic_cast<LocalPublisherSdk*>(&PublisherSdk::Instance())) {
+        if (!options.remoteConfig.empty()) local->SetUserConfigFile(options.remoteConfig);
+        LocalPublisherSdk::AdOutcome outcome = LocalPublisherSdk::AdOutcome::Watched;
+        if (LocalPublisherSdk::ParseAdOutcome(options.ads, outcome)) local->SetAdOutcome(outcome);
     }
+    if (!options.language.empty()) Application::SetSystemLanguage(SystemLanguageFromLocale(options.language));
+    // Headless, a vibration is only a log line, and only worth one when debugging.
+    Haptics::Recording().SetLogging(options.debug);
     // A run repeats with --seed; otherwise each run draws a new seed from the clock.
     const int seed = options.seed ? *options.seed : static_cast<int>(WallClock::UtcMicros() & 0x7fffffff);
     Random::InitState(seed);
@@ -91,6 +96,10 @@ int RunGame(const std::vector<std::string>& args) {
         return 2;
     }
 
+    if (!options.language.empty() && SystemLanguageFromLocale(options.language) == SystemLanguage::Unknown) {
+        std::cerr << "vantu: unknown language code '" << options.language << "' (try en, fr, de, zh_TW)\n";
+        return 2;
+    }
     if (!options.remoteConfig.empty() && !std::filesystem::is_regular_file(options.remoteConfig)) {
         std::cerr << "vantu: the remote config file '" << options.remoteConfig << "' does not exist\n";
         return 2;

@@ -4,10 +4,15 @@
 #include "core/app/SceneService.h"
 #include "core/config/remote/RemoteService.h"
 #include "core/events/EventsService.h"
+#include "core/services/ads/AdsService.h"
+#include "core/services/audio/AudioService.h"
+#include "core/services/haptics/FeedbackService.h"
+#include "core/services/localisation/LocalisationService.h"
 #include "core/services/input/InputService.h"
 #include "core/services/pools/PoolService.h"
 #include "core/services/tweens/TweensHost.h"
 #include "core/storage/VersionService.h"
+#include "meta/economy/WalletService.h"
 #include "ui/framework/UIController.h"
 
 #include <engine/core/StaticState.h>
@@ -53,15 +58,15 @@ void Services::SetLocationsForTests(ILocationsService* fake) { Fakes().locations
 IBootstrap* Services::Boot() { return Bootstrap::Instance(); }
 IInputService* Services::Input() { return InputService::Instance(); }
 IGameService* Services::Game() { return FakeOr<IGameService>(Fakes().game, nullptr); }
-IWalletService* Services::Wallet() { return FakeOr<IWalletService>(Fakes().wallet, nullptr); }
+IWalletService* Services::Wallet() { return FakeOr<IWalletService>(Fakes().wallet, WalletService::Instance()); }
 ISceneService* Services::Scene() { return FakeOr<ISceneService>(Fakes().scene, SceneService::Instance()); }
 IUIController* Services::UI() { return UI::UIController::Instance(); }
 INavigationService* Services::Navigation() { return nullptr; }
-IAudioService* Services::Audio() { return FakeOr<IAudioService>(Fakes().audio, nullptr); }
-IFeedbackService* Services::Feedback() { return FakeOr<IFeedbackService>(Fakes().feedback, nullptr); }
-ILocalisationService* Services::Localisation() { return FakeOr<ILocalisationService>(Fakes().localisation, nullptr); }
+IAudioService* Services::Audio() { return FakeOr<IAudioService>(Fakes().audio, AudioService::Instance()); }
+IFeedbackService* Services::Feedback() { return FakeOr<IFeedbackService>(Fakes().feedback, FeedbackService::Instance()); }
+ILocalisationService* Services::Localisation() { return FakeOr<ILocalisationService>(Fakes().localisation, LocalisationService::Instance()); }
 IRemoteService* Services::Remote() { return RemoteService::Instance(); }
-IAdsService* Services::Ads() { return FakeOr<IAdsService>(Fakes().ads, nullptr); }
+IAdsService* Services::Ads() { return FakeOr<IAdsService>(Fakes().ads, AdsService::Instance()); }
 ILocationsService* Services::Locations() { return FakeOr<ILocationsService>(Fakes().locations, nullptr); }
 ::ITutorialService* Services::Tutorial() { return nullptr; }
 IEventsService* Services::Events() { return EventsService::Instance(); }

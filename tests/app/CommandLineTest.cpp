@@ -32,6 +32,9 @@ TEST(CommandLine, RejectsBadInputWithAMessage) {
         {{"--seed", "2.5"}, "whole number"},
         {{"--log-level", "verbose"}, "error, warning or info"},
         {{"--frames", "10", "--seconds", "2"}, "not both"},
+        {{"--audio", "alsa"}, "null or sdl"},
+        {{"--ads", "maybe"}, "watched, closed or unavailable"},
+        {{"--language"}, "needs a value"},
     };
     for (const Case& c : cases) {
         auto result = ParseCommandLine(c.args);
@@ -39,6 +42,19 @@ TEST(CommandLine, RejectsBadInputWithAMessage) {
         EXPECT_FALSE(result.ok);
         EXPECT_NE(result.error.find(c.fragment), std::string::npos) << result.error;
     }
+}
+
+TEST(CommandLine, PlatformChoicesHaveQuietDefaults) {
+    auto defaults = ParseCommandLine({});
+    EXPECT_EQ(defaults.options.audio, "null");
+    EXPECT_EQ(defaults.options.ads, "watched");
+    EXPECT_TRUE(defaults.options.language.empty());
+
+    auto chosen = ParseCommandLine({"--audio", "sdl", "--ads", "unavailable", "--language", "zh_TW"});
+    ASSERT_TRUE(chosen.ok) << chosen.error;
+    EXPECT_EQ(chosen.options.audio, "sdl");
+    EXPECT_EQ(chosen.options.ads, "unavailable");
+    EXPECT_EQ(chosen.options.language, "zh_TW");
 }
 
 TEST(CommandLine, SecondsAndHelp) {
@@ -63,4 +79,9 @@ TEST(CommandLine, TakesARemoteConfigFile) {
 TEST(CommandLine, AMissingRemoteConfigFileEndsTheRunWithCodeTwo) {
     const std::string data = std::string(VANTU_SOURCE_DIR) + "/data";
     EXPECT_EQ(Vantu::App::RunGame({"--data-dir", data, "--remote-config", "/nonexistent/remote.json"}), 2);
+}
+
+TEST(CommandLine, AnUnknownLanguageCodeEndsTheRunWithCodeTwo) {
+    const std::string data = std::string(VANTU_SOURCE_DIR) + "/data";
+    EXPECT_EQ(Vantu::App::RunGame({"--data-dir", data, "--language", "klingon"}), 2);
 }

@@ -7,6 +7,7 @@
 #include "core/events/VibrationListener.h"
 #include "core/services/audio/IAudioService.h"
 #include "core/services/haptics/IFeedbackService.h"
+#include "tests/support/SilentServices.h"
 #include <engine/core/LogCapture.h>
 #include <engine/core/StaticState.h>
 #include <engine/platform/Application.h>
@@ -115,7 +116,7 @@ TEST_F(ScriptableListenerTest, ServiceSubscribesOnlyTheAssetsThatAreListeners) {
     EXPECT_EQ(_listener.played, std::vector<std::string>{"OnDayChanged"});
 }
 
-class FakeAudio : public IAudioService {
+class FakeAudio : public TestSupport::SilentAudioService {
 public:
     void PlaySourceOnce(int id, const AudioServiceData& data) override {
         playedId = id;
@@ -145,7 +146,7 @@ TEST(SoundsListener, PlaysTheSoundOnceOnTheChannelOfItsSourceType) {
     EXPECT_EQ(SoundListenData().SourceType, AudioSourceType::UI);
 }
 
-class FakeHaptics : public IFeedbackService {
+class FakeHaptics : public TestSupport::SilentFeedbackService {
 public:
     void Haptic(const HapticData& data) override { played = &data; }
     const HapticData* played = nullptr;
