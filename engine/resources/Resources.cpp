@@ -1,6 +1,8 @@
 #include <engine/resources/Resources.h>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -79,8 +81,41 @@ std::string BaseName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string FileOf(const std::string& path, const std::string& extension) {
-    return (fs::path(Resources::resourcesRoot()) / (path + "." + extension)).string();
+// A resource path is looked up in resources/ (configs, tuning, templates)
+// and then in assets/ (named media: sprites, clips, materials, videos,
+// meshes); the first folder that holds a file for it wins.
+struct Root {
+    std::string folder;  // "resources" or "assets", for labels
+    std::string path;    // <data root>/<folder>
+};
+
+std::array<Root, 2> Roots() {
+    return {Root{"resources", Resources::resourcesRoot()}, Root{"assets", Resources::assetsRoot()}};
+}
+
+std::string FileOf(const Root& root, const std::string& path, const std::string& extension) {
+    return (fs::path(root.path) / (path + "." + extension)).string();
+}
+
+// Where a path's file is: the JSON file, else the first registered loader's
+// file, under the first root that holds either; nothing when neither does.
+struct Found {
+    Root root;
+    std::string file;
+    /// Empty for the JSON file. A copy: a loader may register others while it runs.
+    Resources::Loader loader;
+};
+
+std::optional<Found> FindFile(const std::string& path) {
+    for (const Root& root : Roots()) {
+        std::string json = FileOf(root, path, "json");
+        if (FileSystem::Exists(json)) return Found{root, json, {}};
+        for (const LoaderEntry& loader : Loaders()) {
+            std::string file = FileOf(root, path, loader.extension);
+            if (FileSystem::Exists(file)) return Found{root, file, loader.load};
+        }
+    }
+    return std::nullopt;
 }
 
 /// A data asset may refer to other resources ({"asset": "Path"}), never to scene objects.
@@ -98,13 +133,14 @@ private:
 };
 
 /// Data asset or template from a JSON file; false with `error` on failure.
-bool LoadJson(const std::string& path, const std::string& file, Cached& cached, std::string& error) {
+bool LoadJson(const std::string& path, const Found& found, Cached& cached, std::string& error) {
+    const std::string& file = found.file;
     std::string text;
     if (!FileSystem::ReadAllText(file, text)) {
         error = "cannot read " + file;
         return false;
     }
-    std::string label = "resources/" + path + ".json";
+    std::string label = found.root.folder + "/" + path + ".json";
     std::optional<JsonValue> document = JsonValue::Parse(text, &error);
     if (!document.has_value()) {
         error = label + ": " + error;
@@ -145,19 +181,13 @@ bool LoadJson(const std::string& path, const std::string& file, Cached& cached, 
     return true;
 }
 
-bool LoadOther(const std::string& path, Cached& cached, std::string& error) {
-    for (const LoaderEntry& loader : Loaders()) {
-        std::string file = FileOf(path, loader.extension);
-        if (!FileSystem::Exists(file)) continue;
-        std::unique_ptr<Object> object = loader.load(file, path, error);
-        if (object == nullptr) return false;
-        if (object->name().empty()) object->SetName(BaseName(path));
-        cached.object = object.get();
-        cached.owned = std::move(object);
-        return true;
-    }
-    error = "no resource \"" + path + "\" under " + Resources::resourcesRoot();
-    return false;
+bool LoadOther(const std::string& path, const Found& found, Cached& cached, std::string& error) {
+    std::unique_ptr<Object> object = found.loader(found.file, path, error);
+    if (object == nullptr) return false;
+    if (object->name().empty()) object->SetName(BaseName(path));
+    cached.object = object.get();
+    cached.owned = std::move(object);
+    return true;
 }
 
 }  // namespace
@@ -165,6 +195,15 @@ bool LoadOther(const std::string& path, Cached& cached, std::string& error) {
 void Resources::SetDataRoot(std::string dataRoot) { State().dataRoot = std::move(dataRoot); }
 const std::string& Resources::dataRoot() { return State().dataRoot; }
 std::string Resources::resourcesRoot() { return (fs::path(State().dataRoot) / "resources").string(); }
+std::string Resources::assetsRoot() { return (fs::path(State().dataRoot) / "assets").string(); }
+
+std::string Resources::ResolveFile(const std::string& relativeFile) {
+    for (const Root& root : Roots()) {
+        std::string file = (fs::path(root.path) / relativeFile).string();
+        if (FileSystem::Exists(file)) return file;
+    }
+    return (fs::path(resourcesRoot()) / relativeFile).string();
+}
 
 Object* Resources::LoadObject(const std::string& path) {
     ResourceState& state = State();
@@ -191,8 +230,12 @@ Object* Resources::LoadObject(const std::string& path) {
     } mark(path);
     Cached cached;
     std::string error;
-    std::string json = FileOf(path, "json");
-    bool ok = FileSystem::Exists(json) ? LoadJson(path, json, cached, error) : LoadOther(path, cached, error);
+    bool ok = false;
+    if (std::optional<Found> found = FindFile(path)) {
+        ok = !found->loader ? LoadJson(path, *found, cached, error) : LoadOther(path, *found, cached, error);
+    } else {
+        error = "no resource \"" + path + "\" under " + resourcesRoot() + " or " + assetsRoot();
+    }
     if (!ok) {
         Logger::Log(LogType::Error, "Resources: cannot load \"" + path + "\": " + error);
         return nullptr;
@@ -205,12 +248,7 @@ Object* Resources::LoadObject(const std::string& path) {
 
 bool Resources::Exists(const std::string& path) {
     if (State().cache.count(path) != 0) return true;
-    if (!IsSafePath(path)) return false;
-    if (FileSystem::Exists(FileOf(path, "json"))) return true;
-    for (const LoaderEntry& loader : Loaders()) {
-        if (FileSystem::Exists(FileOf(path, loader.extension))) return true;
-    }
-    return false;
+    return IsSafePath(path) && FindFile(path).has_value();
 }
 
 std::vector<std::string> Resources::ListPaths(const std::string& folder) {
@@ -218,17 +256,19 @@ std::vector<std::string> Resources::ListPaths(const std::string& folder) {
     std::string trimmed = folder;
     while (!trimmed.empty() && trimmed.back() == '/') trimmed.pop_back();
     if (!trimmed.empty() && !IsSafePath(trimmed)) return paths;
-    fs::path root(resourcesRoot());
-    fs::path start = trimmed.empty() ? root : root / trimmed;
-    std::error_code code;
-    if (!fs::is_directory(start, code)) return paths;
     std::set<std::string> extensions{".json"};
     for (const LoaderEntry& loader : Loaders()) extensions.insert("." + loader.extension);
-    for (fs::recursive_directory_iterator it(start, code), end; !code && it != end; it.increment(code)) {
-        if (!it->is_regular_file(code)) continue;
-        fs::path relative = it->path().lexically_relative(root);
-        if (extensions.count(relative.extension().string()) == 0) continue;
-        paths.push_back(relative.replace_extension().generic_string());
+    for (const Root& root : Roots()) {
+        fs::path base(root.path);
+        fs::path start = trimmed.empty() ? base : base / trimmed;
+        std::error_code code;
+        if (!fs::is_directory(start, code)) continue;
+        for (fs::recursive_directory_iterator it(start, code), end; !code && it != end; it.increment(code)) {
+            if (!it->is_regular_file(code)) continue;
+            fs::path relative = it->path().lexically_relative(base);
+            if (extensions.count(relative.extension().string()) == 0) continue;
+            paths.push_back(relative.replace_extension().generic_string());
+        }
     }
     std::sort(paths.begin(), paths.end());
     paths.erase(std::unique(paths.begin(), paths.end()), paths.end());

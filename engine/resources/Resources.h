@@ -10,9 +10,11 @@
 #include <engine/core/Object.h>
 
 /// Everything loaded by resource path: data assets and object templates
-/// from data/resources/<path>.json, and whatever registered loaders read
-/// (sprites, clips, materials). A path has no extension ("Poolable/Knight").
-/// Each resource is loaded once and cached: the same object every time.
+/// from <path>.json, and whatever registered loaders read (sprites, clips,
+/// materials). A path has no extension ("Poolable/Knight"). Its file is
+/// looked for under data/resources/, then under data/assets/ (the named
+/// media); when both hold one, resources/ wins. Each resource is loaded
+/// once and cached: the same object every time.
 ///
 /// A JSON resource whose root names a "$class" is a data asset; any other
 /// object root is a template, a dormant tree outside every scene whose root
@@ -29,6 +31,12 @@ public:
     static const std::string& dataRoot();
     /// <data root>/resources
     static std::string resourcesRoot();
+    /// <data root>/assets
+    static std::string assetsRoot();
+    /// The full path of a file named relative to the two roots ("Audio/Clips/Click.wav"):
+    /// under resources/ when it is there, else under assets/ when it is there, else the
+    /// resources/ path (which names the file a caller then fails to read).
+    static std::string ResolveFile(const std::string& relativeFile);
 
     /// The resource at `path` when it is (or, for a template and a component
     /// type, its root has) a T; null and an error log when it is missing or
@@ -55,9 +63,9 @@ public:
 
     /// The resource at `path` whatever its type (a template answers its root); null and an error log when missing.
     static Object* LoadObject(const std::string& path);
-    /// Whether a file exists for the path (or it is loaded).
+    /// Whether a file exists for the path under either root (or it is loaded).
     static bool Exists(const std::string& path);
-    /// The resource paths under a folder, sorted.
+    /// The resource paths under a folder of either root, sorted, each once.
     static std::vector<std::string> ListPaths(const std::string& folder);
 
     /// A loader for files with that extension (no dot: "sprite"), tried after

@@ -157,3 +157,48 @@ TEST_F(ResourcesTest, AFaultyTemplateKeepsNothingAndNamesFileAndObject) {
         EXPECT_TRUE(log.Contains(c.expected));
     }
 }
+
+// Named media live under assets/ beside resources/: a path is found in
+// either, resources/ first whatever the file's extension, and listed once.
+TEST_F(ResourcesTest, APathWithoutAResourceFileIsReadFromTheAssetsFolder) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(testing::TempDir()) / "resources-two-roots";
+    fs::remove_all(root);
+    const auto write = [&root](const std::string& file, const std::string& text) {
+        fs::create_directories((root / file).parent_path());
+        std::ofstream(root / file) << text;
+    };
+    write("resources/Data/Shared.json", R"({"$class": "UnitSettings", "hp": 1})");
+    write("assets/Data/Shared.json", R"({"$class": "UnitSettings", "hp": 2})");
+    write("assets/Data/OnlyAsset.json", R"({"$class": "UnitSettings", "hp": 3})");
+    write("assets/Data/Broken.json", R"({"$class": )");
+    write("resources/Art/Logo.pic", "resource");
+    write("assets/Art/Logo.json", R"({"$class": "UnitSettings"})");
+    Resources::SetDataRoot(root.string());
+    Resources::RegisterLoader("pic", [](const std::string&, const std::string&, std::string&) {
+        return std::unique_ptr<Object>(std::make_unique<OtherAsset>());
+    });
+
+    LogCapture log;
+    ASSERT_NE(Resources::Load<UnitSettings>("Data/OnlyAsset"), nullptr);
+    EXPECT_EQ(Resources::Load<UnitSettings>("Data/OnlyAsset")->hp, 3);
+    EXPECT_EQ(Resources::Load<UnitSettings>("Data/Shared")->hp, 1);
+    EXPECT_NE(Resources::Load<OtherAsset>("Art/Logo"), nullptr) << "the resources/ file wins over assets/ JSON";
+    EXPECT_TRUE(Resources::Exists("Data/OnlyAsset"));
+    EXPECT_EQ(Resources::ListPaths(""),
+              (std::vector<std::string>{"Art/Logo", "Data/Broken", "Data/OnlyAsset", "Data/Shared"}));
+    EXPECT_EQ(Resources::ListPaths("Data/"), (std::vector<std::string>{"Data/Broken", "Data/OnlyAsset", "Data/Shared"}));
+    EXPECT_TRUE(log.errors().empty());
+
+    // Faults name the folder the file is in, and a missing path names both.
+    EXPECT_EQ(Resources::LoadObject("Data/Broken"), nullptr);
+    EXPECT_FALSE(Resources::Exists("Data/Nope"));
+    EXPECT_EQ(Resources::LoadObject("Data/Nope"), nullptr);
+    ASSERT_EQ(log.errors().size(), 2u);
+    EXPECT_NE(log.errors()[0].message.find("assets/Data/Broken.json"), std::string::npos) << log.errors()[0].message;
+    EXPECT_NE(log.errors()[1].message.find("under " + Resources::resourcesRoot() + " or " + Resources::assetsRoot()),
+              std::string::npos)
+        << log.errors()[1].message;
+    EXPECT_EQ(Resources::ResolveFile("Data/OnlyAsset.json"), (root / "assets" / "Data" / "OnlyAsset.json").string());
+    EXPECT_EQ(Resources::ResolveFile("Data/Shared.json"), (root / "resources" / "Data" / "Shared.json").string());
+}
