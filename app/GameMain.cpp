@@ -4,6 +4,8 @@
 #include "app/DebugMode.h"
 #include "app/EntryPoints.h"
 
+#include <engine/audio/IAudioDevice.h>
+#include <engine/audio/SdlAudioDevice.h>
 #include <engine/boot/Startup.h>
 #include <engine/core/Log.h>
 #include <engine/loop/Time.h>
@@ -22,6 +24,7 @@
 #include <csignal>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <thread>
 
 #ifndef VANTU_DEFAULT_DATA_DIR
@@ -115,9 +118,25 @@ int RunGame(const std::vector<std::string>& args) {
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);
 
-    if (!Startup::Run(GameEntryPoints())) return 1;
-    RunFrames(FramesToRun(options));
-    World::ApplicationQuit();
+    std::unique_ptr<IAudioDevice> soundDevice;
+    if (options.audio == "sdl") {
+        std::string reason;
+        soundDevice = SdlAudioDevice::Open(reason);
+        if (soundDevice) {
+            AudioDevice::SetInstance(soundDevice.get());
+        } else {
+            Logger::Log(LogType::Warning, "No sound device (" + reason + "); the game plays silently");
+        }
+    }
+
+    const bool started = Startup::Run(GameEntryPoints());
+    if (started) {
+        RunFrames(FramesToRun(options));
+        World::ApplicationQuit();
+    }
+    // Sources that outlive the run stop their voices on the null device, not on a closed one.
+    AudioDevice::SetInstance(nullptr);
+    if (!started) return 1;
     Logger::Log(LogType::Log, "Quit after " + std::to_string(Time::frameCount()) + " frames");
     return 0;
 }

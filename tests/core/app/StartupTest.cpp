@@ -84,6 +84,11 @@ protected:
         }
         fs::create_directory_symlink(fs::path(PoolTests::PoolFixtureRoot(fixture)) / "resources" / "Poolable",
                                      root / "resources" / "Poolable");
+        // Clips and text tables, which the shipped configs name, live beside the resources.
+        for (const char* folder : {"assets", "localisation"}) {
+            const fs::path shipped = fs::path(VANTU_SOURCE_DIR) / "data" / folder;
+            if (fs::exists(shipped)) fs::create_directory_symlink(shipped, root / folder);
+        }
         return root;
     }
 

@@ -1,5 +1,8 @@
 #include "ui/framework/layout/ObjectSwitcherByGold.h"
 
+#include "core/app/Services.h"
+#include "meta/economy/IWalletService.h"
+
 #include <engine/core/GameObject.h>
 #include <engine/serialization/FieldVisitor.h>
 
@@ -32,9 +35,9 @@ void ObjectSwitcherByGold::OnEnable() {
 }
 
 int ObjectSwitcherByGold::GetCoins() const {
-    // No wallet service class exists yet, so there is no one to ask: the
-    // player counts as holding no coins, as when the service is missing.
-    return 0;
+    // Without a wallet service the player counts as holding no coins.
+    IWalletService* wallet = Services::Wallet();
+    return wallet != nullptr ? wallet->GetWallet(WalletType::Coins, false) : 0;
 }
 
 }  // namespace Vantu::UI

@@ -1,6 +1,8 @@
 #include "ui/framework/layout/ObjectSwitcherByGold.h"
 
 #include "LayoutFixture.h"
+#include "core/app/Services.h"
+#include "meta/economy/IWalletService.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,30 @@ protected:
 };
 
 using ObjectSwitcherByGoldTest = Testing::LayoutFixture;
+
+class FixedWallet : public IWalletService {
+public:
+    int coins = 0;
+    int GetWallet(WalletType type, bool) override { return type == WalletType::Coins ? coins : 0; }
+    void AddWallet(WalletType, CurrencyFlowReason, CurrencyFlowPlace, int, bool) override {}
+    bool TryBuy(WalletType, CurrencyFlowReason, CurrencyFlowPlace, int) override { return false; }
+    std::map<RewardType, int>& InLevelRewards() override { return rewards; }
+    std::map<RewardType, int> rewards;
+};
+
+TEST_F(ObjectSwitcherByGoldTest, AsksTheWalletForThePlayersCoins) {
+    FixedWallet wallet;
+    wallet.coins = 500;
+    Services::SetWalletForTests(&wallet);
+    GameObject* go = MakeElement("Offer", {0, 0, 100, 100}, nullptr, false);
+    GameObject* container = MakeElement("Badge", {0, 0, 10, 10}, go->transform());
+    auto* switcher = go->AddComponent<ObjectSwitcherByGold>();
+    ReadFields(*switcher, R"({"_compareType": "SmallerThen", "_targetCount": 500})");
+    switcher->SetContainer(container);
+    go->SetActive(true);
+    EXPECT_FALSE(container->activeSelf()) << "500 coins are not fewer than 500";
+    Services::SetWalletForTests(nullptr);
+}
 
 TEST_F(ObjectSwitcherByGoldTest, WithoutAWalletServiceThePlayerHoldsNoCoins) {
     GameObject* go = MakeElement("Offer", {0, 0, 100, 100}, nullptr, false);
