@@ -6,8 +6,9 @@
 #include <engine/loop/Routine.h>
 #include <engine/serialization/FieldMacros.h>
 
-#include <functional>
+#include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>

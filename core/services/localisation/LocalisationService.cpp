@@ -106,6 +106,12 @@ void LocalisationService::Awake() {
     GetLanguage();
 }
 
+void LocalisationService::OnDestroy() {
+    // Labels enabled after the services object is gone must find no service,
+    // not a dangling one.
+    if (g_instance == this) g_instance = nullptr;
+}
+
 LanguageType LocalisationService::MapSystemLanguage(SystemLanguage language) {
     for (const auto& [system, table] : SYSTEM_LANGUAGES) {
         if (system == language) return table;

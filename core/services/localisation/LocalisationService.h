@@ -30,6 +30,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     /// The debug override when it applies, else the device's language.

@@ -10,6 +10,8 @@
 #include <engine/loop/Waits.h>
 #include <engine/serialization/FieldVisitor.h>
 
+#include <cstdint>
+
 namespace Vantu::UI {
 namespace {
 

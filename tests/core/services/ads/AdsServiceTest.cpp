@@ -209,6 +209,35 @@ TEST_F(AdsServiceTest, InterstitialsFollowThePlacementRuleTheLevelAndThePurchase
     }
 }
 
+TEST_F(AdsServiceTest, TheBannerShowsOnlyOutsideDebugModeAndEitherWayOnlyOnceTheSdkRuns) {
+    struct Case {
+        const char* name;
+        bool initialized, debug;
+        std::vector<std::string> calls;
+    };
+    for (const Case& c : {Case{"running", true, false, {"ShowBanner", "HideBanner"}},
+                          Case{"debug mode", true, true, {"HideBanner"}},
+                          Case{"SDK not started", false, false, {}}}) {
+        SCOPED_TRACE(c.name);
+        sdk.initialized = c.initialized;
+        Debug::SetDebugMode(c.debug);
+        sdk.calls.clear();
+        service->ShowBanner();
+        service->HideBanner();
+        EXPECT_EQ(sdk.calls, c.calls);
+    }
+}
+
+TEST_F(AdsServiceTest, InDebugModeTheInterstitialTriesAreLoggedWithTheRulesAnswer) {
+    Debug::SetDebugMode(true);
+    sdk.config.InterstitialPlace = 1;
+    service->ShowAfterVictoryIntersitial();
+    service->ShowAfterBuildingIntersitial();
+    EXPECT_TRUE(log().Contains("<b><color=#aaff00>Ads:</color></b> Trying show victory inter = False"));
+    EXPECT_TRUE(log().Contains("<b><color=#aaff00>Ads:</color></b> Trying show build end inter = True"));
+    EXPECT_FALSE(log().Contains("Show interstitial")) << "debug mode never shows one";
+}
+
 TEST_F(AdsServiceTest, TheDailyCountersAreResetOnANewDayAndWhenTheirNumberIsWrong) {
     GameStorage::Data().RewardShowsCounts = {1, 2, 3, 4, 5, 6};
     World::Step();

@@ -47,6 +47,14 @@ TEST_F(LocalisationServiceTest, TheDeviceLanguageIsDecidedWhenCreatedAndKept) {
     EXPECT_EQ(LocalisationService::Instance(), nullptr);
 }
 
+TEST_F(LocalisationServiceTest, ADestroyedServiceIsNotHandedOutAnyLonger) {
+    LocalisationService* service = CreateService(SystemLanguage::French);
+    Services::SetLocalisationForTests(nullptr);
+    Object::DestroyImmediate(service->gameObject());
+    EXPECT_EQ(LocalisationService::Instance(), nullptr);
+    EXPECT_EQ(Services::Localisation(), nullptr);
+}
+
 TEST_F(LocalisationServiceTest, ADeviceWithoutATableReadsEnglish) {
     LocalisationService* service = CreateService(SystemLanguage::Polish);
     EXPECT_EQ(service->GetLanguage(), LanguageType::English);
