@@ -62,6 +62,7 @@ Routine AudioService::StartAsRoutine() {
 AudioMixer* AudioService::Mixer() const { return _master.empty() ? nullptr : _master.Get(); }
 
 void AudioService::ReloadAudioObject() {
+    const bool rebuild = _audioObject.Get() != nullptr;
     if (GameObject* old = _audioObject.Get()) {
         Clear();
         Object::Destroy(old);
@@ -85,6 +86,16 @@ void AudioService::ReloadAudioObject() {
 
     _sfxSource = NewSource(SFX, true);
 
+    if (rebuild) {
+        // The new music sources start silent: bring back the theme chosen
+        // last, and let the ambience check treat the location as new.
+        _currentLocationIndex = -1;
+        StopRoutine(_ambientCoroutine);
+        StopRoutine(_mainThemeCoroutine);
+        if (_lastThemeData != nullptr) {
+            _mainThemeCoroutine = StartRoutine(ChangeSourceMusic(_themeMusicSource, _lastThemeData, 0.0f));
+        }
+    }
     InitLevelMusic();
     UpdateMainMusicState();
 }

@@ -94,9 +94,9 @@ private:
     /// A one-shot of `data` on `source` after `realDelay` real and then its own scaled delay.
     void PlayOnceOn(AudioSource* source, const AudioServiceData& data, float realDelay);
     void StartClip(AudioSource* source, AudioClip* clip, float volume);
-    Routine StartClipAfter(Ref<AudioSource> source, AudioClip* clip, float volume, float delay);
+    Routine StartClipAfter(Ref<AudioSource> source, Ref<AudioClip> clip, float volume, float delay);
     static void StartOneShot(AudioSource* source, AudioClip* clip, float volume);
-    Routine OneShotAfter(Ref<AudioSource> source, AudioClip* clip, float volume, float realDelay, float delay);
+    Routine OneShotAfter(Ref<AudioSource> source, Ref<AudioClip> clip, float volume, float realDelay, float delay);
 
     // Music, themes, fades and snapshots (AudioServiceMusic.cpp).
     Routine ChangeSourceMusic(Ref<AudioSource> source, const AudioServiceData* record, float delay);

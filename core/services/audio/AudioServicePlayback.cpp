@@ -66,10 +66,14 @@ void AudioService::StartClip(AudioSource* source, AudioClip* clip, float volume)
     if (source == _themeMusicSource.Get()) DebugUI::SetThemeName(clip->name());
 }
 
-Routine AudioService::StartClipAfter(Ref<AudioSource> source, AudioClip* clip, float volume, float delay) {
+// The clip is held weakly across the wait: an unload of unused assets may
+// free it meanwhile, and then there is nothing left to play.
+Routine AudioService::StartClipAfter(Ref<AudioSource> source, Ref<AudioClip> clip, float volume, float delay) {
     WaitForSeconds wait(delay);
     co_await wait;
-    if (AudioSource* live = source.Get()) StartClip(live, clip, volume);
+    AudioSource* live = source.Get();
+    AudioClip* liveClip = clip.Get();
+    if (live != nullptr && liveClip != nullptr) StartClip(live, liveClip, volume);
 }
 
 void AudioService::PlayOnceOn(AudioSource* source, const AudioServiceData& data, float realDelay) {
@@ -87,7 +91,7 @@ void AudioService::StartOneShot(AudioSource* source, AudioClip* clip, float volu
     source->PlayOneShot(clip, OneShotScale(volume, source->volume()));
 }
 
-Routine AudioService::OneShotAfter(Ref<AudioSource> source, AudioClip* clip, float volume, float realDelay,
+Routine AudioService::OneShotAfter(Ref<AudioSource> source, Ref<AudioClip> clip, float volume, float realDelay,
                                    float delay) {
     if (realDelay > 0.0f) {
         WaitForSecondsRealtime real(realDelay);
@@ -97,7 +101,9 @@ Routine AudioService::OneShotAfter(Ref<AudioSource> source, AudioClip* clip, flo
         WaitForSeconds scaled(delay);
         co_await scaled;
     }
-    if (AudioSource* live = source.Get()) StartOneShot(live, clip, volume);
+    AudioSource* live = source.Get();
+    AudioClip* liveClip = clip.Get();
+    if (live != nullptr && liveClip != nullptr) StartOneShot(live, liveClip, volume);
 }
 
 }  // namespace Vantu

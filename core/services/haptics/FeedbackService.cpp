@@ -109,7 +109,8 @@ void FeedbackService::StartContinuousHaptic(float intensity, float sharpness, fl
 void FeedbackService::StopContinuousHaptic() { Haptics::Instance().Stop(); }
 
 Routine FeedbackService::PlayHaptic(HapticData data) {
-    co_await WaitForSeconds{data.PlayDelay};
+    WaitForSeconds delay(data.PlayDelay);
+    co_await delay;
     if (!data.IsCustomHaptic) {
         Haptic(data.HapticType);
     } else if (IsFlat(data.CustomIntensity) && IsFlat(data.CustomSharpness)) {
@@ -138,7 +139,8 @@ Routine FeedbackService::PlayCustomHaptic(HapticData data) {
             lastTick = now;
             Haptic(data.CustomIntensity.Evaluate(t), data.CustomSharpness.Evaluate(t));
         }
-        co_await NextFrame{};
+        NextFrame frame;
+        co_await frame;
     }
 }
 

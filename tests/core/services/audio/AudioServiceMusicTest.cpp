@@ -114,5 +114,27 @@ TEST_F(AudioServiceMusicTest, AmbienceCrossFadesOnANewLocationButNotOnAReloadOfT
     EXPECT_EQ(ambient()->volume(), 1.0f);
 }
 
+TEST_F(AudioServiceMusicTest, ARebuildOfTheAudioObjectsBringsBackTheThemeAndTheAmbience) {
+    MovableLocations locations;
+    locations.MoveTo(3, LocationType::Snow);
+    Services::SetLocationsForTests(&locations);
+    service->InitLevelMusic();
+    service->ChangeTheme(ThemeType::Battle, 0.0f);
+    World::StepFrames(70);
+    ASSERT_EQ(PlayedCount("Battle"), 1);
+    ASSERT_EQ(PlayedCount("Snow"), 1);
+
+    service->ReloadAudioObject();
+    World::StepFrames(70);
+    ASSERT_NE(theme()->clip(), nullptr);
+    EXPECT_EQ(theme()->clip()->name(), "Battle");
+    EXPECT_TRUE(theme()->isPlaying());
+    EXPECT_EQ(theme()->volume(), 1.0f);
+    ASSERT_NE(ambient()->clip(), nullptr);
+    EXPECT_EQ(ambient()->clip()->name(), "Snow");
+    EXPECT_TRUE(ambient()->isPlaying());
+    EXPECT_EQ(ambient()->volume(), 1.0f);
+}
+
 }  // namespace
 }  // namespace Vantu::Testing

@@ -115,6 +115,19 @@ TEST_F(AudioServiceTest, DelayedEffectsWaitRealSecondsThenTheirOwnDelay) {
     EXPECT_EQ(Played(), std::vector<std::string>{"Pop"});
 }
 
+TEST_F(AudioServiceTest, AClipFreedDuringADelayIsNotPlayed) {
+    std::unique_ptr<AudioClip> shortLived = AudioClip::Create("Gone", 1.0f);
+    AudioServiceData data = Record({shortLived.get()});
+    data.PlayDelay = 0.2f;
+    service->PlayFX(data, 0.2f);
+    service->PlaySource("OtherSource", data, false);
+    World::StepFrames(3);
+    shortLived.reset();  // an unload of unused assets while the sounds wait
+
+    World::StepFrames(60);
+    EXPECT_TRUE(Played().empty());
+}
+
 TEST_F(AudioServiceTest, MuteReachesExistingAndLaterChannelsButNotTheMusic) {
     AudioSource* before = service->GetSource("BattleSource");
     service->SetMute(true);
