@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <initializer_list>
+#include <string_view>
 
 namespace Vantu::App {
 
@@ -30,6 +32,23 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             return true;
         };
         std::string text;
+        // A value out of a fixed list; the error names the list ("a, b or c").
+        auto choice = [&](std::initializer_list<std::string_view> allowed, std::string& out) {
+            if (!value(text)) return false;
+            std::string names;
+            std::size_t index = 0;
+            for (std::string_view name : allowed) {
+                if (text == name) {
+                    out = text;
+                    return true;
+                }
+                if (index > 0) names += index + 1 == allowed.size() ? " or " : ", ";
+                names += name;
+                ++index;
+            }
+            result.error = arg + " is " + names + ", not '" + text + "'";
+            return false;
+        };
         if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--debug") {
@@ -65,26 +84,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--remote-config") {
             if (!value(options.remoteConfig)) return result;
         } else if (arg == "--log-level") {
-            if (!value(text)) return result;
-            if (text != "error" && text != "warning" && text != "info") {
-                result.error = "--log-level is error, warning or info, not '" + text + "'";
-                return result;
-            }
-            options.logLevel = text;
+            if (!choice({"error", "warning", "info"}, options.logLevel)) return result;
         } else if (arg == "--audio") {
-            if (!value(text)) return result;
-            if (text != "null" && text != "sdl") {
-                result.error = "--audio is null or sdl, not '" + text + "'";
-                return result;
-            }
-            options.audio = text;
+            if (!choice({"null", "sdl"}, options.audio)) return result;
         } else if (arg == "--ads") {
-            if (!value(text)) return result;
-            if (text != "watched" && text != "closed" && text != "unavailable") {
-                result.error = "--ads is watched, closed or unavailable, not '" + text + "'";
-                return result;
-            }
-            options.ads = text;
+            if (!choice({"watched", "closed", "unavailable"}, options.ads)) return result;
         } else if (arg == "--language") {
             if (!value(options.language)) return result;
         } else {

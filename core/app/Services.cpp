@@ -53,11 +53,11 @@ void Services::SetAdsForTests(IAdsService* fake) { Fakes().ads = fake; }
 void Services::SetLocationsForTests(ILocationsService* fake) { Fakes().locations = fake; }
 
 // Services whose classes are not built yet answer null, as any service does
-// before it exists.
+// before it exists, or the fake a test installed.
 
 IBootstrap* Services::Boot() { return Bootstrap::Instance(); }
 IInputService* Services::Input() { return InputService::Instance(); }
-IGameService* Services::Game() { return FakeOr<IGameService>(Fakes().game, nullptr); }
+IGameService* Services::Game() { return Fakes().game; }
 IWalletService* Services::Wallet() { return FakeOr<IWalletService>(Fakes().wallet, WalletService::Instance()); }
 ISceneService* Services::Scene() { return FakeOr<ISceneService>(Fakes().scene, SceneService::Instance()); }
 IUIController* Services::UI() { return UI::UIController::Instance(); }
@@ -67,7 +67,7 @@ IFeedbackService* Services::Feedback() { return FakeOr<IFeedbackService>(Fakes()
 ILocalisationService* Services::Localisation() { return FakeOr<ILocalisationService>(Fakes().localisation, LocalisationService::Instance()); }
 IRemoteService* Services::Remote() { return RemoteService::Instance(); }
 IAdsService* Services::Ads() { return FakeOr<IAdsService>(Fakes().ads, AdsService::Instance()); }
-ILocationsService* Services::Locations() { return FakeOr<ILocationsService>(Fakes().locations, nullptr); }
+ILocationsService* Services::Locations() { return Fakes().locations; }
 ::ITutorialService* Services::Tutorial() { return nullptr; }
 IEventsService* Services::Events() { return EventsService::Instance(); }
 ::Vantu::TweensHost* Services::TweensHost() { return ::Vantu::TweensHost::Instance(); }

@@ -9,23 +9,14 @@
 #include "core/storage/MissionsStorage.h"
 #include "core/storage/Storages.h"
 #include "core/util/Debug.h"
+#include "core/util/ExtensionMethods.h"
 
 #include <engine/core/StaticState.h>
-
-#include <cstdint>
-#include <limits>
 
 namespace Vantu {
 namespace {
 
 WalletService* g_instance = nullptr;
-
-int SaturatingAdd(int amount, int count) {
-    const std::int64_t sum = static_cast<std::int64_t>(amount) + count;
-    if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-    if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-    return static_cast<int>(sum);
-}
 
 bool InBattleScene() {
     ISceneService* scene = Services::Scene();
@@ -95,7 +86,7 @@ void WalletService::AddWallet(WalletType walletType, CurrencyFlowReason flowReas
     (void)flowPlace;
     int* stored = StoredAmount(walletType);
     if (stored == nullptr) return;
-    *stored = SaturatingAdd(*stored, count);
+    *stored = ExtensionMethods::AddUnchecked(*stored, count);
     if (walletType == WalletType::MissionEnergy) {
         Storages::Save<MissionsStorage>();
     } else {

@@ -105,28 +105,27 @@ bool AdsService::RecordedReachability(AdsPlace place) const {
     return false;
 }
 
+Delegate<bool>* AdsService::CallbacksOf(AdsPlace place) {
+    for (auto& [subscribed, callbacks] : _adsReachabilityCallbacks) {
+        if (subscribed == place) return &callbacks;
+    }
+    return nullptr;
+}
+
 bool AdsService::SubscribeOnAdsUpdateStatus(AdsPlace place, const Handler<bool>& callback) {
     StopRoutine(_checkAdsReachability);
-    bool known = false;
-    for (auto& [subscribed, callbacks] : _adsReachabilityCallbacks) {
-        if (subscribed != place) continue;
-        callbacks.Add(callback);
-        known = true;
-        break;
-    }
-    if (!known) {
-        _adsReachabilityCallbacks.emplace_back(place, Delegate<bool>());
-        _adsReachabilityCallbacks.back().second.Add(callback);
+    Delegate<bool>* callbacks = CallbacksOf(place);
+    if (callbacks == nullptr) {
+        callbacks = &_adsReachabilityCallbacks.emplace_back(place, Delegate<bool>()).second;
         _currentAdsReachabilityStates.emplace_back(place, IsRewardedAvailable(place));
     }
+    callbacks->Add(callback);
     RestartReachabilityCheck();
     return RecordedReachability(place);
 }
 
 void AdsService::UnSubscribeOnAdsUpdateStatus(AdsPlace place, const Handler<bool>& callback) {
-    for (auto& [subscribed, callbacks] : _adsReachabilityCallbacks) {
-        if (subscribed == place) callbacks.Remove(callback);
-    }
+    if (Delegate<bool>* callbacks = CallbacksOf(place)) callbacks->Remove(callback);
 }
 
 void AdsService::RestartReachabilityCheck() {
@@ -143,9 +142,7 @@ Routine AdsService::CheckAdsReachability() {
             const auto [place, recorded] = _currentAdsReachabilityStates[i];
             const bool reachable = IsRewardedAvailable(place);
             if (reachable == recorded) continue;
-            for (auto& [subscribed, callbacks] : _adsReachabilityCallbacks) {
-                if (subscribed == place) callbacks.Invoke(reachable);
-            }
+            if (const Delegate<bool>* callbacks = CallbacksOf(place)) callbacks->Invoke(reachable);
             StartRoutine(CommitReachability(place, reachable));
         }
         co_await WaitForSecondsRealtime(CheckAdsReachabilityTime);

@@ -66,6 +66,9 @@ protected:
 
 private:
     bool IsRewardedAvailable(AdsPlace place) const;
+    /// The place's callback list, null before its first subscription. Stays
+    /// valid while other places subscribe (a deque keeps its elements in place).
+    Delegate<bool>* CallbacksOf(AdsPlace place);
     void RestartReachabilityCheck();
     Routine CheckAdsReachability();
     Routine CommitReachability(AdsPlace place, bool reachable);

@@ -54,13 +54,11 @@ void VAdsButtonState::InitComponents() {
     if (text != nullptr) _buttonDefaultTextColor = text->color();
 }
 
-int VAdsButtonState::AttemptsLeft(AdsConfig::RvLimitData* limitOut) const {
+AdsConfig::RvLimitData VAdsButtonState::CurrentLimit() const {
     const VAdsButton* button = _vAdsButton.Get();
     IAdsService* ads = Services::Ads();
-    const AdsConfig::RvLimitData limit =
-        button != nullptr && ads != nullptr ? ads->GetRvLimitData(button->GetRvLimitType()) : AdsConfig::RvLimitData{};
-    if (limitOut != nullptr) *limitOut = limit;
-    return limit.GeAttempts();
+    return button != nullptr && ads != nullptr ? ads->GetRvLimitData(button->GetRvLimitType())
+                                               : AdsConfig::RvLimitData{};
 }
 
 void VAdsButtonState::SetState(VAdsButton::AdsButtonState state) {
@@ -71,7 +69,7 @@ void VAdsButtonState::SetState(VAdsButton::AdsButtonState state) {
     Show(_skipItObject, false);
 
     const VAdsButton* button = _vAdsButton.Get();
-    if (button != nullptr && button->GetRvLimitType() != AdsConfig::RvLimitType::None && AttemptsLeft() <= 0) {
+    if (button != nullptr && button->GetRvLimitType() != AdsConfig::RvLimitType::None && CurrentLimit().GeAttempts() <= 0) {
         _state = VAdsButton::AdsButtonState::LimitReached;
         return;
     }
@@ -92,8 +90,8 @@ void VAdsButtonState::Update() {
         return;
     }
 
-    AdsConfig::RvLimitData limit;
-    const int attempts = AttemptsLeft(&limit);
+    const AdsConfig::RvLimitData limit = CurrentLimit();
+    const int attempts = limit.GeAttempts();
     const bool usedUp = attempts <= 0;
     Show(_restrictionContainer, true);
     Show(_timerContainer, usedUp);

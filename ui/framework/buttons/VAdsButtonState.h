@@ -35,8 +35,8 @@ protected:
     void Update() override;
 
 private:
-    /// Attempts left today of the button's limit kind.
-    int AttemptsLeft(AdsConfig::RvLimitData* limitOut = nullptr) const;
+    /// The limit entry of the button's kind; the empty entry without a button or ads service.
+    AdsConfig::RvLimitData CurrentLimit() const;
 
     Ref<GameObject> _rewardReadyObject;
     Ref<GameObject> _rewardLoadingObject;
