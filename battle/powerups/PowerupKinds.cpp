@@ -5,28 +5,30 @@
 namespace Vantu {
 
 namespace {
+
 // Asked at each use: a remote config version chosen meanwhile shows at once.
-const CharmConfig* Charm() { return Configs::Get<CharmConfig>(); }
+template <class Parameters>
+const CharmConfig::BasePowerupParameters* Settings(Parameters CharmConfig::*member) {
+    const CharmConfig* config = Configs::Get<CharmConfig>();
+    return config != nullptr ? &(config->*member) : nullptr;
+}
+
 }  // namespace
 
 const CharmConfig::BasePowerupParameters* MeteorShowerPowerup::BaseParameters() const {
-    const CharmConfig* config = Charm();
-    return config != nullptr ? &config->MeteorShowerPowerupSettings : nullptr;
+    return Settings(&CharmConfig::MeteorShowerPowerupSettings);
 }
 
 const CharmConfig::BasePowerupParameters* DoubleEnergyPowerup::BaseParameters() const {
-    const CharmConfig* config = Charm();
-    return config != nullptr ? &config->DoubleEnergyPowerupSettings : nullptr;
+    return Settings(&CharmConfig::DoubleEnergyPowerupSettings);
 }
 
 const CharmConfig::BasePowerupParameters* StrongX2Powerup::BaseParameters() const {
-    const CharmConfig* config = Charm();
-    return config != nullptr ? &config->StrongX2PowerupSettings : nullptr;
+    return Settings(&CharmConfig::StrongX2PowerupSettings);
 }
 
 const CharmConfig::BasePowerupParameters* SpeedX2Powerup::BaseParameters() const {
-    const CharmConfig* config = Charm();
-    return config != nullptr ? &config->SpeedX2PowerupSettings : nullptr;
+    return Settings(&CharmConfig::SpeedX2PowerupSettings);
 }
 
 }  // namespace Vantu

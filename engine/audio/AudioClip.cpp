@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
 
 std::unique_ptr<AudioClip> AudioClip::Create(const std::string& name, float length, float frequency) {
@@ -43,7 +42,7 @@ void AudioClip::OnEnable() {
         if (_frequency < 0.0f) _frequency = 0.0f;
     }
     if (_length == 0.0f && !_wav.empty()) {
-        std::string file = (std::filesystem::path(Resources::resourcesRoot()) / _wav).string();
+        std::string file = Resources::ResolveFile(_wav);
         std::string error;
         float seconds = 0.0f;
         if (ReadWavLength(file, seconds, error)) {

@@ -5,12 +5,12 @@
 #include <string>
 
 /// A named sound with a length. Loaded by path in one of two ways:
-/// - a record data/resources/<path>.json:
+/// - a record <path>.json (under data/resources/ or data/assets/):
 ///     {"$class": "AudioClip", "length": 1.25, "frequency": 440, "wav": "Audio/Clips/Click.wav"}
-///   `length` in seconds; `wav` (relative to the resources folder) is what a
-///   real device plays; without it a real device plays a soft tone of
+///   `length` in seconds; `wav` (relative to either folder, resources/ first)
+///   is what a real device plays; without it a real device plays a soft tone of
 ///   `frequency` Hz (0: silence) for `length` seconds.
-/// - a bare data/resources/<path>.wav: its length read from the header.
+/// - a bare <path>.wav: its length read from the header.
 /// The clip's name is the last segment of its path.
 class AudioClip : public ScriptableObject {
 public:
@@ -18,13 +18,14 @@ public:
 
     /// A clip of that name and length (tests, generated sounds).
     static std::unique_ptr<AudioClip> Create(const std::string& name, float length, float frequency = 0.0f);
-    /// A clip over a WAV file (the bare .wav loader); `wavPath` is relative to the resources folder.
+    /// A clip over a WAV file (the bare .wav loader); `wavPath` is relative to
+    /// the resources or assets folder.
     static std::unique_ptr<AudioClip> CreateFromWav(const std::string& name, const std::string& wavPath, float length);
 
     /// Seconds.
     float length() const { return _length; }
     float frequency() const { return _frequency; }
-    /// The WAV file's path relative to the resources folder, "" for a tone.
+    /// The WAV file's path under the resources or assets folder, "" for a tone.
     const std::string& wavPath() const { return _wav; }
 
     void VisitFields(FieldVisitor& visitor) override;

@@ -2,6 +2,7 @@
 
 #include <engine/audio/AudioSystem.h>
 #include <engine/core/Log.h>
+#include <engine/math/Mathf.h>
 #include <engine/serialization/FieldMacros.h>
 #include <engine/serialization/FieldVisitor.h>
 
@@ -79,7 +80,8 @@ struct AudioMixer::State {
         float t = progress();
         if (t >= 1.0f || static_cast<std::size_t>(group) >= from.size()) return to;
         const GroupValues& start = from[static_cast<std::size_t>(group)];
-        return {start.volumeDb + (to.volumeDb - start.volumeDb) * t, start.cutoffHz + (to.cutoffHz - start.cutoffHz) * t};
+        return {Mathf::LerpUnclamped(start.volumeDb, to.volumeDb, t),
+                Mathf::LerpUnclamped(start.cutoffHz, to.cutoffHz, t)};
     }
 };
 
@@ -280,19 +282,14 @@ void AudioMixer::VisitFields(FieldVisitor& v) {
 }
 
 void AudioMixer::OnEnable() {
-    State& s = *_state;
-    std::vector<GroupRecord> groups = s.groupRecords;
-    std::vector<SnapshotRecord> snapshots = s.snapshotRecords;
-    std::vector<ExposedRecord> exposed = s.exposedRecords;
-    s.groups.clear();
-    s.snapshots.clear();
-    s.snapshotValues.clear();
-    s.exposed.clear();
-    s.overrides.clear();
-    s.from.clear();
-    s.target = -1;
-    s.duration = s.elapsed = 0.0f;
-    for (const GroupRecord& g : groups) AddGroup(g.name, g.parent);
-    for (const SnapshotRecord& snap : snapshots) AddSnapshot(snap.name, snap.volumes, snap.cutoffs);
-    for (const ExposedRecord& e : exposed) AddExposed(e.name, e.group);
+    // Everything but the records starts over, so enabling twice builds the mixer once.
+    auto fresh = std::make_unique<State>();
+    fresh->groupRecords = std::move(_state->groupRecords);
+    fresh->snapshotRecords = std::move(_state->snapshotRecords);
+    fresh->exposedRecords = std::move(_state->exposedRecords);
+    _state = std::move(fresh);
+    const State& s = *_state;
+    for (const GroupRecord& g : s.groupRecords) AddGroup(g.name, g.parent);
+    for (const SnapshotRecord& snap : s.snapshotRecords) AddSnapshot(snap.name, snap.volumes, snap.cutoffs);
+    for (const ExposedRecord& e : s.exposedRecords) AddExposed(e.name, e.group);
 }

@@ -17,6 +17,18 @@ namespace {
 
 float Clamp01(float value) { return std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f); }
 
+// An asset is its resource path in data files; copies carry the loaded asset
+// itself. `path` is set to the path read.
+template <class T>
+void VisitAsset(FieldVisitor& v, const char* name, Ref<T>& asset, std::string& path) {
+    if (v.reading() && v.Peek(name, FieldFlags::None) == FieldKind::String) {
+        v.VisitString(name, path, FieldFlags::None);
+        asset = path.empty() ? nullptr : Resources::Load<T>(path);
+        return;
+    }
+    Visit(v, name, asset);
+}
+
 struct ListenerState {
     float volume = 1.0f;
     bool pause = false;
@@ -52,7 +64,6 @@ void AudioSource::SetClip(AudioClip* clip) {
     // The old clip does not go on sounding under the new one's name.
     StopMain();
     _clip = clip;
-    _clipPath.clear();
 }
 
 void AudioSource::SetVolume(float volume) { _volume = Clamp01(volume); }
@@ -131,18 +142,20 @@ void AudioSource::PlayOneShot(AudioClip* clip, float volumeScale) {
 void AudioSource::Pause() {
     if (_paused || !HasVoices()) return;
     _paused = true;
-    IAudioDevice& device = AudioDevice::Instance();
-    if (_main.id != 0) device.PauseVoice(_main.id, true);
-    for (const Voice& shot : _oneShots) device.PauseVoice(shot.id, true);
+    HoldVoices(true);
 }
 
 void AudioSource::UnPause() {
     if (!_paused) return;
     _paused = false;
     if (AudioListener::pause()) return;  // the listener still holds them
+    HoldVoices(false);
+}
+
+void AudioSource::HoldVoices(bool hold) const {
     IAudioDevice& device = AudioDevice::Instance();
-    if (_main.id != 0) device.PauseVoice(_main.id, false);
-    for (const Voice& shot : _oneShots) device.PauseVoice(shot.id, false);
+    if (_main.id != 0) device.PauseVoice(_main.id, hold);
+    for (const Voice& shot : _oneShots) device.PauseVoice(shot.id, hold);
 }
 
 void AudioSource::Stop() {
@@ -188,13 +201,8 @@ void AudioSource::OnDestroy() { Stop(); }
 
 void AudioSource::VisitFields(FieldVisitor& v) {
     Behaviour::VisitFields(v);
-    // A clip is an asset path in data files; copies carry the loaded clip itself.
-    if (v.reading() && v.Peek("clip", FieldFlags::None) == FieldKind::String) {
-        v.VisitString("clip", _clipPath, FieldFlags::None);
-        _clip = _clipPath.empty() ? nullptr : Resources::Load<AudioClip>(_clipPath);
-    } else {
-        Visit(v, "clip", _clip);
-    }
+    std::string clipPath;
+    VisitAsset(v, "clip", _clip, clipPath);
     Visit(v, "volume", _volume);
     Visit(v, "loop", _loop);
     Visit(v, "mute", _mute);
@@ -205,12 +213,7 @@ void AudioSource::VisitFields(FieldVisitor& v) {
         if (kind == FieldKind::Null) SetOutputAudioMixerGroup(nullptr);
         if (kind != FieldKind::Object || !v.BeginRecord("output", FieldFlags::None)) return;
         _output = nullptr;  // resolved by name once the mixer reference is known (Awake)
-        if (v.Peek("mixer", FieldFlags::None) == FieldKind::String) {
-            v.VisitString("mixer", _outputMixerPath, FieldFlags::None);
-            _outputMixer = _outputMixerPath.empty() ? nullptr : Resources::Load<AudioMixer>(_outputMixerPath);
-        } else {
-            Visit(v, "mixer", _outputMixer);
-        }
+        VisitAsset(v, "mixer", _outputMixer, _outputMixerPath);
         Visit(v, "group", _outputGroupName);
         v.EndRecord();
         return;

@@ -83,6 +83,8 @@ private:
     float GainFor(float scale) const;
     Voice StartVoice(AudioClip* clip, float scale, bool loop, bool oneShot);
     void StopMain();
+    /// Holds (or lets go) the clip and every one-shot on the device.
+    void HoldVoices(bool hold) const;
     bool HasVoices() const { return _main.id != 0 || !_oneShots.empty(); }
     void ResolveOutput();
 
@@ -94,7 +96,6 @@ private:
     Ref<AudioMixer> _outputMixer;
 
     Ref<AudioClip> _clip;
-    std::string _clipPath;
     float _volume = 1.0f;
     bool _loop = false;
     bool _mute = false;

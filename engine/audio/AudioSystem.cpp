@@ -79,15 +79,10 @@ void AudioSystem::Advance(float unscaledDeltaTime) {
     if (!paused) {
         for (auto& [id, mixer] : Mixers()) mixer->Advance(delta);
     }
-    IAudioDevice& device = AudioDevice::Instance();
     if (paused != s.listenerPaused) {
         // The listener's pause holds every voice; lifting it resumes those whose source is not paused itself.
         s.listenerPaused = paused;
-        for (auto& [id, source] : s.sources) {
-            bool hold = paused || source->_paused;
-            if (source->_main.id != 0) device.PauseVoice(source->_main.id, hold);
-            for (const auto& shot : source->_oneShots) device.PauseVoice(shot.id, hold);
-        }
+        for (auto& [id, source] : s.sources) source->HoldVoices(paused || source->_paused);
     }
     // A copy of the ids: ending the last voice of a source untracks it.
     std::vector<InstanceId> ids;

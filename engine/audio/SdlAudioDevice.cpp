@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <filesystem>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -60,7 +59,7 @@ std::shared_ptr<const Samples> SdlAudioDevice::Impl::LoadWav(const std::string& 
     auto cached = cache.find(wavPath);
     if (cached != cache.end()) return cached->second;
     std::shared_ptr<const Samples> result;
-    std::string file = (std::filesystem::path(Resources::resourcesRoot()) / wavPath).string();
+    std::string file = Resources::ResolveFile(wavPath);
     SDL_AudioSpec spec{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
@@ -98,25 +97,18 @@ void SdlAudioDevice::Impl::Mix(float* out, int frames) {
         Voice& v = it->second;
         bool ended = false;
         if (!v.paused) {
-            for (int f = 0; f < frames && !ended; ++f) {
-                if (v.samples != nullptr) {
-                    const std::size_t count = v.samples->size() / CHANNELS;
-                    if (v.frame >= count) {
-                        if (!v.loop || count == 0) {
-                            ended = true;
-                            break;
-                        }
-                        v.frame = 0;
+            const std::size_t count = v.samples != nullptr ? v.samples->size() / CHANNELS : v.toneFrames;
+            for (int f = 0; f < frames; ++f) {
+                if (v.frame >= count) {
+                    if (!v.loop || count == 0) {
+                        ended = true;
+                        break;
                     }
+                    v.frame = 0;
+                }
+                if (v.samples != nullptr) {
                     for (int c = 0; c < CHANNELS; ++c) out[f * CHANNELS + c] += (*v.samples)[v.frame * CHANNELS + c] * v.gain;
                 } else {
-                    if (v.frame >= v.toneFrames) {
-                        if (!v.loop || v.toneFrames == 0) {
-                            ended = true;
-                            break;
-                        }
-                        v.frame = 0;
-                    }
                     std::size_t left = v.toneFrames - v.frame;
                     float envelope = 1.0f;
                     if (fade > 0) {

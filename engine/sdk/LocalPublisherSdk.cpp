@@ -82,7 +82,7 @@ void LocalPublisherSdk::Initialize() {
     if (!Resources::dataRoot().empty() && FileSystem::Exists(defaults)) ReadConfigFile(defaults, _gameConfig);
     if (!_userConfigFile.empty()) ReadConfigFile(_userConfigFile, _gameConfig);
     _initializedFrame = Time::frameCount();
-    Logger::Log(LogType::Log, "Publisher SDK: initialised (local)");
+    LogSdk("initialised (local)");
 }
 
 bool LocalPublisherSdk::ReadConfigFile(const std::string& file, NuboGameConfig& record) {
@@ -109,7 +109,7 @@ void LocalPublisherSdk::AfterFirstSceneLoaded() {}
 
 void LocalPublisherSdk::ReportAppLoaded() {
     _appLoadedReported = true;
-    Logger::Log(LogType::Log, "Publisher SDK: app loaded");
+    LogSdk("app loaded");
 }
 
 bool LocalPublisherSdk::IsRewardedAvailable(const std::string&) {

@@ -71,18 +71,18 @@ void AudioService::ReloadAudioObject() {
     container->AddComponent<AudioListener>();
     _audioObject = container;
 
-    AudioSource* ambient = NewSource(AMBIENT_MUSIC, false);
-    ambient->SetLoop(true);
-    ambient->SetOutputAudioMixerGroup(_musicOutput);
+    // The music layers loop on the music group and follow the music switch, not the sound mute.
+    auto musicLayer = [this](const char* name) {
+        AudioSource* layer = NewSource(name, false);
+        layer->SetLoop(true);
+        layer->SetOutputAudioMixerGroup(_musicOutput);
+        layer->SetMute(false);
+        return layer;
+    };
+    AudioSource* ambient = musicLayer(AMBIENT_MUSIC);
     ambient->SetVolume(1.0f);
-    ambient->SetMute(false);
     _ambientMusicSource = ambient;
-
-    AudioSource* theme = NewSource(THEME_MUSIC, false);
-    theme->SetLoop(true);
-    theme->SetOutputAudioMixerGroup(_musicOutput);
-    theme->SetMute(false);
-    _themeMusicSource = theme;
+    _themeMusicSource = musicLayer(THEME_MUSIC);
 
     _sfxSource = NewSource(SFX, true);
 

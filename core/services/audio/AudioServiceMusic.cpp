@@ -146,7 +146,7 @@ Routine AudioService::GlideMusicVolume(float target) {
             AudioSource* source = sources[i].Get();
             if (source == nullptr) continue;
             // The last step sets the target itself, free of rounding.
-            source->SetVolume(fraction >= 1.0f ? target : starts[i] + fraction * (target - starts[i]));
+            source->SetVolume(fraction >= 1.0f ? target : Mathf::LerpUnclamped(starts[i], target, fraction));
         }
         if (fraction >= 1.0f) break;
         NextFrame frame;

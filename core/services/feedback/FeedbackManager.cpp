@@ -43,6 +43,14 @@ void PlayOn(const char* source, const AudioServiceData& data) {
     if (IAudioService* audio = Services::Audio()) audio->PlaySource(source, data, false);
 }
 
+/// A one-shot of one of the audio config's records on the named channel;
+/// nothing without an audio service or a config.
+void PlayConfigOnce(const char* source, AudioServiceData AudioConfig::*record) {
+    IAudioService* audio = Services::Audio();
+    const AudioConfig* config = Audio();
+    if (audio != nullptr && config != nullptr) audio->PlaySourceOnce(source, config->*record);
+}
+
 void Shake(CameraShakePower power) {
     if (IGameCameras* cameras = GameCameras::Current()) cameras->ImpactShake(power, true);
 }
@@ -84,26 +92,27 @@ void FeedbackManager::Init() {
 bool FeedbackManager::IsInitialized() { return g_initialized; }
 
 void FeedbackManager::PlayMoneySound(MoneySoundType type) {
-    IAudioService* audio = Services::Audio();
-    const AudioConfig* config = Audio();
-    if (audio == nullptr || config == nullptr) return;
     switch (type) {
-        case MoneySoundType::SingleIn: audio->PlaySourceOnce(MONEY_SOURCE, config->MoneyInSingleSounds); break;
-        case MoneySoundType::SingleOut: audio->PlaySourceOnce(MONEY_SOURCE, config->MoneyOutSingleSounds); break;
-        case MoneySoundType::ManyIn: audio->PlaySourceOnce(MONEY_SOURCE, config->MoneyInSounds); break;
-        case MoneySoundType::ManyOut: audio->PlaySourceOnce(MONEY_SOURCE, config->MoneyOutSounds); break;
-        case MoneySoundType::Loop: audio->PlaySource(MONEY_LOOP_SOURCE, config->MoneyLoopSounds, true); break;
+        case MoneySoundType::SingleIn: PlayConfigOnce(MONEY_SOURCE, &AudioConfig::MoneyInSingleSounds); break;
+        case MoneySoundType::SingleOut: PlayConfigOnce(MONEY_SOURCE, &AudioConfig::MoneyOutSingleSounds); break;
+        case MoneySoundType::ManyIn: PlayConfigOnce(MONEY_SOURCE, &AudioConfig::MoneyInSounds); break;
+        case MoneySoundType::ManyOut: PlayConfigOnce(MONEY_SOURCE, &AudioConfig::MoneyOutSounds); break;
+        case MoneySoundType::Loop: {
+            IAudioService* audio = Services::Audio();
+            const AudioConfig* config = Audio();
+            if (audio != nullptr && config != nullptr) {
+                audio->PlaySource(MONEY_LOOP_SOURCE, config->MoneyLoopSounds, true);
+            }
+            break;
+        }
     }
 }
 
 void FeedbackManager::PlayTicketSound(MoneySoundType type) {
-    IAudioService* audio = Services::Audio();
-    const AudioConfig* config = Audio();
-    if (audio == nullptr || config == nullptr) return;
     if (type == MoneySoundType::SingleIn) {
-        audio->PlaySourceOnce(MONEY_SOURCE, config->TicketsInSingleSounds);
+        PlayConfigOnce(MONEY_SOURCE, &AudioConfig::TicketsInSingleSounds);
     } else if (type == MoneySoundType::ManyOut) {
-        audio->PlaySourceOnce(MONEY_SOURCE, config->TicketsOutSounds);
+        PlayConfigOnce(MONEY_SOURCE, &AudioConfig::TicketsOutSounds);
     }
 }
 
@@ -111,16 +120,10 @@ void FeedbackManager::StopMoneySounds() {
     if (IAudioService* audio = Services::Audio()) audio->StopSource(MONEY_LOOP_SOURCE);
 }
 
-void FeedbackManager::PlayBuySound() {
-    IAudioService* audio = Services::Audio();
-    const AudioConfig* config = Audio();
-    if (audio != nullptr && config != nullptr) audio->PlaySourceOnce(UI_SOURCE, config->BuySounds);
-}
+void FeedbackManager::PlayBuySound() { PlayConfigOnce(UI_SOURCE, &AudioConfig::BuySounds); }
 
 void FeedbackManager::PlayCastleStartUpgradingSounds() {
-    IAudioService* audio = Services::Audio();
-    const AudioConfig* config = Audio();
-    if (audio != nullptr && config != nullptr) audio->PlaySourceOnce(UI_SOURCE, config->CastleStartUpgradingSounds);
+    PlayConfigOnce(UI_SOURCE, &AudioConfig::CastleStartUpgradingSounds);
 }
 
 void FeedbackManager::OnSpellDestinated(ArmyType army, MortalEntityType spellType) {

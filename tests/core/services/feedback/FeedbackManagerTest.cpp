@@ -2,6 +2,7 @@
 
 #include "tests/core/config/RemoteFixture.h"
 #include "tests/support/BattleSceneFake.h"
+#include "tests/support/SilentServices.h"
 
 #include "battle/cameras/GameCameras.h"
 #include "battle/drawing/WaveDrawCallback.h"
@@ -36,7 +37,7 @@ using MoneySound = FeedbackManager::MoneySoundType;
 /// An audio service that only writes down what it was asked. Plays pick
 /// their clip from the record as the real service does, so a record's repeat
 /// interval starts with its play.
-class RecordingAudio : public IAudioService {
+class RecordingAudio : public TestSupport::SilentAudioService {
 public:
     struct Call {
         std::string op;
@@ -46,13 +47,13 @@ public:
     };
     std::vector<Call> calls;
 
-    void InitLevelMusic() override {}
-    void PlaySource(int, const AudioServiceData&, bool) override {}
+    using SilentAudioService::PlaySource;
+    using SilentAudioService::PlaySourceOnce;
+    using SilentAudioService::StopSource;
     void PlaySource(const std::string& name, const AudioServiceData& data, bool loop) override {
         data.GetClip();
         calls.push_back({"PlaySource", name, &data, loop});
     }
-    void PlaySourceOnce(int, const AudioServiceData&) override {}
     void PlaySourceOnce(const std::string& name, const AudioServiceData& data) override {
         data.GetClip();
         calls.push_back({"PlaySourceOnce", name, &data, false});
@@ -62,20 +63,6 @@ public:
     }
     void PauseSource(const std::string& name) override { calls.push_back({"PauseSource", name}); }
     void StopSource(const std::string& name) override { calls.push_back({"StopSource", name}); }
-    void StopSource(int) override {}
-    void PlayFX(const AudioServiceData&) override {}
-    void PlayFX(const AudioServiceData&, float) override {}
-    void SetFloatParam(const std::string&, float) override {}
-    void SetActiveSnapshot(const std::string&, float) override {}
-    bool Mute() const override { return false; }
-    void SetMute(bool) override {}
-    void Clear() override {}
-    int GetSourceId(AudioSource*) override { return -1; }
-    void ReloadAudioObject() override {}
-    void UpdateMainMusicState() override {}
-    void ChangeMainMusicVolume(float) override {}
-    AudioSource* GetSource(AudioSourceType) override { return nullptr; }
-    AudioSource* GetSource(const std::string&) override { return nullptr; }
 };
 
 class RecordingCameras : public IGameCameras {
