@@ -8,6 +8,7 @@
 #include "core/services/audio/AudioServiceTypes.h"
 #include "core/storage/StorageTypes.h"
 #include "tests/support/ScenarioTest.h"
+#include "tests/support/TempDataRoot.h"
 
 #include <engine/audio/AudioClip.h>
 #include <engine/audio/AudioMixer.h>
@@ -47,11 +48,7 @@ protected:
         RegisterStorageTypes();  // the music switch lives in the game save
         EventsService::CollectEvents();
 
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        _root = std::filesystem::temp_directory_path() /
-                (std::string("vantu-audio-") + info->name() + "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(_root);
-        Resources::SetDataRoot(_root.string());
+        _data = std::make_unique<TestSupport::TempDataRoot>("vantu-audio");
         WriteResource("Audio/MainMixer", MIXER_JSON);
 
         _versions = ScriptableObject::CreateInstance<Remote::RemoteVersionConfigs>();
@@ -75,15 +72,10 @@ protected:
 
     void TearDown() override {
         ScenarioTest::TearDown();
-        std::error_code ignored;
-        std::filesystem::remove_all(_root, ignored);
+        _data.reset();
     }
 
-    void WriteResource(const std::string& path, const std::string& json) {
-        const std::filesystem::path file = _root / "resources" / (path + ".json");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << json;
-    }
+    void WriteResource(const std::string& path, const std::string& json) { _data->WriteResource(path, json); }
 
     /// A clip that lives as long as the test.
     AudioClip* Clip(const std::string& name, float length = 1.0f) {
@@ -129,7 +121,7 @@ protected:
     AudioService* service = nullptr;
 
 private:
-    std::filesystem::path _root;
+    std::unique_ptr<TestSupport::TempDataRoot> _data;
     std::unique_ptr<Remote::RemoteVersionConfigs> _versions;
     std::unique_ptr<AudioConfig> _config;
     std::vector<std::unique_ptr<AudioClip>> _clips;

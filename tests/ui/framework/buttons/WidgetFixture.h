@@ -11,6 +11,7 @@
 
 #include "tests/engine/ui/events/UITestScene.h"
 #include "tests/support/ScenarioTest.h"
+#include "tests/support/TempDataRoot.h"
 
 #include <engine/input/ScriptedInput.h>
 #include <engine/loop/World.h>
@@ -43,25 +44,16 @@ protected:
         Configs::Set<Remote::RemoteVersionConfigs>(_versions.get());
         UITestScene::MakeEventSystem();
         canvas = UITestScene::MakeCanvas("Canvas");
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        _root = std::filesystem::temp_directory_path() /
-                (std::string("vantu-widgets-") + info->name() + "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(_root);
-        Resources::SetDataRoot(_root.string());
+        _data = std::make_unique<TestSupport::TempDataRoot>("vantu-widgets");
     }
 
     void TearDown() override {
         ScenarioTest::TearDown();
-        std::error_code ignored;
-        std::filesystem::remove_all(_root, ignored);
+        _data.reset();
     }
 
     /// Writes a resource file (path without ".json") into the test's data folder.
-    void WriteResource(const std::string& path, const std::string& json) {
-        const std::filesystem::path file = _root / "resources" / (path + ".json");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << json;
-    }
+    void WriteResource(const std::string& path, const std::string& json) { _data->WriteResource(path, json); }
 
     static RectTransform* Rect(Component* component) { return static_cast<RectTransform*>(component->transform()); }
 
@@ -69,7 +61,7 @@ protected:
     Canvas* canvas = nullptr;
 
 private:
-    std::filesystem::path _root;
+    std::unique_ptr<TestSupport::TempDataRoot> _data;
     std::unique_ptr<Remote::RemoteVersionConfigs> _versions;
 };
 
