@@ -60,14 +60,14 @@ std::shared_ptr<const Samples> SdlAudioDevice::Impl::LoadWav(const std::string& 
     if (cached != cache.end()) return cached->second;
     std::shared_ptr<const Samples> result;
     std::string file = Resources::ResolveFile(wavPath);
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(file.c_str(), &spec, &buffer, &length) == nullptr) {
+    if (SDL_LoadWAV(file.c_str(), &wavFormat, &buffer, &length) == nullptr) {
         Logger::Log(LogType::Error, "SdlAudioDevice: cannot load " + file + ": " + SDL_GetError());
     } else {
         SDL_AudioCVT cvt;
-        if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, CHANNELS, rate) < 0) {
+        if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS, CHANNELS, rate) < 0) {
             Logger::Log(LogType::Error, "SdlAudioDevice: cannot convert " + file + ": " + SDL_GetError());
         } else {
             std::vector<Uint8> work(static_cast<std::size_t>(length) * static_cast<std::size_t>(std::max(1, cvt.len_mult)));
