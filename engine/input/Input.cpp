@@ -155,8 +155,6 @@ bool Input::GetKeyDown(KeyCode key) { return Held(State().current.keysHeld, key)
 
 bool Input::GetKeyUp(KeyCode key) { return !Held(State().current.keysHeld, key) && Held(State().previousKeys, key); }
 
-bool Input::anyKey() { return !State().current.keysHeld.empty() || GetMouseButton(0) || GetMouseButton(1) || GetMouseButton(2); }
-
 const std::string& Input::inputString() { return State().current.inputString; }
 
 Vector3 Input::gyroRotationRate() { return State().current.gyroRotationRate; }

@@ -57,7 +57,6 @@ public:
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
-    static bool anyKey();
     /// Characters typed since the previous frame ("\b" back, "\n" submit).
     static const std::string& inputString();
 

@@ -26,10 +26,6 @@ ScriptedInput::Contact* ScriptedInput::Find(int fingerId) {
     return nullptr;
 }
 
-const ScriptedInput::Contact* ScriptedInput::Find(int fingerId) const {
-    return const_cast<ScriptedInput*>(this)->Find(fingerId);
-}
-
 void ScriptedInput::Press(int fingerId, Vector2 point) {
     EnsureInstalled();
     if (Find(fingerId) != nullptr) {
@@ -65,8 +61,6 @@ void ScriptedInput::Cancel(int fingerId) {
     if (contact == nullptr) return;
     contact->canceling = true;
 }
-
-bool ScriptedInput::IsDown(int fingerId) const { return Find(fingerId) != nullptr; }
 
 void ScriptedInput::KeyDown(KeyCode key) {
     EnsureInstalled();

@@ -36,7 +36,6 @@ public:
     void Release(int fingerId);
     /// The device takes the contact away: the touch ends as Canceled.
     void Cancel(int fingerId);
-    bool IsDown(int fingerId) const;
 
     void KeyDown(KeyCode key);
     void KeyUp(KeyCode key);
@@ -67,7 +66,6 @@ private:
         bool canceling = false;
     };
     Contact* Find(int fingerId);
-    const Contact* Find(int fingerId) const;
     void EnsureInstalled();
 
     std::vector<Contact> _contacts;

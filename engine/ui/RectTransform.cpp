@@ -39,21 +39,6 @@ void RectTransform::SetAnchoredPosition(Vector2 value) {
     Refresh();
 }
 
-Vector3 RectTransform::anchoredPosition3D() const {
-    return {_anchoredPosition.x, _anchoredPosition.y, localPosition().z};
-}
-
-void RectTransform::SetAnchoredPosition3D(const Vector3& value) {
-    _anchoredPosition = {value.x, value.y};
-    Vector3 local = localPosition();
-    if (local.z != value.z) {
-        _applying = true;
-        SetLocalPosition({local.x, local.y, value.z});
-        _applying = false;
-    }
-    Refresh();
-}
-
 void RectTransform::SetSizeDelta(Vector2 value) {
     if (_sizeDelta == value) return;
     _sizeDelta = value;

@@ -52,8 +52,6 @@ public:
     void SetPivot(Vector2 value);
     Vector2 anchoredPosition() const { return _anchoredPosition; }
     void SetAnchoredPosition(Vector2 value);
-    Vector3 anchoredPosition3D() const;
-    void SetAnchoredPosition3D(const Vector3& value);
     Vector2 sizeDelta() const { return _sizeDelta; }
     void SetSizeDelta(Vector2 value);
 
@@ -92,9 +90,10 @@ public:
     /// reading calls it after the values were written.
     void Refresh();
 
-    /// Runs after any RectTransform's rectangle changed size or place. The
-    /// layout module registers its "mark for rebuild" here; it describes
-    /// code, not run state, so a world reset keeps it.
+    /// Runs after any RectTransform's rectangle changed size or place, for an
+    /// observer of every rectangle (the layout components hear of their own
+    /// through IRectTransformDimensionsListener). It describes code, not run
+    /// state, so a world reset keeps it.
     static std::function<void(RectTransform*)> onDimensionsChanged;
     /// Runs when something under a RectTransform asks for a new layout pass
     /// without its own rectangle changing (a text's content, an image's

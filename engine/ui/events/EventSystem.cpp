@@ -134,11 +134,6 @@ RaycastResult EventSystem::RaycastTop(Vector2 screenPoint) const {
     return TopHit(*this, probe);
 }
 
-const PointerEventData* EventSystem::GetPointerData(int pointerId) const {
-    auto it = _pointers.find(pointerId);
-    return it != _pointers.end() ? &it->second : nullptr;
-}
-
 void EventSystem::SetSelectedGameObject(GameObject* selected) {
     if (_selecting) {
         Logger::Log(LogType::Error, "EventSystem: SetSelectedGameObject called while already selecting", this);
@@ -229,7 +224,7 @@ void EventSystem::ProcessPress(PointerEventData& data) {
     data.pressPosition = data.position;
     data.pointerPressRaycast = data.pointerCurrentRaycast;
     DeselectIfSelectionChanged(target);
-    if (data.pointerEnter.Get() != target || data.hovered.empty()) HandleEnterExit(data, target);
+    ProcessMove(data, target);
 
     GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
         target, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });

@@ -63,10 +63,6 @@ public:
     void SetSelectedGameObject(GameObject* selected);
     bool alreadySelecting() const { return _selecting; }
 
-    /// The pointer's data as the event system follows it (null when the
-    /// pointer is not down).
-    const PointerEventData* GetPointerData(int pointerId) const;
-
     /// One frame of event processing (the Input-phase system calls it).
     void Process();
 

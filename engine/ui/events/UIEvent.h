@@ -55,7 +55,6 @@ public:
     }
     void RemovePersistentListeners() { _persistent.clear(); }
     int GetPersistentEventCount() const { return static_cast<int>(_persistent.size()); }
-    const std::vector<PersistentListener>& persistentListeners() const { return _persistent; }
 
     void Invoke(Args... args) const {
         // By index and size read again: a listener may change the lists.

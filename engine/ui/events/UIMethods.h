@@ -40,11 +40,6 @@ public:
 
     /// True when some class registered a method of that name.
     static bool Exists(const std::string& name);
-    /// True when `target` has a method of that name callable with these arguments.
-    template <class... Args>
-    static bool CanCall(Object* target, const std::string& name) {
-        return Find(target, name, typeid(void(std::decay_t<Args>...))) != nullptr;
-    }
 
     /// Calls the method on `target`; false (and an error log) when the target
     /// is gone or has no such method. Exceptions pass to the caller.

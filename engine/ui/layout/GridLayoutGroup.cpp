@@ -100,8 +100,7 @@ void GridLayoutGroup::SetCellPositions() {
     const int columns = rowsFirst ? alongLine : acrossLines;
     const int rows = rowsFirst ? acrossLines : alongLine;
 
-    const Vector2 required{static_cast<float>(columns) * _cellSize.x + static_cast<float>(columns - 1) * _spacing.x,
-                           static_cast<float>(rows) * _cellSize.y + static_cast<float>(rows - 1) * _spacing.y};
+    const Vector2 required{BlockSize(0, _cellSize.x, _spacing.x, columns), BlockSize(0, _cellSize.y, _spacing.y, rows)};
     const Vector2 start{GetStartOffset(0, required.x), GetStartOffset(1, required.y)};
     const int corner = static_cast<int>(_startCorner);
     const bool mirrorColumns = corner % 2 == 1;

@@ -2,7 +2,6 @@
 
 #include <engine/math/Mathf.h>
 #include <engine/serialization/FieldVisitor.h>
-#include <engine/ui/layout/LayoutUtility.h>
 
 #include <algorithm>
 
@@ -10,10 +9,7 @@ HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::Get
     const RectTransform* child, int axis, bool controlSize, bool forceExpand) const {
     ChildSizes sizes;
     if (controlSize) {
-        const LayoutUtility::Sizes measured = LayoutUtility::GetLayoutSizes(child, axis);
-        sizes.min = measured.min;
-        sizes.preferred = measured.preferred;
-        sizes.flexible = measured.flexible;
+        sizes = LayoutUtility::GetLayoutSizes(child, axis);
     } else {
         // An uncontrolled child is taken at the size it has.
         sizes.min = child->sizeDelta()[axis];

@@ -1,5 +1,6 @@
 #pragma once
 #include <engine/ui/layout/LayoutGroup.h>
+#include <engine/ui/layout/LayoutUtility.h>
 
 /// A layout group that lines its children up along one axis (a row or a
 /// column) with `spacing` between them, and aligns each across the other.
@@ -56,11 +57,7 @@ protected:
     bool _reverseArrangement = false;
 
 private:
-    struct ChildSizes {
-        float min = 0.0f;
-        float preferred = 0.0f;
-        float flexible = 0.0f;
-    };
+    using ChildSizes = LayoutUtility::Sizes;
     ChildSizes GetChildSizes(const RectTransform* child, int axis, bool controlSize, bool forceExpand) const;
     void PlaceChild(RectTransform* child, int axis, bool controlSize, float pos, float size, float scale);
     void SetChildrenAcrossLine(int axis, bool controlSize, bool forceExpand, bool useScale);

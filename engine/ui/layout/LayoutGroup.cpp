@@ -63,9 +63,8 @@ void LayoutGroup::SetLayoutInputForAxis(float totalMin, float totalPreferred, fl
 }
 
 float LayoutGroup::GetAlignmentOnAxis(int axis) const {
-    // Rows of the anchor run top to bottom, matching insets from the top edge.
-    const int index = static_cast<int>(_childAlignment);
-    return axis == 0 ? static_cast<float>(index % 3) * 0.5f : static_cast<float>(index / 3) * 0.5f;
+    // Vertical insets run down from the top edge, against the anchor's y.
+    return axis == 0 ? TextAnchorHorizontal(_childAlignment) : 1.0f - TextAnchorVertical(_childAlignment);
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {

@@ -112,10 +112,6 @@ int Depth(const Transform* transform) {
     return depth;
 }
 
-void RunLayoutPhase() {
-    LayoutRebuilder::RebuildDirtyLayouts();
-}
-
 void WatchGroups() {
     // Copy: a group reacting to the mark must not disturb the walk.
     std::vector<Ref<LayoutGroup>> groups;
@@ -137,7 +133,7 @@ void LayoutRebuilder::EnsureInstalled() {
         State() = RebuilderState{};
         LayoutComponentCache::Reset();
     });
-    World::AddSystem(FramePhase::Layout, 0, &RunLayoutPhase, "LayoutRebuilder");
+    World::AddSystem(FramePhase::Layout, 0, &LayoutRebuilder::RebuildDirtyLayouts, "LayoutRebuilder");
     RectTransform::onLayoutDirty = [](RectTransform* rect) { MarkLayoutForRebuild(rect); };
 }
 
@@ -191,8 +187,6 @@ void LayoutRebuilder::RebuildDirtyLayouts() {
         }
     }
 }
-
-bool LayoutRebuilder::isRebuilding() { return !State().rebuilding.empty(); }
 
 int LayoutRebuilder::pendingCount() { return static_cast<int>(State().dirty.size()); }
 

@@ -34,8 +34,6 @@ public:
 
     /// Rebuilds every marked layout now (what the Layout phase runs).
     static void RebuildDirtyLayouts();
-    /// True while a pass runs.
-    static bool isRebuilding();
     /// Roots waiting for the next Layout phase (tests and diagnostics).
     static int pendingCount();
     static bool IsPending(const RectTransform* rect);

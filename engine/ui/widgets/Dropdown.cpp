@@ -36,7 +36,6 @@ void Dropdown::VisitFields(FieldVisitor& v) {
 void Dropdown::SetOptions(std::vector<OptionData> options) {
     _options = std::move(options);
     Set(_value, true);
-    RefreshShownValue();
 }
 
 void Dropdown::AddOptions(const std::vector<std::string>& texts) {
@@ -60,13 +59,10 @@ void Dropdown::SetCaptionText(Text* caption) {
 void Dropdown::Set(int value, bool notify) {
     int last = std::max(static_cast<int>(_options.size()) - 1, 0);
     int clamped = std::clamp(value, 0, last);
-    if (clamped == _value) {
-        RefreshShownValue();
-        return;
-    }
+    bool changed = clamped != _value;
     _value = clamped;
     RefreshShownValue();
-    if (notify) onValueChanged.Invoke(_value);
+    if (changed && notify) onValueChanged.Invoke(_value);
 }
 
 void Dropdown::RefreshShownValue() {

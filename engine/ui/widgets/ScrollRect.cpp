@@ -85,8 +85,8 @@ void ScrollRect::UpdateBounds() {
     Vector2 max(Mathf::NegativeInfinity, Mathf::NegativeInfinity);
     for (const Vector3& corner : corners) {
         Vector3 p = view->InverseTransformPoint(corner);
-        min = Vector2(Mathf::Min(min.x, p.x), Mathf::Min(min.y, p.y));
-        max = Vector2(Mathf::Max(max.x, p.x), Mathf::Max(max.y, p.y));
+        min = Vector2::Min(min, Vector2(p.x, p.y));
+        max = Vector2::Max(max, Vector2(p.x, p.y));
     }
     // Content smaller than the view counts as view-sized, placed by its pivot,
     // so it rests inside the view rather than against one edge.
@@ -185,7 +185,6 @@ void ScrollRect::OnScroll(PointerEventData& eventData) {
     Vector2 position = _content->anchoredPosition() + delta * _scrollSensitivity;
     if (_movementType == MovementType::Clamped) position += CalculateOffset(position - _content->anchoredPosition());
     SetContentAnchoredPosition(position);
-    UpdateBounds();
 }
 
 void ScrollRect::LateUpdate() {

@@ -27,12 +27,7 @@ void ToggleGroup::UnregisterToggle(Toggle* toggle) { std::erase(_toggles, Ref<To
 
 void ToggleGroup::NotifyToggleOn(Toggle* toggle, bool sendCallback) {
     for (Toggle* other : Toggles()) {
-        if (other == toggle) continue;
-        if (sendCallback) {
-            other->SetIsOn(false);
-        } else {
-            other->SetIsOnWithoutNotify(false);
-        }
+        if (other != toggle) other->Set(false, sendCallback);
     }
 }
 
@@ -47,24 +42,6 @@ std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
         if (t->isOn()) on.push_back(t);
     }
     return on;
-}
-
-Toggle* ToggleGroup::GetFirstActiveToggle() const {
-    std::vector<Toggle*> on = ActiveToggles();
-    return on.empty() ? nullptr : on.front();
-}
-
-void ToggleGroup::SetAllTogglesOff(bool sendCallback) {
-    bool oldAllow = _allowSwitchOff;
-    _allowSwitchOff = true;
-    for (Toggle* t : Toggles()) {
-        if (sendCallback) {
-            t->SetIsOn(false);
-        } else {
-            t->SetIsOnWithoutNotify(false);
-        }
-    }
-    _allowSwitchOff = oldAllow;
 }
 
 void ToggleGroup::EnsureValidState() {

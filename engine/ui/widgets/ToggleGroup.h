@@ -22,8 +22,6 @@ public:
     bool AnyTogglesOn() const;
     /// The registered toggles that are on, in registration order.
     std::vector<Toggle*> ActiveToggles() const;
-    Toggle* GetFirstActiveToggle() const;
-    void SetAllTogglesOff(bool sendCallback = true);
     /// Without allowSwitchOff and with none on, turns the first toggle on.
     void EnsureValidState();
 

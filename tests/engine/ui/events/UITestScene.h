@@ -1,5 +1,7 @@
 #pragma once
 // Small UI scenes built in code for the event and widget tests.
+#include "../UIVisualsSupport.h"
+
 #include <engine/core/GameObject.h>
 #include <engine/ui/Canvas.h>
 #include <engine/ui/Graphic.h>
@@ -28,14 +30,7 @@ inline EventSystem* MakeEventSystem() { return GameObject::Create("EventSystem")
 /// An element placed by its rectangle relative to the parent's bottom-left
 /// corner (screen pixels under a root canvas at scale 1).
 inline GameObject* MakeElement(Transform* parent, const std::string& name, Rect rect) {
-    GameObject* go = GameObject::Create<RectTransform>(name, parent);
-    auto* rt = static_cast<RectTransform*>(go->transform());
-    rt->SetAnchorMin({0, 0});
-    rt->SetAnchorMax({0, 0});
-    rt->SetPivot({0, 0});
-    rt->SetSizeDelta(rect.size());
-    rt->SetAnchoredPosition(rect.position());
-    return go;
+    return UIVisuals::MakeBox(parent, name, rect)->gameObject();
 }
 
 /// An element with a raycast-target graphic.
