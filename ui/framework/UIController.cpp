@@ -39,22 +39,19 @@ template <class T>
 class Filed {
 public:
     T* Find(std::type_index type) const {
-        if (!Contains(type)) {
+        const Ref<T>* filed = Entry(type);
+        if (filed == nullptr) {
             throw std::out_of_range("UIController: no panel of class \"" + DemangledTypeName(type.name()) +
                                     "\" was created");
         }
-        return TryFind(type);
+        return filed->Get();
     }
     /// Null when the class was never filed.
     T* TryFind(std::type_index type) const {
-        for (const auto& [filedType, panel] : _entries) {
-            if (filedType == type) return panel.Get();
-        }
-        return nullptr;
+        const Ref<T>* filed = Entry(type);
+        return filed != nullptr ? filed->Get() : nullptr;
     }
-    bool Contains(std::type_index type) const {
-        return std::any_of(_entries.begin(), _entries.end(), [type](const auto& entry) { return entry.first == type; });
-    }
+    bool Contains(std::type_index type) const { return Entry(type) != nullptr; }
     /// A second panel of a class replaces the first in its place.
     void File(std::type_index type, T* panel) {
         for (auto& entry : _entries) {
@@ -75,6 +72,13 @@ public:
     }
 
 private:
+    const Ref<T>* Entry(std::type_index type) const {
+        for (const auto& [filedType, panel] : _entries) {
+            if (filedType == type) return &panel;
+        }
+        return nullptr;
+    }
+
     std::vector<std::pair<std::type_index, Ref<T>>> _entries;
 };
 
@@ -278,7 +282,7 @@ void UIController::ChangeScreenByType(std::type_index type, bool clearPrev) {
         ScreenPartUI* part = CreatedPartOf(link);
         if (part == nullptr) continue;
         if (part->IsShowAvailable() && (clearPrev || !IsActivePanel(part))) {
-            if (!IsActivePanel(part)) active.emplace_back(part);
+            AddActivePanel(part);
             part->Show(false);
         }
         MoveToTop(part);

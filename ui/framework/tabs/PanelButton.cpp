@@ -35,10 +35,7 @@ void PanelButton::Init(std::function<void(PanelButton*)> onClick, std::function<
 
 void PanelButton::SetTracker(const std::function<bool()>& notification) {
     for (const Ref<NotificationTracker>& tracker : _notificationTrackers) {
-        if (NotificationTracker* live = tracker.Get()) {
-            live->Tracker = notification;
-            live->UpdateState();
-        }
+        if (NotificationTracker* live = tracker.Get()) live->Init(notification);
     }
 }
 

@@ -23,12 +23,8 @@
 #include <engine/ui/RectTransform.h>
 #include <engine/ui/UITypes.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
-
-#include <unistd.h>
 
 namespace Vantu::Testing {
 

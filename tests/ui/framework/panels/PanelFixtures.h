@@ -15,6 +15,7 @@
 #include "ui/framework/panels/ScreenUI.h"
 
 #include "tests/support/ScenarioTest.h"
+#include "tests/support/TempDataRoot.h"
 
 #include <engine/core/GameObject.h>
 #include <engine/platform/Application.h>
@@ -26,13 +27,9 @@
 #include <engine/ui/RectTransform.h>
 #include <engine/ui/UITypes.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace Vantu::Testing {
 
@@ -127,7 +124,6 @@ protected:
         EventsService::CollectEvents();
         RegisterPanelFixtureTypes();
         WriteData();
-        Resources::SetDataRoot(_root.string());
         _remoteVersions = ScriptableObject::CreateInstance<Remote::RemoteVersionConfigs>();
         Configs::Set<Remote::RemoteVersionConfigs>(_remoteVersions.get());
         _config = ScriptableObject::CreateInstance<UIConfig>();
@@ -144,8 +140,7 @@ protected:
 
     void TearDown() override {
         ScenarioTest::TearDown();
-        std::error_code ignored;
-        std::filesystem::remove_all(_root, ignored);
+        _data.reset();
     }
 
     UI::UIController* Boot() {
@@ -170,11 +165,7 @@ protected:
     UI::UIController* ui = nullptr;
 
 private:
-    void Write(const std::string& path, const std::string& json) {
-        const std::filesystem::path file = _root / "resources" / (path + ".json");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << json;
-    }
+    void Write(const std::string& path, const std::string& json) { _data->WriteResource(path, json); }
 
     void WritePanel(const std::string& folder, const std::string& type, const std::string& fields = "") {
         Write(folder + "/" + type, R"({"name": ")" + type + R"(", "components": [{"type": ")" + type + "\"" +
@@ -182,10 +173,7 @@ private:
     }
 
     void WriteData() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        _root = std::filesystem::temp_directory_path() /
-                (std::string("vantu-panels-") + info->name() + "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(_root);
+        _data = std::make_unique<TestSupport::TempDataRoot>("vantu-panels");
         for (const char* screen : {"MenuScreen", "ShopScreen", "BattleScreen"}) WritePanel("UI/Screens", screen);
         for (const char* part : {"TopBarPart", "TabsPart", "CurrencyPart", "DebugPart", "LonelyPart"}) {
             WritePanel("UI/Parts", part);
@@ -210,7 +198,7 @@ private:
               "children": [{"name": "Container", "components": [{"type": "RectTransform"}]}]}]})");
     }
 
-    std::filesystem::path _root;
+    std::unique_ptr<TestSupport::TempDataRoot> _data;
     std::unique_ptr<Remote::RemoteVersionConfigs> _remoteVersions;
     std::unique_ptr<UIConfig> _config;
 };
