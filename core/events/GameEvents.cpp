@@ -25,10 +25,6 @@ constexpr EventsOperationInfo OPERATIONS[] = {
     {"SubscribeUI", &GameEvents::SubscribeUI},
 };
 
-void RaiseIfPresent(VEvent<>* event) {
-    if (event != nullptr) event->Invoke();
-}
-
 // The popup classes in the order they are tested: the first match decides.
 template <class Popup>
 bool IsA(UI::PopupUI* popup) {
@@ -57,9 +53,9 @@ void GameEvents::SubscribeUI() {
 void GameEvents::ScreenChangedHandler(UI::ScreenUI* previous, UI::ScreenUI* next) {
     if (next == nullptr) return;
     if (dynamic_cast<UI::VictoryUI*>(next) != nullptr) {
-        RaiseIfPresent(OnScreenVictoryShowed);
+        Raise(OnScreenVictoryShowed);
     } else if (dynamic_cast<UI::DefeatUI*>(next) != nullptr) {
-        RaiseIfPresent(OnScreenDefeatShowed);
+        Raise(OnScreenDefeatShowed);
     }
 }
 
@@ -67,7 +63,7 @@ void GameEvents::PopupShowedHandler(UI::PopupUI* popup) {
     if (popup == nullptr) return;
     for (const PopupEvent& entry : POPUP_EVENTS) {
         if (entry.matches(popup)) {
-            RaiseIfPresent(*entry.event);
+            Raise(*entry.event);
             return;
         }
     }

@@ -8,11 +8,6 @@ namespace Vantu {
 
 namespace {
 
-template <class Event, class... Args>
-void Raise(Event* event, const Args&... args) {
-    if (event != nullptr) event->Invoke(args...);
-}
-
 constexpr EventFieldInfo FIELDS[] = {
 #define VANTU_SERVICES_EVENT(Name, ...) EventFieldInfo::Of<&ServicesEvents::Name>(#Name),
 #include "core/events/ServicesEventsList.h"

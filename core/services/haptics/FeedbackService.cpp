@@ -2,6 +2,7 @@
 
 #include "core/config/Configs.h"
 #include "core/config/meta/HapticConfig.h"
+#include "core/util/ExtensionMethods.h"
 
 #include <engine/core/StaticState.h>
 #include <engine/loop/Time.h>
@@ -56,14 +57,6 @@ float Scaled(float value) {
     return value / divider;
 }
 
-bool IsFlat(const AnimationCurve& curve) {
-    const auto& keys = curve.keys();
-    for (const Keyframe& key : keys) {
-        if (key.value != keys.front().value) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 IFeedbackService* FeedbackService::Instance() { return g_instance; }
@@ -113,7 +106,8 @@ Routine FeedbackService::PlayHaptic(HapticData data) {
     co_await delay;
     if (!data.IsCustomHaptic) {
         Haptic(data.HapticType);
-    } else if (IsFlat(data.CustomIntensity) && IsFlat(data.CustomSharpness)) {
+    } else if (ExtensionMethods::IsConstantCurve(data.CustomIntensity) &&
+               ExtensionMethods::IsConstantCurve(data.CustomSharpness)) {
         // Flat curves are one steady vibration, not a train of equal pulses.
         StartContinuousHaptic(data.CustomIntensity.Evaluate(0.0f), data.CustomSharpness.Evaluate(0.0f),
                               data.CustomDuration);

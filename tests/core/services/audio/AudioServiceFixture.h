@@ -23,10 +23,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,7 +45,7 @@ protected:
         EventsService::CollectEvents();
 
         _data = std::make_unique<TestSupport::TempDataRoot>("vantu-audio");
-        WriteResource("Audio/MainMixer", MIXER_JSON);
+        _data->WriteResource("Audio/MainMixer", MIXER_JSON);
 
         _versions = ScriptableObject::CreateInstance<Remote::RemoteVersionConfigs>();
         Configs::Set<Remote::RemoteVersionConfigs>(_versions.get());
@@ -74,8 +70,6 @@ protected:
         ScenarioTest::TearDown();
         _data.reset();
     }
-
-    void WriteResource(const std::string& path, const std::string& json) { _data->WriteResource(path, json); }
 
     /// A clip that lives as long as the test.
     AudioClip* Clip(const std::string& name, float length = 1.0f) {
@@ -114,8 +108,6 @@ protected:
         "exposed": [{"name": "MasterVolume", "group": "Master"}, {"name": "MusicVolume", "group": "Music"},
                     {"name": "SFXVolume", "group": "SFX"}]
     })";
-
-    AudioConfig& config() { return *_config; }
 
     GameObject* services = nullptr;
     AudioService* service = nullptr;

@@ -10,6 +10,7 @@
 #include "entities/EntityTypes.h"
 
 #include "tests/support/ScenarioTest.h"
+#include "tests/support/TempDataRoot.h"
 
 #include <engine/core/GameObject.h>
 #include <engine/platform/Application.h>
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -59,18 +61,23 @@ protected:
     void SetUp() override {
         ScenarioTest::SetUp();
         RegisterLocalisationTypes();
-        root = std::filesystem::path(testing::TempDir()) / "localisation-tables";
-        std::filesystem::remove_all(root);
+        _data = std::make_unique<TestSupport::TempDataRoot>("vantu-localisation-tables");
         Write("resources/LocalisationConfig.json", R"({"$class": "LocalisationConfig", "TablesFolder": "tables"})");
-        Resources::SetDataRoot(root.string());
+    }
+
+    void TearDown() override {
+        ScenarioTest::TearDown();
+        _data.reset();
     }
 
     void Write(const std::string& file, const std::string& text) const {
-        std::filesystem::create_directories((root / file).parent_path());
-        std::ofstream(root / file, std::ios::binary) << text;
+        const std::filesystem::path path = _data->path() / file;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << text;
     }
 
-    std::filesystem::path root;
+private:
+    std::unique_ptr<TestSupport::TempDataRoot> _data;
 };
 
 TEST_F(LocalisationTablesTest, EnglishOrdersTheIdsAndFaultyFilesAreSkippedByName) {
