@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -20,6 +21,8 @@ struct SystemState {
     int systemId = -1;
     /// Live sources by instance id: the map's order is the advancing order.
     std::map<InstanceId, AudioSource*> sources;
+    /// The ids being advanced this frame, kept so that frames do not allocate.
+    std::vector<InstanceId> advancing;
     bool listenerPaused = false;
 };
 
@@ -85,8 +88,8 @@ void AudioSystem::Advance(float unscaledDeltaTime) {
         for (auto& [id, source] : s.sources) source->HoldVoices(paused || source->_paused);
     }
     // A copy of the ids: ending the last voice of a source untracks it.
-    std::vector<InstanceId> ids;
-    ids.reserve(s.sources.size());
+    std::vector<InstanceId>& ids = s.advancing;
+    ids.clear();
     for (const auto& [id, source] : s.sources) ids.push_back(id);
     for (InstanceId id : ids) {
         auto it = s.sources.find(id);

@@ -106,7 +106,6 @@ public:
     using ChangeListener = void (*)(Transform*);
     static void SetChangeListener(ChangeListener listener);
     void SetChangeWatched(bool watched) { _changeWatched = watched; }
-    bool changeWatched() const { return _changeWatched; }
 
     const char* TypeName() const override { return "Transform"; }
 

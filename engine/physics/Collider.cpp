@@ -40,10 +40,8 @@ Bounds Collider::bounds() const {
     if (t == nullptr) return {};
     if (!isActiveAndEnabled()) return Bounds(t->position(), Vector3::zero());
     Vector3 scale = t->lossyScale();
-    Vector3 origin;
-    Quaternion rotation;
-    ColliderGeometry::ShapeFrame(*this, t->position(), t->rotation(), scale, origin, rotation);
-    return ColliderGeometry::WorldBounds(Shape(scale), origin, rotation);
+    Vector3 origin = ColliderGeometry::ShapeOrigin(*this, t->position(), t->rotation(), scale);
+    return ColliderGeometry::WorldBounds(Shape(scale), origin, t->rotation());
 }
 
 Vector3 Collider::ClosestPoint(const Vector3& position) const {
@@ -55,13 +53,11 @@ Vector3 Collider::ClosestPoint(const Vector3& position) const {
 Vector3 Collider::ClosestPointAt(const Vector3& point, const Vector3& position, const Quaternion& rotation) const {
     Transform* t = transform();
     Vector3 scale = t != nullptr ? t->lossyScale() : Vector3::one();
-    Vector3 origin;
-    Quaternion frame;
-    ColliderGeometry::ShapeFrame(*this, position, rotation, scale, origin, frame);
-    Vector3 local = Quaternion::Inverse(frame) * (point - origin);
+    Vector3 origin = ColliderGeometry::ShapeOrigin(*this, position, rotation, scale);
+    Vector3 local = Quaternion::Inverse(rotation) * (point - origin);
     Vector3 nearest = ColliderGeometry::ClosestPointLocal(Shape(scale), local);
     if (nearest == local) return point;  // inside: exactly the point asked about
-    return origin + frame * nearest;
+    return origin + rotation * nearest;
 }
 
 void Collider::VisitFields(FieldVisitor& visitor) {
@@ -139,10 +135,8 @@ Vector3 ClosestOnMesh(const ColliderShape& shape, const Vector3& p) {
 
 }  // namespace
 
-void ShapeFrame(const Collider& collider, const Vector3& position, const Quaternion& rotation, const Vector3& scale,
-                Vector3& origin, Quaternion& frameRotation) {
-    origin = position + rotation * Vector3::Scale(collider.localCenter(), scale);
-    frameRotation = rotation;
+Vector3 ShapeOrigin(const Collider& collider, const Vector3& position, const Quaternion& rotation, const Vector3& scale) {
+    return position + rotation * Vector3::Scale(collider.localCenter(), scale);
 }
 
 Vector3 ClosestPointLocal(const ColliderShape& shape, const Vector3& p) {

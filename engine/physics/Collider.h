@@ -100,9 +100,9 @@ private:
 
 /// Geometry shared by the colliders and the queries (pure math).
 namespace ColliderGeometry {
-/// The origin and rotation of a collider's shape frame for an object pose.
-void ShapeFrame(const Collider& collider, const Vector3& position, const Quaternion& rotation, const Vector3& scale,
-                Vector3& origin, Quaternion& frameRotation);
+/// The origin of a collider's shape frame for an object pose (the frame's
+/// rotation is the object's).
+Vector3 ShapeOrigin(const Collider& collider, const Vector3& position, const Quaternion& rotation, const Vector3& scale);
 /// Nearest point of the shape to `local` (in the shape frame); `local` itself when inside.
 Vector3 ClosestPointLocal(const ColliderShape& shape, const Vector3& local);
 /// The world box of the shape placed at origin/rotation.

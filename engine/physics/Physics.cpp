@@ -352,14 +352,6 @@ int Physics::OverlapSphereNonAlloc(const Vector3& position, float radius, std::s
     return static_cast<int>(count);
 }
 
-bool Physics::CheckSphere(const Vector3& position, float radius, int layerMask, QueryTriggerInteraction triggers) {
-    PhysicsWorld* world = PhysicsWorld::instance();
-    if (world == nullptr) return false;
-    std::vector<PhysicsColliderState*>& found = world->scratch();
-    Overlap(position, radius, layerMask, triggers, found);
-    return !found.empty();
-}
-
 Vector3 Physics::ClosestPoint(const Vector3& point, const Collider* collider, const Vector3& position,
                               const Quaternion& rotation) {
     if (collider == nullptr) {

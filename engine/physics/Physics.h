@@ -46,8 +46,6 @@ public:
     static int OverlapSphereNonAlloc(const Vector3& position, float radius, std::span<Collider*> results,
                                      int layerMask = AllLayers,
                                      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    static bool CheckSphere(const Vector3& position, float radius, int layerMask = AllLayers,
-                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     /// The point of `collider` nearest to `point` were its object at
     /// `position`/`rotation`; `point` itself when inside.
@@ -58,9 +56,10 @@ public:
     /// queries do while autoSyncTransforms is on).
     static void SyncTransforms();
     /// Whether every query first pushes transform changes made by code
-    /// (default true). The push compares every collider's transform, so code
-    /// that runs many queries between moves may turn it off and call
-    /// SyncTransforms itself; queries then see the world as of the last push.
+    /// (default true). The push looks only at the transforms that changed, so
+    /// it costs nothing while nothing moves; code that moves things between
+    /// many queries may still turn it off and call SyncTransforms itself;
+    /// queries then see the world as of the last push.
     static bool autoSyncTransforms();
     static void SetAutoSyncTransforms(bool value);
 

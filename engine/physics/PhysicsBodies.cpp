@@ -108,11 +108,11 @@ void PhysicsWorld::SetAngularVelocity(Rigidbody* body, const Vector3& velocity) 
     }
 }
 
-void PhysicsWorld::AddForce(Rigidbody* body, const Vector3& force, int mode, bool torque) {
+void PhysicsWorld::AddForce(Rigidbody* body, const Vector3& force, ForceMode mode, bool torque) {
     btRigidBody* rb = RigidOf(body, *this);
     if (rb == nullptr || body->_isKinematic || Refused(force, body, torque ? "the torque" : "the force")) return;
     btVector3 v = ToBt(force);
-    switch (static_cast<ForceMode>(mode)) {
+    switch (mode) {
         case ForceMode::Force:
             torque ? rb->applyTorque(v) : rb->applyCentralForce(v);
             break;

@@ -181,8 +181,3 @@ void PhysicsContacts::Drop(InstanceId collider) {
         return entry.first.first == collider || entry.first.second == collider;
     });
 }
-
-bool PhysicsContacts::InContact(InstanceId a, InstanceId b) const {
-    Key key = a < b ? Key{a, b} : Key{b, a};
-    return _tracked.find(key) != _tracked.end();
-}

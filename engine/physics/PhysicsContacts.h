@@ -28,9 +28,6 @@ public:
     void Update(btCollisionDispatcher* dispatcher);
     /// Forgets the collider's contacts without exit callbacks.
     void Drop(InstanceId collider);
-    void Clear() { _tracked.clear(); }
-    /// Whether the pair is in contact now (tests, diagnostics).
-    bool InContact(InstanceId a, InstanceId b) const;
 
 private:
     struct Contact {

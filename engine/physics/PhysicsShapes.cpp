@@ -105,7 +105,8 @@ bool ReadPose(PhysicsColliderState& state) {
     Vector3 scale = t->lossyScale();
     bool rescaled = scale != state.scale;
     state.scale = scale;
-    ColliderGeometry::ShapeFrame(*state.collider, t->position(), t->rotation(), scale, state.origin, state.rotation);
+    state.rotation = t->rotation();
+    state.origin = ColliderGeometry::ShapeOrigin(*state.collider, t->position(), state.rotation, scale);
     if (rescaled) state.geometry = state.collider->Shape(scale);
     state.aabb = ColliderGeometry::WorldBounds(state.geometry, state.origin, state.rotation);
     return rescaled;

@@ -239,7 +239,6 @@ void PhysicsWorld::RebuildBodyActor(PhysicsActor& actor) {
     bool dynamic = !body->_isKinematic;
     btCollisionShape* shape = nullptr;
     if (actor.colliders.empty()) {
-        if (actor.placeholder == nullptr) actor.placeholder = new btSphereShape(0.01f);
         shape = actor.placeholder;
         actor.collides = false;
     } else {

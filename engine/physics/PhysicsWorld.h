@@ -5,6 +5,7 @@
 #include <engine/math/Quaternion.h>
 #include <engine/math/Vector3.h>
 #include <engine/physics/Collider.h>
+#include <engine/physics/PhysicsEnums.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -131,7 +132,7 @@ public:
     void SetVelocity(Rigidbody* body, const Vector3& velocity);
     Vector3 GetAngularVelocity(const Rigidbody* body) const;
     void SetAngularVelocity(Rigidbody* body, const Vector3& velocity);
-    void AddForce(Rigidbody* body, const Vector3& force, int mode, bool torque);
+    void AddForce(Rigidbody* body, const Vector3& force, ForceMode mode, bool torque);
     bool IsSleeping(const Rigidbody* body) const;
     void WakeUp(Rigidbody* body);
     /// The layer matrix changed: every pair is filtered again.

@@ -93,11 +93,11 @@ void Rigidbody::MoveRotation(const Quaternion& rotation) {
 }
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
-    if (_state != nullptr) PhysicsWorld::Get().AddForce(this, force, static_cast<int>(mode), false);
+    if (_state != nullptr) PhysicsWorld::Get().AddForce(this, force, mode, false);
 }
 
 void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
-    if (_state != nullptr) PhysicsWorld::Get().AddForce(this, torque, static_cast<int>(mode), true);
+    if (_state != nullptr) PhysicsWorld::Get().AddForce(this, torque, mode, true);
 }
 
 bool Rigidbody::IsSleeping() const { return _state != nullptr && PhysicsWorld::Get().IsSleeping(this); }

@@ -46,7 +46,7 @@ void DeliverAll() {
 
 void EnsureDeliverySystem() {
     if (g_deliverySystem >= 0) return;
-    RegisterReset();
+    // The reset that forgets the id was registered when the SDK was made.
     g_deliverySystem = World::AddSystem(FramePhase::Input, DELIVERY_ORDER, &DeliverAll, "LocalPublisherSdk.Deliver");
 }
 
