@@ -52,6 +52,11 @@ void AudioService::Awake() {
     if (_sfxOutput == nullptr) Debug::LogError("AudioService: the mixer has no group " + _sfxGroup);
 }
 
+void AudioService::OnDestroy() {
+    // A destroyed service is never handed out again.
+    if (g_instance == this) g_instance = nullptr;
+}
+
 Routine AudioService::StartAsRoutine() {
     NextFrame firstFrameOver;
     co_await firstFrameOver;

@@ -81,6 +81,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
     /// One frame after the first frame: builds the audio objects, then subscribes.
     Routine StartAsRoutine() override;
 

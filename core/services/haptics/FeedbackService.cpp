@@ -68,6 +68,11 @@ void FeedbackService::Awake() {
     _limitInfo = {LimitInfo{never, 0.1f}, LimitInfo{never, 0.3f}, LimitInfo{never, 0.3f}};
 }
 
+void FeedbackService::OnDestroy() {
+    // A destroyed service is never handed out again.
+    if (g_instance == this) g_instance = nullptr;
+}
+
 void FeedbackService::Haptic(FeedbackHapticTypes type) {
     if (_enabled) PlayFixed(type);
 }

@@ -43,6 +43,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     Routine PlayHaptic(HapticData data);

@@ -12,6 +12,12 @@ namespace {
 
 using AudioServiceTest = AudioServiceFixture;
 
+TEST_F(AudioServiceTest, ADestroyedServiceIsNotHandedOutAnyLonger) {
+    ASSERT_EQ(AudioService::Instance(), service);
+    Object::DestroyImmediate(service->gameObject());
+    EXPECT_EQ(AudioService::Instance(), nullptr);
+}
+
 TEST_F(AudioServiceTest, BuildsTheContainerWithTheMusicLayersAndTheListedEffectsChannel) {
     EXPECT_EQ(AudioService::Instance(), service);
     GameObject* container = service->SfxSource()->transform()->parent()->gameObject();

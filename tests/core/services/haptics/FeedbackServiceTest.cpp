@@ -58,6 +58,12 @@ protected:
     FeedbackService* service = nullptr;
 };
 
+TEST_F(FeedbackServiceTest, ADestroyedServiceIsNotHandedOutAnyLonger) {
+    ASSERT_EQ(FeedbackService::Instance(), service);
+    Object::DestroyImmediate(service->gameObject());
+    EXPECT_EQ(FeedbackService::Instance(), nullptr);
+}
+
 TEST_F(FeedbackServiceTest, EachTypeHasItsFixedVibration) {
     struct Case {
         int type;
