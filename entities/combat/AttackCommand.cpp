@@ -4,7 +4,6 @@
 #include "battle/flow/BattleSequence.h"
 #include "core/util/Debug.h"
 #include "entities/mortal/MortalEntity.h"
-#include "entities/mortal/NeutralEntity.h"
 #include "entities/mortal/Tower.h"
 #include "entities/units/MortalEntitySettings.h"
 #include "entities/units/StatsManager.h"
@@ -21,7 +20,7 @@ namespace {
 
 /// Receivers whose destruction no upgrade of the attacker speeds up.
 bool TakesBaseDamage(const MortalEntity* receiver) {
-    if (dynamic_cast<const NeutralEntity*>(receiver) != nullptr) return true;
+    if (receiver->IsNeutralEntity()) return true;
     switch (receiver->GetMortalEntityType()) {
         case MortalEntityType::ObstacleBuilding:
         case MortalEntityType::SpawnBuilding:

@@ -40,9 +40,6 @@ public:
     /// The sender's side when the blow was made; false when it had none.
     bool HasSenderArmy() const { return _hasSenderArmy; }
     ArmyType SenderArmyType() const { return _senderArmyType; }
-    MortalEntityType SenderType() const { return _senderType; }
-    float SenderAttackPower() const { return _attackPower; }
-    float SenderBaseModifiedAttackPower() const { return _baseModifiedAttackPower; }
     /// The sender is still in the pool use in which it dealt the blow.
     bool IsSenderInSameUse() const;
     /// Where the sender stands now while it is in that use, else where it

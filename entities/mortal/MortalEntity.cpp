@@ -27,7 +27,7 @@ MortalEntity::MortalEntity() : _pointsHelper(std::make_unique<NearPointsHelper>(
 MortalEntity::~MortalEntity() = default;
 
 void MortalEntity::Awake() {
-    // Asked of every candidate of every search: known once per object.
+    // Asked of every candidate of every search and of every blow: known once per object.
     _isNeutralEntity = dynamic_cast<NeutralEntity*>(this) != nullptr;
     EntityPartial::Awake();
 }

@@ -76,6 +76,8 @@ public:
     /// The side of the registered controller; false when not registered.
     bool TryGetArmyType(ArmyType& armyType) const;
     bool IsSameArmy(const MortalEntity* target) const;
+    /// A NeutralEntity of any kind (known from the creation step on).
+    bool IsNeutralEntity() const { return _isNeutralEntity; }
 
     Vector3 Position() const;
     ::Collider* Collider() const { return _collider.Get(); }
@@ -180,7 +182,6 @@ public:
     Vector3 GetClosestPoint(Vector3 position) const;
     void SnapPosition(MortalEntity* sender);
     Vector3 GetSnapPosition(MortalEntity* sender, bool clear);
-    TargetsSorting* GetTargetsSorting() const { return _targetsSorting.get(); }
     NearPointsHelper* PointsHelper() const { return _pointsHelper.get(); }
 
     // ---- Presentation hooks ----

@@ -14,7 +14,6 @@
 #include "entities/framework/EntityTimer.h"
 #include "entities/framework/TimerExtension.h"
 #include "entities/mortal/NearPointsHelper.h"
-#include "entities/mortal/NeutralEntity.h"
 #include "entities/mortal/TargetsSorting.h"
 #include "entities/units/Dummy.h"
 #include "entities/units/StatsManager.h"

@@ -29,7 +29,6 @@ public:
 
     /// On by default: a tower then costs 5 more as a tower (100 when off).
     void SetTowerLock(bool isOn) { _disableTowerLock = isOn; }
-    bool IsTowerLockOn() const { return _disableTowerLock; }
 
 private:
     int _distancePoints = 0;
