@@ -2,7 +2,6 @@
 
 #include "core/services/ads/AdsService.h"
 #include "core/services/ads/RewardStatus.h"
-#include "meta/economy/WalletService.h"
 
 #include <engine/serialization/TypeRegistry.h>
 
@@ -11,7 +10,6 @@ namespace Vantu {
 void RegisterAdsTypes() {
     TypeRegistry::RegisterComponent<AdsService>("AdsService");
     TypeRegistry::RegisterComponent<RewardStatus>("RewardStatus");
-    TypeRegistry::RegisterComponent<WalletService>("WalletService");
 }
 
 }  // namespace Vantu

@@ -2,8 +2,8 @@
 
 namespace Vantu {
 
-/// Registers the advertisement components (AdsService, RewardStatus) and the
-/// wallet service with the engine's type registry.
+/// Registers the advertisement components (AdsService, RewardStatus) with the
+/// engine's type registry.
 void RegisterAdsTypes();
 
 }  // namespace Vantu
