@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
 struct NuboGameConfig;
@@ -38,4 +39,16 @@ public:
     virtual void ReportEvent(const std::string& category, const std::string& name, const std::string& label) = 0;
     /// The SDK's own report that a rewarded offer was shown to the player.
     virtual void ReportRewardedOffer(const std::string& placement) = 0;
+
+    /// Whether privacy-consent rules apply to the player: nothing while the
+    /// SDK does not know yet.
+    virtual std::optional<bool> ConsentRulesApply() const = 0;
+    /// Withdraws the player's privacy consent.
+    virtual void RevokeConsent() = 0;
+    /// Opens the publisher's support page; `extraText` travels with the request.
+    virtual void OpenSupportPage(const std::string& extraText) = 0;
+    /// The app's build version as the publisher knows it ("1.4.2").
+    virtual std::string BuildVersion() const = 0;
+    /// The publisher's own rate-the-app prompt; `rating` preselects stars (0: none).
+    virtual void ShowRateAppPrompt(int rating) = 0;
 };

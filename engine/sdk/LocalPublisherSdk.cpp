@@ -216,3 +216,28 @@ void LocalPublisherSdk::DeliverDueCallbacks() {
         }
     }
 }
+
+void LocalPublisherSdk::RevokeConsent() { LogSdk("Consent revoked"); }
+
+void LocalPublisherSdk::OpenSupportPage(const std::string& extraText) {
+    LogSdk("Support page opened: \"" + extraText + "\"");
+}
+
+std::string LocalPublisherSdk::BuildVersion() const {
+    const std::string path = FileSystem::Combine(Resources::dataRoot(), "project.json");
+    std::string text;
+    if (FileSystem::ReadAllText(path, text)) {
+        nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+        if (document.is_object()) {
+            auto version = document.find("buildVersion");
+            if (version != document.end() && version->is_string() && !version->get<std::string>().empty()) {
+                return version->get<std::string>();
+            }
+        }
+    }
+    Logger::Log(LogType::Warning, LOG_PREFIX + std::string("no \"buildVersion\" in '") + path + "'; answering " +
+                                      DEFAULT_BUILD_VERSION);
+    return DEFAULT_BUILD_VERSION;
+}
+
+void LocalPublisherSdk::ShowRateAppPrompt(int rating) { LogSdk("Rate prompt shown, rating " + std::to_string(rating)); }

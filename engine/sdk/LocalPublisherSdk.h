@@ -3,6 +3,7 @@
 #include <engine/sdk/NuboGameConfig.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,8 @@
 /// closes a few frames later. Its callback comes from a frame system at the
 /// start of a later frame, never inside the Show call; callbacks still pending
 /// at a world reset are dropped. Analytics reports are appended as one JSON
-/// line each to ANALYTICS_FILE in the save folder.
+/// line each to ANALYTICS_FILE in the save folder. Consent, the support page
+/// and the rate prompt are logged as they would be asked for.
 class LocalPublisherSdk : public IPublisherSdk {
 public:
     /// How every local advertisement ends.
@@ -57,6 +59,19 @@ public:
     void ReportEvent(const std::string& category, const std::string& name, const std::string& label) override;
     /// {"event":"rewarded_offer","placement":…}
     void ReportRewardedOffer(const std::string& placement) override;
+
+    /// Known headless: the rules do not apply.
+    std::optional<bool> ConsentRulesApply() const override { return false; }
+    /// Logs the withdrawal.
+    void RevokeConsent() override;
+    /// Logs the request with its text.
+    void OpenSupportPage(const std::string& extraText) override;
+    /// "buildVersion" of <data root>/project.json; DEFAULT_BUILD_VERSION (with
+    /// a warning) when the file or the key is missing.
+    std::string BuildVersion() const override;
+    static constexpr const char* DEFAULT_BUILD_VERSION = "1.0.0";
+    /// Logs the prompt with its preselected rating.
+    void ShowRateAppPrompt(int rating) override;
 
     void SetAdOutcome(AdOutcome outcome) { _adOutcome = outcome; }
     AdOutcome adOutcome() const { return _adOutcome; }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,6 +55,13 @@ public:
         calls.push_back("ReportRewardedOffer " + placement);
     }
 
+    std::optional<bool> ConsentRulesApply() const override { return consentRulesApply; }
+    void RevokeConsent() override { calls.push_back("RevokeConsent"); }
+    void OpenSupportPage(const std::string& extraText) override { calls.push_back("OpenSupportPage " + extraText); }
+    /// Not recorded: callers read it.
+    std::string BuildVersion() const override { return buildVersion; }
+    void ShowRateAppPrompt(int rating) override { calls.push_back("ShowRateAppPrompt " + std::to_string(rating)); }
+
     /// Closes the open rewarded advertisement: its callback runs once with
     /// `rewarded`. Nothing happens when none is open. The callback may show
     /// another advertisement.
@@ -84,6 +92,10 @@ public:
     bool rewardedAvailable = true;
     std::map<std::string, bool> rewardedAvailableByPlacement;
     bool bannerVisible = false;
+    /// What ConsentRulesApply() answers (unknown by default).
+    std::optional<bool> consentRulesApply;
+    /// What BuildVersion() answers.
+    std::string buildVersion = "1.0.0";
 
 private:
     std::function<void(bool)> _rewardedClose;

@@ -1,6 +1,8 @@
+#include <engine/animation/AnimationTypes.h>
 #include <engine/audio/EngineAudioTypes.h>
 #include <engine/core/Transform.h>
 #include <engine/physics/PhysicsTypes.h>
+#include <engine/render/RenderTypes.h>
 #include <engine/serialization/TypeRegistry.h>
 #include <engine/ui/UITypes.h>
 
@@ -11,4 +13,6 @@ void RegisterEngineTypes() {
     RegisterPhysicsTypes();
     RegisterEngineUITypes();
     RegisterEngineAudioTypes();
+    RegisterEngineAnimationTypes();
+    RegisterEngineRenderTypes();
 }

@@ -1,14 +1,18 @@
 #include <engine/ui/Graphic.h>
 
 #include <engine/core/GameObject.h>
+#include <engine/core/StaticState.h>
 #include <engine/loop/Time.h>
 #include <engine/loop/Waits.h>
 #include <engine/math/Mathf.h>
+#include <engine/render/Material.h>
+#include <engine/resources/Resources.h>
 #include <engine/serialization/FieldVisitor.h>
 #include <engine/ui/Canvas.h>
 #include <engine/ui/CanvasGroup.h>
 
 #include <algorithm>
+#include <memory>
 
 void Graphic::SetColor(const Color& color) {
     if (_color == color) return;
@@ -20,6 +24,47 @@ void Graphic::SetMaterial(std::string path) {
     if (_material == path) return;
     _material = std::move(path);
     SetMaterialDirty();
+}
+
+namespace {
+
+// One material for every graphic without its own, made on first use.
+std::unique_ptr<Material>& DefaultUIMaterialSlot() {
+    static std::unique_ptr<Material> material;
+    static const bool registered = [] {
+        StaticState::Register("Graphic.defaultMaterial", [] { material.reset(); });
+        return true;
+    }();
+    (void)registered;
+    return material;
+}
+
+Material* DefaultUIMaterial() {
+    std::unique_ptr<Material>& slot = DefaultUIMaterialSlot();
+    if (slot == nullptr) {
+        slot = std::make_unique<Material>();
+        slot->SetName("Default UI Material");
+        slot->SetShader("UI/Default");
+    }
+    return slot.get();
+}
+
+}  // namespace
+
+void Graphic::SetMaterialObject(Material* material) {
+    if (_materialObject.Get() == material) return;
+    _materialObject = material;
+    SetMaterialDirty();
+}
+
+Material* Graphic::materialForRendering() const {
+    if (Material* own = _materialObject.Get()) return own;
+    // A path that does not load falls back to the default (Load logs it), so
+    // the graphic is still drawn.
+    if (!_material.empty()) {
+        if (Material* asset = Resources::Load<Material>(_material)) return asset;
+    }
+    return DefaultUIMaterial();
 }
 
 RectTransform* Graphic::rectTransform() const {

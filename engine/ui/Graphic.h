@@ -1,5 +1,6 @@
 #pragma once
 #include <engine/core/Behaviour.h>
+#include <engine/core/Ref.h>
 #include <engine/math/Color.h>
 #include <engine/math/Vector2.h>
 #include <engine/ui/RectTransform.h>
@@ -8,6 +9,7 @@
 #include <string>
 
 class Canvas;
+class Material;
 
 /// Lets a component on a graphic's object or above it veto a raycast at a
 /// screen point (masks clip to their rectangle, canvas groups that do not
@@ -43,6 +45,13 @@ public:
     /// A material asset path; empty for the default UI material.
     const std::string& material() const { return _material; }
     void SetMaterial(std::string path);
+    /// A material object drawn instead of the `material()` asset while set (a
+    /// graphic's own copy, for instance). Held weakly: its owner keeps it.
+    Material* materialObject() const { return _materialObject.Get(); }
+    void SetMaterialObject(Material* material);
+    /// What the graphic is drawn with: the material object when set, else the
+    /// asset at `material()`, else the shared default UI material.
+    Material* materialForRendering() const;
 
     /// Null when the object has a plain Transform.
     RectTransform* rectTransform() const;
@@ -103,6 +112,7 @@ private:
     Color _color = Color::white();
     bool _raycastTarget = true;
     std::string _material;
+    Ref<Material> _materialObject;
 
     VertexHelper _mesh;
     bool _verticesDirty = true;

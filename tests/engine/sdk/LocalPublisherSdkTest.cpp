@@ -121,4 +121,46 @@ TEST_F(LocalPublisherSdkTest, TheRecordingFakeHandsOutTheRecordTheTestSets) {
     EXPECT_EQ(PublisherSdk::Instance().gameConfig().UpdateNeeded, 0);
 }
 
+TEST_F(LocalPublisherSdkTest, TheBuildVersionComesFromTheProjectFileOrTheDefaultWithAWarning) {
+    struct Case {
+        const char* project;  // nullptr: no file
+        const char* expected;
+        bool warns;
+    };
+    const Case cases[] = {
+        {R"({"layers": [], "buildVersion": "1.4.2"})", "1.4.2", false},
+        {R"({"layers": []})", LocalPublisherSdk::DEFAULT_BUILD_VERSION, true},
+        {R"({"buildVersion": 7})", LocalPublisherSdk::DEFAULT_BUILD_VERSION, true},
+        {"{not json", LocalPublisherSdk::DEFAULT_BUILD_VERSION, true},
+        {nullptr, LocalPublisherSdk::DEFAULT_BUILD_VERSION, true},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(root / "project.json");
+        if (c.project != nullptr) Write("project.json", c.project);
+        LogCapture capture;
+        EXPECT_EQ(sdk.BuildVersion(), c.expected) << (c.project ? c.project : "no file");
+        EXPECT_EQ(capture.Contains("buildVersion"), c.warns) << (c.project ? c.project : "no file");
+        EXPECT_TRUE(capture.errors().empty());
+    }
+}
+
+TEST_F(LocalPublisherSdkTest, ConsentRulesAreKnownNotToApplyAndTheOtherRequestsAreLogged) {
+    EXPECT_EQ(sdk.ConsentRulesApply(), std::optional<bool>(false));
+    LogCapture capture;
+    sdk.RevokeConsent();
+    sdk.OpenSupportPage("player 7");
+    sdk.ShowRateAppPrompt(4);
+    EXPECT_TRUE(capture.Contains("Consent revoked"));
+    EXPECT_TRUE(capture.Contains("Support page opened: \"player 7\""));
+    EXPECT_TRUE(capture.Contains("Rate prompt shown, rating 4"));
+    EXPECT_TRUE(capture.errors().empty());
+}
+
+TEST_F(LocalPublisherSdkTest, TheShippedProjectNamesItsBuildVersion) {
+    Resources::SetDataRoot(std::string(VANTU_SOURCE_DIR) + "/data");
+    LogCapture capture;
+    EXPECT_EQ(sdk.BuildVersion(), "1.0.0");
+    EXPECT_FALSE(capture.Contains("buildVersion"));
+}
+
 }  // namespace

@@ -65,4 +65,21 @@ TEST(RecordingPublisherSdk, ClosingRunsTheOpenAdsCallbackOnce) {
     sdk.CloseInterstitial();  // an empty callback is allowed
 }
 
+TEST(RecordingPublisherSdk, RecordsTheAccountRequestsAndAnswersWhatTheTestSet) {
+    RecordingPublisherSdk sdk;
+    EXPECT_EQ(sdk.ConsentRulesApply(), std::nullopt);
+    EXPECT_EQ(sdk.BuildVersion(), "1.0.0");
+    sdk.consentRulesApply = true;
+    sdk.buildVersion = "2.3.4";
+    EXPECT_EQ(sdk.ConsentRulesApply(), std::optional<bool>(true));
+    EXPECT_EQ(sdk.BuildVersion(), "2.3.4");
+
+    sdk.RevokeConsent();
+    sdk.OpenSupportPage("id: 42");
+    sdk.ShowRateAppPrompt(0);
+    sdk.ShowRateAppPrompt(5);
+    EXPECT_EQ(sdk.calls, (std::vector<std::string>{"RevokeConsent", "OpenSupportPage id: 42", "ShowRateAppPrompt 0",
+                                                   "ShowRateAppPrompt 5"}));
+}
+
 }  // namespace

@@ -1,0 +1,16 @@
+#include <engine/render/RenderTypes.h>
+
+#include <engine/render/Camera.h>
+#include <engine/render/Material.h>
+#include <engine/render/RenderTexture.h>
+#include <engine/render/Renderer.h>
+#include <engine/serialization/TypeRegistry.h>
+
+void RegisterEngineRenderTypes() {
+    TypeRegistry::RegisterComponent<Camera>("Camera");
+    // Registered so that references may name the base ({"type": "Renderer"}).
+    TypeRegistry::RegisterComponent<Renderer>("Renderer");
+    TypeRegistry::RegisterComponent<MeshRenderer>("MeshRenderer");
+    TypeRegistry::RegisterAsset<Material>("Material");
+    TypeRegistry::RegisterAsset<RenderTexture>("RenderTexture");
+}
