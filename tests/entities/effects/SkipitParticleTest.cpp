@@ -1,0 +1,78 @@
+#include "entities/effects/SkipitParticle.h"
+
+#include "core/services/pools/PoolService.h"
+#include "entities/effects/EffectTypes.h"
+#include "ui/widgets/UIHelper.h"
+
+#include "tests/ui/framework/buttons/WidgetFixture.h"
+
+#include <engine/core/GameObject.h>
+#include <engine/loop/World.h>
+#include <engine/ui/Text.h>
+
+#include <gtest/gtest.h>
+
+using namespace Vantu;
+using namespace Vantu::Testing;
+using Vantu::Entities::SkipitParticle;
+using Vantu::UI::UIHelper;
+
+namespace {
+
+class SkipitParticleTest : public WidgetFixture {
+protected:
+    void SetUp() override {
+        WidgetFixture::SetUp();
+        Entities::RegisterEffectTypes();
+        WriteResource("Poolable/SkipitParticle", R"({"name": "SkipitParticle", "components": [
+            {"type": "RectTransform", "sizeDelta": [100, 50]},
+            {"type": "SkipitParticle", "_minusText": {"ref": "Label", "type": "Text"}}],
+          "children": [{"name": "Label", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]})");
+        pools = GameObject::Create("Services")->AddComponent<PoolService>();
+        button = UITestScene::MakeElement(canvas->transform(), "Button", {0, 0, 300, 100})->transform();
+        UITestScene::MakeElement(button, "Face", {0, 0, 300, 100});
+    }
+
+    static float LabelScale(SkipitParticle* particle) {
+        return particle->transform()->Find("Label")->localScale().x;
+    }
+
+    PoolService* pools = nullptr;
+    Transform* button = nullptr;
+};
+
+TEST_F(SkipitParticleTest, ItShowsMinusTheCountHiddenThenPopsUpAndShrinksAway) {
+    SkipitParticle* particle = UIHelper::PlaySkipitUseParticle(button, 2);
+    ASSERT_NE(particle, nullptr);
+    EXPECT_EQ(particle->transform()->Find("Label")->gameObject()->GetComponent<Text>()->text(), "-2");
+    EXPECT_FLOAT_EQ(LabelScale(particle), 0.0f);
+
+    World::StepSeconds(0.15f);
+    EXPECT_FLOAT_EQ(LabelScale(particle), 0.0f);  // still waiting
+    World::StepSeconds(0.2f);
+    EXPECT_GT(LabelScale(particle), 0.2f);  // shown, shrinking
+    EXPECT_LT(LabelScale(particle), 0.8f);
+    World::StepSeconds(0.25f);
+    EXPECT_FLOAT_EQ(LabelScale(particle), 0.0f);
+}
+
+TEST_F(SkipitParticleTest, ItIsPlacedLastUnderTheParentAtItsOriginAndGoesBackToItsPoolAfterItsLifetime) {
+    SkipitParticle* first = UIHelper::PlaySkipitUseParticle(button, 1);
+    ASSERT_NE(first, nullptr);
+    first->transform()->SetLocalPosition({40, 40, 0});
+    first->transform()->SetLocalScale({3, 3, 3});
+    first->ReturnToPool();
+
+    SkipitParticle* again = UIHelper::PlaySkipitUseParticle(button, 1);
+
+    ASSERT_EQ(again, first);  // the one ready copy
+    EXPECT_EQ(button->GetChild(button->childCount() - 1), again->transform());
+    EXPECT_EQ(again->transform()->localPosition(), Vector3::zero());
+    EXPECT_EQ(again->transform()->localScale(), Vector3::one());
+    EXPECT_TRUE(again->gameObject()->activeInHierarchy());
+    World::StepSeconds(SkipitParticle::LIFE_TIME + 0.1f);
+    EXPECT_FALSE(again->gameObject()->activeSelf());
+    EXPECT_EQ(pools->GetPool(typeid(SkipitParticle))->TakenCount(), 0);
+}
+
+}  // namespace
