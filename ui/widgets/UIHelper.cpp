@@ -1,21 +1,42 @@
 #include "ui/widgets/UIHelper.h"
 
 #include "core/app/Services.h"
+#include "core/config/Configs.h"
 #include "core/services/localisation/ILocalisationService.h"
+#include "core/services/pools/IPoolService.h"
+#include "core/util/Debug.h"
+#include "entities/effects/SkipitParticle.h"
 
 #include <engine/core/StaticState.h>
+#include <engine/core/Transform.h>
 #include <engine/platform/Screen.h>
+#include <engine/text/Format.h>
 #include <engine/ui/layout/LayoutGroup.h>
 #include <engine/ui/layout/LayoutRebuilder.h>
 
 #include <array>
 #include <cstddef>
+#include <stdexcept>
 
 namespace Vantu::UI {
 namespace {
 
 constexpr std::int64_t SECONDS_PER_MINUTE = 60;
 constexpr std::int64_t SECONDS_PER_HOUR = 3600;
+constexpr std::int64_t SECONDS_PER_DAY = 86400;
+
+// From the smallest threshold up: the divisor that leaves two decimals after
+// a division by 100, and the suffix.
+struct Shortening {
+    int threshold;
+    int divisor;
+    const char* suffix;
+};
+constexpr std::array<Shortening, 3> SHORTENINGS{{
+    {1'000'000'000, 10'000'000, "T"},
+    {1'000'000, 10'000, "M"},
+    {1'000, 10, "K"},
+}};
 
 // The long names of day, hour, minute and second, then their short names,
 // in the order they are fetched.
@@ -58,6 +79,41 @@ std::string Pair(std::int64_t first, UIHelper::TimeCode firstUnit, std::int64_t 
 
 }  // namespace
 
+std::string UIHelper::ShortenNumber(int num) {
+    for (const Shortening& step : SHORTENINGS) {
+        if (num < step.threshold) continue;
+        // The integer division drops the digits beyond the second decimal, so
+        // the value is cut; the single-precision quotient then prints in its
+        // shortest form ("1.5", "2.14"), trailing zeros gone.
+        const float value = static_cast<float>(num / step.divisor) / 100.0f;
+        return FloatToString(value) + step.suffix;
+    }
+    return std::to_string(num);
+}
+
+std::string UIHelper::NumberWithComa(int input) {
+    // Widened first: the magnitude of the int minimum does not fit an int.
+    const std::int64_t wide = input;
+    const std::string digits = std::to_string(wide < 0 ? -wide : wide);
+    std::string text = wide < 0 ? "-" : "";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+        text += digits[i];
+    }
+    return text;
+}
+
+UIConfig::RewardInfo UIHelper::GetRewardInfo(RewardType rewardType) {
+    if (const UIConfig* config = Configs::Get<UIConfig>()) {
+        for (const UIConfig::RewardInfo& info : config->RewardsData) {
+            if (info.RewardType() == rewardType) return info;
+        }
+    }
+    const std::string name = ToString(rewardType);
+    throw std::logic_error(Format("Don't have RewatdImage with {0}",
+                                  name.empty() ? std::to_string(static_cast<int>(rewardType)) : name));
+}
+
 float UIHelper::GetScreenWidth() {
     const int height = Screen::height();
     // A screen without height has no aspect; answer the reference square.
@@ -78,6 +134,12 @@ void UIHelper::ForceUpdateLayout(::RectTransform* rect) {
     LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
 }
 
+std::string UIHelper::FormateTime(std::int64_t seconds) {
+    seconds = NotNegative(seconds);
+    return Format("{0:00}:{1:00}:{2:00}", seconds / SECONDS_PER_HOUR, seconds % SECONDS_PER_HOUR / SECONDS_PER_MINUTE,
+                  seconds % SECONDS_PER_MINUTE);
+}
+
 std::string UIHelper::FormatTimeSmart(std::int64_t seconds) {
     return seconds >= SECONDS_PER_HOUR ? FormateTimeHM(seconds) : FormateTimeMS(seconds);
 }
@@ -94,6 +156,25 @@ std::string UIHelper::FormateTimeMS(std::int64_t seconds) {
                 TimeCode::Second);
 }
 
+std::string UIHelper::FormateTimeDominate(std::int64_t seconds) {
+    seconds = NotNegative(seconds);
+    struct Unit {
+        std::int64_t length;
+        TimeCode code;
+    };
+    constexpr std::array<Unit, 3> LARGER_UNITS{{
+        {SECONDS_PER_DAY, TimeCode::Day},
+        {SECONDS_PER_HOUR, TimeCode::Hour},
+        {SECONDS_PER_MINUTE, TimeCode::Minute},
+    }};
+    for (const Unit& unit : LARGER_UNITS) {
+        if (seconds >= unit.length) {
+            return Format("{0} {1}", seconds / unit.length, GetLocalisedTimeCode(unit.code, false));
+        }
+    }
+    return Format("{0} {1}", seconds, GetLocalisedTimeCode(TimeCode::Second, false));
+}
+
 std::string UIHelper::GetLocalisedTimeCode(TimeCode timeCode, bool shorten) {
     UpdateLocalisatedValues();
     const int unit = static_cast<int>(timeCode);
@@ -101,12 +182,25 @@ std::string UIHelper::GetLocalisedTimeCode(TimeCode timeCode, bool shorten) {
     return TimeUnitNames()[static_cast<std::size_t>(unit) + (shorten ? UNIT_COUNT : 0)];
 }
 
-SkipitParticle* UIHelper::PlaySkipitUseParticle(::Transform* parent, int count) {
-    // The skip-token particle and its pool arrive with the particle effects;
-    // until then the spend shows no effect.
-    (void)parent;
-    (void)count;
-    return nullptr;
+Entities::SkipitParticle* UIHelper::PlaySkipitUseParticle(::Transform* parent, int count) {
+    IPoolService* pools = Services::Pools();
+    if (pools == nullptr) {
+        // A bare scene without the services: the spend itself stands, only its effect is missing.
+        Debug::LogWarning("PlaySkipitUseParticle: no pool service");
+        return nullptr;
+    }
+    // Placed while still inactive, so it wakes up where it is shown.
+    Entities::SkipitParticle* particle =
+        pools->TakeElement<Entities::SkipitParticle>([parent](Entities::SkipitParticle* taken) {
+            Transform* transform = taken->transform();
+            transform->SetParent(parent, false);
+            transform->SetAsLastSibling();
+            transform->SetLocalPosition(Vector3::zero());
+            transform->SetLocalRotation(Quaternion::identity());
+            transform->SetLocalScale(Vector3::one());
+        });
+    if (particle != nullptr) particle->Init(count);
+    return particle;
 }
 
 }  // namespace Vantu::UI

@@ -1,4 +1,7 @@
 #pragma once
+#include "core/config/meta/UIConfig.h"
+#include "meta/MetaTypes.h"
+
 #include <cstdint>
 #include <string>
 
@@ -6,15 +9,15 @@ class LayoutGroup;
 class RectTransform;
 class Transform;
 
-namespace Vantu {
+namespace Vantu::Entities {
 class SkipitParticle;
 }
 
 namespace Vantu::UI {
 
-/// Static helpers every screen shares: the UI's reference size, forced
-/// layouts, the duration texts with localised unit names and the skip-token
-/// effect. The number texts join them with the widgets that show them.
+/// Static helpers every screen shares: number and duration texts (with
+/// localised unit names), the UI's reference size, forced layouts, reward
+/// pictures and the skip-token effect.
 class UIHelper {
 public:
     /// The units of a duration text.
@@ -36,7 +39,21 @@ public:
     /// The whole layout pass over `rect` and everything it controls, now.
     static void ForceUpdateLayout(::RectTransform* rect);
 
+    /// Below 1,000 the number itself (negatives included); from 1,000 with K,
+    /// from a million with M, from a billion with T, at most two decimals,
+    /// cut rather than rounded: 1,999 reads "1.99K".
+    static std::string ShortenNumber(int num);
+    /// The digits grouped in threes with commas: -1234567 reads "-1,234,567".
+    static std::string NumberWithComa(int input);
+
+    /// The first reward entry of the UI config of that type. Throws
+    /// std::logic_error "Don't have RewatdImage with <type>" when none is configured.
+    static UIConfig::RewardInfo GetRewardInfo(RewardType rewardType);
+
     // Durations are whole seconds; a negative one reads as 0.
+
+    /// "hh:mm:ss" with the hours in total, each part at least two digits.
+    static std::string FormateTime(std::int64_t seconds);
 
     /// Hours and minutes from one hour on, else minutes and seconds.
     static std::string FormatTimeSmart(std::int64_t seconds);
@@ -44,14 +61,18 @@ public:
     static std::string FormateTimeHM(std::int64_t seconds);
     /// "{minutes}{m} {seconds}{s}": minutes of the hour, seconds of the minute.
     static std::string FormateTimeMS(std::int64_t seconds);
+    /// "{n} {unit}": the largest unit that is not zero with its long name,
+    /// smaller units dropped ("0 <second>" for no time at all).
+    static std::string FormateTimeDominate(std::int64_t seconds);
     /// The localised long or short name of a unit; "" for any other code.
     /// Names are fetched on first use and kept for the run; one the
     /// localisation lacks stays empty and is asked for again next time.
     static std::string GetLocalisedTimeCode(TimeCode timeCode, bool shorten);
 
-    /// The small "skip token spent" effect under `parent`, showing minus
-    /// `count`. Null until the skip-token particle has a pool.
-    static SkipitParticle* PlaySkipitUseParticle(::Transform* parent, int count);
+    /// The small "skip token spent" effect, taken from its pool and placed as
+    /// the last child of `parent` (local origin, no rotation, scale 1),
+    /// showing minus `count`. Null (logged) without a pool service.
+    static Entities::SkipitParticle* PlaySkipitUseParticle(::Transform* parent, int count);
 };
 
 }  // namespace Vantu::UI

@@ -6,7 +6,6 @@
 #include "ui/popups/SplashUI.h"
 #include "ui/popups/StorageUI.h"
 #include "ui/popups/UpdateUI.h"
-#include "ui/widgets/fills/UIFillImage.h"
 
 #include <engine/serialization/TypeRegistry.h>
 
@@ -19,7 +18,6 @@ void RegisterPanelTypes() {
     TypeRegistry::RegisterComponent<SplashUI>("SplashUI");
     TypeRegistry::RegisterComponent<UpdateUI>("UpdateUI");
     TypeRegistry::RegisterComponent<StorageUI>("StorageUI");
-    TypeRegistry::RegisterComponent<UIFillImage>("UIFillImage");
 }
 
 }  // namespace Vantu::UI

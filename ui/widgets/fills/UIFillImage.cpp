@@ -12,10 +12,7 @@ float UIFillImage::GetFillAmount() const {
     return image != nullptr ? image->fillAmount() : 0.0f;
 }
 
-void UIFillImage::UpdateFill01(float value01) {
-    UIFillBase::UpdateFill01(value01);
-    UpdateImageFill(Shown(value01));
-}
+void UIFillImage::ShowFill01(float value01) { UpdateImageFill(Shown(value01)); }
 
 void UIFillImage::UpdateImageFill(float value01) {
     if (Image* image = TargetImage()) image->SetFillAmount(value01);

@@ -12,14 +12,15 @@ namespace Vantu::UI {
 class UIFillImage : public UIFillBase {
 public:
     float GetFillAmount() const override;
-    void UpdateFill01(float value01) override;
     virtual void UpdateImageFill(float value01);
 
     VANTU_DECLARE_FIELDS()
 
-private:
+protected:
+    void ShowFill01(float value01) override;
     Image* TargetImage() const;
 
+private:
     Ref<Image> _image;
 };
 
