@@ -3,12 +3,39 @@
 #include "core/config/Configs.h"
 #include "core/config/battle/GameConfig.h"
 
+#include <engine/core/StaticState.h>
+
+#include <map>
+
 namespace Vantu::Managers {
+
+namespace {
+
+struct SideEnergy {
+    float current = 0.0f;
+    float overflow = 0.0f;
+};
+
+// Ordered by side so nothing depends on hashing.
+std::map<ArmyType, SideEnergy> g_energy;
+
+}  // namespace
 
 float DrawEnergyManager::GetEnergyRewardMultiplier(ArmyType armyType) {
     auto* config = Configs::Get<::GameConfig>();
     if (config == nullptr) return 0.0f;
     return config->EnergySettings.GetEnergyData(armyType).RewardEnergyMultiplier;
+}
+
+float DrawEnergyManager::GetCurrentEnergy(ArmyType armyType) {
+    auto found = g_energy.find(armyType);
+    if (found == g_energy.end()) return 0.0f;
+    return found->second.current + found->second.overflow;
+}
+
+void DrawEnergyManager::SetCurrentEnergy(ArmyType armyType, float currentEnergy, float overflowEnergy) {
+    StaticState::Register("DrawEnergyManager", [] { g_energy.clear(); });
+    g_energy[armyType] = SideEnergy{currentEnergy, overflowEnergy};
 }
 
 }  // namespace Vantu::Managers

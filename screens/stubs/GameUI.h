@@ -1,0 +1,9 @@
+#pragma once
+#include "ui/framework/panels/ScreenUI.h"
+
+namespace Vantu::UI {
+
+/// Placeholder for the battle screen; the battle flow completes it.
+class GameUI : public ScreenUI {};
+
+}  // namespace Vantu::UI

@@ -1,0 +1,10 @@
+#pragma once
+#include "ui/framework/panels/PopupUI.h"
+
+namespace Vantu::UI {
+
+/// Placeholder for the pre-battle information popup; whether it is shown
+/// is the panel's own IsShowed.
+class PreBattleInfoUI : public PopupUI {};
+
+}  // namespace Vantu::UI

@@ -1,0 +1,9 @@
+#pragma once
+#include "ui/framework/panels/PopupUI.h"
+
+namespace Vantu::UI {
+
+/// Placeholder for the popup that guides the player to upgrade the deck.
+class UpgradeDeckGuideUI : public PopupUI {};
+
+}  // namespace Vantu::UI
