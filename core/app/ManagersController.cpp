@@ -5,6 +5,8 @@
 #include "entities/framework/army/ArmyManager.h"
 #include "entities/units/StatsManager.h"
 #include "meta/castle/CastlesManager.h"
+#include "meta/economy/MissionEnergyManager.h"
+#include "meta/economy/PvPManager.h"
 
 #include <engine/core/StaticState.h>
 
@@ -39,13 +41,13 @@ const std::vector<ManagersController::Initializer> INITIALIZERS{
     {"LeaderboardManager", &NotWrittenYet},
     {"LevelsManager", &NotWrittenYet},
     {"ManagersController", &NotWrittenYet},
-    {"MissionEnergyManager", &NotWrittenYet},
+    {"MissionEnergyManager", &MissionEnergyManager::Init},
     {"OfferPurchasesManager", &NotWrittenYet},
     {"PowerupsManager", &NotWrittenYet},
     {"PreludeSeasonManager", &NotWrittenYet},
     // The store starts from start-up's Initialize call, not from here.
     {"PurchasesManager", &NotWrittenYet},
-    {"PvPManager", &NotWrittenYet},
+    {"PvPManager", &PvPManager::Init},
     {"RewardsManager", &NotWrittenYet},
     {"SkillsManager", &NotWrittenYet},
     {"SpellsManager", &NotWrittenYet},

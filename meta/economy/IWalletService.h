@@ -2,12 +2,13 @@
 #include "meta/MetaTypes.h"
 
 #include <map>
+#include <typeindex>
 
 namespace Vantu {
 
 /// The player's currencies as callers see them (`Services::Wallet()`).
-/// Only what the advertisement modules use is declared yet; the economy
-/// brings the rest (animated rewards, counters, reward conversions).
+/// Only what the advertisement modules and the currency counters use is
+/// declared yet; the economy brings the rest (animated rewards, flows).
 class IWalletService {
 public:
     virtual ~IWalletService() = default;
@@ -22,6 +23,12 @@ public:
                         int price) = 0;
     /// The rewards earned in the current level.
     virtual std::map<RewardType, int>& InLevelRewards() = 0;
+    /// The currency of a reward: coins, bricks, skip tokens and gems; any
+    /// other reward throws "Can't convert {0} to WalletType!".
+    virtual WalletType RewardToWalletType(RewardType rewardType) = 0;
+    /// The class of a currency's flying icon (coins, stars, bricks, skip
+    /// tokens); any other currency throws "Can't get {0} to ObjectToBarType!".
+    virtual std::type_index GetObjectToBarType(WalletType walletType) = 0;
 };
 
 }  // namespace Vantu

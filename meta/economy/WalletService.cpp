@@ -10,8 +10,12 @@
 #include "core/storage/Storages.h"
 #include "core/util/Debug.h"
 #include "core/util/ExtensionMethods.h"
+#include "ui/widgets/icons/ObjectToBarKinds.h"
 
 #include <engine/core/StaticState.h>
+
+#include <stdexcept>
+#include <string>
 
 namespace Vantu {
 namespace {
@@ -38,6 +42,13 @@ int* StoredAmount(WalletType walletType) {
         case WalletType::RaidPoint: return nullptr;
     }
     return nullptr;
+}
+
+/// The member's name, or its number for a value outside the enumeration.
+template <typename E>
+std::string EnumText(E value) {
+    std::string name = ToString(value);
+    return name.empty() ? std::to_string(static_cast<int>(value)) : name;
 }
 
 void RaiseWalletAdded(WalletType walletType, int count) {
@@ -109,6 +120,29 @@ bool WalletService::TryBuy(WalletType walletType, CurrencyFlowReason flowReason,
     // The wallet counters refresh here once the economy's counters exist.
     if (walletType == WalletType::Skipit) Raise(GameEvents::OnSkipitUsed);
     return true;
+}
+
+WalletType WalletService::RewardToWalletType(RewardType rewardType) {
+    switch (rewardType) {
+        case RewardType::Coins: return WalletType::Coins;
+        case RewardType::Bricks: return WalletType::Bricks;
+        case RewardType::Skipit: return WalletType::Skipit;
+        case RewardType::Gems: return WalletType::Gems;
+        default: break;
+    }
+    // Asking for a reward no currency holds is the caller's mistake.
+    throw std::logic_error(::Format("Can't convert {0} to WalletType!", EnumText(rewardType)));
+}
+
+std::type_index WalletService::GetObjectToBarType(WalletType walletType) {
+    switch (walletType) {
+        case WalletType::Coins: return typeid(UI::CoinToBarUI);
+        case WalletType::Stars: return typeid(UI::StarToBarUI);
+        case WalletType::Bricks: return typeid(UI::BrickToBarUI);
+        case WalletType::Skipit: return typeid(UI::SkipitToBarUI);
+        default: break;
+    }
+    throw std::logic_error(::Format("Can't get {0} to ObjectToBarType!", EnumText(walletType)));
 }
 
 }  // namespace Vantu

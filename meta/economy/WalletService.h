@@ -21,6 +21,8 @@ public:
     bool TryBuy(WalletType walletType, CurrencyFlowReason flowReason, CurrencyFlowPlace flowPlace,
                 int price) override;
     std::map<RewardType, int>& InLevelRewards() override { return _inLevelRewards; }
+    WalletType RewardToWalletType(RewardType rewardType) override;
+    std::type_index GetObjectToBarType(WalletType walletType) override;
 
     const char* TypeName() const override { return "WalletService"; }
 

@@ -94,6 +94,8 @@ public:
         return true;
     }
     std::map<RewardType, int>& InLevelRewards() override { return rewards; }
+    WalletType RewardToWalletType(RewardType) override { return WalletType::Skipit; }
+    std::type_index GetObjectToBarType(WalletType) override { return typeid(void); }
 
     int skipits = 0;
     std::vector<std::pair<CurrencyFlowReason, CurrencyFlowPlace>> spends;

@@ -27,6 +27,8 @@ public:
     void AddWallet(WalletType, CurrencyFlowReason, CurrencyFlowPlace, int, bool) override {}
     bool TryBuy(WalletType, CurrencyFlowReason, CurrencyFlowPlace, int) override { return false; }
     std::map<RewardType, int>& InLevelRewards() override { return rewards; }
+    WalletType RewardToWalletType(RewardType) override { return WalletType::Coins; }
+    std::type_index GetObjectToBarType(WalletType) override { return typeid(void); }
     std::map<RewardType, int> rewards;
 };
 

@@ -1,0 +1,86 @@
+#include "meta/progress/AvatarsManager.h"
+
+#include "battle/flow/IGameService.h"
+#include "battle/flow/ILocationsService.h"
+#include "core/app/Services.h"
+#include "core/config/Configs.h"
+#include "core/config/meta/AvatarsConfig.h"
+#include "core/storage/GameStorage.h"
+#include "core/storage/Storages.h"
+#include "meta/castle/CastlesManager.h"
+
+#include <engine/core/StaticState.h>
+
+namespace Vantu::Managers {
+
+namespace {
+
+struct State {
+    int castleBuildingIndex = 0;
+};
+State g_state;
+
+State& Mutable() {
+    StaticState::Register("AvatarsManager", [] { g_state = State{}; });
+    return g_state;
+}
+
+int PlayerLevel() {
+    if (IGameService* game = Services::Game()) return game->Level();
+    return GameStorage::Data().Level;
+}
+
+int CurrentLocationIndex() {
+    if (ILocationsService* locations = Services::Locations()) return locations->GetCurrentLocationIndex();
+    return CastlesManager::GetCurrentCastleIndex();
+}
+
+}  // namespace
+
+AvatarsStorage::AvatarSave& AvatarsManager::GetAvatarSave(const PlayerAvatarInfo& avatar) {
+    const std::string id = avatar.GetAvatarID();
+    std::vector<AvatarsStorage::AvatarSave>& saves = AvatarsStorage::Data().AvatarSaves;
+    for (AvatarsStorage::AvatarSave& save : saves) {
+        if (save.AvatarName == id) return save;
+    }
+    AvatarsStorage::AvatarSave created(id);
+    const bool unlocked = IsAvatarAvailable(avatar);
+    created.Showed = unlocked;
+    created.PreviewShowed = unlocked;
+    saves.push_back(std::move(created));
+    // Kept at once: a save first made after the avatar unlocked would hide it as new.
+    Storages::Save<AvatarsStorage>();
+    return saves.back();
+}
+
+bool AvatarsManager::IsAvatarAvailableAtLevel(const PlayerAvatarInfo& avatar, int level) {
+    const MetaConfig::UnlockVariant& unlock = avatar.UnlockVariant;
+    if (unlock.ProgressionVariant == MetaConfig::UnlockVariant::ProgressionType::ByLevelsProgression) {
+        return level >= unlock.UnlockIndex;
+    }
+    const int location = CurrentLocationIndex();
+    if (unlock.UnlockBase < location) return true;
+    if (unlock.UnlockBase > location) return false;
+    return g_state.castleBuildingIndex >= unlock.UnlockIndex;
+}
+
+bool AvatarsManager::IsAvatarAvailable(const PlayerAvatarInfo& avatar) {
+    return IsAvatarAvailableAtLevel(avatar, PlayerLevel());
+}
+
+bool AvatarsManager::HasNewAvatar() {
+    const AvatarsConfig* config = Configs::Get<AvatarsConfig>();
+    if (config == nullptr) return false;
+    // Every avatar's save is made on this first look, locked ones included:
+    // that is what lets one that unlocks later show as new.
+    bool found = false;
+    for (const PlayerAvatarInfo& avatar : config->UserAvatars) {
+        const AvatarsStorage::AvatarSave& save = GetAvatarSave(avatar);
+        if (!save.Showed && save.PreviewShowed && IsAvatarAvailable(avatar)) found = true;
+    }
+    return found;
+}
+
+void AvatarsManager::SetCurrentCastleBuildingIndex(int index) { Mutable().castleBuildingIndex = index; }
+
+}  // namespace Vantu::Managers
