@@ -12,6 +12,8 @@ public:
     /// Scrolls to the daily offers once the screen has shown; nothing while
     /// the shop has no sections.
     void ScrollToDailyOffers() {}
+    /// Scrolls to the gems section; nothing while the shop has no sections.
+    void ScrollToGems() {}
 };
 
 }  // namespace Vantu::UI

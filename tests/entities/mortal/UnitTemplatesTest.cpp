@@ -1,7 +1,6 @@
 // The shipped unit templates against the rules the battle relies on.
-#include "core/config/battle/BattleConfigTypes.h"
+#include "app/EntryPoints.h"
 #include "core/config/battle/GameConfig.h"
-#include "entities/mortal/MortalEntityTypes.h"
 #include "entities/units/Character.h"
 #include "entities/units/MortalEntityExtensions.h"
 #include "entities/units/StatsManager.h"
@@ -11,7 +10,6 @@
 #include <engine/core/GameObject.h>
 #include <engine/math/LayerMask.h>
 #include <engine/physics/Collider.h>
-#include <engine/physics/PhysicsTypes.h>
 #include <engine/physics/Rigidbody.h>
 #include <engine/resources/ProjectSettings.h>
 #include <engine/resources/Resources.h>
@@ -31,9 +29,8 @@ class UnitTemplatesTest : public ScenarioTest {};
 TEST_F(UnitTemplatesTest, EveryUnitKindWithSettingsHasATargetableKinematicTemplate) {
     const std::string data = std::string(VANTU_SOURCE_DIR) + "/data";
     ProjectSettings::Load(data);
-    RegisterPhysicsTypes();
-    RegisterMortalEntityTypes();
-    Configs::RegisterBattleConfigTypes();
+    // "Poolable/" also holds the UI's pooled widgets and effects: every game type is needed to load it.
+    App::RegisterGameTypes();
     Resources::SetDataRoot(data);
     const GameConfig* config = Resources::Load<GameConfig>("GameConfig");
     ASSERT_NE(config, nullptr);

@@ -1,0 +1,19 @@
+#pragma once
+#include "ui/framework/tabs/ButtonsPanelUI.h"
+#include "ui/framework/tabs/MenuPanelButton.h"
+
+namespace Vantu::UI {
+
+/// The main menu's bottom bar: one button per menu view. The menu screens
+/// complete it (its badges and the cards counter); until then it offers
+/// opening a view from code.
+class MenuButtonsPanelUI : public ButtonsPanelUI<MenuPanelButton> {
+public:
+    /// As if the bar's button of that type was clicked; nothing when the bar
+    /// has no such button.
+    void ShowMenuPanel(MenuButtonType buttonType);
+
+    const char* TypeName() const override { return "MenuButtonsPanelUI"; }
+};
+
+}  // namespace Vantu::UI

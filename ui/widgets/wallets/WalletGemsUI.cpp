@@ -1,0 +1,29 @@
+#include "ui/widgets/wallets/WalletGemsUI.h"
+
+#include "core/app/ISceneService.h"
+#include "core/app/Services.h"
+#include "screens/MenuButtonsPanelUI.h"
+#include "screens/ShopUI.h"
+#include "ui/framework/IUIController.h"
+#include "ui/framework/buttons/VButton.h"
+
+#include <engine/serialization/FieldVisitor.h>
+
+namespace Vantu::UI {
+
+VANTU_DEFINE_FIELDS(WalletGemsUI, WalletPartOf<WalletMasterGems>, _plusButton)
+
+void WalletGemsUI::Subscribe() {
+    WalletPartOf<WalletMasterGems>::Subscribe();
+    if (VButton* button = _plusButton.Get()) button->onClick.AddListener(HANDLER(this, WalletGemsUI::OnPlusButtonClicked));
+}
+
+void WalletGemsUI::OnPlusButtonClicked() {
+    ISceneService* scenes = Services::Scene();
+    IUIController* ui = Services::UI();
+    if (scenes == nullptr || ui == nullptr || !scenes->IsMenuScene()) return;
+    ui->GetPart<MenuButtonsPanelUI>()->ShowMenuPanel(MenuButtonType::Shop);
+    ui->GetScreen<ShopUI>()->ScrollToGems();
+}
+
+}  // namespace Vantu::UI
