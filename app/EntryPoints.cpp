@@ -20,6 +20,8 @@
 #include "core/services/ui/UIServiceTypes.h"
 #include "core/storage/StorageTypes.h"
 #include "core/util/GORegistry.h"
+#include "core/util/SceneComponentTypes.h"
+#include "entities/effects/EffectTypes.h"
 #include "entities/framework/EntityFrameworkTypes.h"
 #include "entities/framework/army/ArmyTypes.h"
 #include "entities/mortal/MortalEntityTypes.h"
@@ -72,6 +74,7 @@ void RegisterGameTypes() {
     RegisterBotsTypes();
     RegisterUnitsStatsTypes();
     Entities::RegisterMortalEntityTypes();
+    Entities::RegisterEffectTypes();
     UI::RegisterUITypes();
     RegisterInputTypes();
     RegisterMetaComponentTypes();
@@ -79,6 +82,7 @@ void RegisterGameTypes() {
     RegisterHapticsTypes();
     RegisterLocalisationTypes();
     RegisterAdsTypes();
+    RegisterSceneComponentTypes();
 }
 
 }  // namespace Vantu::App

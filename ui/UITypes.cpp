@@ -3,6 +3,12 @@
 #include "ui/framework/buttons/UIFrameworkWidgetTypes.h"
 #include "ui/framework/layout/LayoutComponentTypes.h"
 #include "ui/framework/panels/PanelTypes.h"
+#include "ui/particles/ParticleSystemUITypes.h"
+#include "ui/popups/PopupTypes.h"
+#include "ui/widgets/WidgetTypes.h"
+#include "ui/widgets/cards/CardTypes.h"
+#include "ui/widgets/counters/CounterTypes.h"
+#include "ui/widgets/icons/IconTypes.h"
 #include "ui/widgets/tweens/TweenComponentTypes.h"
 
 namespace Vantu::UI {
@@ -12,6 +18,12 @@ void RegisterUITypes() {
     RegisterUIFrameworkWidgetTypes();
     RegisterLayoutComponentTypes();
     RegisterTweenComponentTypes();
+    RegisterWidgetTypes();
+    RegisterIconTypes();
+    RegisterCounterTypes();
+    RegisterCardTypes();
+    RegisterPopupTypes();
+    VFX::RegisterParticleSystemUITypes();
 }
 
 }  // namespace Vantu::UI

@@ -12,15 +12,31 @@ namespace Vantu::Managers {
 
 namespace {
 bool g_initializeRequested = false;
+int g_restoreRequests = 0;
+
+void RegisterReset() {
+    StaticState::Register("PurchasesManager", [] {
+        g_initializeRequested = false;
+        g_restoreRequests = 0;
+    });
 }
+}  // namespace
 
 void PurchasesManager::Initialize() {
     g_initializeRequested = true;
-    StaticState::Register("PurchasesManager", [] { g_initializeRequested = false; });
+    RegisterReset();
     Debug::Log("Purchases: store initialisation requested");
 }
 
 bool PurchasesManager::InitializeRequested() { return g_initializeRequested; }
+
+void PurchasesManager::RestorePurchases() {
+    ++g_restoreRequests;
+    RegisterReset();
+    Debug::Log("Purchases: restore requested");
+}
+
+int PurchasesManager::RestorePurchasesRequests() { return g_restoreRequests; }
 
 bool PurchasesManager::IsNoAdsPurchased() {
     const auto* config = Configs::Get<PurchasesConfig>();

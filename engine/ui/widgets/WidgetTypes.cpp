@@ -8,6 +8,7 @@
 #include <engine/ui/widgets/Dropdown.h>
 #include <engine/ui/widgets/EventTrigger.h>
 #include <engine/ui/widgets/InputField.h>
+#include <engine/ui/widgets/OnOffSwitch.h>
 #include <engine/ui/widgets/ScrollRect.h>
 #include <engine/ui/widgets/Toggle.h>
 #include <engine/ui/widgets/ToggleGroup.h>
@@ -25,6 +26,7 @@ void RegisterUIWidgetTypes() {
     TypeRegistry::RegisterComponent<DropdownItem>("DropdownItem");
     TypeRegistry::RegisterComponent<DropdownBlocker>("DropdownBlocker");
     TypeRegistry::RegisterComponent<EventTrigger>("EventTrigger");
+    TypeRegistry::RegisterComponent<OnOffSwitch>("OnOffSwitch");
 
     UIMethods::Register<Button>("Press", &Button::Press);
     UIMethods::Register<Toggle>("SetIsOn", &Toggle::SetIsOn);
