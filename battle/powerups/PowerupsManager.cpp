@@ -2,10 +2,10 @@
 
 #include "battle/powerups/PowerupKinds.h"
 #include "core/util/Debug.h"
+#include "core/util/Factory.h"
 
 #include <engine/core/StaticState.h>
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,17 +15,12 @@ namespace Vantu::Managers {
 
 namespace {
 
-using Maker = std::function<std::unique_ptr<BasePowerup>()>;
-
-template <class T> std::pair<std::type_index, Maker> Entry() {
-    return {typeid(T), [] { return std::make_unique<T>(); }};
-}
-
 // Registration order is the offer order of the powerups.
-const std::vector<std::pair<std::type_index, Maker>>& Factory() {
-    static const std::vector<std::pair<std::type_index, Maker>> factory = {
-        Entry<MeteorShowerPowerup>(), Entry<DoubleEnergyPowerup>(), Entry<StrongX2Powerup>(),
-        Entry<SpeedX2Powerup>()};
+const ::Factory<BasePowerup>& Powerups() {
+    static const ::Factory<BasePowerup> factory({::Factory<BasePowerup>::Of<MeteorShowerPowerup>(),
+                                                 ::Factory<BasePowerup>::Of<DoubleEnergyPowerup>(),
+                                                 ::Factory<BasePowerup>::Of<StrongX2Powerup>(),
+                                                 ::Factory<BasePowerup>::Of<SpeedX2Powerup>()});
     return factory;
 }
 
@@ -46,21 +41,16 @@ IBasePowerupState* PowerupsManager::Get(std::type_index powerup, ArmyType armyTy
     for (auto& [type, instance] : powerups) {
         if (type == powerup) return instance.get();
     }
-    for (const auto& [type, make] : Factory()) {
-        if (type != powerup) continue;
-        std::unique_ptr<BasePowerup> instance = make();
-        instance->Init(armyType);
-        powerups.emplace_back(type, std::move(instance));
-        return powerups.back().second.get();
+    if (!Powerups().Contains(powerup)) {
+        Debug::LogWarning(std::string("PowerupsManager: no powerup of class ") + powerup.name());
+        return nullptr;
     }
-    Debug::LogWarning(std::string("PowerupsManager: no powerup of class ") + powerup.name());
-    return nullptr;
+    std::unique_ptr<BasePowerup> instance = Powerups().Create(powerup);
+    instance->Init(armyType);
+    powerups.emplace_back(powerup, std::move(instance));
+    return powerups.back().second.get();
 }
 
-std::vector<std::type_index> PowerupsManager::FactoryTypes() {
-    std::vector<std::type_index> types;
-    for (const auto& entry : Factory()) types.push_back(entry.first);
-    return types;
-}
+std::vector<std::type_index> PowerupsManager::FactoryTypes() { return Powerups().Types(); }
 
 }  // namespace Vantu::Managers

@@ -5,6 +5,15 @@
 
 #include <algorithm>
 
+namespace {
+
+void StopAndRewind(AnimationState& state) {
+    state.SetEnabled(false);
+    state.SetTime(0.0f);
+}
+
+}  // namespace
+
 void Animation::ClipInfo::VisitFields(FieldVisitor& v) {
     Visit(v, "name", name);
     Visit(v, "length", length);
@@ -67,26 +76,18 @@ bool Animation::Play(std::string_view clipName) {
         return false;
     }
     for (auto& s : _states) {
-        if (s.get() == target) continue;
-        s->SetEnabled(false);
-        s->SetTime(0.0f);
+        if (s.get() != target) StopAndRewind(*s);
     }
     target->SetEnabled(true);
     return true;
 }
 
 void Animation::Stop() {
-    for (auto& s : _states) {
-        s->SetEnabled(false);
-        s->SetTime(0.0f);
-    }
+    for (auto& s : _states) StopAndRewind(*s);
 }
 
 void Animation::Stop(std::string_view clipName) {
-    if (AnimationState* s = state(clipName)) {
-        s->SetEnabled(false);
-        s->SetTime(0.0f);
-    }
+    if (AnimationState* s = state(clipName)) StopAndRewind(*s);
 }
 
 bool Animation::IsPlaying(std::string_view clipName) const {

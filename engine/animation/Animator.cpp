@@ -20,11 +20,8 @@ template <> struct EnumNames<Animator::ParameterType> {
 namespace {
 
 const char* KindName(Animator::ParameterType type) {
-    switch (type) {
-        case Animator::ParameterType::Float: return "Float";
-        case Animator::ParameterType::Int: return "Int";
-        case Animator::ParameterType::Bool: return "Bool";
-        case Animator::ParameterType::Trigger: return "Trigger";
+    for (const auto& [value, name] : EnumNames<Animator::ParameterType>::entries) {
+        if (value == type) return name;
     }
     return "?";
 }

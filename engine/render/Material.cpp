@@ -17,52 +17,25 @@ std::unique_ptr<Material> Material::Copy(const Material& source) {
 }
 
 bool Material::HasProperty(std::string_view name) const {
-    return _floats.find(name) != _floats.end() || _colors.find(name) != _colors.end() ||
-           _textures.find(name) != _textures.end();
+    return _floats.contains(name) || _colors.contains(name) || _textures.contains(name);
 }
 
-void Material::SetFloat(std::string_view name, float value) {
-    auto at = _floats.find(name);
-    if (at != _floats.end()) {
-        at->second = value;
-    } else {
-        _floats.emplace(std::string(name), value);
-    }
-}
+void Material::SetFloat(std::string_view name, float value) { SetProperty(_floats, name, value); }
 
-float Material::GetFloat(std::string_view name) const {
-    auto at = _floats.find(name);
-    return at != _floats.end() ? at->second : 0.0f;
-}
+float Material::GetFloat(std::string_view name) const { return GetProperty(_floats, name, 0.0f); }
 
-void Material::SetColor(std::string_view name, const Color& value) {
-    auto at = _colors.find(name);
-    if (at != _colors.end()) {
-        at->second = value;
-    } else {
-        _colors.emplace(std::string(name), value);
-    }
-}
+void Material::SetColor(std::string_view name, const Color& value) { SetProperty(_colors, name, value); }
 
-Color Material::GetColor(std::string_view name) const {
-    auto at = _colors.find(name);
-    return at != _colors.end() ? at->second : Color::white();
-}
+Color Material::GetColor(std::string_view name) const { return GetProperty(_colors, name, Color::white()); }
 
 void Material::SetTexture(std::string_view name, Texture* texture) {
     // A texture given by code has no path of its own to write back.
-    if (auto path = _texturePaths.find(name); path != _texturePaths.end()) _texturePaths.erase(path);
-    auto at = _textures.find(name);
-    if (at != _textures.end()) {
-        at->second = texture;
-    } else {
-        _textures.emplace(std::string(name), Ref<Texture>(texture));
-    }
+    _texturePaths.erase(std::string(name));
+    SetProperty(_textures, name, Ref<Texture>(texture));
 }
 
 Texture* Material::GetTexture(std::string_view name) const {
-    auto at = _textures.find(name);
-    return at != _textures.end() ? at->second.Get() : nullptr;
+    return GetProperty(_textures, name, Ref<Texture>()).Get();
 }
 
 void Material::VisitFields(FieldVisitor& v) {

@@ -1,9 +1,9 @@
 #pragma once
 #include <engine/core/Ref.h>
 #include <engine/math/Color.h>
+#include <engine/render/PropertyMap.h>
 #include <engine/resources/ScriptableObject.h>
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,10 +41,10 @@ public:
 
 private:
     std::string _shader;
-    std::map<std::string, float, std::less<>> _floats;
-    std::map<std::string, Color, std::less<>> _colors;
+    PropertyMap<float> _floats;
+    PropertyMap<Color> _colors;
     // Weak, as a copy may outlive the resources that held its textures.
-    std::map<std::string, Ref<Texture>, std::less<>> _textures;
+    PropertyMap<Ref<Texture>> _textures;
     // The asset paths the textures were read from, so they write back.
-    std::map<std::string, std::string, std::less<>> _texturePaths;
+    PropertyMap<std::string> _texturePaths;
 };

@@ -1,9 +1,8 @@
 #pragma once
 #include <engine/core/Ref.h>
 #include <engine/math/Color.h>
+#include <engine/render/PropertyMap.h>
 
-#include <map>
-#include <string>
 #include <string_view>
 
 class Texture;
@@ -32,7 +31,7 @@ public:
     friend bool operator==(const MaterialPropertyBlock&, const MaterialPropertyBlock&) = default;
 
 private:
-    std::map<std::string, float, std::less<>> _floats;
-    std::map<std::string, Color, std::less<>> _colors;
-    std::map<std::string, Ref<Texture>, std::less<>> _textures;
+    PropertyMap<float> _floats;
+    PropertyMap<Color> _colors;
+    PropertyMap<Ref<Texture>> _textures;
 };

@@ -4,16 +4,6 @@
 #include <engine/render/Camera.h>
 #include <engine/serialization/FieldVisitor.h>
 
-template <> struct EnumNames<RenderTextureFormat> {
-    static constexpr std::pair<RenderTextureFormat, const char*> entries[] = {
-        {RenderTextureFormat::ARGB32, "ARGB32"},         {RenderTextureFormat::Depth, "Depth"},
-        {RenderTextureFormat::ARGBHalf, "ARGBHalf"},     {RenderTextureFormat::RGB565, "RGB565"},
-        {RenderTextureFormat::ARGB4444, "ARGB4444"},     {RenderTextureFormat::Default, "Default"},
-        {RenderTextureFormat::DefaultHDR, "DefaultHDR"}, {RenderTextureFormat::ARGBFloat, "ARGBFloat"},
-        {RenderTextureFormat::RFloat, "RFloat"},         {RenderTextureFormat::R8, "R8"},
-    };
-};
-
 bool RenderTexture::Create() {
     _created = true;
     return true;

@@ -1,6 +1,9 @@
 #pragma once
 #include <engine/core/Object.h>
+#include <engine/serialization/FieldVisitor.h>
 #include <engine/ui/Texture.h>
+
+#include <utility>
 
 class Camera;
 
@@ -16,6 +19,17 @@ enum class RenderTextureFormat {
     ARGBFloat = 11,
     RFloat = 14,
     R8 = 16,
+};
+
+// In the header: every component with a format field reads the names too.
+template <> struct EnumNames<RenderTextureFormat> {
+    static constexpr std::pair<RenderTextureFormat, const char*> entries[] = {
+        {RenderTextureFormat::ARGB32, "ARGB32"},         {RenderTextureFormat::Depth, "Depth"},
+        {RenderTextureFormat::ARGBHalf, "ARGBHalf"},     {RenderTextureFormat::RGB565, "RGB565"},
+        {RenderTextureFormat::ARGB4444, "ARGB4444"},     {RenderTextureFormat::Default, "Default"},
+        {RenderTextureFormat::DefaultHDR, "DefaultHDR"}, {RenderTextureFormat::ARGBFloat, "ARGBFloat"},
+        {RenderTextureFormat::RFloat, "RFloat"},         {RenderTextureFormat::R8, "R8"},
+    };
 };
 
 /// A texture that cameras render into, made by code (or loaded as a data

@@ -18,9 +18,6 @@ struct EmissionBurst {
     /// Forgets this loop's firings.
     void Reset();
 
-    int cycles() const { return _cycles; }
-    float lastEmitTime() const { return _lastEmitTime; }
-
     void VisitFields(FieldVisitor& v);
 
 private:

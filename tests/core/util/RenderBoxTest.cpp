@@ -10,18 +10,20 @@
 
 namespace {
 
-std::string BoxTemplate(int size, bool active) {
+std::string BoxTemplate(int size, bool active, const std::string& format = "0") {
     return R"({"name": "Box", "components": [{"type": "RenderBox",
         "_camera": {"ref": "Camera", "type": "Camera"}, "_point": {"ref": "Point", "type": "Transform"},
         "_textureSize": )" +
-           std::to_string(size) + R"(, "_textureFormat": 0, "_active": )" + (active ? "true" : "false") + R"(}],
+           std::to_string(size) + R"(, "_textureFormat": )" + format + R"(, "_active": )" + (active ? "true" : "false") + R"(}],
       "children": [{"name": "Camera", "components": [{"type": "Camera"}]}, {"name": "Point"}]})";
 }
 
 class RenderBoxTest : public SceneComponentsTest {
 protected:
-    void SpawnBox(int size = 128, bool active = true) {
-        GameObject* root = Spawn("Box" + std::to_string(size), BoxTemplate(size, active));
+    void SpawnBox(int size = 128, bool active = true, const std::string& format = "0") {
+        std::string name = "Box" + std::to_string(size) + format;
+        std::erase(name, '"');
+        GameObject* root = Spawn(name, BoxTemplate(size, active, format));
         ASSERT_NE(root, nullptr);
         box = root->GetComponent<RenderBox>();
         camera = root->transform()->Find("Camera")->gameObject()->GetComponent<Camera>();
@@ -45,6 +47,16 @@ TEST_F(RenderBoxTest, CreationMakesASquareTextureThatTheCameraRendersInto) {
     EXPECT_EQ(texture->format(), RenderTextureFormat::ARGB32);
     EXPECT_TRUE(texture->IsCreated());
     EXPECT_EQ(camera->targetTexture(), texture);
+}
+
+TEST_F(RenderBoxTest, TheTextureFormatReadsByNameOrNumber) {
+    for (const char* format : {R"("RGB565")", "4"}) {
+        SCOPED_TRACE(format);
+        LogCapture log;
+        SpawnBox(64, true, format);
+        EXPECT_TRUE(log.errors().empty());
+        EXPECT_EQ(box->Texture()->format(), RenderTextureFormat::RGB565);
+    }
 }
 
 TEST_F(RenderBoxTest, RendersOnceAFrameOnlyWhileActive) {
