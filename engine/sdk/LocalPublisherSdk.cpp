@@ -7,6 +7,7 @@
 #include <engine/platform/FileSystem.h>
 #include <engine/resources/Resources.h>
 #include <engine/serialization/JsonRecord.h>
+#include <engine/serialization/JsonValue.h>
 
 #include <nlohmann/json.hpp>
 
@@ -227,13 +228,10 @@ std::string LocalPublisherSdk::BuildVersion() const {
     const std::string path = FileSystem::Combine(Resources::dataRoot(), "project.json");
     std::string text;
     if (FileSystem::ReadAllText(path, text)) {
-        nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-        if (document.is_object()) {
-            auto version = document.find("buildVersion");
-            if (version != document.end() && version->is_string() && !version->get<std::string>().empty()) {
-                return version->get<std::string>();
-            }
-        }
+        // The engine's own parser, which refuses hostile nesting and numbers like the project settings do.
+        const std::optional<JsonValue> document = JsonValue::Parse(text);
+        const std::string version = document.has_value() ? (*document)["buildVersion"].AsString() : std::string();
+        if (!version.empty()) return version;
     }
     Logger::Log(LogType::Warning, LOG_PREFIX + std::string("no \"buildVersion\" in '") + path + "'; answering " +
                                       DEFAULT_BUILD_VERSION);

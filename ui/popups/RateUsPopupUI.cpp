@@ -1,15 +1,11 @@
 #include "ui/popups/RateUsPopupUI.h"
 
 #include "ui/framework/buttons/VButton.h"
+#include "ui/popups/StorePage.h"
 
-#include <engine/platform/Application.h>
 #include <engine/serialization/FieldVisitor.h>
 
 namespace Vantu::UI {
-
-namespace {
-constexpr const char* STORE_PAGE = "market://details?id=";
-}
 
 VANTU_DEFINE_FIELDS(RateUsPopupUI, PopupUI, _okButton, _cancelButton)
 
@@ -20,7 +16,8 @@ void RateUsPopupUI::Awake() {
 }
 
 void RateUsPopupUI::OnOkClicked() {
-    Application::OpenURL(STORE_PAGE + Application::identifier());
+    // An identifier that is not a package name opens nothing, but the popup still closes.
+    OpenStorePage();
     Hide(false);
 }
 

@@ -29,6 +29,15 @@ constexpr const char* VERSION_FORMAT = "v{0}";
 void ListenClick(const Ref<Button>& button, const Handler<>& handler) {
     if (Button* live = button.Get()) live->onClick.AddListener(handler);
 }
+
+/// The stored setting as the switch's state, then its two handlers.
+void BindSwitch(const Ref<OnOffSwitch>& toggle, bool stored, const Handler<>& onHandler, const Handler<>& offHandler) {
+    OnOffSwitch* live = toggle.Get();
+    if (live == nullptr) return;
+    live->SetIsOn(stored);
+    live->onTurnedOn.AddListener(onHandler);
+    live->onTurnedOff.AddListener(offHandler);
+}
 }  // namespace
 
 VANTU_DEFINE_FIELDS(SettingsUI, PopupUI, _musicToggle, _soundToggle, _hapticToggle, _restorePurchasesButton,
@@ -49,21 +58,12 @@ void SettingsUI::Awake() {
     ListenClick(_restorePurchasesButton, HANDLER(this, SettingsUI::RestorePurchases));
 
     const GameStorage::GameStorageData& settings = GameStorage::Data();
-    if (OnOffSwitch* sound = _soundToggle.Get()) {
-        sound->SetIsOn(settings.SoundEnabled);
-        sound->onTurnedOn.AddListener(HANDLER(this, SettingsUI::SoundOn));
-        sound->onTurnedOff.AddListener(HANDLER(this, SettingsUI::SoundOff));
-    }
-    if (OnOffSwitch* music = _musicToggle.Get()) {
-        music->SetIsOn(settings.MusicEnabled);
-        music->onTurnedOn.AddListener(HANDLER(this, SettingsUI::MusicOn));
-        music->onTurnedOff.AddListener(HANDLER(this, SettingsUI::MusicOff));
-    }
-    if (OnOffSwitch* haptic = _hapticToggle.Get()) {
-        haptic->SetIsOn(settings.HapticEnabled);
-        haptic->onTurnedOn.AddListener(HANDLER(this, SettingsUI::HapticOn));
-        haptic->onTurnedOff.AddListener(HANDLER(this, SettingsUI::HapticOff));
-    }
+    BindSwitch(_soundToggle, settings.SoundEnabled, HANDLER(this, SettingsUI::SoundOn),
+               HANDLER(this, SettingsUI::SoundOff));
+    BindSwitch(_musicToggle, settings.MusicEnabled, HANDLER(this, SettingsUI::MusicOn),
+               HANDLER(this, SettingsUI::MusicOff));
+    BindSwitch(_hapticToggle, settings.HapticEnabled, HANDLER(this, SettingsUI::HapticOn),
+               HANDLER(this, SettingsUI::HapticOff));
 
     ListenClick(_withdrawConcentButton, HANDLER(this, SettingsUI::WithdrawConsent));
     ListenClick(_supportButton, HANDLER(this, SettingsUI::OpenSupport));
@@ -81,7 +81,9 @@ void SettingsUI::Show(std::function<void()> onClosed, bool animated) {
     PlayLook(_hapticToggle.Get(), settings.HapticEnabled);
     PlayLook(_musicToggle.Get(), settings.MusicEnabled);
     SoftHaptic();
-    if (Text* version = _versionText.Get()) version->SetText(Format(VERSION_FORMAT, PublisherSdk::Instance().BuildVersion()));
+    if (Text* version = _versionText.Get()) {
+        version->SetText(Format(VERSION_FORMAT, PublisherSdk::Instance().BuildVersion()));
+    }
     UpdateOtherButtons();
 }
 

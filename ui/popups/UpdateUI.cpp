@@ -1,14 +1,12 @@
 #include "ui/popups/UpdateUI.h"
 
+#include "ui/popups/StorePage.h"
+
 #include <engine/platform/Application.h>
 #include <engine/serialization/FieldVisitor.h>
 #include <engine/ui/widgets/Button.h>
 
 namespace Vantu::UI {
-
-namespace {
-constexpr const char* STORE_PAGE = "market://details?id=";
-}
 
 VANTU_DEFINE_FIELDS(UpdateUI, PopupUI, _nextButton)
 
@@ -19,7 +17,7 @@ void UpdateUI::Awake() {
 
 void UpdateUI::OnNextClicked() {
     Hide(false);
-    Application::OpenURL(STORE_PAGE + Application::identifier());
+    OpenStorePage();
     Application::Quit();
     if (_onComplete) _onComplete();
 }

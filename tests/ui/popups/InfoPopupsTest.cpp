@@ -100,4 +100,16 @@ TEST_F(InfoPopupsTest, InitWithAMissingTextLeavesItEmptyAndResetsTheButtonLabel)
     EXPECT_EQ(TextAt(box, "Window/ContinueButton/Label"), "Continue");
 }
 
+TEST_F(InfoPopupsTest, RateUsOkWithAnIdentifierThatIsNotAPackageNameOpensNothingButStillCloses) {
+    Application::SetIdentifier("com.vantu.game&referrer=elsewhere");
+    ExpectErrorContaining("not a package name");
+    UI::RateUsHelper::Show();
+    auto* popup = Services::UI()->GetPopup<UI::RateUsPopupUI>();
+
+    ASSERT_TRUE(input.TapElement(PathIn(popup, "Window/OkButton")));
+
+    EXPECT_TRUE(Application::openedUrls().empty());
+    EXPECT_FALSE(popup->IsShowed());
+}
+
 }  // namespace

@@ -2,9 +2,7 @@
 #include "app/EntryPoints.h"
 #include "core/app/Services.h"
 #include "ui/framework/IUIController.h"
-#include "ui/framework/panels/PanelTypes.h"
 #include "ui/framework/panels/PanelUI.h"
-#include "ui/popups/PopupTypes.h"
 
 #include "tests/support/ScenarioTest.h"
 #include "tests/support/SilentServices.h"
@@ -16,7 +14,6 @@
 #include <engine/resources/EngineData.h>
 #include <engine/sdk/PublisherSdk.h>
 #include <engine/sdk/RecordingPublisherSdk.h>
-#include <engine/ui/UITypes.h>
 
 #include <gtest/gtest.h>
 
@@ -64,9 +61,6 @@ protected:
         ScenarioTest::SetUp();
         PublisherSdk::SetInstance(&sdk);
         Vantu::App::RegisterGameTypes();
-        RegisterEngineUITypes();
-        Vantu::UI::RegisterPanelTypes();
-        Vantu::UI::RegisterPopupTypes();
         ASSERT_TRUE(EngineData::Mount(std::string(VANTU_SOURCE_DIR) + "/data"));
         ASSERT_TRUE(Startup::Run(Vantu::App::GameEntryPoints()));
         for (int frame = 0; frame < 300; ++frame) {

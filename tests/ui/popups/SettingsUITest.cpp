@@ -2,6 +2,7 @@
 
 #include "core/storage/GameStorage.h"
 #include "core/storage/Storages.h"
+#include "meta/shop/PurchasesManager.h"
 
 #include "PopupScenario.h"
 
@@ -200,6 +201,21 @@ TEST_F(SettingsUITest, TheButtonsReachTheSdkAndTheBrowserAndRestoreStaysHiddenOf
     EXPECT_EQ(sdk.calls, (std::vector<std::string>{"RevokeConsent", "OpenSupportPage "}));
     ASSERT_EQ(Application::openedUrls().size(), 1u);
     EXPECT_EQ(Application::openedUrls()[0].rfind("https://", 0), 0u) << Application::openedUrls()[0];
+    EXPECT_TRUE(popup->IsShowed());
+}
+
+TEST_F(SettingsUITest, RestoringAsksTheStoreThenHidesTheButtonAgainOffIPhone) {
+    UI::SettingsUI* popup = Open();
+    GameObject* restore = popup->transform()->Find("Window/RestorePurchasesButton")->gameObject();
+    ASSERT_FALSE(restore->activeSelf());
+    // Shown by hand, as it would be on an iPhone without no-ads.
+    restore->SetActive(true);
+    const int before = Managers::PurchasesManager::RestorePurchasesRequests();
+
+    ASSERT_TRUE(input.TapElement(PathIn(popup, "Window/RestorePurchasesButton")));
+
+    EXPECT_EQ(Managers::PurchasesManager::RestorePurchasesRequests(), before + 1);
+    EXPECT_FALSE(restore->activeSelf()) << "the visibility is worked out again after the request";
     EXPECT_TRUE(popup->IsShowed());
 }
 
