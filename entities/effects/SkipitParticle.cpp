@@ -1,6 +1,8 @@
 #include "entities/effects/SkipitParticle.h"
 
+#include "core/app/Services.h"
 #include "core/services/tweens/TweenExtensions.h"
+#include "core/services/tweens/TweensHost.h"
 
 #include <engine/core/GameObject.h>
 #include <engine/core/Transform.h>
@@ -19,10 +21,31 @@ VANTU_DEFINE_FIELDS(SkipitParticle, Element, _minusText)
 
 void SkipitParticle::OnTakeFromPool() {
     Element::OnTakeFromPool();
+    ++_use;
+    _taken = true;
     StopRoutine(_lifetime);
     // Placed under a hidden parent it cannot run; like every pooled effect it
     // then waits for its next use.
     if (gameObject()->activeInHierarchy()) _lifetime = StartRoutine(ReturnAfterLifetime());
+}
+
+void SkipitParticle::OnReturnedToPool() {
+    _taken = false;
+    Element::OnReturnedToPool();
+}
+
+void SkipitParticle::OnDisable() {
+    Element::OnDisable();
+    if (!_taken) return;
+    ITweenable* host = Services::TweensHost();
+    if (host == nullptr) return;  // a bare world: the copy stays taken until its pool is cleared
+    Ref<SkipitParticle> self(this);
+    const int use = _use;
+    TweenExtensions::TweenDelay(host, RETURN_AFTER_HIDDEN)->OnComplete([self, use] {
+        SkipitParticle* particle = self.Get();
+        // Already back (its own return hid it), or taken again meanwhile: nothing to do.
+        if (particle != nullptr && particle->_taken && particle->_use == use) particle->ReturnToPool();
+    });
 }
 
 void SkipitParticle::Init(int count) {

@@ -24,9 +24,12 @@ public:
     static constexpr float LIFE_TIME = 3.0f;
     static constexpr float SHOW_DELAY = 0.2f;
     static constexpr float SHRINK_DURATION = 0.3f;
+    /// How long after being hidden mid-use it asks to go back to its pool.
+    static constexpr float RETURN_AFTER_HIDDEN = 0.01f;
 
     int GetPoolStartElementsCount() const override { return 1; }
     void OnTakeFromPool() override;
+    void OnReturnedToPool() override;
 
     /// Shows minus `count` on the label, hidden at first; after a short wait
     /// the label appears at full size and shrinks away.
@@ -37,6 +40,12 @@ public:
 
     VANTU_DECLARE_FIELDS()
 
+protected:
+    /// Hidden with the object it was placed under (a popup closing while the
+    /// label shows), its lifetime ends with it: it asks to be given back a
+    /// moment later, on the shared tweens host, once the deactivation is over.
+    void OnDisable() override;
+
 private:
     void SetLabelScale(float scale);
     Routine ReturnAfterLifetime();
@@ -45,6 +54,10 @@ private:
     Ref<::RectTransform> _rectTransform;
     TweenPtr _showTween;
     RoutineHandle _lifetime;
+    // Counts the uses, so that a late return asked for by one use never
+    // gives back the next.
+    int _use = 0;
+    bool _taken = false;
 };
 
 }  // namespace Vantu::Entities

@@ -25,9 +25,6 @@ public:
     /// While the object is hidden every update shows at once.
     void UpdateCountText(int count, bool animated);
 
-    int CurrentCount() const { return _currentCount; }
-    int TargetCount() const { return _targetCount; }
-
     VANTU_DECLARE_FIELDS()
 
 protected:

@@ -25,8 +25,8 @@ constexpr std::int64_t SECONDS_PER_MINUTE = 60;
 constexpr std::int64_t SECONDS_PER_HOUR = 3600;
 constexpr std::int64_t SECONDS_PER_DAY = 86400;
 
-// From the smallest threshold up: the divisor that leaves two decimals after
-// a division by 100, and the suffix.
+// From the largest threshold down: the divisor that leaves two decimals
+// after a division by 100, and the suffix.
 struct Shortening {
     int threshold;
     int divisor;

@@ -1,6 +1,7 @@
 #include "entities/effects/SkipitParticle.h"
 
 #include "core/services/pools/PoolService.h"
+#include "core/services/tweens/TweensHost.h"
 #include "entities/effects/EffectTypes.h"
 #include "ui/widgets/UIHelper.h"
 
@@ -72,6 +73,36 @@ TEST_F(SkipitParticleTest, ItIsPlacedLastUnderTheParentAtItsOriginAndGoesBackToI
     EXPECT_TRUE(again->gameObject()->activeInHierarchy());
     World::StepSeconds(SkipitParticle::LIFE_TIME + 0.1f);
     EXPECT_FALSE(again->gameObject()->activeSelf());
+    EXPECT_EQ(pools->GetPool(typeid(SkipitParticle))->TakenCount(), 0);
+}
+
+TEST_F(SkipitParticleTest, HiddenWithItsParentMidShowItGoesBackToItsPoolAndTheNextUseStartsAfresh) {
+    GameObject::Create("TweensHost")->AddComponent<TweensHost>();
+    SkipitParticle* first = UIHelper::PlaySkipitUseParticle(button, 1);
+    ASSERT_NE(first, nullptr);
+    World::StepSeconds(0.3f);  // the label is shrinking
+
+    button->gameObject()->SetActive(false);  // the popup with the button closes
+    World::StepSeconds(0.05f);
+
+    EXPECT_EQ(pools->GetPool(typeid(SkipitParticle))->TakenCount(), 0);
+    EXPECT_NE(first->transform()->parent(), button);
+    button->gameObject()->SetActive(true);
+    SkipitParticle* again = UIHelper::PlaySkipitUseParticle(button, 3);
+    ASSERT_EQ(again, first);
+    EXPECT_TRUE(again->gameObject()->activeInHierarchy());
+
+    // Hidden again, given back by a clear and taken once more, all before the
+    // asked-for return is due: that late return belongs to an earlier use.
+    button->gameObject()->SetActive(false);
+    button->gameObject()->SetActive(true);
+    pools->ClearPool(typeid(SkipitParticle));
+    SkipitParticle* third = UIHelper::PlaySkipitUseParticle(button, 1);
+    ASSERT_EQ(third, first);
+    World::StepSeconds(0.05f);
+    EXPECT_TRUE(third->gameObject()->activeInHierarchy());
+    EXPECT_EQ(third->transform()->parent(), button);
+    World::StepSeconds(SkipitParticle::LIFE_TIME);
     EXPECT_EQ(pools->GetPool(typeid(SkipitParticle))->TakenCount(), 0);
 }
 

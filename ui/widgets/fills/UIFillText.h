@@ -16,9 +16,6 @@ namespace Vantu::UI {
 /// the override range. A reverted input reaches only its additive fills.
 class UIFillText : public UIFillBase {
 public:
-    /// "0", "00.0" and the like: the digits the value is written with.
-    std::string NumberPattern() const;
-
     VANTU_DECLARE_FIELDS()
 
 protected:
@@ -26,6 +23,8 @@ protected:
     void ShowFill01(float value01) override;
 
 private:
+    /// "0", "00.0" and the like: the digits the value is written with.
+    std::string NumberPattern() const;
     Text* TargetText() const;
 
     float _overrideMinValue = 0.0f;
