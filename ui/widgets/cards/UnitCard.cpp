@@ -34,11 +34,11 @@ int UpgradeTier(const MortalEntityStats& stats) {
     return reached;
 }
 
-void SetActive(const Ref<GameObject>& object, bool active) {
+}  // namespace
+
+void UnitCard::SetActive(const Ref<GameObject>& object, bool active) {
     if (GameObject* live = object.Get()) live->SetActive(active);
 }
-
-}  // namespace
 
 Component* UnitCard::GetComponent(std::type_index type) {
     if (type == std::type_index(typeid(Behaviour))) return this;

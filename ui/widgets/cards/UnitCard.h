@@ -136,6 +136,11 @@ protected:
     void Awake() override;
     void Update() override;
 
+    /// The animator parameter ids of the upgrade fill: the bool "FillStarted"
+    /// and the trigger "FillFinish".
+    static const int _animatorStartFillingFlag;
+    static const int _animatorFinishFillingTrigger;
+
     /// Called when the level-increase clip ends; the inventory card adds its handlers.
     std::function<void()> _onAnimatorIncreaseFinished;
     Ref<::Animator> _animator;
@@ -185,9 +190,8 @@ protected:
     VButton::ButtonAnimationType _defaultAnimationType = VButton::ButtonAnimationType::Scale;
 
 private:
-    static int AnimatorStartFillingFlag();
-    static int AnimatorFinishFillingTrigger();
-
+    /// Activates or deactivates an object the template may leave out.
+    static void SetActive(const Ref<GameObject>& object, bool active);
     void ApplyEnergyShading();
     void SetPortrait(const std::string& sprite);
     void RecomputeStats();

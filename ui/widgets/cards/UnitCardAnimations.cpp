@@ -182,32 +182,25 @@ void UnitCard::PlayAnimationLoopShake() {
     PlayAnimationOneShootShake(LOOP_SHAKE_MIN, LOOP_SHAKE_MAX)->SetLoops(-1, LoopType::Restart);
 }
 
-int UnitCard::AnimatorStartFillingFlag() {
-    static const int id = ::Animator::StringToHash("FillStarted");
-    return id;
-}
-
-int UnitCard::AnimatorFinishFillingTrigger() {
-    static const int id = ::Animator::StringToHash("FillFinish");
-    return id;
-}
+const int UnitCard::_animatorStartFillingFlag = ::Animator::StringToHash("FillStarted");
+const int UnitCard::_animatorFinishFillingTrigger = ::Animator::StringToHash("FillFinish");
 
 void UnitCard::StartFillingAnimation() {
     ::Animator* animator = _animator.Get();
     if (animator == nullptr) return;
-    animator->ResetTrigger(AnimatorFinishFillingTrigger());
-    animator->SetBool(AnimatorStartFillingFlag(), true);
+    animator->ResetTrigger(_animatorFinishFillingTrigger);
+    animator->SetBool(_animatorStartFillingFlag, true);
 }
 
 void UnitCard::FinishFillingAnimation() {
-    if (::Animator* animator = _animator.Get()) animator->SetTrigger(AnimatorFinishFillingTrigger());
+    if (::Animator* animator = _animator.Get()) animator->SetTrigger(_animatorFinishFillingTrigger);
 }
 
 void UnitCard::AnimatorLevelIncreace() { EnableLevelInfo(false); }
 
 void UnitCard::AnimatorIncreaceFinished() {
     Init(_entityType, nullptr, false);
-    if (::Animator* animator = _animator.Get()) animator->SetBool(AnimatorStartFillingFlag(), false);
+    if (::Animator* animator = _animator.Get()) animator->SetBool(_animatorStartFillingFlag, false);
     if (_onAnimatorIncreaseFinished) _onAnimatorIncreaseFinished();
 }
 

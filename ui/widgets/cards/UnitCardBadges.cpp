@@ -24,10 +24,6 @@ namespace {
 constexpr float STRONGER_FACTOR = 1.06f;
 constexpr float WEAKER_FACTOR = 0.94f;
 
-void SetActive(const Ref<GameObject>& object, bool active) {
-    if (GameObject* live = object.Get()) live->SetActive(active);
-}
-
 void SetText(const Ref<Text>& text, std::string value) {
     if (Text* live = text.Get()) live->SetText(std::move(value));
 }

@@ -34,7 +34,7 @@ void UnitCard::RecolorAvatar(const Color& color) {
 }
 
 void UnitCard::Grayscale(bool isActive) {
-    if (GameObject* rarity = _grayscaleRarity.Get()) rarity->SetActive(isActive);
+    SetActive(_grayscaleRarity, isActive);
     if (!isActive) {
         RevertGrayscaleMaterial();
         SetRarity(_entityStats.GetCurrentRarity());

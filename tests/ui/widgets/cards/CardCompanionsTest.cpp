@@ -1,16 +1,18 @@
 #include "tests/ui/widgets/cards/CardFixture.h"
 
 #include "core/app/Services.h"
+#include "core/config/battle/GameConfig.h"
 #include "core/events/GameEvents.h"
+#include "core/storage/GameStorage.h"
 #include "screens/InventoryCategory.h"
 #include "ui/widgets/cards/CardsGrid.h"
 #include "ui/widgets/cards/CardsList.h"
-#include "core/config/battle/GameConfig.h"
-#include "core/storage/GameStorage.h"
 #include "ui/widgets/cards/UnitCardDebugInfo.h"
 #include "ui/widgets/cards/UnitCardUpgradeInfo.h"
 #include "ui/widgets/cards/UnitRarityColorUI.h"
 #include "ui/widgets/cards/UnitRarityUI.h"
+
+#include "tests/ui/framework/buttons/VAdsButtonFixture.h"
 
 #include <engine/loop/World.h>
 #include <engine/ui/Image.h>
@@ -18,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -32,6 +35,31 @@ protected:
     GameObject* Make(const std::string& path, const std::string& json, Transform* parent = nullptr) {
         WriteResource(path, json);
         return Instantiate(Resources::Load<GameObject>(path), parent != nullptr ? parent : canvas->transform());
+    }
+    /// A card list with an infantry and a range block, each with a title and a count text.
+    GameObject* MakeList() {
+        const std::string block = R"({"type": "RectTransform"}, {"type": "InventoryCategory",
+            "_categoryName": {"ref": "%/Title", "type": "Text"}, "_countText": {"ref": "%/Count", "type": "Text"}}],
+            "children": [{"name": "Title", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
+                         {"name": "Count", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]})";
+        auto blockNamed = [&block](const std::string& name) {
+            std::string json = block;
+            for (std::size_t at = json.find('%'); at != std::string::npos; at = json.find('%')) {
+                json.replace(at, 1, "Blocks/" + name);
+            }
+            return R"({"name": ")" + name + R"(", "components": [)" + json;
+        };
+        return Make("List", R"({"name": "List", "active": false, "components": [{"type": "RectTransform"},
+            {"type": "CardsList", "_contentParent": {"ref": "Content", "type": "RectTransform"},
+             "_unitCategories": [
+               {"MortalEntityCategory": 0, "Category": {"ref": "Blocks/Infantry", "type": "InventoryCategory"}},
+               {"MortalEntityCategory": 1, "Category": {"ref": "Blocks/Range", "type": "InventoryCategory"}}]}],
+            "children": [{"name": "Content", "components": [{"type": "RectTransform"}]},
+              {"name": "Blocks", "components": [{"type": "RectTransform"}], "children": [)" +
+                                blockNamed("Infantry") + ", " + blockNamed("Range") + "]}]}");
+    }
+    static std::string TextOf(GameObject* list, const std::string& path) {
+        return list->transform()->Find(path)->gameObject()->GetComponent<Text>()->text();
     }
     static std::vector<bool> ActiveChildren(Transform* parent) {
         std::vector<bool> active;
@@ -125,22 +153,7 @@ TEST_F(CardsGridTest, DisablingGivesTheCardsBackAndDropsTheRows) {
 
 TEST_F(CardCompanionsTest, CardsListSortsCardsIntoCategoriesWithTheLastOneForTheRest) {
     Save(MortalEntityType::Knight).IsUnlocked = true;
-    const std::string block = R"({"type": "RectTransform"}, {"type": "InventoryCategory",
-        "_countText": {"ref": "%/Count", "type": "Text"}}], "children": [{"name": "Count", "components": [
-        {"type": "RectTransform"}, {"type": "Text"}]}]})";
-    auto blockNamed = [&block](const std::string& name) {
-        std::string json = block;
-        json.replace(json.find('%'), 1, "Blocks/" + name);
-        return R"({"name": ")" + name + R"(", "components": [)" + json;
-    };
-    GameObject* list = Make("List", R"({"name": "List", "active": false, "components": [{"type": "RectTransform"},
-        {"type": "CardsList", "_contentParent": {"ref": "Content", "type": "RectTransform"},
-         "_unitCategories": [
-           {"MortalEntityCategory": 0, "Category": {"ref": "Blocks/Infantry", "type": "InventoryCategory"}},
-           {"MortalEntityCategory": 1, "Category": {"ref": "Blocks/Range", "type": "InventoryCategory"}}]}],
-        "children": [{"name": "Content", "components": [{"type": "RectTransform"}]},
-          {"name": "Blocks", "components": [{"type": "RectTransform"}], "children": [)" +
-                                         blockNamed("Infantry") + ", " + blockNamed("Range") + "]}]}");
+    GameObject* list = MakeList();
     list->SetActive(true);
     auto* cards = list->GetComponent<UI::CardsList>();
     UnitCard* knight = cards->CreateCard(MortalEntityType::Knight, nullptr);
@@ -160,6 +173,28 @@ TEST_F(CardCompanionsTest, CardsListSortsCardsIntoCategoriesWithTheLastOneForThe
     UnitCard* empty = cards->CreateEmptyCard();
     EXPECT_EQ(empty->transform()->parent(), list->transform()->Find("Content"));
     EXPECT_EQ(empty->GetEntityType(), MortalEntityType::None);
+}
+
+TEST_F(CardCompanionsTest, EachOpeningTitlesTheBlocksAndCountsTheirCardsAfresh) {
+    FakeLocalisation names;
+    names.texts = {{"UnitInfo/UnitType/Infantry", "Infantry"}, {"UnitInfo/UnitType/Range", "Ranged"}};
+    Services::SetLocalisationForTests(&names);
+    Save(MortalEntityType::Knight).IsUnlocked = true;
+    GameObject* list = MakeList();
+    auto* cards = list->GetComponent<UI::CardsList>();
+    auto* range = list->transform()->Find("Blocks/Range")->gameObject()->GetComponent<UI::InventoryCategory>();
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        list->SetActive(true);
+        EXPECT_EQ(TextOf(list, "Blocks/Infantry/Title"), "Infantry");
+        EXPECT_EQ(TextOf(list, "Blocks/Range/Title"), "Ranged");
+        EXPECT_TRUE(range->GetUnitsList().empty());
+        cards->CreateCard(MortalEntityType::Knight, nullptr);
+        cards->CreateCard(MortalEntityType::Archer, nullptr);
+        EXPECT_EQ(TextOf(list, "Blocks/Infantry/Count"), "1/1");
+        EXPECT_EQ(TextOf(list, "Blocks/Range/Count"), "0/1");
+        list->SetActive(false);
+    }
 }
 
 /// A card of the kind with an upgrade badge inside, on the given screen.

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -232,6 +233,40 @@ TEST_F(UnitCardTest, StaggeredShowsPlayOnRealTimeAndEndAtRest) {
         EXPECT_EQ(content->localPosition(), Vector3::zero());
         EXPECT_FLOAT_EQ(Part<CanvasGroup>(card, "Button/Content")->alpha(), 1.0f);
         EXPECT_FLOAT_EQ(Part<CanvasGroup>(card, "Button")->alpha(), 1.0f);
+    }
+}
+
+TEST_F(UnitCardTest, EveryOneShotAnimationMovesTheCardAndEndsAtRestOnRealTime) {
+    struct Case {
+        const char* name;
+        std::function<void(UnitCard*)> play;
+    };
+    Time::SetTimeScale(0.0f);
+    for (const Case& c : {Case{"deselect", [](UnitCard* card) { card->PlayAnimationDeselect(); }},
+                          Case{"bubble", [](UnitCard* card) { card->PlayAnimationBubble(0.0f); }},
+                          Case{"shake", [](UnitCard* card) {
+                                   TweenPtr shake = card->PlayAnimationOneShootShake(5.0f, 10.0f);
+                                   ASSERT_NE(shake, nullptr);
+                                   EXPECT_TRUE(shake->IsPlaying());
+                               }}}) {
+        SCOPED_TRACE(c.name);
+        UnitCard* card = TakeCard();
+        card->Init(MortalEntityType::Knight, nullptr, false);
+        Transform* button = card->Button()->transform();
+        Transform* content = card->transform()->Find("Button/Content");
+        c.play(card);
+        bool moved = false;
+        for (int frame = 0; frame < 60; ++frame) {
+            World::Step();
+            moved = moved || button->localPosition() != Vector3::zero() || button->localScale() != Vector3::one() ||
+                    button->localEulerAngles() != Vector3::zero() || content->localPosition() != Vector3::zero();
+        }
+        EXPECT_TRUE(moved);
+        EXPECT_EQ(button->localPosition(), Vector3::zero());
+        EXPECT_EQ(button->localScale(), Vector3::one());
+        EXPECT_EQ(button->localEulerAngles(), Vector3::zero());
+        EXPECT_EQ(content->localPosition(), Vector3::zero());
+        card->ReturnToPool();
     }
 }
 
