@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -31,6 +32,14 @@ constexpr std::array<E, N> Members(const EnumNameTable<E, N>& table) {
     std::array<E, N> members{};
     for (std::size_t i = 0; i < N; ++i) members[i] = table[i].first;
     return members;
+}
+
+/// The member's name through its `ToString`, or its number when it has
+/// none, so an error text names a value that lies outside the enumeration.
+template <typename E>
+std::string NameOrNumber(E value) {
+    std::string name = ToString(value);
+    return name.empty() ? std::to_string(static_cast<long long>(value)) : name;
 }
 
 }  // namespace EnumNames

@@ -8,6 +8,7 @@
 #include "core/storage/GameStorage.h"
 #include "core/storage/MissionsStorage.h"
 #include "core/storage/Storages.h"
+#include "core/util/EnumNames.h"
 #include "core/util/Debug.h"
 #include "core/util/ExtensionMethods.h"
 #include "ui/widgets/icons/ObjectToBarKinds.h"
@@ -44,12 +45,6 @@ int* StoredAmount(WalletType walletType) {
     return nullptr;
 }
 
-/// The member's name, or its number for a value outside the enumeration.
-template <typename E>
-std::string EnumText(E value) {
-    std::string name = ToString(value);
-    return name.empty() ? std::to_string(static_cast<int>(value)) : name;
-}
 
 void RaiseWalletAdded(WalletType walletType, int count) {
     switch (walletType) {
@@ -122,7 +117,7 @@ bool WalletService::TryBuy(WalletType walletType, CurrencyFlowReason flowReason,
     return true;
 }
 
-WalletType WalletService::RewardToWalletType(RewardType rewardType) {
+WalletType WalletService::ToWalletType(RewardType rewardType) {
     switch (rewardType) {
         case RewardType::Coins: return WalletType::Coins;
         case RewardType::Bricks: return WalletType::Bricks;
@@ -131,10 +126,10 @@ WalletType WalletService::RewardToWalletType(RewardType rewardType) {
         default: break;
     }
     // Asking for a reward no currency holds is the caller's mistake.
-    throw std::logic_error(::Format("Can't convert {0} to WalletType!", EnumText(rewardType)));
+    throw std::logic_error(::Format("Can't convert {0} to WalletType!", EnumNames::NameOrNumber(rewardType)));
 }
 
-std::type_index WalletService::GetObjectToBarType(WalletType walletType) {
+std::type_index WalletService::ObjectToBarTypeOf(WalletType walletType) {
     switch (walletType) {
         case WalletType::Coins: return typeid(UI::CoinToBarUI);
         case WalletType::Stars: return typeid(UI::StarToBarUI);
@@ -142,7 +137,7 @@ std::type_index WalletService::GetObjectToBarType(WalletType walletType) {
         case WalletType::Skipit: return typeid(UI::SkipitToBarUI);
         default: break;
     }
-    throw std::logic_error(::Format("Can't get {0} to ObjectToBarType!", EnumText(walletType)));
+    throw std::logic_error(::Format("Can't get {0} to ObjectToBarType!", EnumNames::NameOrNumber(walletType)));
 }
 
 }  // namespace Vantu

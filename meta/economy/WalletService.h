@@ -21,8 +21,11 @@ public:
     bool TryBuy(WalletType walletType, CurrencyFlowReason flowReason, CurrencyFlowPlace flowPlace,
                 int price) override;
     std::map<RewardType, int>& InLevelRewards() override { return _inLevelRewards; }
-    WalletType RewardToWalletType(RewardType rewardType) override;
-    std::type_index GetObjectToBarType(WalletType walletType) override;
+    WalletType RewardToWalletType(RewardType rewardType) override { return ToWalletType(rewardType); }
+    std::type_index GetObjectToBarType(WalletType walletType) override { return ObjectToBarTypeOf(walletType); }
+    /// The two conversions without a service, for the fakes that stand in for it.
+    static WalletType ToWalletType(RewardType rewardType);
+    static std::type_index ObjectToBarTypeOf(WalletType walletType);
 
     const char* TypeName() const override { return "WalletService"; }
 

@@ -16,10 +16,10 @@ public:
     /// not been marked as seen. False without a config.
     static bool HasNewAvatar();
 
-    /// The save of an avatar id, created (and appended, not saved) on first
-    /// use with both flags set when the avatar is unlocked at that moment, so
-    /// an avatar the player already had is never reported as new. The
-    /// reference holds until another save is appended.
+    /// The save of an avatar id, created and saved on first use with both
+    /// flags set when the avatar is unlocked at that moment, so an avatar the
+    /// player already had is never reported as new. The reference holds until
+    /// another save is appended.
     static AvatarsStorage::AvatarSave& GetAvatarSave(const PlayerAvatarInfo& avatar);
     /// By levels: `level` reaches the unlock index. By castles: unlocked in a
     /// later castle, locked in an earlier one, and in its own castle once as

@@ -5,6 +5,7 @@
 #include "core/services/localisation/ILocalisationService.h"
 #include "core/services/pools/IPoolService.h"
 #include "core/util/Debug.h"
+#include "core/util/EnumNames.h"
 #include "entities/effects/SkipitParticle.h"
 
 #include <engine/core/StaticState.h>
@@ -109,9 +110,7 @@ UIConfig::RewardInfo UIHelper::GetRewardInfo(RewardType rewardType) {
             if (info.RewardType() == rewardType) return info;
         }
     }
-    const std::string name = ToString(rewardType);
-    throw std::logic_error(Format("Don't have RewatdImage with {0}",
-                                  name.empty() ? std::to_string(static_cast<int>(rewardType)) : name));
+    throw std::logic_error(Format("Don't have RewatdImage with {0}", EnumNames::NameOrNumber(rewardType)));
 }
 
 float UIHelper::GetScreenWidth() {

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 namespace Vantu::UI {
@@ -30,6 +31,12 @@ constexpr int MAX_ICONS = 50;
 
 /// -value without overflow: the smallest int turns into the largest.
 int Negate(int value) { return value == INT_MIN ? INT_MAX : -value; }
+
+/// Whether the current screen is the victory or the defeat screen.
+bool IsFinishScreen() {
+    IUIController* ui = Services::UI();
+    return ui != nullptr && (ui->IsScreen<VictoryUI>() || ui->IsScreen<DefeatUI>());
+}
 
 }  // namespace
 
@@ -94,9 +101,9 @@ void WalletMaster::StartFlow(int amount, Vector2 start, Vector2 finish, Callback
 }
 
 int WalletMaster::IconsCount(int count, int particleCount, int objectsDivider) {
-    int perIcon = particleCount;
-    if (perIcon == 0) perIcon = objectsDivider == 0 ? 0 : count / objectsDivider;
-    // The smallest int divided by -1 overflows; any divider giving it is far above the cap anyway.
+    // In 64 bits: the smallest int divided by -1 does not fit an int.
+    int64_t perIcon = particleCount;
+    if (perIcon == 0) perIcon = objectsDivider == 0 ? 0 : int64_t{count} / objectsDivider;
     const int icons = ExtensionMethods::RoundToInt(std::fabs(static_cast<float>(perIcon)));
     return std::clamp(icons, 1, MAX_ICONS);
 }
@@ -204,11 +211,6 @@ void WalletMaster::ClearFlyWallet() {
     if (IsFinishScreen()) return;
     if (IWalletService* wallet = Services::Wallet()) _count = wallet->GetWallet(GetWalletType(), false);
     UpdateCounter();
-}
-
-bool WalletMaster::IsFinishScreen() {
-    IUIController* ui = Services::UI();
-    return ui != nullptr && (ui->IsScreen<VictoryUI>() || ui->IsScreen<DefeatUI>());
 }
 
 int WalletMaster::ShownCount() const {

@@ -104,10 +104,6 @@ protected:
     void Awake() override;
     void OnDisable() override;
 
-    ::Text* CountText() const { return _walletCountText.Get(); }
-    /// Whether the current screen is the victory or the defeat screen.
-    static bool IsFinishScreen();
-
     Ref<::RectTransform> _walletIcon;
     Ref<::RectTransform> _walletToBarParent;
     Ref<::Text> _walletCountText;

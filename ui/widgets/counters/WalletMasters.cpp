@@ -35,7 +35,13 @@ void ClearIcons() {
 
 VANTU_DEFINE_FIELDS(WalletMasterLayouted, WalletMaster, _layout, _layoutSizeFilter)
 
-void WalletMasterLayouted::Relayout() {
+void WalletMasterLayouted::ClearFlyWallet() {
+    WalletMaster::ClearFlyWallet();
+    Feedback::StopMoneySounds();
+}
+
+Routine WalletMasterLayouted::DelayedUpdateWallet() {
+    co_await WalletMaster::DelayedUpdateWallet();
     UIHelper::ForceUpdateLayout(_layout.Get());
     if (::ContentSizeFitter* fitter = _layoutSizeFilter.Get()) {
         // Switching the fitter off and on makes it fit the box to the new number.
@@ -55,11 +61,6 @@ void WalletMasterCoins::PrepareAddWallet(FlowType flowType) {
     }
 }
 
-void WalletMasterCoins::ClearFlyWallet() {
-    WalletMaster::ClearFlyWallet();
-    Feedback::StopMoneySounds();
-}
-
 ObjectToBarUI* WalletMasterCoins::GetWalletToBar() { return TakeIcon<CoinToBarUI>(); }
 void WalletMasterCoins::ClearWalletsToBarPool() { ClearIcons<CoinToBarUI>(); }
 
@@ -73,28 +74,8 @@ void WalletMasterCoins::FlyEndSound() {
     Feedback::PlayMoneySound(MoneySound::ManyIn);
 }
 
-void WalletMasterBricks::ClearFlyWallet() {
-    WalletMaster::ClearFlyWallet();
-    Feedback::StopMoneySounds();
-}
-
-Routine WalletMasterBricks::DelayedUpdateWallet() {
-    co_await WalletMaster::DelayedUpdateWallet();
-    Relayout();
-}
-
 ObjectToBarUI* WalletMasterBricks::GetWalletToBar() { return TakeIcon<BrickToBarUI>(); }
 void WalletMasterBricks::ClearWalletsToBarPool() { ClearIcons<BrickToBarUI>(); }
-
-void WalletMasterRaidPoints::ClearFlyWallet() {
-    WalletMaster::ClearFlyWallet();
-    Feedback::StopMoneySounds();
-}
-
-Routine WalletMasterRaidPoints::DelayedUpdateWallet() {
-    co_await WalletMaster::DelayedUpdateWallet();
-    Relayout();
-}
 
 ObjectToBarUI* WalletMasterRaidPoints::GetWalletToBar() { return TakeIcon<RaidPointToBarUI>(); }
 void WalletMasterRaidPoints::ClearWalletsToBarPool() { ClearIcons<RaidPointToBarUI>(); }

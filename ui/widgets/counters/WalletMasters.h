@@ -15,15 +15,16 @@ class UIFillBase;
 /// the pool of its icon class.
 
 /// A counter whose box is fitted to its number: after each update it lays
-/// out its row again and refits the box in the same frame.
+/// out its row again and refits the box at the end of the frame. Clearing
+/// it also stops the money sounds.
 class WalletMasterLayouted : public WalletMaster {
 public:
+    void ClearFlyWallet() override;
+    Routine DelayedUpdateWallet() override;
+
     VANTU_DECLARE_FIELDS()
 
 protected:
-    /// Lays the row out again and refits the box.
-    void Relayout();
-
     Ref<::LayoutGroup> _layout;
     Ref<::ContentSizeFitter> _layoutSizeFilter;
 };
@@ -32,7 +33,8 @@ class WalletMasterCoins : public WalletMasterLayouted {
 public:
     /// Outward flows launch faster and fly shorter than inward ones.
     void PrepareAddWallet(FlowType flowType) override;
-    void ClearFlyWallet() override;
+    /// Only waits for the end of the frame: the coins box is not refitted.
+    Routine DelayedUpdateWallet() override { return WalletMaster::DelayedUpdateWallet(); }
     WalletType GetWalletType() const override { return WalletType::Coins; }
     ObjectToBarUI* GetWalletToBar() override;
     void ClearWalletsToBarPool() override;
@@ -44,8 +46,6 @@ public:
 
 class WalletMasterBricks : public WalletMasterLayouted {
 public:
-    void ClearFlyWallet() override;
-    Routine DelayedUpdateWallet() override;
     WalletType GetWalletType() const override { return WalletType::Bricks; }
     ObjectToBarUI* GetWalletToBar() override;
     void ClearWalletsToBarPool() override;
@@ -55,8 +55,6 @@ public:
 
 class WalletMasterRaidPoints : public WalletMasterLayouted {
 public:
-    void ClearFlyWallet() override;
-    Routine DelayedUpdateWallet() override;
     WalletType GetWalletType() const override { return WalletType::RaidPoint; }
     ObjectToBarUI* GetWalletToBar() override;
     void ClearWalletsToBarPool() override;

@@ -22,8 +22,9 @@ void WalletGemsUI::OnPlusButtonClicked() {
     ISceneService* scenes = Services::Scene();
     IUIController* ui = Services::UI();
     if (scenes == nullptr || ui == nullptr || !scenes->IsMenuScene()) return;
-    ui->GetPart<MenuButtonsPanelUI>()->ShowMenuPanel(MenuButtonType::Shop);
-    ui->GetScreen<ShopUI>()->ScrollToGems();
+    // A menu scene without its bar or shop (a bare test scene) has nothing to open.
+    if (MenuButtonsPanelUI* panel = ui->GetPart<MenuButtonsPanelUI>()) panel->ShowMenuPanel(MenuButtonType::Shop);
+    if (ShopUI* shop = ui->GetScreen<ShopUI>()) shop->ScrollToGems();
 }
 
 }  // namespace Vantu::UI

@@ -3,6 +3,7 @@
 #include "LayoutFixture.h"
 #include "core/app/Services.h"
 #include "meta/economy/IWalletService.h"
+#include "tests/support/CoinsWallet.h"
 
 #include <gtest/gtest.h>
 
@@ -20,17 +21,7 @@ protected:
 
 using ObjectSwitcherByGoldTest = Testing::LayoutFixture;
 
-class FixedWallet : public IWalletService {
-public:
-    int coins = 0;
-    int GetWallet(WalletType type, bool) override { return type == WalletType::Coins ? coins : 0; }
-    void AddWallet(WalletType, CurrencyFlowReason, CurrencyFlowPlace, int, bool) override {}
-    bool TryBuy(WalletType, CurrencyFlowReason, CurrencyFlowPlace, int) override { return false; }
-    std::map<RewardType, int>& InLevelRewards() override { return rewards; }
-    WalletType RewardToWalletType(RewardType) override { return WalletType::Coins; }
-    std::type_index GetObjectToBarType(WalletType) override { return typeid(void); }
-    std::map<RewardType, int> rewards;
-};
+using FixedWallet = Testing::CoinsWallet;
 
 TEST_F(ObjectSwitcherByGoldTest, AsksTheWalletForThePlayersCoins) {
     FixedWallet wallet;

@@ -26,6 +26,7 @@
 #include "ui/widgets/cards/CardTypes.h"
 #include "ui/widgets/cards/UnitCard.h"
 
+#include "tests/support/CoinsWallet.h"
 #include "tests/ui/framework/buttons/WidgetFixture.h"
 
 #include <engine/core/GameObject.h>
@@ -35,26 +36,10 @@
 #include <engine/serialization/TypeRegistry.h>
 
 #include <fstream>
-#include <map>
 #include <sstream>
 #include <string>
-#include <typeindex>
 
 namespace Vantu::Testing {
-
-/// Coins only; every other question answers nothing.
-class CoinsWallet : public IWalletService {
-public:
-    int GetWallet(WalletType type, bool) override { return type == WalletType::Coins ? coins : 0; }
-    void AddWallet(WalletType, CurrencyFlowReason, CurrencyFlowPlace, int, bool) override {}
-    bool TryBuy(WalletType, CurrencyFlowReason, CurrencyFlowPlace, int) override { return false; }
-    std::map<RewardType, int>& InLevelRewards() override { return rewards; }
-    WalletType RewardToWalletType(RewardType) override { return WalletType::Coins; }
-    std::type_index GetObjectToBarType(WalletType) override { return typeid(void); }
-
-    int coins = 0;
-    std::map<RewardType, int> rewards;
-};
 
 class CardFixture : public WidgetFixture {
 protected:

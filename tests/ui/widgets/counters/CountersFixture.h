@@ -8,6 +8,7 @@
 #include "core/app/Services.h"
 #include "core/services/pools/PoolService.h"
 #include "meta/economy/IWalletService.h"
+#include "meta/economy/WalletService.h"
 #include "ui/widgets/counters/CounterTypes.h"
 #include "ui/framework/panels/PanelUI.h"
 #include "ui/widgets/counters/WalletMaster.h"
@@ -47,24 +48,8 @@ public:
     bool TryBuy(WalletType, CurrencyFlowReason, CurrencyFlowPlace, int) override { return false; }
     std::map<RewardType, int>& InLevelRewards() override { return rewards; }
     // The conversions of the shipped wallet service, with its errors.
-    WalletType RewardToWalletType(RewardType reward) override {
-        switch (reward) {
-            case RewardType::Coins: return WalletType::Coins;
-            case RewardType::Bricks: return WalletType::Bricks;
-            case RewardType::Skipit: return WalletType::Skipit;
-            case RewardType::Gems: return WalletType::Gems;
-            default: throw std::logic_error(Format("Can't convert {0} to WalletType!", static_cast<int>(reward)));
-        }
-    }
-    std::type_index GetObjectToBarType(WalletType type) override {
-        switch (type) {
-            case WalletType::Coins: return typeid(UI::CoinToBarUI);
-            case WalletType::Stars: return typeid(UI::StarToBarUI);
-            case WalletType::Bricks: return typeid(UI::BrickToBarUI);
-            case WalletType::Skipit: return typeid(UI::SkipitToBarUI);
-            default: throw std::logic_error(Format("Can't get {0} to ObjectToBarType!", static_cast<int>(type)));
-        }
-    }
+    WalletType RewardToWalletType(RewardType reward) override { return WalletService::ToWalletType(reward); }
+    std::type_index GetObjectToBarType(WalletType type) override { return WalletService::ObjectToBarTypeOf(type); }
 
     std::map<WalletType, int> amounts;
     std::vector<Added> added;

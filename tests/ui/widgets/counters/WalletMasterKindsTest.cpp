@@ -1,19 +1,24 @@
 #include "tests/ui/widgets/counters/CountersFixture.h"
 
 #include "core/config/battle/PvpConfig.h"
+#include "core/services/audio/AudioConfig.h"
 #include "core/events/GameEvents.h"
 #include "ui/widgets/counters/WalletMasterStars.h"
 #include "ui/widgets/counters/WalletMasters.h"
 #include "ui/widgets/counters/WalletMultiplierUI.h"
 #include "ui/widgets/fills/UIFillImage.h"
 
+#include "tests/support/SilentServices.h"
+
 #include <engine/serialization/Instantiate.h>
 #include <engine/ui/RectTransform.h>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 using namespace Vantu;
@@ -21,6 +26,48 @@ using namespace Vantu::Testing;
 using FlowType = UI::WalletMaster::FlowType;
 
 namespace {
+
+/// Writes down every sound asked for, by the audio config record it plays
+/// ("once MoneyOutSounds"), or the channel it stops.
+class SoundLog : public TestSupport::SilentAudioService {
+public:
+    explicit SoundLog(AudioConfig& config) : _config(config) {
+        Services::SetAudioForTests(this);
+        Configs::Set<AudioConfig>(&config);
+    }
+    ~SoundLog() override {
+        Services::SetAudioForTests(nullptr);
+        Configs::Set<AudioConfig>(nullptr);
+    }
+
+    using SilentAudioService::PlaySource;
+    using SilentAudioService::PlaySourceOnce;
+    using SilentAudioService::StopSource;
+    void PlaySource(const std::string&, const AudioServiceData& data, bool loop) override {
+        calls.push_back((loop ? "loop " : "play ") + Record(data));
+    }
+    void PlaySourceOnce(const std::string&, const AudioServiceData& data) override {
+        calls.push_back("once " + Record(data));
+    }
+    void StopSource(const std::string& name) override { calls.push_back("stop " + name); }
+
+    std::vector<std::string> calls;
+
+private:
+    std::string Record(const AudioServiceData& data) const {
+        const std::pair<const AudioServiceData*, const char*> records[] = {
+            {&_config.MoneyInSounds, "MoneyIn"},       {&_config.MoneyInSingleSounds, "MoneyInSingle"},
+            {&_config.MoneyOutSounds, "MoneyOut"},     {&_config.MoneyOutSingleSounds, "MoneyOutSingle"},
+            {&_config.MoneyLoopSounds, "MoneyLoop"},   {&_config.TicketsInSingleSounds, "TicketsInSingle"},
+            {&_config.TicketsOutSounds, "TicketsOut"}};
+        for (const auto& [record, name] : records) {
+            if (record == &data) return name;
+        }
+        return "other";
+    }
+
+    const AudioConfig& _config;
+};
 
 class WalletMasterKindsTest : public CountersFixture {
 protected:
@@ -45,6 +92,50 @@ protected:
         return static_cast<::RectTransform*>(counter->transform()->Find("Slide"));
     }
 };
+
+TEST_F(WalletMasterKindsTest, EachCounterSoundsItsFlowsAndStopsTheMoneySoundsWhenCleared) {
+    auto config = ScriptableObject::CreateInstance<AudioConfig>();
+    SoundLog sounds(*config);
+    const std::vector<std::string> coins{"once MoneyOut", "loop MoneyLoop", "stop MoneyLoopSource", "once MoneyIn"};
+    const std::vector<std::string> tickets{"once TicketsOut", "once TicketsInSingle", "once TicketsInSingle"};
+    const std::vector<std::string> stop{"stop MoneyLoopSource"};
+    struct Case {
+        const char* name;
+        std::function<UI::WalletMaster*()> make;
+        std::vector<std::string> flow, clear;
+    };
+    const std::vector<Case> cases{
+        {"coins", [&] { return MakeCounter<UI::WalletMasterCoins>(); }, coins, stop},
+        {"multiplier",
+         [&] {
+             auto* counter = MakeCounter<UI::WalletMultiplierUI>();
+             counter->Init(RewardType::Coins, static_cast<::RectTransform*>(counter->transform()),
+                           counter->GetComponentInChildren<::Text>());
+             return counter;
+         },
+         coins, {}},
+        {"skip tokens", [&] { return MakeCounter<UI::WalletMasterSkipits>(); }, tickets, stop},
+        {"gems", [&] { return MakeCounter<UI::WalletMasterGems>(); }, tickets, stop},
+        {"pvp tickets", [&] { return MakeCounter<UI::WalletMasterPvpTickets>(); }, tickets, stop},
+        {"bricks", [&] { return MakeCounter<UI::WalletMasterBricks>(); }, {}, stop},
+        {"raid points", [&] { return MakeCounter<UI::WalletMasterRaidPoints>(); }, {}, stop},
+        {"stars", [&] { return MakeCounter<UI::WalletMasterStars>(); }, {}, {}},
+        {"cards", [&] { return MakeCounter<UI::WalletMasterCards>(); }, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UI::WalletMaster* counter = c.make();
+        sounds.calls.clear();
+        bool done = false;
+        counter->AnimatedWalletFlow(10, Vector2{0, 0}, FlowType::In, [&] { done = true; }, 0.0f, {}, 2);
+        ASSERT_TRUE(StepUntil([&] { return done; }));
+        EXPECT_EQ(sounds.calls, c.flow);
+        sounds.calls.clear();
+        counter->ClearFlyWallet();
+        EXPECT_EQ(sounds.calls, c.clear);
+        Object::DestroyImmediate(counter->gameObject());
+    }
+}
 
 TEST_F(WalletMasterKindsTest, PvpTicketsReadCountOverMaximumInRedOnlyWhenNoneIsLeft) {
     auto config = ScriptableObject::CreateInstance<Configs::PvpConfig>();

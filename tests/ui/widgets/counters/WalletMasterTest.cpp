@@ -46,7 +46,7 @@ TEST(WalletMasterIcons, TheCallerOrTheDividerChoosesBetweenOneAndFiftyIcons) {
     };
     for (const Case& c : {Case{1000, 0, 5, 50}, Case{-1000, 0, 5, 50}, Case{7, 0, 5, 1}, Case{0, 0, 5, 1},
                           Case{5, -10, 5, 10}, Case{100, 0, 0, 1}, Case{12, 0, 5, 2}, Case{10, 200, 5, 50},
-                          Case{INT_MIN, 0, 5, 50}, Case{100, INT_MIN, 5, 50}}) {
+                          Case{INT_MIN, 0, 5, 50}, Case{100, INT_MIN, 5, 50}, Case{INT_MIN, 0, -1, 50}}) {
         SCOPED_TRACE(std::to_string(c.count) + " / " + std::to_string(c.particleCount));
         EXPECT_EQ(WalletMaster::IconsCount(c.count, c.particleCount, c.divider), c.icons);
     }
