@@ -39,13 +39,14 @@ Routine UIAlphaTransition::Transition() {
     co_await WaitForSeconds(_showDelay);
     if (Button* b = _lockedButton.Get()) b->SetInteractable(true);
     _lockedButton = nullptr;
+    // The fade ends when the opacity reaches 1, that is at `_transitionTime`
+    // whatever its length; a zero or negative time is opaque at once.
     float elapsed = 0.0f;
     for (;;) {
         elapsed += Time::deltaTime();
-        // Past the transition time the group is simply opaque.
         const float alpha = _transitionTime > 0.0f ? elapsed / _transitionTime : 1.0f;
         if (CanvasGroup* group = _canvasGroup.Get()) group->SetAlpha(Mathf::Clamp01(alpha));
-        if (elapsed >= 1.0f) break;
+        if (alpha >= 1.0f) break;
         co_await NextFrame{};
     }
 }

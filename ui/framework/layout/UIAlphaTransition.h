@@ -10,8 +10,8 @@ namespace Vantu::UI {
 
 /// Fades its object in on every enable: transparent at once, then after
 /// `_showDelay` seconds of game time the opacity rises by frame time /
-/// `_transitionTime` each frame. A button on the object takes no clicks
-/// until the delay is over.
+/// `_transitionTime` each frame, so it is opaque at the transition time. A
+/// button on the object takes no clicks until the delay is over.
 class UIAlphaTransition : public Behaviour {
 public:
     bool IsTransitioning() const { return _transition.IsRunning(); }
