@@ -7,6 +7,7 @@
 #include <engine/serialization/JsonValue.h>
 #include <engine/serialization/TemplateLoader.h>
 #include <engine/serialization/TypeRegistry.h>
+#include <engine/ui/widgets/Button.h>
 
 #include <gtest/gtest.h>
 
@@ -288,5 +289,47 @@ TEST_F(ParticleEmission, TemplatesSetEveryModuleAndCopiesStartFresh) {
     auto* sparks = copy->transform()->Find("Sparks")->GetComponent<ParticleSystemUI>();
     EXPECT_EQ(system->SubEmitters.Emitters[0].ParticleSystem.Get(), sparks);
     EXPECT_TRUE(sparks->IsPlaying());
+    EXPECT_EQ(Count(system), 0);
+}
+
+TEST_F(ParticleEmission, TemplateButtonsPlayPauseAndStopTheSystem) {
+    RegisterEngineTypes();
+    RegisterParticleSystemUITypes();
+    std::optional<JsonValue> json = JsonValue::Parse(R"({
+      "name": "Effect",
+      "components": [{"type": "RectTransform"}, {"type": "ParticleSystemUI",
+        "Main": {"PlayOnAwake": false, "StartLifetime": 100, "MaxParticles": 100}, "Emission": {"Rate": 0}}],
+      "children": [
+        {"name": "Play", "components": [{"type": "RectTransform"},
+          {"type": "Button", "onClick": [{"target": {"ref": "", "type": "ParticleSystemUI"}, "method": "Play"}]}]},
+        {"name": "Pause", "components": [{"type": "RectTransform"},
+          {"type": "Button", "onClick": [{"target": {"ref": "", "type": "ParticleSystemUI"}, "method": "Pause"}]}]},
+        {"name": "Stop", "components": [{"type": "RectTransform"},
+          {"type": "Button", "onClick": [{"target": {"ref": "", "type": "ParticleSystemUI"}, "method": "Stop"}]}]}]
+    })");
+    ASSERT_TRUE(json.has_value());
+    std::string error;
+    GameObject* original = TemplateLoader::Load(*json, "Test/Buttons", "Buttons.json", "Effect", error);
+    ASSERT_NE(original, nullptr) << error;
+    GameObject* copy = Instantiate(original, canvas->transform());
+    auto* system = copy->GetComponent<ParticleSystemUI>();
+    auto press = [copy](const char* name) { copy->transform()->Find(name)->GetComponent<Button>()->Press(); };
+
+    ASSERT_FALSE(system->IsPlaying());
+    press("Play");
+    EXPECT_TRUE(system->IsPlaying());
+    system->Emit(3);
+    World::StepFrames(2);
+    const float time = system->PlaybackTime();
+    EXPECT_GT(time, 0.0f);
+
+    press("Pause");
+    World::StepFrames(2);
+    EXPECT_FALSE(system->IsPlaying());
+    EXPECT_EQ(system->PlaybackTime(), time);
+    EXPECT_EQ(Count(system), 3);  // a pause keeps the particles
+
+    press("Stop");
+    EXPECT_FALSE(system->IsPlaying());
     EXPECT_EQ(Count(system), 0);
 }
