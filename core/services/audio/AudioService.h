@@ -30,8 +30,10 @@ class ScreenUI;
 /// screens and popups. The scene sets the mixer asset and the names of its
 /// music and effects groups; they are resolved in Awake.
 ///
-/// Every pick of a clip happens when a sound is asked for; a delay only
-/// postpones the start, so no routine holds on to a caller's record.
+/// A pick of a clip happens when a sound is asked for, and the record's own
+/// delay only postpones the start. The delayed one-shots (`PlayFX(data,
+/// delay)`, `PlaySourceOnce(name, data, delay)`) ask when their delay ends,
+/// so they hold on to the caller's record meanwhile, as a theme change does.
 class AudioService : public Behaviour, public IAudioService {
 public:
     using SourceType = AudioSourceType;
@@ -92,12 +94,18 @@ private:
     AudioSource* SourceAt(int id) const;
     /// Plays `data` on `source` (null: nothing): the pick now, the start after its delay.
     void PlayOn(AudioSource* source, const AudioServiceData& data, bool loop);
-    /// A one-shot of `data` on `source` after `realDelay` real and then its own scaled delay.
+    /// A one-shot of `data` on `source` after `realDelay` real seconds (the
+    /// pick then) and then its own scaled delay.
     void PlayOnceOn(AudioSource* source, const AudioServiceData& data, float realDelay);
     void StartClip(AudioSource* source, AudioClip* clip, float volume);
     Routine StartClipAfter(Ref<AudioSource> source, Ref<AudioClip> clip, float volume, float delay);
     static void StartOneShot(AudioSource* source, AudioClip* clip, float volume);
-    Routine OneShotAfter(Ref<AudioSource> source, Ref<AudioClip> clip, float volume, float realDelay, float delay);
+    /// The one-shot of a picked clip (null: nothing) after the record's scaled delay.
+    void PlayPickedOnce(AudioSource* source, const AudioServiceData& data, AudioClip* clip);
+    /// `clips` holds the record's clips weakly across the wait.
+    Routine OneShotAfterRealDelay(Ref<AudioSource> source, const AudioServiceData* data,
+                                  std::vector<Ref<AudioClip>> clips, float realDelay);
+    Routine OneShotAfter(Ref<AudioSource> source, Ref<AudioClip> clip, float volume, float delay);
 
     // Music, themes, fades and snapshots (AudioServiceMusic.cpp).
     Routine ChangeSourceMusic(Ref<AudioSource> source, const AudioServiceData* record, float delay);

@@ -1,5 +1,6 @@
 // Playing records on channels: looping or replacing plays and overlapping
-// one-shots, each after the record's delay in scaled time.
+// one-shots, each after the record's delay in scaled time; the delayed
+// one-shots first wait their real-time delay and only then pick a clip.
 
 #include "core/services/audio/AudioService.h"
 #include "core/services/audio/AudioServiceData.h"
@@ -8,6 +9,10 @@
 #include <engine/audio/AudioClip.h>
 #include <engine/audio/AudioSource.h>
 #include <engine/loop/Waits.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace Vantu {
 namespace {
@@ -77,11 +82,22 @@ Routine AudioService::StartClipAfter(Ref<AudioSource> source, Ref<AudioClip> cli
 }
 
 void AudioService::PlayOnceOn(AudioSource* source, const AudioServiceData& data, float realDelay) {
+    if (realDelay > 0.0f) {
+        // The pick waits with the play: a pick now would spend the record's
+        // repeat interval on a sound that has not started, and silence an
+        // immediate play of the same record in between.
+        std::vector<Ref<AudioClip>> clips(data.clips.begin(), data.clips.end());
+        StartRoutine(OneShotAfterRealDelay(source, &data, std::move(clips), realDelay));
+        return;
+    }
     if (!data.enabled) return;
-    AudioClip* clip = data.GetClip();
+    PlayPickedOnce(source, data, data.GetClip());
+}
+
+void AudioService::PlayPickedOnce(AudioSource* source, const AudioServiceData& data, AudioClip* clip) {
     if (source == nullptr || clip == nullptr) return;
-    if (realDelay > 0.0f || data.PlayDelay > 0.0f) {
-        StartRoutine(OneShotAfter(source, clip, data.volume, realDelay, data.PlayDelay));
+    if (data.PlayDelay > 0.0f) {
+        StartRoutine(OneShotAfter(source, clip, data.volume, data.PlayDelay));
     } else {
         StartOneShot(source, clip, data.volume);
     }
@@ -91,16 +107,22 @@ void AudioService::StartOneShot(AudioSource* source, AudioClip* clip, float volu
     source->PlayOneShot(clip, OneShotScale(volume, source->volume()));
 }
 
-Routine AudioService::OneShotAfter(Ref<AudioSource> source, Ref<AudioClip> clip, float volume, float realDelay,
-                                   float delay) {
-    if (realDelay > 0.0f) {
-        WaitForSecondsRealtime real(realDelay);
-        co_await real;
-    }
-    if (delay > 0.0f) {
-        WaitForSeconds scaled(delay);
-        co_await scaled;
-    }
+Routine AudioService::OneShotAfterRealDelay(Ref<AudioSource> source, const AudioServiceData* data,
+                                            std::vector<Ref<AudioClip>> clips, float realDelay) {
+    WaitForSecondsRealtime real(realDelay);
+    co_await real;
+    if (!data->enabled) co_return;
+    AudioClip* clip = data->GetClip();
+    // An unload of unused assets may have freed the record's clips meanwhile:
+    // only a clip still alive is touched.
+    const bool alive = std::any_of(clips.begin(), clips.end(),
+                                   [clip](const Ref<AudioClip>& held) { return clip != nullptr && held.Get() == clip; });
+    if (alive) PlayPickedOnce(source.Get(), *data, clip);
+}
+
+Routine AudioService::OneShotAfter(Ref<AudioSource> source, Ref<AudioClip> clip, float volume, float delay) {
+    WaitForSeconds scaled(delay);
+    co_await scaled;
     AudioSource* live = source.Get();
     AudioClip* liveClip = clip.Get();
     if (live != nullptr && liveClip != nullptr) StartOneShot(live, liveClip, volume);

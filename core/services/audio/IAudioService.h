@@ -24,13 +24,17 @@ public:
     /// One-shot on the channel with that index; nothing when outside the list.
     virtual void PlaySourceOnce(int id, const AudioServiceData& data) = 0;
     virtual void PlaySourceOnce(const std::string& name, const AudioServiceData& data) = 0;
-    /// After `delay` real seconds, one-shot on the named channel.
+    /// After `delay` real seconds, one-shot on the named channel: the clip is
+    /// picked, and the repeat interval checked, when the delay ends, so the
+    /// record must outlive the delay (a config's record does).
     virtual void PlaySourceOnce(const std::string& name, const AudioServiceData& data, float delay) = 0;
     virtual void PauseSource(const std::string& name) = 0;
     virtual void StopSource(const std::string& name) = 0;
     virtual void StopSource(int id) = 0;
     /// One-shot on the effects channel ("SFX").
     virtual void PlayFX(const AudioServiceData& data) = 0;
+    /// After `delay` real seconds, one-shot on the effects channel (as the
+    /// delayed `PlaySourceOnce`).
     virtual void PlayFX(const AudioServiceData& data, float delay) = 0;
     /// Sets an exposed parameter of the mixer.
     virtual void SetFloatParam(const std::string& name, float val) = 0;

@@ -121,6 +121,24 @@ TEST_F(AudioServiceTest, DelayedEffectsWaitRealSecondsThenTheirOwnDelay) {
     EXPECT_EQ(Played(), std::vector<std::string>{"Pop"});
 }
 
+TEST_F(AudioServiceTest, DelayedOneShotsPickTheirClipWhenTheDelayEnds) {
+    // The delayed play takes its clip and repeat interval at its end, so a
+    // play in between is heard and the delayed one takes the next clip.
+    AudioServiceData data = Record({Clip("First"), Clip("Second")});
+    data.Playback = AudioServiceData::PlaybackMethod::OneAfterAnother;
+    data.MinOverlapDelay = 0.3f;
+    service->PlayFX(data, 0.5f);
+    service->PlaySourceOnce("UISource", data, 0.5f);
+    service->PlayFX(data);
+    World::Step();
+    EXPECT_EQ(Played(), std::vector<std::string>{"First"});
+
+    World::StepFrames(33);  // 0.57 s: both delays are over, the second within the first's interval
+    EXPECT_EQ(Played(), (std::vector<std::string>{"First", "Second"}));
+    World::StepFrames(60);
+    EXPECT_EQ(Played(), (std::vector<std::string>{"First", "Second"}));
+}
+
 TEST_F(AudioServiceTest, AClipFreedDuringADelayIsNotPlayed) {
     std::unique_ptr<AudioClip> shortLived = AudioClip::Create("Gone", 1.0f);
     AudioServiceData data = Record({shortLived.get()});
