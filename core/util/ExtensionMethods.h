@@ -1,7 +1,8 @@
 #pragma once
 // The small stateless operations every subsystem calls: numbers, vectors and
-// arcs, transforms and layers, curves, analytics names and the composite-format
-// shortcut. Written as static functions taking the extended value first.
+// arcs, transforms and layers, curves, texts and buttons, analytics names and
+// the composite-format shortcut. Written as static functions taking the
+// extended value first.
 
 #include <string>
 #include <string_view>
@@ -20,6 +21,10 @@
 
 #include "entities/EntityTypes.h"
 #include "meta/MetaTypes.h"
+
+class Button;
+class Text;
+struct Color;
 
 class ExtensionMethods {
 public:
@@ -138,6 +143,12 @@ public:
     static bool IsConstantCurve(const AnimationCurve& curve);
 
     // ---- Texts and names ---------------------------------------------------
+
+    /// Sets the text, or the colour, of every element (null entries are skipped).
+    static void SetString(const std::vector<Text*>& texts, const std::string& text);
+    static void SetColor(const std::vector<Text*>& texts, const Color& color);
+    /// Sets the colour of the button's target graphic; nothing without one.
+    static void SetColor(const Button* button, const Color& color);
 
     /// The localisation id of a category's title; empty for any other value.
     static std::string GetCategoryLocalisationID(Vantu::MortalEntityCategory category);

@@ -7,6 +7,7 @@
 #include <engine/core/Transform.h>
 #include <engine/platform/Screen.h>
 #include <engine/ui/Canvas.h>
+#include <engine/ui/RectTransform.h>
 
 ::Canvas* RectExtensions::UICanvas(const Component* near) {
     if (Vantu::IUIController* ui = Vantu::Services::UI()) {
@@ -61,4 +62,25 @@ Vector3 RectExtensions::GetScreenPositionFromPixels3D(const Vector3& positionInP
 
 void RectExtensions::SetAnchoredScreenPositionFromPixels3D(Transform* rect, const Vector3& positionInPixels) {
     SetAnchoredScreenPosition3D(rect, GetScreenPositionFromPixels3D(positionInPixels, rect));
+}
+
+int RectExtensions::CountCornersVisibleFrom(const RectTransform* rect, const ::Camera* /*camera*/) {
+    if (rect == nullptr) return 0;
+    Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    const auto width = static_cast<float>(Screen::width());
+    const auto height = static_cast<float>(Screen::height());
+    int visible = 0;
+    for (const Vector3& corner : corners) {
+        if (corner.x >= 0.0f && corner.x < width && corner.y >= 0.0f && corner.y < height) ++visible;
+    }
+    return visible;
+}
+
+bool RectExtensions::IsFullyVisibleFrom(const RectTransform* rect, const ::Camera* camera) {
+    return CountCornersVisibleFrom(rect, camera) == 4;
+}
+
+bool RectExtensions::IsVisibleFrom(const RectTransform* rect, const ::Camera* camera) {
+    return CountCornersVisibleFrom(rect, camera) > 0;
 }

@@ -1,8 +1,10 @@
 #pragma once
 #include <engine/math/Vector3.h>
 
+class Camera;
 class Canvas;
 class Component;
+class RectTransform;
 class Transform;
 
 /// Positions of UI rectangles in canvas space: world space relative to the
@@ -25,6 +27,17 @@ public:
     /// frame); a null canvas means world space.
     static Vector3 GetAnchoredScreenPosition3D(const Transform* rect, const ::Canvas* canvas);
     static void SetAnchoredScreenPosition3D(Transform* rect, const Vector3& positionOnScreen, const ::Canvas* canvas);
+
+    /// How many of the rectangle's four world corners fall on the screen
+    /// (0 <= x < width, 0 <= y < height); 0 for null. Under a screen-space
+    /// canvas world positions are screen pixels, so the camera (the UI
+    /// controller's, which headless is none) moves nothing: the corners are
+    /// read as pixels as they are.
+    static int CountCornersVisibleFrom(const RectTransform* rect, const ::Camera* camera);
+    /// All four corners on the screen.
+    static bool IsFullyVisibleFrom(const RectTransform* rect, const ::Camera* camera);
+    /// At least one corner on the screen.
+    static bool IsVisibleFrom(const RectTransform* rect, const ::Camera* camera);
 
     /// The canvas canvas space is measured against, for an object under it.
     static ::Canvas* UICanvas(const Component* near);

@@ -6,8 +6,11 @@
 #include <engine/core/GameObject.h>
 #include <engine/platform/Screen.h>
 #include <engine/ui/Canvas.h>
+#include <engine/ui/RectTransform.h>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -55,6 +58,29 @@ TEST_F(RectExtensionsTest, ScreenPixelsMapOntoACanvasOfReferenceHeightCentredOnT
     // Placed from pixels, a rectangle of a screen canvas sits on those pixels.
     RectExtensions::SetAnchoredScreenPositionFromPixels3D(rect, Vector3(100, 700, 0));
     EXPECT_EQ(rect->position(), Vector3(100, 700, 0));
+}
+
+TEST_F(RectExtensionsTest, CornersCountAsVisibleInsideTheScreenLeftAndBottomEdgesIncluded) {
+    // The rectangle is 10 canvas units, 5 pixels, wide and high; its lower-left
+    // corner is placed on a pixel of the 540 x 960 screen.
+    auto* box = static_cast<RectTransform*>(rect);
+    auto placeLowerLeft = [box](float x, float y) {
+        const Vector2 offset = Vector2(x, y) - box->worldRect().min();
+        box->SetPosition(box->position() + Vector3(offset.x, offset.y, 0));
+    };
+    struct Case {
+        float x, y;
+        int corners;
+    };
+    for (const Case& c : {Case{100, 100, 4}, Case{0, 0, 4}, Case{535, 100, 2}, Case{535, 955, 1}, Case{534, 954, 4},
+                          Case{537, 957, 1}, Case{-5, 100, 2}, Case{-6, -6, 0}, Case{600, 100, 0}}) {
+        SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
+        placeLowerLeft(c.x, c.y);
+        EXPECT_EQ(RectExtensions::CountCornersVisibleFrom(box, nullptr), c.corners);
+        EXPECT_EQ(RectExtensions::IsFullyVisibleFrom(box, nullptr), c.corners == 4);
+        EXPECT_EQ(RectExtensions::IsVisibleFrom(box, nullptr), c.corners > 0);
+    }
+    EXPECT_EQ(RectExtensions::CountCornersVisibleFrom(nullptr, nullptr), 0);
 }
 
 }  // namespace
