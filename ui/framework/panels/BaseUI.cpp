@@ -2,35 +2,15 @@
 
 #include "core/services/tweens/TweenExtensions.h"
 
-#include <engine/core/GameObject.h>
-#include <engine/ui/CanvasGroup.h>
-#include <engine/ui/RectTransform.h>
-
 namespace Vantu::UI {
 
-::RectTransform* BaseUI::RectTransform() {
-    if (_rectTransform == nullptr) _rectTransform = dynamic_cast<::RectTransform*>(transform());
-    return _rectTransform.Get();
-}
+::RectTransform* BaseUI::RectTransform() { return _cache.RectTransform(*this); }
 
-::CanvasGroup* BaseUI::CanvasGroup() {
-    if (_canvasGroup != nullptr) return _canvasGroup.Get();
-    GameObject* object = gameObject();
-    if (object == nullptr) return nullptr;
-    ::CanvasGroup* group = object->GetComponent<::CanvasGroup>();
-    if (group == nullptr) group = object->AddComponent<::CanvasGroup>();
-    _canvasGroup = group;
-    return group;
-}
+::CanvasGroup* BaseUI::CanvasGroup() { return _cache.CanvasGroup(*this, true); }
 
-void BaseUI::SetActive(bool active) {
-    if (GameObject* object = gameObject()) object->SetActive(active);
-}
+void BaseUI::SetActive(bool active) { UICache::SetActive(*this, active); }
 
-bool BaseUI::ActiveSelf() const {
-    const GameObject* object = gameObject();
-    return object != nullptr && object->activeSelf();
-}
+bool BaseUI::ActiveSelf() const { return UICache::ActiveSelf(*this); }
 
 void BaseUI::Awake() {
     Entity::Awake();

@@ -1,7 +1,7 @@
 #pragma once
 #include "entities/framework/Entity.h"
 
-#include <engine/core/Ref.h>
+#include "ui/framework/panels/UICache.h"
 
 class CanvasGroup;
 class RectTransform;
@@ -33,8 +33,7 @@ protected:
     void Awake() override;
 
 private:
-    Ref<::RectTransform> _rectTransform;
-    Ref<::CanvasGroup> _canvasGroup;
+    UICache _cache;
 };
 
 }  // namespace Vantu::UI

@@ -1,28 +1,13 @@
 #include "ui/framework/panels/UIElement.h"
 
-#include <engine/core/GameObject.h>
-#include <engine/ui/CanvasGroup.h>
-#include <engine/ui/RectTransform.h>
-
 namespace Vantu::UI {
 
-::RectTransform* UIElement::RectTransform() {
-    if (_rectTransform == nullptr) _rectTransform = dynamic_cast<::RectTransform*>(transform());
-    return _rectTransform.Get();
-}
+::RectTransform* UIElement::RectTransform() { return _cache.RectTransform(*this); }
 
-::CanvasGroup* UIElement::CanvasGroup() {
-    if (_canvasGroup == nullptr) _canvasGroup = GetComponent<::CanvasGroup>();
-    return _canvasGroup.Get();
-}
+::CanvasGroup* UIElement::CanvasGroup() { return _cache.CanvasGroup(*this, false); }
 
-void UIElement::SetActive(bool active) {
-    if (GameObject* object = gameObject()) object->SetActive(active);
-}
+void UIElement::SetActive(bool active) { UICache::SetActive(*this, active); }
 
-bool UIElement::ActiveSelf() const {
-    const GameObject* object = gameObject();
-    return object != nullptr && object->activeSelf();
-}
+bool UIElement::ActiveSelf() const { return UICache::ActiveSelf(*this); }
 
 }  // namespace Vantu::UI

@@ -1,7 +1,7 @@
 #pragma once
 #include "entities/framework/Element.h"
 
-#include <engine/core/Ref.h>
+#include "ui/framework/panels/UICache.h"
 
 class CanvasGroup;
 class RectTransform;
@@ -25,8 +25,7 @@ public:
     bool ActiveSelf() const;
 
 private:
-    Ref<::RectTransform> _rectTransform;
-    Ref<::CanvasGroup> _canvasGroup;
+    UICache _cache;
 };
 
 }  // namespace Vantu::UI
