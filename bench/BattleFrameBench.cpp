@@ -20,6 +20,7 @@
 #include "entities/units/Archer.h"
 #include "entities/units/Knight.h"
 #include "entities/units/UnitsStatsTypes.h"
+#include "tests/support/UnitPools.h"
 
 #include <engine/core/GameObject.h>
 #include <engine/core/Log.h>
@@ -49,41 +50,6 @@ namespace {
 
 using namespace Vantu;
 using namespace Vantu::Entities;
-
-/// The Knight and Archer pools, standing in for the pool service.
-class BenchPools : public IPoolService {
-public:
-    float PoolsLoadProgress() const override { return 1.0f; }
-    void UpdatePools(bool) override {}
-    Pool::Poolable* TakeElement(std::type_index type, std::function<void(Pool::Poolable*)> preCreate) override {
-        for (auto& entry : _pools) {
-            if (entry.first == type) return entry.second->TakeElement(preCreate);
-        }
-        throw std::runtime_error("Poolable null");
-    }
-    void FillPool(std::type_index, int) override {}
-    void ClearPool(std::type_index) override {}
-    void DestroyPool(std::type_index) override {}
-    void ClearPools() override {}
-
-    template <class T>
-    void Add(int copies) {
-        GameObject* root = World::CreateDormant(typeid(T).name());
-        root->SetLayer(LayerMask::NameToLayer("GroundUnit"));
-        T* unit = root->AddComponent<T>();
-        auto* capsule = root->AddComponent<CapsuleCollider>();
-        capsule->SetCenter(Vector3(0.0f, 1.0f, 0.0f));
-        auto* body = root->AddComponent<Rigidbody>();
-        body->SetIsKinematic(true);
-        body->SetUseGravity(false);
-        auto pool = std::make_shared<Pool>(unit);
-        pool->FillPool(copies);
-        _pools.emplace_back(std::type_index(typeid(T)), std::move(pool));
-    }
-
-private:
-    std::vector<std::pair<std::type_index, std::shared_ptr<Pool>>> _pools;
-};
 
 MortalEntityStats BenchStats(float attackRadius, float attackTime, int hitFrame) {
     MortalEntityStats stats;
@@ -121,8 +87,10 @@ public:
         Configs::Set<Remote::RemoteGameConfig>(_remoteGame.get());
         Managers::ArmyManager::Init();
         const int knights = count / 2 + 1;
-        _pools.Add<Knight>(knights);
-        _pools.Add<Archer>(knights);
+        _pools.AddUnitTemplate<Knight>("GroundUnit");
+        _pools.AddUnitTemplate<Archer>("GroundUnit");
+        _pools.PoolOf<Knight>()->FillPool(knights);
+        _pools.PoolOf<Archer>()->FillPool(knights);
         Managers::CharacterManager::UseServices(nullptr, nullptr, &_pools);
 
         const int perRow = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
@@ -149,7 +117,7 @@ public:
     ~BenchBattle() { World::Reset(); }
 
 private:
-    BenchPools _pools;
+    TestSupport::UnitPools _pools;
     std::unique_ptr<Remote::RemoteVersionConfigs> _versions;
     std::unique_ptr<GameConfig> _config;
     std::unique_ptr<Remote::RemoteGameConfig> _remoteGame;

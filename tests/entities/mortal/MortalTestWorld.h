@@ -22,6 +22,7 @@
 #include "entities/units/UnitsStatsTypes.h"
 
 #include "tests/support/ScenarioTest.h"
+#include "tests/support/UnitPools.h"
 
 #include <engine/core/GameObject.h>
 #include <engine/core/Transform.h>
@@ -48,66 +49,7 @@ namespace MortalTests {
 using namespace Vantu;
 using namespace Vantu::Entities;
 
-/// Pools by class over templates built in code; stands in for the pool service.
-class TestPools : public IPoolService {
-public:
-    float PoolsLoadProgress() const override { return 1.0f; }
-    void UpdatePools(bool) override {}
-    Pool::Poolable* TakeElement(std::type_index type, std::function<void(Pool::Poolable*)> preCreate) override {
-        Pool* pool = Find(type);
-        if (pool == nullptr) throw std::runtime_error("Poolable null");
-        return pool->TakeElement(preCreate);
-    }
-    void FillPool(std::type_index type, int count) override {
-        if (Pool* pool = Find(type)) pool->FillPool(count);
-    }
-    void ClearPool(std::type_index type) override {
-        if (Pool* pool = Find(type)) pool->ClearPool();
-    }
-    void DestroyPool(std::type_index type) override {
-        if (Pool* pool = Find(type)) pool->DestroyPool();
-    }
-    void ClearPools() override {
-        for (auto& entry : _pools) entry.second->ClearPool();
-    }
-
-    /// A unit template: the kind's component on the named layer, a capsule
-    /// (or a sphere for fliers) and a kinematic body.
-    /// `Key` is the class the pool stands for (a probe subclass can stand in for its kind).
-    template <class T, class Key = T>
-    T* AddUnitTemplate(const char* layer, float radius = 0.5f) {
-        GameObject* root = World::CreateDormant(typeid(T).name());
-        root->SetLayer(LayerMask::NameToLayer(layer));
-        T* entity = root->AddComponent<T>();
-        if (std::string(layer) == "AirUnit") {
-            root->AddComponent<SphereCollider>()->SetRadius(radius);
-        } else {
-            auto* capsule = root->AddComponent<CapsuleCollider>();
-            capsule->SetRadius(radius);
-            capsule->SetHeight(2.0f);
-            capsule->SetCenter(Vector3(0.0f, 1.0f, 0.0f));
-        }
-        auto* body = root->AddComponent<Rigidbody>();
-        body->SetIsKinematic(true);
-        body->SetUseGravity(false);
-        _pools.emplace_back(std::type_index(typeid(Key)), std::make_shared<Pool>(entity));
-        return entity;
-    }
-
-    Pool* Find(std::type_index type) const {
-        for (const auto& entry : _pools) {
-            if (entry.first == type) return entry.second.get();
-        }
-        return nullptr;
-    }
-    template <class T>
-    Pool* PoolOf() const {
-        return Find(std::type_index(typeid(T)));
-    }
-
-private:
-    std::vector<std::pair<std::type_index, std::shared_ptr<Pool>>> _pools;
-};
+using TestPools = TestSupport::UnitPools;
 
 /// Stats of a plain fighter; tests change single fields.
 inline MortalEntityStats FighterStats(float hitPoints = 100.0f, float attackPower = 10.0f) {
