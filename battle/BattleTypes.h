@@ -9,65 +9,42 @@
 
 namespace Vantu {
 
+#define VANTU_LEVEL_TYPE_MEMBERS(X) \
+    X(None, 0)                      \
+    X(Default, 1)                   \
+    X(Bonus, 2)                     \
+    X(Defense, 3)                   \
+    X(Journey, 4)                   \
+    X(Revenge, 5)                   \
+    X(PvP, 6)
 /// The kind of a level.
-enum class LevelType : int {
-    None = 0,
-    Default = 1,
-    Bonus = 2,
-    Defense = 3,
-    Journey = 4,
-    Revenge = 5,
-    PvP = 6,
-};
+enum class LevelType : int { VANTU_LEVEL_TYPE_MEMBERS(VANTU_ENUM_MEMBER) };
 
+#define VANTU_LOCATION_TYPE_MEMBERS(X) \
+    X(None, 0)                         \
+    X(Forest, 1)                       \
+    X(Beach, 2)                        \
+    X(Desert, 3)                       \
+    X(Snow, 4)                         \
+    X(Jungle, 5)                       \
+    X(Volcano, 6)                      \
+    X(Zen, 7)                          \
+    X(DarkForest, 8)                   \
+    X(Arctic, 9)                       \
+    X(Autumn, 10)                      \
+    X(Toxigeon, 11)                    \
+    X(Mars, 12)                        \
+    X(Swamp, 13)                       \
+    X(UnderWater, 14)                  \
+    X(Farm, 15)
 /// The battle locations; `None` means no location (e.g. no debug override).
-enum class LocationType : int {
-    None = 0,
-    Forest = 1,
-    Beach = 2,
-    Desert = 3,
-    Snow = 4,
-    Jungle = 5,
-    Volcano = 6,
-    Zen = 7,
-    DarkForest = 8,
-    Arctic = 9,
-    Autumn = 10,
-    Toxigeon = 11,
-    Mars = 12,
-    Swamp = 13,
-    UnderWater = 14,
-    Farm = 15,
-};
+enum class LocationType : int { VANTU_LOCATION_TYPE_MEMBERS(VANTU_ENUM_MEMBER) };
 
-inline constexpr EnumNameTable<LevelType, 7> LEVEL_TYPE_NAMES{{
-    {LevelType::None, "None"},
-    {LevelType::Default, "Default"},
-    {LevelType::Bonus, "Bonus"},
-    {LevelType::Defense, "Defense"},
-    {LevelType::Journey, "Journey"},
-    {LevelType::Revenge, "Revenge"},
-    {LevelType::PvP, "PvP"},
-}};
+inline constexpr auto LEVEL_TYPE_NAMES = VANTU_ENUM_NAME_TABLE(LevelType, VANTU_LEVEL_TYPE_MEMBERS);
+#undef VANTU_LEVEL_TYPE_MEMBERS
 
-inline constexpr EnumNameTable<LocationType, 16> LOCATION_TYPE_NAMES{{
-    {LocationType::None, "None"},
-    {LocationType::Forest, "Forest"},
-    {LocationType::Beach, "Beach"},
-    {LocationType::Desert, "Desert"},
-    {LocationType::Snow, "Snow"},
-    {LocationType::Jungle, "Jungle"},
-    {LocationType::Volcano, "Volcano"},
-    {LocationType::Zen, "Zen"},
-    {LocationType::DarkForest, "DarkForest"},
-    {LocationType::Arctic, "Arctic"},
-    {LocationType::Autumn, "Autumn"},
-    {LocationType::Toxigeon, "Toxigeon"},
-    {LocationType::Mars, "Mars"},
-    {LocationType::Swamp, "Swamp"},
-    {LocationType::UnderWater, "UnderWater"},
-    {LocationType::Farm, "Farm"},
-}};
+inline constexpr auto LOCATION_TYPE_NAMES = VANTU_ENUM_NAME_TABLE(LocationType, VANTU_LOCATION_TYPE_MEMBERS);
+#undef VANTU_LOCATION_TYPE_MEMBERS
 
 /// Member names ("" for a value outside the enumeration).
 constexpr const char* ToString(LevelType value) { return EnumNames::Find(LEVEL_TYPE_NAMES, value); }

@@ -7,131 +7,82 @@
 
 namespace Vantu {
 
+#define VANTU_ARMY_TYPE_MEMBERS(X) \
+    X(Neutral, 0)                  \
+    X(Player, 1)                   \
+    X(Enemy, 2)
 /// The side an entity fights for.
-enum class ArmyType : int {
-    Neutral = 0,
-    Player = 1,
-    Enemy = 2,
-};
+enum class ArmyType : int { VANTU_ARMY_TYPE_MEMBERS(VANTU_ENUM_MEMBER) };
 
+#define VANTU_MORTAL_ENTITY_TYPE_MEMBERS(X) \
+    X(None, 0)                              \
+    X(Knight, 1)                            \
+    X(Archer, 2)                            \
+    X(Bread, 3)                             \
+    X(Wasp, 4)                              \
+    X(MeleeBot, 5)                          \
+    X(RangeBot, 6)                          \
+    X(Scorpion, 7)                          \
+    X(Jellyfish, 8)                         \
+    X(Cleric, 9)                            \
+    X(Electro, 10)                          \
+    X(Cannon, 11)                           \
+    X(ObstacleBuilding, 12)                 \
+    X(SpawnBuilding, 13)                    \
+    X(Tower, 14)                            \
+    X(Wolf, 15)                             \
+    X(Mammoth, 16)                          \
+    X(Marksman, 17)                         \
+    X(Catapult, 18)                         \
+    X(Bomb, 19)                             \
+    X(Bomberman, 20)                        \
+    X(Ninja, 21)                            \
+    X(Dummy, 22)                            \
+    X(Shieldman, 23)                        \
+    X(Ballista, 24)                         \
+    X(CoinsChest, 25)                       \
+    X(CannonTemporary, 26)                  \
+    X(CastleDefence, 27)                    \
+    X(MiniBread, 28)                        \
+    X(Building, 101)                        \
+    X(GroundUnit, 102)                      \
+    X(AirUnit, 103)                         \
+    X(FireballSpell, 201)                   \
+    X(EnergyBottleSpell, 202)               \
+    X(IceRainSpell, 203)                    \
+    X(TotemSpell, 204)                      \
+    X(MeteorSpell, 205)                     \
+    X(FireballConsumSpell, 206)             \
+    X(RageSpell, 207)                       \
+    X(ArrowsHeilSpell, 208)                 \
+    X(Spell, 251)                           \
+    X(HeroSpell, 252)                       \
+    X(KnightHero, 1001)                     \
+    X(ArcherHero, 1002)
 /// Every kind of battle entity. Sparse on purpose: saves, configs and remote
 /// stats store these numbers, so a value never moves.
-enum class MortalEntityType : int {
-    None = 0,
-    Knight = 1,
-    Archer = 2,
-    Bread = 3,
-    Wasp = 4,
-    MeleeBot = 5,
-    RangeBot = 6,
-    Scorpion = 7,
-    Jellyfish = 8,
-    Cleric = 9,
-    Electro = 10,
-    Cannon = 11,
-    ObstacleBuilding = 12,
-    SpawnBuilding = 13,
-    Tower = 14,
-    Wolf = 15,
-    Mammoth = 16,
-    Marksman = 17,
-    Catapult = 18,
-    Bomb = 19,
-    Bomberman = 20,
-    Ninja = 21,
-    Dummy = 22,
-    Shieldman = 23,
-    Ballista = 24,
-    CoinsChest = 25,
-    CannonTemporary = 26,
-    CastleDefence = 27,
-    MiniBread = 28,
-    Building = 101,
-    GroundUnit = 102,
-    AirUnit = 103,
-    FireballSpell = 201,
-    EnergyBottleSpell = 202,
-    IceRainSpell = 203,
-    TotemSpell = 204,
-    MeteorSpell = 205,
-    FireballConsumSpell = 206,
-    RageSpell = 207,
-    ArrowsHeilSpell = 208,
-    Spell = 251,
-    HeroSpell = 252,
-    KnightHero = 1001,
-    ArcherHero = 1002,
-};
+enum class MortalEntityType : int { VANTU_MORTAL_ENTITY_TYPE_MEMBERS(VANTU_ENUM_MEMBER) };
 
+#define VANTU_MORTAL_ENTITY_CATEGORY_MEMBERS(X) \
+    X(Infantry, 0)                              \
+    X(Range, 1)                                 \
+    X(Tanks, 2)                                 \
+    X(Special, 3)
 /// The inventory grouping of unit cards.
-enum class MortalEntityCategory : int {
-    Infantry = 0,
-    Range = 1,
-    Tanks = 2,
-    Special = 3,
-};
+enum class MortalEntityCategory : int { VANTU_MORTAL_ENTITY_CATEGORY_MEMBERS(VANTU_ENUM_MEMBER) };
 
 /// Members with their names, in value order (the order code that walks
 /// "every member" must use).
-inline constexpr EnumNameTable<ArmyType, 3> ARMY_TYPE_NAMES{{
-    {ArmyType::Neutral, "Neutral"},
-    {ArmyType::Player, "Player"},
-    {ArmyType::Enemy, "Enemy"},
-}};
+inline constexpr auto ARMY_TYPE_NAMES = VANTU_ENUM_NAME_TABLE(ArmyType, VANTU_ARMY_TYPE_MEMBERS);
+#undef VANTU_ARMY_TYPE_MEMBERS
 
-inline constexpr EnumNameTable<MortalEntityType, 44> MORTAL_ENTITY_TYPE_NAMES{{
-    {MortalEntityType::None, "None"},
-    {MortalEntityType::Knight, "Knight"},
-    {MortalEntityType::Archer, "Archer"},
-    {MortalEntityType::Bread, "Bread"},
-    {MortalEntityType::Wasp, "Wasp"},
-    {MortalEntityType::MeleeBot, "MeleeBot"},
-    {MortalEntityType::RangeBot, "RangeBot"},
-    {MortalEntityType::Scorpion, "Scorpion"},
-    {MortalEntityType::Jellyfish, "Jellyfish"},
-    {MortalEntityType::Cleric, "Cleric"},
-    {MortalEntityType::Electro, "Electro"},
-    {MortalEntityType::Cannon, "Cannon"},
-    {MortalEntityType::ObstacleBuilding, "ObstacleBuilding"},
-    {MortalEntityType::SpawnBuilding, "SpawnBuilding"},
-    {MortalEntityType::Tower, "Tower"},
-    {MortalEntityType::Wolf, "Wolf"},
-    {MortalEntityType::Mammoth, "Mammoth"},
-    {MortalEntityType::Marksman, "Marksman"},
-    {MortalEntityType::Catapult, "Catapult"},
-    {MortalEntityType::Bomb, "Bomb"},
-    {MortalEntityType::Bomberman, "Bomberman"},
-    {MortalEntityType::Ninja, "Ninja"},
-    {MortalEntityType::Dummy, "Dummy"},
-    {MortalEntityType::Shieldman, "Shieldman"},
-    {MortalEntityType::Ballista, "Ballista"},
-    {MortalEntityType::CoinsChest, "CoinsChest"},
-    {MortalEntityType::CannonTemporary, "CannonTemporary"},
-    {MortalEntityType::CastleDefence, "CastleDefence"},
-    {MortalEntityType::MiniBread, "MiniBread"},
-    {MortalEntityType::Building, "Building"},
-    {MortalEntityType::GroundUnit, "GroundUnit"},
-    {MortalEntityType::AirUnit, "AirUnit"},
-    {MortalEntityType::FireballSpell, "FireballSpell"},
-    {MortalEntityType::EnergyBottleSpell, "EnergyBottleSpell"},
-    {MortalEntityType::IceRainSpell, "IceRainSpell"},
-    {MortalEntityType::TotemSpell, "TotemSpell"},
-    {MortalEntityType::MeteorSpell, "MeteorSpell"},
-    {MortalEntityType::FireballConsumSpell, "FireballConsumSpell"},
-    {MortalEntityType::RageSpell, "RageSpell"},
-    {MortalEntityType::ArrowsHeilSpell, "ArrowsHeilSpell"},
-    {MortalEntityType::Spell, "Spell"},
-    {MortalEntityType::HeroSpell, "HeroSpell"},
-    {MortalEntityType::KnightHero, "KnightHero"},
-    {MortalEntityType::ArcherHero, "ArcherHero"},
-}};
+inline constexpr auto MORTAL_ENTITY_TYPE_NAMES =
+    VANTU_ENUM_NAME_TABLE(MortalEntityType, VANTU_MORTAL_ENTITY_TYPE_MEMBERS);
+#undef VANTU_MORTAL_ENTITY_TYPE_MEMBERS
 
-inline constexpr EnumNameTable<MortalEntityCategory, 4> MORTAL_ENTITY_CATEGORY_NAMES{{
-    {MortalEntityCategory::Infantry, "Infantry"},
-    {MortalEntityCategory::Range, "Range"},
-    {MortalEntityCategory::Tanks, "Tanks"},
-    {MortalEntityCategory::Special, "Special"},
-}};
+inline constexpr auto MORTAL_ENTITY_CATEGORY_NAMES =
+    VANTU_ENUM_NAME_TABLE(MortalEntityCategory, VANTU_MORTAL_ENTITY_CATEGORY_MEMBERS);
+#undef VANTU_MORTAL_ENTITY_CATEGORY_MEMBERS
 
 /// Member names ("" for a value outside the enumeration).
 constexpr const char* ToString(ArmyType value) { return EnumNames::Find(ARMY_TYPE_NAMES, value); }

@@ -6,128 +6,83 @@
 
 namespace Vantu {
 
+#define VANTU_WALLET_TYPE_MEMBERS(X) \
+    X(Coins, 0)                      \
+    X(Stars, 1)                      \
+    X(Bricks, 2)                     \
+    X(Skipit, 3)                     \
+    X(Cards, 4)                      \
+    X(MissionEnergy, 5)              \
+    X(RaidPoint, 6)                  \
+    X(PvpTickets, 7)                 \
+    X(Gems, 8)
 /// The player's currencies.
-enum class WalletType : int {
-    Coins = 0,
-    Stars = 1,
-    Bricks = 2,
-    Skipit = 3,
-    Cards = 4,
-    MissionEnergy = 5,
-    RaidPoint = 6,
-    PvpTickets = 7,
-    Gems = 8,
-};
+enum class WalletType : int { VANTU_WALLET_TYPE_MEMBERS(VANTU_ENUM_MEMBER) };
 
+#define VANTU_REWARD_TYPE_MEMBERS(X) \
+    X(None, 0)                       \
+    X(Coins, 1)                      \
+    X(CardsPack, 2)                  \
+    X(Bricks, 3)                     \
+    X(Skipit, 4)                     \
+    X(Shield, 5)                     \
+    X(Cards, 6)                      \
+    X(Chest, 7)                      \
+    X(RaidPoint, 8)                  \
+    X(SomeBooster, 50)               \
+    X(BoosterMeteor, 51)             \
+    X(BoosterArrows, 52)             \
+    X(BoosterRage, 53)               \
+    X(CoinsSmallPack, 101)           \
+    X(CoinsBigPack, 102)             \
+    X(UnitUnlock, 200)               \
+    X(NoAds, 300)                    \
+    X(PvpTickets, 400)               \
+    X(Gems, 10001)
 /// What a reward grants. The numbers are stored in saves and configs: the
 /// in-level rewards hold every kind in 1..100, the boosters are 51..53.
-enum class RewardType : int {
-    None = 0,
-    Coins = 1,
-    CardsPack = 2,
-    Bricks = 3,
-    Skipit = 4,
-    Shield = 5,
-    Cards = 6,
-    Chest = 7,
-    RaidPoint = 8,
-    SomeBooster = 50,
-    BoosterMeteor = 51,
-    BoosterArrows = 52,
-    BoosterRage = 53,
-    CoinsSmallPack = 101,
-    CoinsBigPack = 102,
-    UnitUnlock = 200,
-    NoAds = 300,
-    PvpTickets = 400,
-    Gems = 10001,
-};
+enum class RewardType : int { VANTU_REWARD_TYPE_MEMBERS(VANTU_ENUM_MEMBER) };
 
+#define VANTU_CURRENCY_FLOW_PLACE_MEMBERS(X) \
+    X(DailyOffer, 0)                         \
+    X(Inventory, 1)                          \
+    X(Invasion, 2)                           \
+    X(LevelReward, 3)                        \
+    X(LevelLoseReward, 4)                    \
+    X(PvPReward, 5)                          \
+    X(Gameplay, 6)                           \
+    X(PreludeSeason, 7)                      \
+    X(IAPShop, 8)                            \
+    X(BuildingPhase, 9)                      \
+    X(Other, 10)
 /// Where a currency, cards or a reward changed (reported to analytics).
-enum class CurrencyFlowPlace : int {
-    DailyOffer = 0,
-    Inventory = 1,
-    Invasion = 2,
-    LevelReward = 3,
-    LevelLoseReward = 4,
-    PvPReward = 5,
-    Gameplay = 6,
-    PreludeSeason = 7,
-    IAPShop = 8,
-    BuildingPhase = 9,
-    Other = 10,
-};
+enum class CurrencyFlowPlace : int { VANTU_CURRENCY_FLOW_PLACE_MEMBERS(VANTU_ENUM_MEMBER) };
 
+#define VANTU_CURRENCY_FLOW_REASON_MEMBERS(X) \
+    X(RewardedAd, 0)                          \
+    X(IAP, 1)                                 \
+    X(Progression, 2)                         \
+    X(UnitUpgraded, 3)                        \
+    X(SkipitUsed, 4)                          \
+    X(Subscription, 5)                        \
+    X(Other, 6)                               \
+    X(Silent, 7)
 /// Why a currency, cards or a reward changed (reported to analytics).
-enum class CurrencyFlowReason : int {
-    RewardedAd = 0,
-    IAP = 1,
-    Progression = 2,
-    UnitUpgraded = 3,
-    SkipitUsed = 4,
-    Subscription = 5,
-    Other = 6,
-    Silent = 7,
-};
+enum class CurrencyFlowReason : int { VANTU_CURRENCY_FLOW_REASON_MEMBERS(VANTU_ENUM_MEMBER) };
 
-inline constexpr EnumNameTable<WalletType, 9> WALLET_TYPE_NAMES{{
-    {WalletType::Coins, "Coins"},
-    {WalletType::Stars, "Stars"},
-    {WalletType::Bricks, "Bricks"},
-    {WalletType::Skipit, "Skipit"},
-    {WalletType::Cards, "Cards"},
-    {WalletType::MissionEnergy, "MissionEnergy"},
-    {WalletType::RaidPoint, "RaidPoint"},
-    {WalletType::PvpTickets, "PvpTickets"},
-    {WalletType::Gems, "Gems"},
-}};
+inline constexpr auto WALLET_TYPE_NAMES = VANTU_ENUM_NAME_TABLE(WalletType, VANTU_WALLET_TYPE_MEMBERS);
+#undef VANTU_WALLET_TYPE_MEMBERS
 
-inline constexpr EnumNameTable<RewardType, 19> REWARD_TYPE_NAMES{{
-    {RewardType::None, "None"},
-    {RewardType::Coins, "Coins"},
-    {RewardType::CardsPack, "CardsPack"},
-    {RewardType::Bricks, "Bricks"},
-    {RewardType::Skipit, "Skipit"},
-    {RewardType::Shield, "Shield"},
-    {RewardType::Cards, "Cards"},
-    {RewardType::Chest, "Chest"},
-    {RewardType::RaidPoint, "RaidPoint"},
-    {RewardType::SomeBooster, "SomeBooster"},
-    {RewardType::BoosterMeteor, "BoosterMeteor"},
-    {RewardType::BoosterArrows, "BoosterArrows"},
-    {RewardType::BoosterRage, "BoosterRage"},
-    {RewardType::CoinsSmallPack, "CoinsSmallPack"},
-    {RewardType::CoinsBigPack, "CoinsBigPack"},
-    {RewardType::UnitUnlock, "UnitUnlock"},
-    {RewardType::NoAds, "NoAds"},
-    {RewardType::PvpTickets, "PvpTickets"},
-    {RewardType::Gems, "Gems"},
-}};
+inline constexpr auto REWARD_TYPE_NAMES = VANTU_ENUM_NAME_TABLE(RewardType, VANTU_REWARD_TYPE_MEMBERS);
+#undef VANTU_REWARD_TYPE_MEMBERS
 
-inline constexpr EnumNameTable<CurrencyFlowPlace, 11> CURRENCY_FLOW_PLACE_NAMES{{
-    {CurrencyFlowPlace::DailyOffer, "DailyOffer"},
-    {CurrencyFlowPlace::Inventory, "Inventory"},
-    {CurrencyFlowPlace::Invasion, "Invasion"},
-    {CurrencyFlowPlace::LevelReward, "LevelReward"},
-    {CurrencyFlowPlace::LevelLoseReward, "LevelLoseReward"},
-    {CurrencyFlowPlace::PvPReward, "PvPReward"},
-    {CurrencyFlowPlace::Gameplay, "Gameplay"},
-    {CurrencyFlowPlace::PreludeSeason, "PreludeSeason"},
-    {CurrencyFlowPlace::IAPShop, "IAPShop"},
-    {CurrencyFlowPlace::BuildingPhase, "BuildingPhase"},
-    {CurrencyFlowPlace::Other, "Other"},
-}};
+inline constexpr auto CURRENCY_FLOW_PLACE_NAMES =
+    VANTU_ENUM_NAME_TABLE(CurrencyFlowPlace, VANTU_CURRENCY_FLOW_PLACE_MEMBERS);
+#undef VANTU_CURRENCY_FLOW_PLACE_MEMBERS
 
-inline constexpr EnumNameTable<CurrencyFlowReason, 8> CURRENCY_FLOW_REASON_NAMES{{
-    {CurrencyFlowReason::RewardedAd, "RewardedAd"},
-    {CurrencyFlowReason::IAP, "IAP"},
-    {CurrencyFlowReason::Progression, "Progression"},
-    {CurrencyFlowReason::UnitUpgraded, "UnitUpgraded"},
-    {CurrencyFlowReason::SkipitUsed, "SkipitUsed"},
-    {CurrencyFlowReason::Subscription, "Subscription"},
-    {CurrencyFlowReason::Other, "Other"},
-    {CurrencyFlowReason::Silent, "Silent"},
-}};
+inline constexpr auto CURRENCY_FLOW_REASON_NAMES =
+    VANTU_ENUM_NAME_TABLE(CurrencyFlowReason, VANTU_CURRENCY_FLOW_REASON_MEMBERS);
+#undef VANTU_CURRENCY_FLOW_REASON_MEMBERS
 
 /// Member names ("" for a value outside the enumeration).
 constexpr const char* ToString(WalletType value) { return EnumNames::Find(WALLET_TYPE_NAMES, value); }

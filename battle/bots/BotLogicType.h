@@ -9,27 +9,20 @@
 
 namespace Vantu {
 
+#define VANTU_BOT_LOGIC_TYPE_MEMBERS(X) \
+    X(Easy, 0)                          \
+    X(Medium, 1)                        \
+    X(MediumPlus, 2)                    \
+    X(Hard, 3)                          \
+    X(HardPlus, 4)                      \
+    X(Insane, 5)                        \
+    X(InsanePlus, 6)
 /// How well a bot plays, weakest first (the bots manager will name it
 /// `BotsManager::BotLogicType`).
-enum class BotLogicType : int {
-    Easy = 0,
-    Medium = 1,
-    MediumPlus = 2,
-    Hard = 3,
-    HardPlus = 4,
-    Insane = 5,
-    InsanePlus = 6,
-};
+enum class BotLogicType : int { VANTU_BOT_LOGIC_TYPE_MEMBERS(VANTU_ENUM_MEMBER) };
 
-inline constexpr EnumNameTable<BotLogicType, 7> BOT_LOGIC_TYPE_NAMES{{
-    {BotLogicType::Easy, "Easy"},
-    {BotLogicType::Medium, "Medium"},
-    {BotLogicType::MediumPlus, "MediumPlus"},
-    {BotLogicType::Hard, "Hard"},
-    {BotLogicType::HardPlus, "HardPlus"},
-    {BotLogicType::Insane, "Insane"},
-    {BotLogicType::InsanePlus, "InsanePlus"},
-}};
+inline constexpr auto BOT_LOGIC_TYPE_NAMES = VANTU_ENUM_NAME_TABLE(BotLogicType, VANTU_BOT_LOGIC_TYPE_MEMBERS);
+#undef VANTU_BOT_LOGIC_TYPE_MEMBERS
 
 constexpr const char* ToString(BotLogicType value) { return EnumNames::Find(BOT_LOGIC_TYPE_NAMES, value); }
 

@@ -11,11 +11,11 @@ namespace Vantu {
 /// The adaptive bot's view of each unit type: its class and how far from
 /// the front the bot likes to place it.
 struct BotUnitsSettings {
+    #define VANTU_BOT_UNIT_CLASS_MEMBERS(X) \
+        X(Melee, 0)                         \
+        X(Range, 1)
     /// The adaptive bot's two unit classes.
-    enum class BotUnitClass : int {
-        Melee = 0,
-        Range = 1,
-    };
+    enum class BotUnitClass : int { VANTU_BOT_UNIT_CLASS_MEMBERS(VANTU_ENUM_MEMBER) };
 
     struct BotUnitInfo {
         MortalEntityType Type = MortalEntityType::None;
@@ -36,10 +36,9 @@ struct BotUnitsSettings {
     VANTU_RECORD(BotUnitInfos)
 };
 
-inline constexpr EnumNameTable<BotUnitsSettings::BotUnitClass, 2> BOT_UNIT_CLASS_NAMES{{
-    {BotUnitsSettings::BotUnitClass::Melee, "Melee"},
-    {BotUnitsSettings::BotUnitClass::Range, "Range"},
-}};
+inline constexpr auto BOT_UNIT_CLASS_NAMES =
+    VANTU_ENUM_NAME_TABLE(BotUnitsSettings::BotUnitClass, VANTU_BOT_UNIT_CLASS_MEMBERS);
+#undef VANTU_BOT_UNIT_CLASS_MEMBERS
 
 }  // namespace Vantu
 

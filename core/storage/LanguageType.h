@@ -6,38 +6,29 @@
 
 namespace Vantu {
 
-enum class LanguageType : int {
-    English = 0,
-    French = 1,
-    Japanese = 2,
-    Korean = 3,
-    Chinese = 4,
-    German = 5,
-    Portuguese = 6,
-    Spanish = 7,
-    Turkish = 8,
-    Russian = 9,
-    Italian = 10,
-    Ukrainian = 11,
-    Hebrew = 12,
-    Indonesian = 13,
-    Thai = 14,
-    Vietnamese = 15,
-    /// No language chosen (no override).
-    Unknown = 16,
-};
+#define VANTU_LANGUAGE_TYPE_MEMBERS(X)      \
+    X(English, 0)                           \
+    X(French, 1)                            \
+    X(Japanese, 2)                          \
+    X(Korean, 3)                            \
+    X(Chinese, 4)                           \
+    X(German, 5)                            \
+    X(Portuguese, 6)                        \
+    X(Spanish, 7)                           \
+    X(Turkish, 8)                           \
+    X(Russian, 9)                           \
+    X(Italian, 10)                          \
+    X(Ukrainian, 11)                        \
+    X(Hebrew, 12)                           \
+    X(Indonesian, 13)                       \
+    X(Thai, 14)                             \
+    X(Vietnamese, 15)                       \
+    /* No language chosen (no override). */ \
+    X(Unknown, 16)
+enum class LanguageType : int { VANTU_LANGUAGE_TYPE_MEMBERS(VANTU_ENUM_MEMBER) };
 
-inline constexpr EnumNameTable<LanguageType, 17> LANGUAGE_TYPE_NAMES{{
-    {LanguageType::English, "English"},       {LanguageType::French, "French"},
-    {LanguageType::Japanese, "Japanese"},     {LanguageType::Korean, "Korean"},
-    {LanguageType::Chinese, "Chinese"},       {LanguageType::German, "German"},
-    {LanguageType::Portuguese, "Portuguese"}, {LanguageType::Spanish, "Spanish"},
-    {LanguageType::Turkish, "Turkish"},       {LanguageType::Russian, "Russian"},
-    {LanguageType::Italian, "Italian"},       {LanguageType::Ukrainian, "Ukrainian"},
-    {LanguageType::Hebrew, "Hebrew"},         {LanguageType::Indonesian, "Indonesian"},
-    {LanguageType::Thai, "Thai"},             {LanguageType::Vietnamese, "Vietnamese"},
-    {LanguageType::Unknown, "Unknown"},
-}};
+inline constexpr auto LANGUAGE_TYPE_NAMES = VANTU_ENUM_NAME_TABLE(LanguageType, VANTU_LANGUAGE_TYPE_MEMBERS);
+#undef VANTU_LANGUAGE_TYPE_MEMBERS
 
 constexpr const char* ToString(LanguageType value) { return EnumNames::Find(LANGUAGE_TYPE_NAMES, value); }
 

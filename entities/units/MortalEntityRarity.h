@@ -3,24 +3,19 @@
 
 namespace Vantu {
 
+#define VANTU_MORTAL_ENTITY_RARITY_MEMBERS(X) \
+    X(Common, 0)                              \
+    X(Uncommon, 1)                            \
+    X(Rare, 2)                                \
+    X(Epic, 3)                                \
+    X(Gold, 4)                                \
+    X(Legendary, 5)
 /// The rarity a card shows, from the tier its level has reached.
-enum class MortalEntityRarity : int {
-    Common = 0,
-    Uncommon = 1,
-    Rare = 2,
-    Epic = 3,
-    Gold = 4,
-    Legendary = 5,
-};
+enum class MortalEntityRarity : int { VANTU_MORTAL_ENTITY_RARITY_MEMBERS(VANTU_ENUM_MEMBER) };
 
-inline constexpr EnumNameTable<MortalEntityRarity, 6> MORTAL_ENTITY_RARITY_NAMES{{
-    {MortalEntityRarity::Common, "Common"},
-    {MortalEntityRarity::Uncommon, "Uncommon"},
-    {MortalEntityRarity::Rare, "Rare"},
-    {MortalEntityRarity::Epic, "Epic"},
-    {MortalEntityRarity::Gold, "Gold"},
-    {MortalEntityRarity::Legendary, "Legendary"},
-}};
+inline constexpr auto MORTAL_ENTITY_RARITY_NAMES =
+    VANTU_ENUM_NAME_TABLE(MortalEntityRarity, VANTU_MORTAL_ENTITY_RARITY_MEMBERS);
+#undef VANTU_MORTAL_ENTITY_RARITY_MEMBERS
 
 constexpr const char* ToString(MortalEntityRarity value) { return EnumNames::Find(MORTAL_ENTITY_RARITY_NAMES, value); }
 

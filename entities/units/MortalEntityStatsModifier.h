@@ -7,44 +7,34 @@
 
 namespace Vantu {
 
+#define VANTU_MODIFIER_PARAMETER_TYPE_MEMBERS(X) \
+    X(Speed, 0)                                  \
+    X(Damage, 1)                                 \
+    X(Scale, 2)                                  \
+    X(Range, 3)                                  \
+    X(AttackSpeed, 4)                            \
+    X(HP, 5)                                     \
+    X(Energy, 6)
 /// Which stat a modifier changes.
-enum class ModifierParameterType : int {
-    Speed = 0,
-    Damage = 1,
-    Scale = 2,
-    Range = 3,
-    AttackSpeed = 4,
-    HP = 5,
-    Energy = 6,
-};
+enum class ModifierParameterType : int { VANTU_MODIFIER_PARAMETER_TYPE_MEMBERS(VANTU_ENUM_MEMBER) };
 
+#define VANTU_MODIFIER_APPLY_TYPE_MEMBERS(X) \
+    X(Multiply, 0)                           \
+    X(BaseMultiply, 1)                       \
+    X(BaseMultiplyMinus, 2)                  \
+    X(Additive, 3)                           \
+    X(Override, 4)
 /// How a modifier combines its value with the stat: v × current,
 /// current + v × base, current − v × base, current + v, or v alone.
-enum class ModifierApplyType : int {
-    Multiply = 0,
-    BaseMultiply = 1,
-    BaseMultiplyMinus = 2,
-    Additive = 3,
-    Override = 4,
-};
+enum class ModifierApplyType : int { VANTU_MODIFIER_APPLY_TYPE_MEMBERS(VANTU_ENUM_MEMBER) };
 
-inline constexpr EnumNameTable<ModifierParameterType, 7> MODIFIER_PARAMETER_TYPE_NAMES{{
-    {ModifierParameterType::Speed, "Speed"},
-    {ModifierParameterType::Damage, "Damage"},
-    {ModifierParameterType::Scale, "Scale"},
-    {ModifierParameterType::Range, "Range"},
-    {ModifierParameterType::AttackSpeed, "AttackSpeed"},
-    {ModifierParameterType::HP, "HP"},
-    {ModifierParameterType::Energy, "Energy"},
-}};
+inline constexpr auto MODIFIER_PARAMETER_TYPE_NAMES =
+    VANTU_ENUM_NAME_TABLE(ModifierParameterType, VANTU_MODIFIER_PARAMETER_TYPE_MEMBERS);
+#undef VANTU_MODIFIER_PARAMETER_TYPE_MEMBERS
 
-inline constexpr EnumNameTable<ModifierApplyType, 5> MODIFIER_APPLY_TYPE_NAMES{{
-    {ModifierApplyType::Multiply, "Multiply"},
-    {ModifierApplyType::BaseMultiply, "BaseMultiply"},
-    {ModifierApplyType::BaseMultiplyMinus, "BaseMultiplyMinus"},
-    {ModifierApplyType::Additive, "Additive"},
-    {ModifierApplyType::Override, "Override"},
-}};
+inline constexpr auto MODIFIER_APPLY_TYPE_NAMES =
+    VANTU_ENUM_NAME_TABLE(ModifierApplyType, VANTU_MODIFIER_APPLY_TYPE_MEMBERS);
+#undef VANTU_MODIFIER_APPLY_TYPE_MEMBERS
 
 constexpr const char* ToString(ModifierParameterType value) {
     return EnumNames::Find(MODIFIER_PARAMETER_TYPE_NAMES, value);

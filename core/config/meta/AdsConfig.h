@@ -13,19 +13,19 @@
 
 class AdsConfig : public Vantu::Configs::Config {
 public:
+    #define VANTU_RV_LIMIT_TYPE_MEMBERS(X) \
+        X(None, 0)                         \
+        X(Gold, 1)                         \
+        X(Cards, 2)                        \
+        X(Powerups, 3)                     \
+        X(Multiply, 4)                     \
+        X(PvpTickets, 5)                   \
+        X(UpgradePack, 6)
     /// The daily limit group of a rewarded advertisement. The numbers index
     /// the save's show counts, so they never move.
-    enum class RvLimitType : int {
-        None = 0,
-        Gold = 1,
-        Cards = 2,
-        Powerups = 3,
-        Multiply = 4,
-        PvpTickets = 5,
-        UpgradePack = 6,
-    };
+    enum class RvLimitType : int { VANTU_RV_LIMIT_TYPE_MEMBERS(VANTU_ENUM_MEMBER) };
     /// How many members RvLimitType has (the length of the save's count list).
-    static constexpr std::size_t RV_LIMIT_TYPE_COUNT = 7;
+    static constexpr std::size_t RV_LIMIT_TYPE_COUNT = VANTU_ENUM_COUNT(VANTU_RV_LIMIT_TYPE_MEMBERS);
 
     /// The daily allowance of one limit group.
     struct RvLimitData {
@@ -66,15 +66,9 @@ public:
 };
 
 namespace Vantu {
-inline constexpr EnumNameTable<AdsConfig::RvLimitType, AdsConfig::RV_LIMIT_TYPE_COUNT> RV_LIMIT_TYPE_NAMES{{
-    {AdsConfig::RvLimitType::None, "None"},
-    {AdsConfig::RvLimitType::Gold, "Gold"},
-    {AdsConfig::RvLimitType::Cards, "Cards"},
-    {AdsConfig::RvLimitType::Powerups, "Powerups"},
-    {AdsConfig::RvLimitType::Multiply, "Multiply"},
-    {AdsConfig::RvLimitType::PvpTickets, "PvpTickets"},
-    {AdsConfig::RvLimitType::UpgradePack, "UpgradePack"},
-}};
+inline constexpr auto RV_LIMIT_TYPE_NAMES =
+    VANTU_ENUM_NAME_TABLE(AdsConfig::RvLimitType, VANTU_RV_LIMIT_TYPE_MEMBERS);
+#undef VANTU_RV_LIMIT_TYPE_MEMBERS
 constexpr const char* ToString(AdsConfig::RvLimitType value) { return EnumNames::Find(RV_LIMIT_TYPE_NAMES, value); }
 }  // namespace Vantu
 

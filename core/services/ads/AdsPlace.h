@@ -4,52 +4,33 @@
 
 namespace Vantu {
 
+#define VANTU_ADS_PLACE_MEMBERS(X) \
+    X(None, 0)                     \
+    X(InventoryCoins, 1)           \
+    X(MultiplyCoins, 2)            \
+    X(CardUpgrade, 3)              \
+    X(InventoryCards, 4)           \
+    X(GetPowerup, 5)               \
+    X(GetDailyOffer, 6)            \
+    X(ChestSpeedUp, 7)             \
+    X(SaveWinStreak, 8)            \
+    X(GetRevenge, 9)               \
+    X(GetCounterAttack, 10)        \
+    X(GetLosePack, 11)             \
+    X(GetJourneyLevel, 12)         \
+    X(GetFreeSpells, 13)           \
+    X(LobbyCards, 14)              \
+    X(LobbyCoins, 15)              \
+    X(RvBeStronger, 16)            \
+    X(RvNotEnoughGold, 17)         \
+    X(RvPvpTickets, 18)
 /// Where a rewarded advertisement is offered; each names a placement of the
 /// publisher SDK. The numbers are set in object templates, so they never move.
 /// The ads service names it as its nested `AdsPlace`.
-enum class AdsPlace : int {
-    None = 0,
-    InventoryCoins = 1,
-    MultiplyCoins = 2,
-    CardUpgrade = 3,
-    InventoryCards = 4,
-    GetPowerup = 5,
-    GetDailyOffer = 6,
-    ChestSpeedUp = 7,
-    SaveWinStreak = 8,
-    GetRevenge = 9,
-    GetCounterAttack = 10,
-    GetLosePack = 11,
-    GetJourneyLevel = 12,
-    GetFreeSpells = 13,
-    LobbyCards = 14,
-    LobbyCoins = 15,
-    RvBeStronger = 16,
-    RvNotEnoughGold = 17,
-    RvPvpTickets = 18,
-};
+enum class AdsPlace : int { VANTU_ADS_PLACE_MEMBERS(VANTU_ENUM_MEMBER) };
 
-inline constexpr EnumNameTable<AdsPlace, 19> ADS_PLACE_NAMES{{
-    {AdsPlace::None, "None"},
-    {AdsPlace::InventoryCoins, "InventoryCoins"},
-    {AdsPlace::MultiplyCoins, "MultiplyCoins"},
-    {AdsPlace::CardUpgrade, "CardUpgrade"},
-    {AdsPlace::InventoryCards, "InventoryCards"},
-    {AdsPlace::GetPowerup, "GetPowerup"},
-    {AdsPlace::GetDailyOffer, "GetDailyOffer"},
-    {AdsPlace::ChestSpeedUp, "ChestSpeedUp"},
-    {AdsPlace::SaveWinStreak, "SaveWinStreak"},
-    {AdsPlace::GetRevenge, "GetRevenge"},
-    {AdsPlace::GetCounterAttack, "GetCounterAttack"},
-    {AdsPlace::GetLosePack, "GetLosePack"},
-    {AdsPlace::GetJourneyLevel, "GetJourneyLevel"},
-    {AdsPlace::GetFreeSpells, "GetFreeSpells"},
-    {AdsPlace::LobbyCards, "LobbyCards"},
-    {AdsPlace::LobbyCoins, "LobbyCoins"},
-    {AdsPlace::RvBeStronger, "RvBeStronger"},
-    {AdsPlace::RvNotEnoughGold, "RvNotEnoughGold"},
-    {AdsPlace::RvPvpTickets, "RvPvpTickets"},
-}};
+inline constexpr auto ADS_PLACE_NAMES = VANTU_ENUM_NAME_TABLE(AdsPlace, VANTU_ADS_PLACE_MEMBERS);
+#undef VANTU_ADS_PLACE_MEMBERS
 constexpr const char* ToString(AdsPlace value) { return EnumNames::Find(ADS_PLACE_NAMES, value); }
 
 }  // namespace Vantu

@@ -6,7 +6,15 @@
 #include <string>
 
 #include "battle/BattleTypes.h"
+#include "battle/bots/BotLogicType.h"
+#include "battle/bots/BotUnitsSettings.h"
+#include "battle/bots/ExtraBotType.h"
+#include "core/config/meta/AdsConfig.h"
+#include "core/services/ads/AdsPlace.h"
+#include "core/storage/LanguageType.h"
 #include "entities/EntityTypes.h"
+#include "entities/units/MortalEntityRarity.h"
+#include "entities/units/MortalEntityStatsModifier.h"
 #include "meta/MetaTypes.h"
 
 namespace {
@@ -37,6 +45,28 @@ TEST(EnumNames, EveryTableListsEachMemberOnceInValueOrder) {
     ExpectOrderedAndUnique(Vantu::CURRENCY_FLOW_REASON_NAMES);
     ExpectOrderedAndUnique(Vantu::LEVEL_TYPE_NAMES);
     ExpectOrderedAndUnique(Vantu::LOCATION_TYPE_NAMES);
+    ExpectOrderedAndUnique(Vantu::MORTAL_ENTITY_RARITY_NAMES);
+    ExpectOrderedAndUnique(Vantu::MODIFIER_PARAMETER_TYPE_NAMES);
+    ExpectOrderedAndUnique(Vantu::MODIFIER_APPLY_TYPE_NAMES);
+    ExpectOrderedAndUnique(Vantu::BOT_UNIT_CLASS_NAMES);
+    ExpectOrderedAndUnique(Vantu::BOT_LOGIC_TYPE_NAMES);
+    ExpectOrderedAndUnique(Vantu::RV_LIMIT_TYPE_NAMES);
+    ExpectOrderedAndUnique(Vantu::ADS_PLACE_NAMES);
+    ExpectOrderedAndUnique(Vantu::LANGUAGE_TYPE_NAMES);
+    ExpectOrderedAndUnique(Vantu::EXTRA_BOT_TYPE_NAMES);
+}
+
+TEST(EnumNames, OneMemberListGivesTheValuesTheNamesAndTheCount) {
+    // The values stored in saves and the texts in data stay as they were.
+    static_assert(static_cast<int>(Vantu::MortalEntityType::ArcherHero) == 1002);
+    static_assert(static_cast<int>(Vantu::RewardType::Gems) == 10001);
+    static_assert(static_cast<int>(Vantu::LanguageType::Unknown) == 16);
+    static_assert(AdsConfig::RV_LIMIT_TYPE_COUNT == 7);
+    static_assert(Vantu::MORTAL_ENTITY_TYPE_NAMES.size() == 44);
+    EXPECT_STREQ(Vantu::ToString(AdsConfig::RvLimitType::UpgradePack), "UpgradePack");
+    EXPECT_STREQ(Vantu::ToString(Vantu::LanguageType::Unknown), "Unknown");
+    // The field reader reads the same table: a name or the number.
+    EXPECT_EQ(&EnumNames<Vantu::LocationType>::entries, &Vantu::LOCATION_TYPE_NAMES);
 }
 
 TEST(EnumNames, NamesMembersAndLeavesOtherValuesEmpty) {
