@@ -4,7 +4,7 @@
 namespace Vantu::UI {
 
 /// The castle-building screen, where the player raises and upgrades the castle.
-/// The menu screens complete it.
+// STAND-IN: menu screens
 class CastleBuildingUI : public ScreenUI {};
 
 }  // namespace Vantu::UI

@@ -4,7 +4,7 @@
 namespace Vantu::UI {
 
 /// The inventory screen: the player's cards and deck.
-/// The menu screens complete it.
+// STAND-IN: menu screens
 class InventoryUI : public ScreenUI {};
 
 }  // namespace Vantu::UI

@@ -4,7 +4,7 @@
 namespace Vantu::UI {
 
 /// The leaderboard screen: leagues, rivals and tops.
-/// The menu screens complete it.
+// STAND-IN: menu screens
 class LeaderboardUI : public ScreenUI {};
 
 }  // namespace Vantu::UI

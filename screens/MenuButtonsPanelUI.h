@@ -4,9 +4,9 @@
 
 namespace Vantu::UI {
 
-/// The main menu's bottom bar: one button per menu view. The menu screens
-/// complete it (its badges and the cards counter); until then it offers
-/// opening a view from code.
+/// The main menu's bottom bar: one button per menu view. Without its
+/// badges and the cards counter, it offers opening a view from code.
+// STAND-IN: menu screens
 class MenuButtonsPanelUI : public ButtonsPanelUI<MenuPanelButton> {
 public:
     /// As if the bar's button of that type was clicked; nothing when the bar

@@ -4,7 +4,7 @@
 namespace Vantu::UI {
 
 /// The main menu screen: the castle, the battle button and the way to every menu view.
-/// The menu screens complete it.
+// STAND-IN: menu screens
 class MenuUI : public ScreenUI {};
 
 }  // namespace Vantu::UI

@@ -4,7 +4,7 @@
 namespace Vantu::UI {
 
 /// The season screen: chapters and missions.
-/// The menu screens complete it.
+// STAND-IN: menu screens
 class PreludeSeasonUI : public ScreenUI {};
 
 }  // namespace Vantu::UI

@@ -3,8 +3,9 @@
 
 namespace Vantu::UI {
 
-/// The shop screen: sections of purchases and the daily offers. The menu
-/// screens complete it; until the shop exists there are no daily offers.
+/// The shop screen: sections of purchases and the daily offers (there are
+/// no daily offers).
+// STAND-IN: shop
 class ShopUI : public ScreenUI {
 public:
     /// Whether a daily offer waits unpurchased (the menu's shop badge).

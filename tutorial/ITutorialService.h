@@ -1,7 +1,7 @@
 #pragma once
 
 /// The tutorials as the rest of the game reaches them (`Services::Tutorial()`).
-/// The tutorial service itself comes with the tutorials.
+// STAND-IN: tutorial service
 class ITutorialService {
 public:
     virtual ~ITutorialService() = default;

@@ -6,9 +6,9 @@
 
 namespace Vantu::SmartBot {
 
-/// The adaptive bot's difficulty settings. Only the default in-battle
-/// schedule is held yet; the difficulty levels per logic type come with the
-/// adaptive bot.
+/// The adaptive bot's difficulty settings: the default in-battle schedule
+/// (no difficulty levels per logic type).
+// STAND-IN: adaptive bot
 struct SmartBotDifficulty {
     using DifficultyChangeDelays = SmartBot::DifficultyChangeDelays;
     using BattleSpeedVariant = SmartBot::BattleSpeedVariant;

@@ -12,8 +12,8 @@ enum class DifficultyChangeType : int {
 
 /// One step of the adaptive bot's in-battle difficulty schedule: after a
 /// random delay in [DelayMinInS, DelayMaxInS] the difficulty changes one way
-/// (`SmartBotDifficulty::DifficultyChangeDelays` once the bot brings its
-/// difficulty class).
+/// (`SmartBotDifficulty::DifficultyChangeDelays`).
+// STAND-IN: adaptive bot
 struct DifficultyChangeDelays {
     int DelayMinInS = 10;
     int DelayMaxInS = 15;

@@ -5,9 +5,9 @@
 
 namespace Vantu {
 
-/// The battle scene's camera rig. Only what other modules rely on so far:
-/// it is the current cameras while it exists, and it takes shake requests.
-/// The battle flow completes the shake itself (settings per power, motion).
+/// The battle scene's camera rig: it is the current cameras while it
+/// exists, and it records shake requests (no settings per power, no motion).
+// STAND-IN: battle cameras
 class GameCameras : public Behaviour, public IGameCameras {
 public:
     using ShakePower = CameraShakePower;
@@ -19,7 +19,7 @@ public:
 
     void ImpactShake(ShakePower power, bool additive) override;
 
-    /// The last shake asked for, until the shake motion exists.
+    /// The last shake asked for.
     ShakePower lastShakePower() const { return _lastShakePower; }
     int shakeCount() const { return _shakeCount; }
 

@@ -10,8 +10,9 @@ class Sprite;
 namespace Vantu {
 
 /// How a powerup presents itself: its localised name, its icons and the
-/// template shown while it is chosen. Icons and the template belong to later
-/// modules, so they are held as asset paths.
+/// template shown while it is chosen, the icons and the template held as
+/// asset paths.
+// STAND-IN: powerups
 struct PowerupData {
     /// Localisation key of the name.
     std::string NameId;

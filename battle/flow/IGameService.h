@@ -2,10 +2,10 @@
 
 namespace Vantu {
 
-/// The flow of a game from menu to battle and back. Only what the scene
-/// service and the battle entities call is declared yet; the battle flow
-/// brings the rest. The battle flags answer "not yet" until the battle flow
-/// overrides them.
+/// The flow of a game from menu to battle and back, as far as the scene
+/// service and the battle entities call it. The battle flags answer "not
+/// yet" unless an implementation overrides them.
+// STAND-IN: game service
 class IGameService {
 public:
     virtual ~IGameService() = default;

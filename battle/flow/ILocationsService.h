@@ -5,8 +5,9 @@
 
 namespace Vantu {
 
-/// The player's place on the map of battle locations. Only what the services
-/// ask is declared yet; the battle flow brings the rest.
+/// The player's place on the map of battle locations, as far as the
+/// services ask.
+// STAND-IN: locations service
 class ILocationsService {
 public:
     virtual ~ILocationsService() = default;

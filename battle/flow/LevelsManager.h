@@ -4,9 +4,10 @@
 namespace Vantu::Managers {
 
 /// The kind of the level being played, as far as the battle entities ask.
-/// Until the battle flow decides the kind from the level data, PvP and
-/// revenge modes and the loaded battle scene, the current level is a story
-/// level (Default); tests and the battle flow set it.
+/// Nothing decides the kind from the level data, PvP and revenge modes and
+/// the loaded battle scene: the current level is a story level (Default)
+/// unless a test sets it.
+// STAND-IN: battle flow
 class LevelsManager {
 public:
     /// One field: the level's kind.

@@ -9,8 +9,9 @@ class Material;
 namespace Vantu {
 
 /// The look of one battle location: which location it is, its castle hub
-/// template and the materials of its ground, fronts and lines. The castle
-/// and materials belong to later modules, so they are held as asset paths.
+/// template and the materials of its ground, fronts and lines, held as
+/// asset paths.
+// STAND-IN: battle locations
 struct LocationSettings {
     Vantu::LocationType LocationType = Vantu::LocationType::None;
     AssetRef<GameObject> Castle;

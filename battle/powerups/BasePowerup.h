@@ -5,8 +5,9 @@
 namespace Vantu {
 
 /// The base of the battle powerups: one instance per kind and side, made by
-/// the powerups manager. Only the side, the switch and the parameters so far;
-/// the battle flow adds enabling, ticking and each kind's effect.
+/// the powerups manager: the side, the switch and the parameters (no
+/// enabling, ticking or effect of each kind).
+// STAND-IN: powerups
 class BasePowerup : public IBasePowerupState {
 public:
     virtual void Init(ArmyType armyType) { _armyType = armyType; }

@@ -8,8 +8,9 @@
 namespace Vantu::Managers {
 
 /// The battle powerups: one instance per kind and side, made through a
-/// factory keyed by the powerup's class on first request. Static. Only the
-/// look-up so far; the battle flow adds enabling, ticking and the game-over reset.
+/// factory keyed by the powerup's class on first request. Static. The
+/// look-up only (no enabling, ticking or game-over reset).
+// STAND-IN: powerups
 class PowerupsManager {
 public:
     /// That side's powerup of class `powerup`, created and initialised for

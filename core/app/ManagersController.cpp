@@ -16,8 +16,9 @@
 namespace Vantu::Managers {
 
 namespace {
-// The initialiser of a manager whose own code is not written yet: it
-// subscribes nothing, and is replaced by the manager's Init when it lands.
+// The initialiser of a manager without code of its own: it subscribes
+// nothing; each entry that names it is replaced by that manager's Init.
+// STAND-IN: each manager whose entry names it
 void NotWrittenYet() {}
 
 const std::vector<ManagersController::Initializer> INITIALIZERS{

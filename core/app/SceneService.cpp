@@ -92,7 +92,8 @@ void SceneService::LoadMainMenuScene(bool withoutTransition) {
     }
     StartRoutine(LoadScene(EngineConstants::MAIN_MENU_LEVEL_INDEX, true, withoutTransition));
     ServicesEvents::MainMenuLoaded();
-    // The after-victory interstitial is asked for here once the advertisements service exists.
+    // No after-victory interstitial is asked for here.
+    // STAND-IN: advertisements service
 }
 
 Routine SceneService::LoadScene(int buildIndex, bool init, bool withoutTransition) {

@@ -52,8 +52,9 @@ void Services::SetLocalisationForTests(ILocalisationService* fake) { Fakes().loc
 void Services::SetAdsForTests(IAdsService* fake) { Fakes().ads = fake; }
 void Services::SetLocationsForTests(ILocationsService* fake) { Fakes().locations = fake; }
 
-// Services whose classes are not built yet answer null, as any service does
+// Services without a class of their own answer null, as any service does
 // before it exists, or the fake a test installed.
+// STAND-IN: game service, locations service, navigation service, tutorial service
 
 IBootstrap* Services::Boot() { return Bootstrap::Instance(); }
 IInputService* Services::Input() { return InputService::Instance(); }

@@ -3,8 +3,9 @@
 
 namespace Vantu {
 
-/// The analytics reporter as other modules reach it. Only the reports the
-/// advertisement modules send exist yet.
+/// The analytics reporter as other modules reach it: the reports the
+/// advertisement modules send.
+// STAND-IN: analytics
 class Analytics {
 public:
     /// The reporter of the run; always usable, also before any scene loads.

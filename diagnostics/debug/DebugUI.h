@@ -3,8 +3,9 @@
 
 namespace Vantu {
 
-/// The debug screen's texts that other systems feed while the game runs.
-/// Only the theme line exists yet; the screen that shows it comes later.
+/// The debug screen's texts that other systems feed while the game runs:
+/// the theme line, which no screen shows.
+// STAND-IN: debug screen
 class DebugUI {
 public:
     /// Remembers "Theme name: " followed by `name` for the debug screen.

@@ -15,9 +15,10 @@ namespace Vantu::Entities {
 /// advert. Taken from its pool by UIHelper::PlaySkipitUseParticle, which
 /// places it and calls Init.
 ///
-/// An Element for now: the pooled effects' base (particle system, lifetime,
-/// following an entity) does not exist yet. Until it does, this class keeps
-/// the base's plain lifetime itself and goes back to its pool when it ends.
+/// An Element, not a pooled effect (particle system, lifetime, following an
+/// entity): it keeps the plain lifetime itself and goes back to its pool
+/// when it ends.
+// STAND-IN: pooled effects
 class SkipitParticle : public Element {
 public:
     /// Seconds of one use before the effect gives itself back.

@@ -17,8 +17,9 @@ namespace Vantu::Entities {
 // ---- Attack cycle ----
 
 void MortalEntity::AwakeMods() {
-    // Attack modificators (splash, stun, critical, projectiles) join here
-    // once they exist; a projectile modificator will set the override.
+    // No attack modificators (splash, stun, critical, projectiles) join
+    // here, so nothing sets the override (a projectile modificator would).
+    // STAND-IN: attack modificators
     _overridedAttackSequence = false;
     _mods.clear();
 }

@@ -21,8 +21,9 @@ void NearPoint::UpdateGlobalPosition() { Position = _owner->GetClosestPoint(_own
 
 void NearPoint::RemoveStaleReservations() {
     // An attacker whose near and global targets are both others than the
-    // owner has moved on too; global targets come with character movement,
-    // so until then a reservation ends only with its attacker.
+    // owner has moved on too; without global targets a reservation ends
+    // only with its attacker.
+    // STAND-IN: character movement
     std::erase_if(_reservedByList, [](const Ref<MortalEntity>& entry) {
         MortalEntity* entity = entry.Get();
         return entity == nullptr || !entity->IsAlive();

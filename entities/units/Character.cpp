@@ -8,9 +8,10 @@
 namespace Vantu::Entities {
 
 void Character::SetPhysicState(bool enabled) {
-    // Until character movement drives the body, it stays kinematic: a
-    // standing unit must neither fall nor be pushed off its spot, so only
-    // the collider and the detection mode follow the switch.
+    // Nothing moves the body, so it stays kinematic: a standing unit must
+    // neither fall nor be pushed off its spot, so only the collider and the
+    // detection mode follow the switch.
+    // STAND-IN: character movement
     Rigidbody* body = GetComponent<Rigidbody>();
     if (body != nullptr) body->SetCollisionDetectionMode(CollisionDetectionMode::Discrete);
     if (::Collider* collider = GetComponent<::Collider>()) collider->SetEnabled(enabled);
@@ -25,10 +26,10 @@ float Character::GetHitDelay() {
 void Character::Die() {
     MortalEntity::Die();
     SetPhysicState(false);
-    // Provisional: the sinking of a dead character (and the air units' fall)
-    // comes with character physics. Until then a dead character leaves the
-    // field at the end of the frame it died in: the reports of its death
-    // and kill go out first, and its pending hit is cancelled with it.
+    // A dead character neither sinks nor falls: it leaves the field at the
+    // end of the frame it died in; the reports of its death and kill go
+    // out first, and its pending hit is cancelled with it.
+    // STAND-IN: character physics
     // A character that dies while put away (a side cleared after the
     // battle) is where it belongs already.
     if (gameObject()->activeInHierarchy()) StartRoutine(ReturnToPoolAtEndOfFrame());

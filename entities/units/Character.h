@@ -3,10 +3,11 @@
 
 namespace Vantu::Entities {
 
-/// The base of every walking and flying unit. Movement, contacts and the
-/// death animation come with the character's own subsystems; until then a
-/// character stands where it was placed, fights from there, and goes back
-/// to its pool at the end of the frame in which it dies.
+/// The base of every walking and flying unit. Without movement, contacts
+/// and a death animation, a character stands where it was placed, fights
+/// from there, and goes back to its pool at the end of the frame in which
+/// it dies.
+// STAND-IN: character movement
 class Character : public MortalEntity {
 public:
     /// Switches the unit's collider and rigid body on or off.

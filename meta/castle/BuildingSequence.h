@@ -11,8 +11,9 @@ class Transform;
 namespace Vantu::BuildingMeta {
 
 /// The menu scene's castle. Only what the menu screens ask of it is here:
-/// showing and hiding its scenery. The castle building completes it (the
-/// build, decrease and location-change sequences).
+/// showing and hiding its scenery (no build, decrease or location-change
+/// sequences).
+// STAND-IN: castle building
 class BuildingSequence : public Entity {
 public:
     /// The sequence of the loaded menu; null when there is none.

@@ -8,7 +8,8 @@ namespace Vantu::Managers {
 /// save afresh each time.
 class CastlesManager {
 public:
-    /// The managers' bootstrap calls it; the castles need no set-up of their own yet.
+    /// The managers' bootstrap calls it; the castles need no set-up of their own.
+    // STAND-IN: castles
     static void Init() {}
 
     /// The number of castle entries minus 1; with none, castle 0 is begun first.

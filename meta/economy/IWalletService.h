@@ -8,7 +8,8 @@ namespace Vantu {
 
 /// The player's currencies as callers see them (`Services::Wallet()`).
 /// Only what the advertisement modules and the currency counters use is
-/// declared yet; the economy brings the rest (animated rewards, flows).
+/// declared (no animated rewards, no flows).
+// STAND-IN: economy
 class IWalletService {
 public:
     virtual ~IWalletService() = default;

@@ -152,7 +152,8 @@ void InventoryManager::UpdateDeckPowers() {
         if (type == MortalEntityType::None || !IsUnitUnlocked(type)) continue;
         user += PowerRatingAt(type, GetUnitCurrentUpgradeLevel(type));
     }
-    // The bot's card levels are refreshed by the adaptive difficulty before this, once it exists.
+    // Nothing refreshes the bot's card levels before this (the adaptive difficulty would).
+    // STAND-IN: adaptive difficulty
     int bot = 0;
     for (MortalEntityType type : BotsManager::PredictSmartBotCards()) {
         if (type == MortalEntityType::None) continue;

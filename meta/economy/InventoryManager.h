@@ -10,7 +10,8 @@ namespace Vantu::Managers {
 /// record, whether it is unlocked and available, its level and the level a
 /// locked card starts at, the deck and hand, and the deck powers. Static; the
 /// records live in InventoryStorage. The hand is filled card by card
-/// (SelectCard) until the menu's inventory brings the full rebuild.
+/// (SelectCard), never rebuilt whole.
+// STAND-IN: menu inventory
 class InventoryManager {
 public:
     /// The unit's card record (a MiniBread reads Bread's). A missing record is
@@ -60,8 +61,8 @@ public:
     static int GetBotDeckPower();
     static void SetDeckPowers(int userDeckPower, int botDeckPower);
 
-    /// The castle parts built so far, which the castle building answers once
-    /// it exists; 0 until then (tests set it).
+    /// The castle parts built so far: 0 unless a test sets it.
+    // STAND-IN: castle building
     static void SetCurrentCastleBuildingIndex(int index);
 };
 

@@ -6,8 +6,8 @@ namespace Vantu::Managers {
 /// The PvP tickets: how many a player may hold and when the next one comes
 /// back. Static; the count lives in the wallet, the reload stamp in the game
 /// record, both in seconds of the game clock. Only what the ticket counter
-/// reads is here yet; the once-a-second refill and the match start come with
-/// the PvP flow.
+/// reads is here (no once-a-second refill, no match start).
+// STAND-IN: PvP flow
 class PvPManager {
 public:
     /// The managers' bootstrap calls it at every game start: a save that has

@@ -86,8 +86,8 @@ int WalletService::GetWallet(WalletType walletType, bool globalWalletCount) {
 
 void WalletService::AddWallet(WalletType walletType, CurrencyFlowReason flowReason, CurrencyFlowPlace flowPlace,
                               int count, bool silent) {
-    // The leaderboard report of stars, the counters and the currency-flow
-    // report join when the economy brings them.
+    // No leaderboard report of stars, counters or currency-flow report.
+    // STAND-IN: economy
     (void)flowReason;
     (void)flowPlace;
     int* stored = StoredAmount(walletType);

@@ -8,8 +8,9 @@
 namespace Vantu {
 
 /// The services scene's wallet: the player's currencies as the save records
-/// hold them, and the rewards earned in the current level. Counters, animated
-/// rewards and currency-flow reports come with the economy.
+/// hold them, and the rewards earned in the current level (no counters,
+/// animated rewards or currency-flow reports).
+// STAND-IN: economy
 class WalletService : public Behaviour, public IWalletService {
 public:
     /// The service once created; null before.

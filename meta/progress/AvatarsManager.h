@@ -8,8 +8,9 @@ namespace Vantu::Managers {
 
 /// The player's avatars: which are unlocked and which are new. Static; the
 /// shown/preview flags live in AvatarsStorage, the avatars in AvatarsConfig.
-/// Only what the avatar badge of the menu reads is here yet; the profile,
-/// the offer and the opponents' avatars come with the rest of the avatars.
+/// Only what the avatar badge of the menu reads is here (no profile, offer
+/// or opponents' avatars).
+// STAND-IN: avatars
 class AvatarsManager {
 public:
     /// Some user avatar is unlocked, its preview has been shown and it has
@@ -28,8 +29,8 @@ public:
     /// `IsAvatarAvailableAtLevel` at the player's current level.
     static bool IsAvatarAvailable(const PlayerAvatarInfo& avatar);
 
-    /// The castle parts built so far, which the castle building answers once
-    /// it exists; 0 until then (tests set it).
+    /// The castle parts built so far: 0 unless a test sets it.
+    // STAND-IN: castle building
     static void SetCurrentCastleBuildingIndex(int index);
 };
 

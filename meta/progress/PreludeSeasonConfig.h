@@ -1,6 +1,7 @@
 #pragma once
-// The season's tuning. Only the level from which the season shows is here
-// yet; the season brings its chapters and missions' metadata with it.
+// The season's tuning: the level from which the season shows (no chapters,
+// no missions' metadata).
+// STAND-IN: prelude season
 
 #include "core/config/Config.h"
 #include <engine/serialization/FieldMacros.h>

@@ -6,10 +6,10 @@
 
 namespace Vantu::PreludeSeason {
 
-/// The season's static manager, as far as the menu asks. The season
-/// completes it (chapters from the config, saves, enabling missions); until
-/// then the active chapter is whatever SetCurrentChapterMissions gave it,
-/// empty at start.
+/// The season's static manager, as far as the menu asks: without chapters
+/// from the config, saves or enabling missions, the active chapter is
+/// whatever SetCurrentChapterMissions gave it, empty at start.
+// STAND-IN: prelude season
 class PreludeSeasonManager {
 public:
     /// The first `count` missions of the active chapter that are not yet

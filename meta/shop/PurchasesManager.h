@@ -2,8 +2,9 @@
 
 namespace Vantu::Managers {
 
-/// The store's side of the meta game. Until the store exists, `Initialize`
-/// and `RestorePurchases` only record that they were asked for.
+/// The store's side of the meta game. `Initialize` and `RestorePurchases`
+/// only record that they were asked for.
+// STAND-IN: store
 class PurchasesManager {
 public:
     /// Starts the store's delayed initialisation and returns at once.

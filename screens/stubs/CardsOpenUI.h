@@ -3,7 +3,8 @@
 
 namespace Vantu::UI {
 
-/// Placeholder for the popup that plays the card-opening animation.
+/// The popup that plays the card-opening animation.
+// STAND-IN: cards popups
 class CardsOpenUI : public PopupUI {};
 
 }  // namespace Vantu::UI

@@ -3,7 +3,8 @@
 
 namespace Vantu::UI {
 
-/// Placeholder for the popup that hands out reward cards.
+/// The popup that hands out reward cards.
+// STAND-IN: cards popups
 class CardsRewardUI : public PopupUI {};
 
 }  // namespace Vantu::UI

@@ -3,7 +3,8 @@
 
 namespace Vantu::UI {
 
-/// Placeholder for the screen that shows the loot of a captured castle.
+/// The screen that shows the loot of a captured castle.
+// STAND-IN: castle looting
 class CastleLootingUI : public ScreenUI {};
 
 }  // namespace Vantu::UI

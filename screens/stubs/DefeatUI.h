@@ -3,7 +3,8 @@
 
 namespace Vantu::UI {
 
-/// Placeholder for the defeat screen shown after a lost battle.
+/// The defeat screen shown after a lost battle.
+// STAND-IN: battle flow
 class DefeatUI : public ScreenUI {};
 
 }  // namespace Vantu::UI

@@ -3,7 +3,8 @@
 
 namespace Vantu::UI {
 
-/// Placeholder for the battle screen; the battle flow completes it.
+/// The battle screen.
+// STAND-IN: battle flow
 class GameUI : public ScreenUI {};
 
 }  // namespace Vantu::UI

@@ -3,7 +3,8 @@
 
 namespace Vantu::UI {
 
-/// Placeholder for the match-making popup that finds the opponent.
+/// The match-making popup that finds the opponent.
+// STAND-IN: battle flow
 class MatchMakingUI : public PopupUI {};
 
 }  // namespace Vantu::UI

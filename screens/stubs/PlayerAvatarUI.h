@@ -3,7 +3,8 @@
 
 namespace Vantu::UI {
 
-/// Placeholder for the popup of the player's avatar and name.
+/// The popup of the player's avatar and name.
+// STAND-IN: avatars
 class PlayerAvatarUI : public PopupUI {};
 
 }  // namespace Vantu::UI

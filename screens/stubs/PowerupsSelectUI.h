@@ -3,7 +3,8 @@
 
 namespace Vantu::UI {
 
-/// Placeholder for the popup in which the player picks a powerup during a battle.
+/// The popup in which the player picks a powerup during a battle.
+// STAND-IN: powerups
 class PowerupsSelectUI : public PopupUI {};
 
 }  // namespace Vantu::UI

@@ -3,8 +3,9 @@
 
 namespace Vantu::UI {
 
-/// Placeholder for the pre-battle information popup; whether it is shown
+/// The pre-battle information popup; whether it is shown
 /// is the panel's own IsShowed.
+// STAND-IN: battle flow
 class PreBattleInfoUI : public PopupUI {};
 
 }  // namespace Vantu::UI

@@ -3,7 +3,8 @@
 
 namespace Vantu::UI {
 
-/// Placeholder for the popup that previews a unit's card.
+/// The popup that previews a unit's card.
+// STAND-IN: cards popups
 class UnitPreviewUI : public PopupUI {};
 
 }  // namespace Vantu::UI

@@ -3,7 +3,8 @@
 
 namespace Vantu::UI {
 
-/// Placeholder for the popup that guides the player to upgrade the deck.
+/// The popup that guides the player to upgrade the deck.
+// STAND-IN: cards popups
 class UpgradeDeckGuideUI : public PopupUI {};
 
 }  // namespace Vantu::UI

@@ -3,7 +3,8 @@
 
 namespace Vantu::UI {
 
-/// Placeholder for the victory screen shown after a won battle.
+/// The victory screen shown after a won battle.
+// STAND-IN: battle flow
 class VictoryUI : public ScreenUI {};
 
 }  // namespace Vantu::UI

@@ -241,7 +241,8 @@ ITransitionController* UIController::Transition() { return _transition.Get(); }
 
 ::Canvas* UIController::Canvas() { return _canvas.Get(); }
 
-// The engine has no cameras yet; the UI draws in screen space without one.
+// The UI draws in screen space without a camera.
+// STAND-IN: cameras
 ::Camera* UIController::Camera() { return nullptr; }
 
 ScreenUI* UIController::FiledScreen(std::type_index type) { return S().screens.Find(type); }

@@ -8,10 +8,10 @@
 
 namespace Vantu::SmartBot {
 
-/// The tuning of the adaptive opponent. Holds what other modules read
-/// already: the defaults of the remote difficulty and effectiveness records
-/// and the units the bot plays by their own rules; the matchup table and the
-/// difficulty levels come with the adaptive bot.
+/// The tuning of the adaptive opponent: the defaults of the remote
+/// difficulty and effectiveness records and the units the bot plays by
+/// their own rules (no matchup table, no difficulty levels).
+// STAND-IN: adaptive bot
 class SmartBotConfig : public Configs::Config {
 public:
     SmartBotDifficulty BotDifficulty;

@@ -39,7 +39,8 @@ public:
         BattleDifficulty = 1,
         EnergySplitSettings = 2,
     };
-    /// No text or switch values are sent yet.
+    /// No text or switch values are sent.
+    // STAND-IN: remote values
     enum class RemoteStringValue : int {};
     enum class RemoteBoolValue : int {};
 

@@ -175,7 +175,8 @@ void PoolService::DestroyManualPools() {
 }
 
 std::vector<std::type_index> PoolService::BattleUnitClasses() const {
-    // The player's deck and the bots' predicted cards feed this once they exist.
+    // Nothing feeds the player's deck or the bots' predicted cards in here.
+    // STAND-IN: battle flow
     return {};
 }
 

@@ -24,7 +24,8 @@ void PhoneStorageService::OnDestroy() {
     if (g_instance == this) g_instance = nullptr;
 }
 
-// Listens to game starts with nothing to do yet.
+// Listens to game starts with nothing to do.
+// STAND-IN: phone storage service
 void PhoneStorageService::GameStarted(bool) {}
 
 }  // namespace Vantu

@@ -19,9 +19,6 @@ TEST_F(GameCamerasTest, TheRigIsCurrentOnlyWhileItExists) {
     auto* rig = first->AddComponent<GameCameras>();
     EXPECT_EQ(GameCameras::Current(), rig);
 
-    GameCameras::Current()->ImpactShake(GameCameras::ShakePower::Hight, true);
-    EXPECT_EQ(rig->lastShakePower(), GameCameras::ShakePower::Hight);
-
     // A newer rig stays current when the older one goes.
     auto* next = GameObject::Create("NextCameras")->AddComponent<GameCameras>();
     Object::Destroy(first);
@@ -31,6 +28,14 @@ TEST_F(GameCamerasTest, TheRigIsCurrentOnlyWhileItExists) {
     Object::Destroy(next->gameObject());
     World::Step();
     EXPECT_EQ(GameCameras::Current(), nullptr);
+}
+
+TEST_F(GameCamerasTest, StandInRecordsTheShakesAskedFor) {
+    auto* rig = GameObject::Create("Cameras")->AddComponent<GameCameras>();
+    const int before = rig->shakeCount();
+    GameCameras::Current()->ImpactShake(GameCameras::ShakePower::Hight, true);
+    EXPECT_EQ(rig->lastShakePower(), GameCameras::ShakePower::Hight);
+    EXPECT_EQ(rig->shakeCount(), before + 1);
 }
 
 }  // namespace
