@@ -1,14 +1,15 @@
 #pragma once
+#include "core/util/EnumNames.h"
 #include <utility>
 
 #include <engine/serialization/FieldVisitor.h>
 
 namespace Vantu::SmartBot {
 
-enum class DifficultyChangeType : int {
-    Increase = 0,
-    Decrease = 1,
-};
+#define VANTU_SMART_BOT_DIFFICULTY_CHANGE_TYPE_MEMBERS(X) \
+    X(Increase, 0)                                        \
+    X(Decrease, 1)
+enum class DifficultyChangeType : int { VANTU_SMART_BOT_DIFFICULTY_CHANGE_TYPE_MEMBERS(VANTU_ENUM_MEMBER) };
 
 /// One step of the adaptive bot's in-battle difficulty schedule: after a
 /// random delay in [DelayMinInS, DelayMaxInS] the difficulty changes one way
@@ -36,8 +37,7 @@ struct BattleSpeedVariant {
 }  // namespace Vantu::SmartBot
 
 template <> struct EnumNames<Vantu::SmartBot::DifficultyChangeType> {
-    static constexpr std::pair<Vantu::SmartBot::DifficultyChangeType, const char*> entries[] = {
-        {Vantu::SmartBot::DifficultyChangeType::Increase, "Increase"},
-        {Vantu::SmartBot::DifficultyChangeType::Decrease, "Decrease"},
-    };
+    static constexpr auto entries =
+        VANTU_ENUM_NAME_TABLE(Vantu::SmartBot::DifficultyChangeType, VANTU_SMART_BOT_DIFFICULTY_CHANGE_TYPE_MEMBERS);
 };
+#undef VANTU_SMART_BOT_DIFFICULTY_CHANGE_TYPE_MEMBERS

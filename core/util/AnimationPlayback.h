@@ -1,4 +1,5 @@
 #pragma once
+#include "core/util/EnumNames.h"
 #include <engine/core/Behaviour.h>
 #include <engine/core/Ref.h>
 #include <engine/serialization/FieldMacros.h>
@@ -17,7 +18,11 @@ class Animation;
 /// the animation is sampled once per step.
 class AnimationPlayback : public Behaviour {
 public:
-    enum class UpdateType { Default = 0, Unscaled = 1, Fixed = 2 };
+    #define VANTU_ANIMATION_PLAYBACK_UPDATE_TYPE_MEMBERS(X) \
+        X(Default, 0)                                       \
+        X(Unscaled, 1)                                      \
+        X(Fixed, 2)
+    enum class UpdateType { VANTU_ANIMATION_PLAYBACK_UPDATE_TYPE_MEMBERS(VANTU_ENUM_MEMBER) };
 
     void Play();
     void Stop();
@@ -49,8 +54,7 @@ private:
 };
 
 template <> struct EnumNames<AnimationPlayback::UpdateType> {
-    static constexpr std::pair<AnimationPlayback::UpdateType, const char*> entries[] = {
-        {AnimationPlayback::UpdateType::Default, "Default"},
-        {AnimationPlayback::UpdateType::Unscaled, "Unscaled"},
-        {AnimationPlayback::UpdateType::Fixed, "Fixed"}};
+    static constexpr auto entries =
+        VANTU_ENUM_NAME_TABLE(AnimationPlayback::UpdateType, VANTU_ANIMATION_PLAYBACK_UPDATE_TYPE_MEMBERS);
 };
+#undef VANTU_ANIMATION_PLAYBACK_UPDATE_TYPE_MEMBERS

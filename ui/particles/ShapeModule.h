@@ -1,4 +1,5 @@
 #pragma once
+#include "core/util/EnumNames.h"
 #include <engine/math/Vector2.h>
 #include <engine/serialization/FieldVisitor.h>
 
@@ -8,21 +9,18 @@
 
 namespace Vantu::VFX {
 
-enum class ShapeType {
-    Edge = 0,
-    Circle = 1,
-    Box = 2,
-};
+#define VANTU_VFX_SHAPE_TYPE_MEMBERS(X) \
+    X(Edge, 0)                          \
+    X(Circle, 1)                        \
+    X(Box, 2)
+enum class ShapeType { VANTU_VFX_SHAPE_TYPE_MEMBERS(VANTU_ENUM_MEMBER) };
 
 }  // namespace Vantu::VFX
 
 template <> struct EnumNames<Vantu::VFX::ShapeType> {
-    static constexpr std::pair<Vantu::VFX::ShapeType, const char*> entries[] = {
-        {Vantu::VFX::ShapeType::Edge, "Edge"},
-        {Vantu::VFX::ShapeType::Circle, "Circle"},
-        {Vantu::VFX::ShapeType::Box, "Box"},
-    };
+    static constexpr auto entries = VANTU_ENUM_NAME_TABLE(Vantu::VFX::ShapeType, VANTU_VFX_SHAPE_TYPE_MEMBERS);
 };
+#undef VANTU_VFX_SHAPE_TYPE_MEMBERS
 
 namespace Vantu::VFX {
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/util/EnumNames.h"
 #include <engine/core/Ref.h>
 #include <engine/serialization/FieldVisitor.h>
 
@@ -9,19 +10,18 @@
 
 namespace Vantu::VFX {
 
-enum class SubEmitterTrigger {
-    Birth = 0,
-    Death = 1,
-};
+#define VANTU_VFX_SUB_EMITTER_TRIGGER_MEMBERS(X) \
+    X(Birth, 0)                                  \
+    X(Death, 1)
+enum class SubEmitterTrigger { VANTU_VFX_SUB_EMITTER_TRIGGER_MEMBERS(VANTU_ENUM_MEMBER) };
 
 }  // namespace Vantu::VFX
 
 template <> struct EnumNames<Vantu::VFX::SubEmitterTrigger> {
-    static constexpr std::pair<Vantu::VFX::SubEmitterTrigger, const char*> entries[] = {
-        {Vantu::VFX::SubEmitterTrigger::Birth, "Birth"},
-        {Vantu::VFX::SubEmitterTrigger::Death, "Death"},
-    };
+    static constexpr auto entries =
+        VANTU_ENUM_NAME_TABLE(Vantu::VFX::SubEmitterTrigger, VANTU_VFX_SUB_EMITTER_TRIGGER_MEMBERS);
 };
+#undef VANTU_VFX_SUB_EMITTER_TRIGGER_MEMBERS
 
 namespace Vantu::VFX {
 

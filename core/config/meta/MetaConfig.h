@@ -4,6 +4,7 @@
 // of a level's result. The coins a level pays come from the current
 // castle's record in CastlesConfig.
 
+#include "core/util/EnumNames.h"
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,10 +20,10 @@ public:
     /// When a unit, spell or avatar unlocks: at castle or at level
     /// `UnlockBase` + `UnlockIndex` of the chosen progression.
     struct UnlockVariant {
-        enum class ProgressionType : int {
-            ByCastlesProgression = 0,
-            ByLevelsProgression = 1,
-        };
+        #define VANTU_UNLOCK_PROGRESSION_TYPE_MEMBERS(X) \
+            X(ByCastlesProgression, 0)                   \
+            X(ByLevelsProgression, 1)
+        enum class ProgressionType : int { VANTU_UNLOCK_PROGRESSION_TYPE_MEMBERS(VANTU_ENUM_MEMBER) };
         ProgressionType ProgressionVariant = ProgressionType::ByCastlesProgression;
         int UnlockIndex = 0;
         int UnlockBase = 0;
@@ -127,8 +128,7 @@ public:
 };
 
 template <> struct EnumNames<MetaConfig::UnlockVariant::ProgressionType> {
-    static constexpr std::pair<MetaConfig::UnlockVariant::ProgressionType, const char*> entries[] = {
-        {MetaConfig::UnlockVariant::ProgressionType::ByCastlesProgression, "ByCastlesProgression"},
-        {MetaConfig::UnlockVariant::ProgressionType::ByLevelsProgression, "ByLevelsProgression"},
-    };
+    static constexpr auto entries =
+        VANTU_ENUM_NAME_TABLE(MetaConfig::UnlockVariant::ProgressionType, VANTU_UNLOCK_PROGRESSION_TYPE_MEMBERS);
 };
+#undef VANTU_UNLOCK_PROGRESSION_TYPE_MEMBERS

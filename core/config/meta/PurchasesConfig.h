@@ -5,6 +5,7 @@
 // ids in the store are PurchasesIdPrefix followed by each record's id.
 // Prices are texts as the store shows them; sprites are names.
 
+#include "core/util/EnumNames.h"
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -21,9 +22,20 @@ class PurchasesConfig : public Vantu::Configs::Config {
 public:
     static constexpr const char* PurchasesIdPrefix = "fenwa.";
 
-    enum class CostType : int { IAP = 0, Coins = 1, Ads = 2, Gems = 3 };
-    enum class PurchaseType : int { Consumable = 0, NonConsumable = 1, Subscription = 2 };
-    enum class SubscriptionType : int { VIP = 0 };
+    #define VANTU_PURCHASES_CONFIG_COST_TYPE_MEMBERS(X) \
+        X(IAP, 0)                                       \
+        X(Coins, 1)                                     \
+        X(Ads, 2)                                       \
+        X(Gems, 3)
+    enum class CostType : int { VANTU_PURCHASES_CONFIG_COST_TYPE_MEMBERS(VANTU_ENUM_MEMBER) };
+    #define VANTU_PURCHASES_CONFIG_PURCHASE_TYPE_MEMBERS(X) \
+        X(Consumable, 0)                                    \
+        X(NonConsumable, 1)                                 \
+        X(Subscription, 2)
+    enum class PurchaseType : int { VANTU_PURCHASES_CONFIG_PURCHASE_TYPE_MEMBERS(VANTU_ENUM_MEMBER) };
+    #define VANTU_PURCHASES_CONFIG_SUBSCRIPTION_TYPE_MEMBERS(X) \
+        X(VIP, 0)
+    enum class SubscriptionType : int { VANTU_PURCHASES_CONFIG_SUBSCRIPTION_TYPE_MEMBERS(VANTU_ENUM_MEMBER) };
 
     struct PurchasesDataReward {
         Vantu::RewardType RewardType = Vantu::RewardType::None;
@@ -215,22 +227,17 @@ public:
 };
 
 template <> struct EnumNames<PurchasesConfig::CostType> {
-    static constexpr std::pair<PurchasesConfig::CostType, const char*> entries[] = {
-        {PurchasesConfig::CostType::IAP, "IAP"},
-        {PurchasesConfig::CostType::Coins, "Coins"},
-        {PurchasesConfig::CostType::Ads, "Ads"},
-        {PurchasesConfig::CostType::Gems, "Gems"},
-    };
+    static constexpr auto entries =
+        VANTU_ENUM_NAME_TABLE(PurchasesConfig::CostType, VANTU_PURCHASES_CONFIG_COST_TYPE_MEMBERS);
 };
+#undef VANTU_PURCHASES_CONFIG_COST_TYPE_MEMBERS
 template <> struct EnumNames<PurchasesConfig::PurchaseType> {
-    static constexpr std::pair<PurchasesConfig::PurchaseType, const char*> entries[] = {
-        {PurchasesConfig::PurchaseType::Consumable, "Consumable"},
-        {PurchasesConfig::PurchaseType::NonConsumable, "NonConsumable"},
-        {PurchasesConfig::PurchaseType::Subscription, "Subscription"},
-    };
+    static constexpr auto entries =
+        VANTU_ENUM_NAME_TABLE(PurchasesConfig::PurchaseType, VANTU_PURCHASES_CONFIG_PURCHASE_TYPE_MEMBERS);
 };
+#undef VANTU_PURCHASES_CONFIG_PURCHASE_TYPE_MEMBERS
 template <> struct EnumNames<PurchasesConfig::SubscriptionType> {
-    static constexpr std::pair<PurchasesConfig::SubscriptionType, const char*> entries[] = {
-        {PurchasesConfig::SubscriptionType::VIP, "VIP"},
-    };
+    static constexpr auto entries =
+        VANTU_ENUM_NAME_TABLE(PurchasesConfig::SubscriptionType, VANTU_PURCHASES_CONFIG_SUBSCRIPTION_TYPE_MEMBERS);
 };
+#undef VANTU_PURCHASES_CONFIG_SUBSCRIPTION_TYPE_MEMBERS

@@ -6,12 +6,11 @@
 #include <engine/core/GameObject.h>
 #include <engine/serialization/FieldVisitor.h>
 
-template <>
-struct EnumNames<Vantu::UI::ObjectSwitcherByGold::CompareType> {
-    using CompareType = Vantu::UI::ObjectSwitcherByGold::CompareType;
-    static constexpr std::pair<CompareType, const char*> entries[] = {
-        {CompareType::None, "None"}, {CompareType::BiggerThen, "BiggerThen"}, {CompareType::SmallerThen, "SmallerThen"}};
+template <> struct EnumNames<Vantu::UI::ObjectSwitcherByGold::CompareType> {
+    static constexpr auto entries =
+        VANTU_ENUM_NAME_TABLE(Vantu::UI::ObjectSwitcherByGold::CompareType, VANTU_GOLD_COMPARE_TYPE_MEMBERS);
 };
+#undef VANTU_GOLD_COMPARE_TYPE_MEMBERS
 
 namespace Vantu::UI {
 

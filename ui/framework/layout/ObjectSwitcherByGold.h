@@ -1,4 +1,5 @@
 #pragma once
+#include "core/util/EnumNames.h"
 #include "ui/framework/panels/BaseUI.h"
 
 #include <engine/core/Ref.h>
@@ -12,7 +13,11 @@ namespace Vantu::UI {
 /// coins with a threshold (strictly fewer, strictly more, or not at all).
 class ObjectSwitcherByGold : public BaseUI {
 public:
-    enum class CompareType { None = 0, BiggerThen = 1, SmallerThen = 2 };
+    #define VANTU_GOLD_COMPARE_TYPE_MEMBERS(X) \
+        X(None, 0)                             \
+        X(BiggerThen, 1)                       \
+        X(SmallerThen, 2)
+    enum class CompareType { VANTU_GOLD_COMPARE_TYPE_MEMBERS(VANTU_ENUM_MEMBER) };
 
     /// Applied on the next enable.
     void SetTargetCount(int targetCount) { _targetCount = targetCount; }

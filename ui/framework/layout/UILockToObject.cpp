@@ -4,12 +4,11 @@
 #include <engine/ui/Canvas.h>
 #include <engine/ui/RectTransform.h>
 
-template <>
-struct EnumNames<Vantu::UI::UILockToObject::Anchor> {
-    using Anchor = Vantu::UI::UILockToObject::Anchor;
-    static constexpr std::pair<Anchor, const char*> entries[] = {
-        {Anchor::Top, "Top"}, {Anchor::Bottom, "Bottom"}, {Anchor::Left, "Left"}, {Anchor::Right, "Right"}};
+template <> struct EnumNames<Vantu::UI::UILockToObject::Anchor> {
+    static constexpr auto entries =
+        VANTU_ENUM_NAME_TABLE(Vantu::UI::UILockToObject::Anchor, VANTU_UI_LOCK_TO_OBJECT_ANCHOR_MEMBERS);
 };
+#undef VANTU_UI_LOCK_TO_OBJECT_ANCHOR_MEMBERS
 
 namespace Vantu::UI {
 namespace {

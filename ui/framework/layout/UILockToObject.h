@@ -1,4 +1,5 @@
 #pragma once
+#include "core/util/EnumNames.h"
 #include <engine/core/Behaviour.h>
 #include <engine/core/Ref.h>
 #include <engine/math/Vector2.h>
@@ -17,7 +18,12 @@ namespace Vantu::UI {
 /// needs a canvas above it, found on enable.
 class UILockToObject : public Behaviour {
 public:
-    enum class Anchor { Top = 0, Bottom = 1, Left = 2, Right = 3 };
+    #define VANTU_UI_LOCK_TO_OBJECT_ANCHOR_MEMBERS(X) \
+        X(Top, 0)                                     \
+        X(Bottom, 1)                                  \
+        X(Left, 2)                                    \
+        X(Right, 3)
+    enum class Anchor { VANTU_UI_LOCK_TO_OBJECT_ANCHOR_MEMBERS(VANTU_ENUM_MEMBER) };
 
     Anchor TargetAnchor = Anchor::Top;
 
