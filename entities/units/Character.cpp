@@ -29,7 +29,7 @@ void Character::Die() {
     // A dead character neither sinks nor falls: it leaves the field at the
     // end of the frame it died in; the reports of its death and kill go
     // out first, and its pending hit is cancelled with it.
-    // STAND-IN: character physics
+    // STAND-IN: character movement
     // A character that dies while put away (a side cleared after the
     // battle) is where it belongs already.
     if (gameObject()->activeInHierarchy()) StartRoutine(ReturnToPoolAtEndOfFrame());
