@@ -1,11 +1,12 @@
 #include "app/EntryPoints.h"
 
+#include "app/Bootstrap.h"
 #include "battle/bots/BotsTypes.h"
 #include "core/app/CoreAppTypes.h"
-#include "core/app/ManagersController.h"
-#include "core/app/RuntimeInit.h"
-#include "core/config/battle/BattleConfigTypes.h"
-#include "core/config/meta/MetaConfigTypes.h"
+#include "app/ManagersController.h"
+#include "app/RuntimeInit.h"
+#include "battle/config/BattleConfigTypes.h"
+#include "meta/config/MetaConfigTypes.h"
 #include "core/config/remote/RemoteTypes.h"
 #include "core/config/remote/RemoteVersionConfigs.h"
 #include "core/events/EventsService.h"
@@ -27,6 +28,7 @@
 #include "entities/mortal/MortalEntityTypes.h"
 #include "entities/units/UnitsStatsTypes.h"
 #include "meta/MetaComponentTypes.h"
+#include "screens/ScreenTypes.h"
 #include "ui/UITypes.h"
 
 #include <engine/sdk/IPublisherSdk.h>
@@ -61,6 +63,7 @@ EntryPointLists GameEntryPoints() {
 void RegisterGameTypes() {
     RegisterEngineTypes();
     RegisterCoreTypes();
+    TypeRegistry::RegisterComponent<Bootstrap>("Bootstrap");
     RegisterEventsTypes();
     RegisterUIServiceTypes();
     RegisterStorageTypes();
@@ -76,6 +79,7 @@ void RegisterGameTypes() {
     Entities::RegisterMortalEntityTypes();
     Entities::RegisterEffectTypes();
     UI::RegisterUITypes();
+    UI::RegisterScreenTypes();
     RegisterInputTypes();
     RegisterMetaComponentTypes();
     RegisterAudioServiceTypes();

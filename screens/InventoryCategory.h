@@ -1,5 +1,5 @@
 #pragma once
-#include "entities/EntityTypes.h"
+#include "core/types/EntityTypes.h"
 #include "ui/framework/panels/BaseUI.h"
 
 #include <engine/core/Ref.h>

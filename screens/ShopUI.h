@@ -7,6 +7,7 @@ namespace Vantu::UI {
 /// screens complete it; until the shop exists there are no daily offers.
 class ShopUI : public ScreenUI {
 public:
+    PanelKind Kind() const override { return PanelKind::Shop; }
     /// Whether a daily offer waits unpurchased (the menu's shop badge).
     static bool HasDailyNotify() { return false; }
     /// Scrolls to the daily offers once the screen has shown; nothing while

@@ -1,6 +1,6 @@
 #pragma once
-#include "battle/bots/SmartBotDifficultySteps.h"
-#include "entities/EntityTypes.h"
+#include "core/types/SmartBotDifficultySteps.h"
+#include "core/types/EntityTypes.h"
 
 #include <map>
 

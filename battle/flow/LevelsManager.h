@@ -1,5 +1,5 @@
 #pragma once
-#include "battle/BattleTypes.h"
+#include "core/types/BattleTypes.h"
 
 namespace Vantu::Managers {
 

@@ -2,7 +2,7 @@
 
 #include "battle/drawing/DrawEnergyManager.h"
 #include "core/config/Configs.h"
-#include "core/config/meta/TiersConfig.h"
+#include "meta/config/TiersConfig.h"
 
 #include <engine/serialization/JsonRecord.h>
 

@@ -2,9 +2,9 @@
 
 #include "battle/bots/DifficultyManager.h"
 #include "core/config/Configs.h"
-#include "core/config/battle/DifficultyConfig.h"
+#include "battle/config/DifficultyConfig.h"
 #include "core/config/remote/RemoteService.h"
-#include "core/config/remote/RemoteStatsConfig.h"
+#include "entities/units/RemoteStatsConfig.h"
 #include "core/events/ServicesEvents.h"
 #include "core/storage/Storages.h"
 #include "entities/units/MortalEntityExtensions.h"

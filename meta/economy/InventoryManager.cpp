@@ -1,9 +1,9 @@
 #include "meta/economy/InventoryManager.h"
 
-#include "battle/flow/IGameService.h"
+#include "core/app/IGameService.h"
 #include "core/app/Services.h"
 #include "core/config/Configs.h"
-#include "core/config/meta/MetaConfig.h"
+#include "meta/config/MetaConfig.h"
 #include "core/events/GameEvents.h"
 #include "core/storage/GameStorage.h"
 #include "battle/bots/BotsManager.h"

@@ -5,7 +5,7 @@
 #include "core/events/ServicesEvents.h"
 #include "core/storage/MissionsStorage.h"
 #include "core/storage/Storages.h"
-#include "meta/economy/IWalletService.h"
+#include "core/app/IWalletService.h"
 
 #include <engine/core/Delegate.h>
 

@@ -2,7 +2,7 @@
 
 #include "core/app/TimesManager.h"
 #include "core/config/Configs.h"
-#include "core/config/battle/PvpConfig.h"
+#include "battle/config/PvpConfig.h"
 #include "core/events/ServicesEvents.h"
 #include "core/storage/GameStorage.h"
 #include "core/storage/Storages.h"

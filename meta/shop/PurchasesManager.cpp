@@ -2,7 +2,7 @@
 
 #include "core/app/TimesManager.h"
 #include "core/config/Configs.h"
-#include "core/config/meta/PurchasesConfig.h"
+#include "meta/config/PurchasesConfig.h"
 #include "core/storage/ShopStorage.h"
 #include "core/util/Debug.h"
 

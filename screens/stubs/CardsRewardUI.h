@@ -4,6 +4,9 @@
 namespace Vantu::UI {
 
 /// Placeholder for the popup that hands out reward cards.
-class CardsRewardUI : public PopupUI {};
+class CardsRewardUI : public PopupUI {
+public:
+    PanelKind Kind() const override { return PanelKind::CardsReward; }
+};
 
 }  // namespace Vantu::UI

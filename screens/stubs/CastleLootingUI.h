@@ -4,6 +4,9 @@
 namespace Vantu::UI {
 
 /// Placeholder for the screen that shows the loot of a captured castle.
-class CastleLootingUI : public ScreenUI {};
+class CastleLootingUI : public ScreenUI {
+public:
+    PanelKind Kind() const override { return PanelKind::CastleLooting; }
+};
 
 }  // namespace Vantu::UI

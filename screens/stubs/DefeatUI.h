@@ -4,6 +4,9 @@
 namespace Vantu::UI {
 
 /// Placeholder for the defeat screen shown after a lost battle.
-class DefeatUI : public ScreenUI {};
+class DefeatUI : public ScreenUI {
+public:
+    PanelKind Kind() const override { return PanelKind::Defeat; }
+};
 
 }  // namespace Vantu::UI

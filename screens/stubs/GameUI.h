@@ -4,6 +4,9 @@
 namespace Vantu::UI {
 
 /// Placeholder for the battle screen; the battle flow completes it.
-class GameUI : public ScreenUI {};
+class GameUI : public ScreenUI {
+public:
+    PanelKind Kind() const override { return PanelKind::Game; }
+};
 
 }  // namespace Vantu::UI

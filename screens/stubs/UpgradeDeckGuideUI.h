@@ -4,6 +4,9 @@
 namespace Vantu::UI {
 
 /// Placeholder for the popup that guides the player to upgrade the deck.
-class UpgradeDeckGuideUI : public PopupUI {};
+class UpgradeDeckGuideUI : public PopupUI {
+public:
+    PanelKind Kind() const override { return PanelKind::UpgradeDeckGuide; }
+};
 
 }  // namespace Vantu::UI

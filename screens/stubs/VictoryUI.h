@@ -4,6 +4,9 @@
 namespace Vantu::UI {
 
 /// Placeholder for the victory screen shown after a won battle.
-class VictoryUI : public ScreenUI {};
+class VictoryUI : public ScreenUI {
+public:
+    PanelKind Kind() const override { return PanelKind::Victory; }
+};
 
 }  // namespace Vantu::UI

@@ -1,7 +1,7 @@
 #include "ui/framework/UIController.h"
 
 #include "core/config/Configs.h"
-#include "core/config/meta/UIConfig.h"
+#include "meta/config/UIConfig.h"
 #include "core/events/GameEvents.h"
 #include "core/events/ServicesEvents.h"
 #include "core/util/Debug.h"

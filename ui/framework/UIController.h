@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/framework/IUIController.h"
+#include "core/services/ui/IUIController.h"
 
 #include <engine/core/Behaviour.h>
 #include <engine/core/Ref.h>

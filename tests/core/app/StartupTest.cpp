@@ -1,7 +1,7 @@
 #include "app/EntryPoints.h"
 #include "core/app/EngineConstants.h"
 #include "core/app/ISceneService.h"
-#include "core/app/ManagersController.h"
+#include "app/ManagersController.h"
 #include "core/app/SceneService.h"
 #include "core/app/Services.h"
 #include "core/config/remote/RemoteService.h"
@@ -10,7 +10,7 @@
 #include "core/services/pools/PoolService.h"
 #include "core/util/Debug.h"
 #include "meta/shop/PurchasesManager.h"
-#include "ui/framework/IUIController.h"
+#include "core/services/ui/IUIController.h"
 #include "ui/popups/SplashUI.h"
 #include "ui/popups/UpdateUI.h"
 

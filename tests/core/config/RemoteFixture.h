@@ -4,7 +4,7 @@
 // publisher SDK, and the remote-configuration service started on demand.
 
 #include "core/config/Configs.h"
-#include "core/config/battle/BattleConfigTypes.h"
+#include "battle/config/BattleConfigTypes.h"
 #include "core/config/remote/RemoteService.h"
 #include "core/config/remote/RemoteTypes.h"
 #include "core/storage/StorageTypes.h"

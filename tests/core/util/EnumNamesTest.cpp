@@ -5,9 +5,9 @@
 #include <set>
 #include <string>
 
-#include "battle/BattleTypes.h"
-#include "entities/EntityTypes.h"
-#include "meta/MetaTypes.h"
+#include "core/types/BattleTypes.h"
+#include "core/types/EntityTypes.h"
+#include "core/types/MetaTypes.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "tests/core/config/RemoteFixture.h"
 
 #include "battle/flow/LevelSequence.h"
-#include "core/config/meta/MetaConfigTypes.h"
+#include "meta/config/MetaConfigTypes.h"
 #include "entities/framework/army/ArmyController.h"
 #include "entities/framework/army/ArmyExtensions.h"
 #include "entities/framework/army/ArmyManager.h"

@@ -3,7 +3,7 @@
 #include "tests/core/config/RemoteFixture.h"
 
 #include "battle/bots/DifficultyManager.h"
-#include "core/config/meta/MetaConfigTypes.h"
+#include "meta/config/MetaConfigTypes.h"
 #include "core/events/EventsService.h"
 #include "core/events/ServicesEvents.h"
 #include "core/storage/GameStorage.h"

@@ -1,7 +1,7 @@
 #include "meta/economy/InventoryManager.h"
 
 #include "core/config/Configs.h"
-#include "core/config/meta/MetaConfig.h"
+#include "meta/config/MetaConfig.h"
 #include "core/config/remote/RemoteVersionConfigs.h"
 #include "core/storage/CastlesStorage.h"
 #include "core/storage/GameStorage.h"

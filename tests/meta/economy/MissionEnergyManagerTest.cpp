@@ -7,7 +7,7 @@
 #include "core/storage/MissionsStorage.h"
 #include "core/storage/StorageTypes.h"
 #include "core/storage/Storages.h"
-#include "meta/economy/IWalletService.h"
+#include "core/app/IWalletService.h"
 
 #include "tests/support/ScenarioTest.h"
 

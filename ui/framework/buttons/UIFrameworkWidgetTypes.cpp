@@ -1,10 +1,5 @@
 #include "ui/framework/buttons/UIFrameworkWidgetTypes.h"
 
-#include "screens/InventoryUI.h"
-#include "screens/LeaderboardUI.h"
-#include "screens/MenuUI.h"
-#include "screens/PreludeSeasonUI.h"
-#include "screens/ShopUI.h"
 #include "ui/framework/buttons/HapticUI.h"
 #include "ui/framework/buttons/UIButtonBlinkAnimation.h"
 #include "ui/framework/buttons/UIButtonSound.h"
@@ -48,12 +43,6 @@ void RegisterUIFrameworkWidgetTypes() {
     TypeRegistry::RegisterComponent<LeaderboardMenuButtonLock>("LeaderboardMenuButtonLock");
     TypeRegistry::RegisterComponent<PreludeSeasonButtonMenuLock>("PreludeSeasonButtonMenuLock");
     TypeRegistry::RegisterComponent<ShopMenuButtonLock>("ShopMenuButtonLock");
-
-    TypeRegistry::RegisterComponent<MenuUI>("MenuUI");
-    TypeRegistry::RegisterComponent<InventoryUI>("InventoryUI");
-    TypeRegistry::RegisterComponent<LeaderboardUI>("LeaderboardUI");
-    TypeRegistry::RegisterComponent<ShopUI>("ShopUI");
-    TypeRegistry::RegisterComponent<PreludeSeasonUI>("PreludeSeasonUI");
 }
 
 }  // namespace Vantu::UI

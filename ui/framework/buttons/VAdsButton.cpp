@@ -4,7 +4,7 @@
 #include "core/services/ads/IAdsService.h"
 #include "core/util/Debug.h"
 #include "diagnostics/analytics/Analytics.h"
-#include "meta/economy/IWalletService.h"
+#include "core/app/IWalletService.h"
 #include "ui/framework/buttons/VAdsButtonState.h"
 
 #include <engine/loop/Waits.h>

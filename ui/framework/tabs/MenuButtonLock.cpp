@@ -1,10 +1,10 @@
 #include "ui/framework/tabs/MenuButtonLock.h"
 
-#include "battle/flow/IGameService.h"
+#include "core/app/IGameService.h"
 #include "core/app/Services.h"
 #include "core/config/Configs.h"
-#include "core/config/meta/LeaderboardConfig.h"
-#include "core/config/meta/PurchasesConfig.h"
+#include "meta/config/LeaderboardConfig.h"
+#include "meta/config/PurchasesConfig.h"
 #include "meta/progress/PreludeSeasonConfig.h"
 #include "ui/framework/tabs/MenuPanelButton.h"
 

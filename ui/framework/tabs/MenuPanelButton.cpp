@@ -1,6 +1,6 @@
 #include "ui/framework/tabs/MenuPanelButton.h"
 
-#include "battle/flow/IGameService.h"
+#include "core/app/IGameService.h"
 #include "core/app/Services.h"
 #include "core/events/GameEvents.h"
 #include "meta/castle/BuildingSequence.h"
@@ -11,7 +11,7 @@
 #include "screens/MenuUI.h"
 #include "screens/PreludeSeasonUI.h"
 #include "screens/ShopUI.h"
-#include "ui/framework/IUIController.h"
+#include "core/services/ui/IUIController.h"
 #include "ui/framework/tabs/NotificationTracker.h"
 
 #include <engine/core/GameObject.h>

@@ -1,7 +1,7 @@
 #include "ui/widgets/cards/UnitCardDebugInfo.h"
 
 #include "core/config/Configs.h"
-#include "core/config/battle/GameConfig.h"
+#include "core/config/GameConfig.h"
 #include "core/events/GameEvents.h"
 #include "core/services/tweens/TweenExtensions.h"
 #include "core/storage/GameStorage.h"

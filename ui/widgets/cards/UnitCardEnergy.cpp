@@ -5,7 +5,7 @@
 #include "battle/drawing/DrawEnergyManager.h"
 #include "core/app/Services.h"
 #include "screens/stubs/GameUI.h"
-#include "ui/framework/IUIController.h"
+#include "core/services/ui/IUIController.h"
 
 namespace Vantu::UI {
 

@@ -3,7 +3,7 @@
 #include "core/app/Services.h"
 #include "core/events/GameEvents.h"
 #include "core/services/tweens/TweenExtensions.h"
-#include "meta/economy/IWalletService.h"
+#include "core/app/IWalletService.h"
 #include "meta/economy/InventoryManager.h"
 #include "screens/InventoryUI.h"
 #include "screens/stubs/PreBattleInfoUI.h"

@@ -1,7 +1,5 @@
 #include "ui/widgets/counters/CounterTypes.h"
 
-#include "screens/MenuButtonsPanelUI.h"
-#include "screens/stubs/PlayerAvatarUI.h"
 #include "ui/widgets/counters/WalletMasterStars.h"
 #include "ui/widgets/counters/WalletMasters.h"
 #include "ui/widgets/counters/WalletMultiplierUI.h"
@@ -44,10 +42,6 @@ void RegisterCounterTypes() {
     UIMethods::Register<WalletSkipitsUI>("OnPlusButtonClicked", &WalletSkipitsUI::OnPlusButtonClicked);
     UIMethods::Register<WalletPvpTicketsUI>("OnPlusButtonClicked", &WalletPvpTicketsUI::OnPlusButtonClicked);
     UIMethods::Register<WalletStarsUI>("PlayAvatarPull", &WalletStarsUI::PlayAvatarPull);
-
-    // The menu's own panels that the bars open; the menu screens complete them.
-    TypeRegistry::RegisterComponent<MenuButtonsPanelUI>("MenuButtonsPanelUI");
-    TypeRegistry::RegisterComponent<PlayerAvatarUI>("PlayerAvatarUI");
 }
 
 }  // namespace Vantu::UI

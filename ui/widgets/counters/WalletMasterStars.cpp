@@ -5,7 +5,7 @@
 #include "core/services/pools/IPoolService.h"
 #include "core/services/tweens/TweenExtensions.h"
 #include "screens/MenuUI.h"
-#include "ui/framework/IUIController.h"
+#include "core/services/ui/IUIController.h"
 #include "ui/framework/panels/ScreenUI.h"
 #include "ui/widgets/icons/ObjectToBarKinds.h"
 

@@ -4,7 +4,7 @@
 #include "core/services/feedback/FeedbackManager.h"
 #include "core/services/pools/IPoolService.h"
 #include "core/util/Debug.h"
-#include "meta/economy/IWalletService.h"
+#include "core/app/IWalletService.h"
 #include "ui/widgets/icons/ObjectToBarUI.h"
 
 namespace Vantu::UI {

@@ -4,7 +4,7 @@
 #include "core/app/Services.h"
 #include "screens/MenuButtonsPanelUI.h"
 #include "screens/ShopUI.h"
-#include "ui/framework/IUIController.h"
+#include "core/services/ui/IUIController.h"
 #include "ui/framework/buttons/VButton.h"
 
 #include <engine/serialization/FieldVisitor.h>

@@ -1,7 +1,7 @@
 #include "ui/widgets/wallets/WalletPvpTicketsUI.h"
 
 #include "core/app/Services.h"
-#include "meta/economy/IWalletService.h"
+#include "core/app/IWalletService.h"
 #include "meta/economy/PvPManager.h"
 #include "ui/widgets/UIHelper.h"
 

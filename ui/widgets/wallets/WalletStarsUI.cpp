@@ -5,7 +5,7 @@
 #include "meta/progress/AvatarsManager.h"
 #include "screens/MenuUI.h"
 #include "screens/stubs/PlayerAvatarUI.h"
-#include "ui/framework/IUIController.h"
+#include "core/services/ui/IUIController.h"
 #include "ui/framework/buttons/VButton.h"
 #include "ui/framework/tabs/NotificationTracker.h"
 

@@ -1,6 +1,6 @@
 #include "tests/ui/framework/tabs/TabsFixture.h"
 
-#include "core/config/meta/PurchasesConfig.h"
+#include "meta/config/PurchasesConfig.h"
 #include "screens/InventoryUI.h"
 #include "screens/LeaderboardUI.h"
 #include "screens/MenuUI.h"

@@ -1,6 +1,6 @@
 #include "tests/ui/framework/tabs/TabsFixture.h"
 
-#include "core/config/meta/MetaConfig.h"
+#include "meta/config/MetaConfig.h"
 #include "core/events/GameEvents.h"
 #include "core/storage/CastlesStorage.h"
 #include "core/storage/GameStorage.h"

@@ -5,7 +5,7 @@
 
 #include "tests/ui/framework/buttons/WidgetFixture.h"
 
-#include "core/config/meta/UIConfig.h"
+#include "meta/config/UIConfig.h"
 #include "core/services/tweens/TweensHost.h"
 #include "core/storage/StorageTypes.h"
 #include "screens/InventoryUI.h"

@@ -1,7 +1,7 @@
 #include "tests/ui/widgets/cards/CardFixture.h"
 
 #include "core/app/Services.h"
-#include "core/config/battle/GameConfig.h"
+#include "core/config/GameConfig.h"
 #include "core/events/GameEvents.h"
 #include "core/storage/GameStorage.h"
 #include "screens/InventoryCategory.h"
