@@ -9,7 +9,7 @@
 #include "core/services/pools/IPoolService.h"
 #include "core/util/Debug.h"
 #include "core/util/ExtensionMethods.h"
-#include "meta/shop/PurchasesManager.h"
+#include "core/managers/PurchasesManager.h"
 #include "core/services/ui/IUIController.h"
 #include "ui/popups/SplashUI.h"
 #include "ui/popups/UpdateUI.h"

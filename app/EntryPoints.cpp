@@ -3,6 +3,7 @@
 #include "app/Bootstrap.h"
 #include "battle/bots/BotsTypes.h"
 #include "core/app/CoreAppTypes.h"
+#include "core/config/CoreConfigTypes.h"
 #include "app/ManagersController.h"
 #include "app/RuntimeInit.h"
 #include "battle/config/BattleConfigTypes.h"
@@ -69,6 +70,7 @@ void RegisterGameTypes() {
     RegisterStorageTypes();
     RegisterPoolTypes();
     RegisterTweenTypes();
+    Configs::RegisterCoreConfigTypes();
     Configs::RegisterBattleConfigTypes();
     Configs::RegisterMetaConfigTypes();
     Remote::RegisterRemoteTypes();

@@ -5,8 +5,8 @@
 #include "entities/framework/army/ArmyManager.h"
 #include "entities/units/StatsManager.h"
 #include "meta/castle/CastlesManager.h"
-#include "meta/economy/MissionEnergyManager.h"
-#include "meta/economy/PvPManager.h"
+#include "core/managers/MissionEnergyManager.h"
+#include "core/managers/PvPManager.h"
 
 #include <engine/core/StaticState.h>
 

@@ -1,7 +1,7 @@
 #include "app/RuntimeInit.h"
 
 #include "core/app/EngineConstants.h"
-#include "core/services/feedback/FeedbackManager.h"
+#include "core/managers/FeedbackManager.h"
 
 #include <engine/core/Delegate.h>
 #include <engine/core/StaticState.h>

@@ -2,8 +2,8 @@
 
 namespace Vantu::Configs {
 
-/// Registers the battle config assets, the wave assets they refer to and
-/// the remote JSON records they hold defaults of. Idempotent.
+/// Registers the battle config assets and the wave assets they refer to,
+/// after the core configs and remote records they hold. Idempotent.
 void RegisterBattleConfigTypes();
 
 }  // namespace Vantu::Configs

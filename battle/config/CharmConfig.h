@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "core/types/BattleTypes.h"
-#include "battle/drawing/ArmyDrawSettings.h"
+#include "core/types/ArmyDrawSettings.h"
 #include "battle/drawing/PowerupData.h"
 #include "core/config/Config.h"
 #include "core/services/audio/AudioServiceData.h"

@@ -1,4 +1,4 @@
-#include "battle/drawing/DrawEnergyManager.h"
+#include "core/managers/DrawEnergyManager.h"
 
 #include "core/config/Configs.h"
 #include "core/config/GameConfig.h"

@@ -1,4 +1,4 @@
-#include "core/services/feedback/FeedbackManager.h"
+#include "core/managers/FeedbackManager.h"
 
 #include "battle/cameras/GameCameras.h"
 #include "battle/drawing/WaveDrawCallback.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "battle/frontline/FrontLineGridPoint.h"
+#include "core/types/FrontLineGridPoint.h"
 #include "core/types/EntityTypes.h"
 #include "entities/framework/EntityPartial.h"
 #include "entities/units/MortalEntityData.h"

@@ -2,10 +2,10 @@
 // points on the entity that attackers aim at.
 #include "entities/mortal/MortalEntity.h"
 
-#include "battle/frontline/FrontLine.h"
+#include "core/app/FrontLine.h"
 #include "core/app/IGameService.h"
-#include "battle/flow/LevelsManager.h"
-#include "battle/flow/LevelSequence.h"
+#include "core/managers/LevelsManager.h"
+#include "core/app/LevelSequence.h"
 #include "core/app/Services.h"
 #include "core/config/Configs.h"
 #include "core/config/GameConfig.h"

@@ -1,6 +1,6 @@
 #include "entities/units/EntitySetuper.h"
 
-#include "battle/flow/LevelSequence.h"
+#include "core/app/LevelSequence.h"
 #include "core/config/Configs.h"
 #include "core/config/GameConfig.h"
 #include "entities/framework/CharacterManager.h"

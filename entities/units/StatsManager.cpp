@@ -1,6 +1,6 @@
 #include "entities/units/StatsManager.h"
 
-#include "battle/bots/DifficultyManager.h"
+#include "core/managers/DifficultyManager.h"
 #include "core/config/Configs.h"
 #include "battle/config/DifficultyConfig.h"
 #include "core/config/remote/RemoteService.h"
@@ -9,7 +9,7 @@
 #include "core/storage/Storages.h"
 #include "entities/units/MortalEntityExtensions.h"
 #include "entities/units/StatsExtensions.h"
-#include "meta/economy/InventoryManager.h"
+#include "core/managers/InventoryManager.h"
 #include "meta/economy/LeaderboardManager.h"
 
 #include <engine/core/StaticState.h>

@@ -1,4 +1,4 @@
-#include "meta/economy/InventoryManager.h"
+#include "core/managers/InventoryManager.h"
 
 #include "core/app/IGameService.h"
 #include "core/app/Services.h"
@@ -6,8 +6,8 @@
 #include "meta/config/MetaConfig.h"
 #include "core/events/GameEvents.h"
 #include "core/storage/GameStorage.h"
-#include "battle/bots/BotsManager.h"
-#include "battle/bots/DifficultyManager.h"
+#include "core/managers/BotsManager.h"
+#include "core/managers/DifficultyManager.h"
 #include "entities/units/StatsExtensions.h"
 #include "entities/units/StatsManager.h"
 #include "meta/castle/CastlesManager.h"

@@ -1,4 +1,4 @@
-#include "meta/economy/MissionEnergyManager.h"
+#include "core/managers/MissionEnergyManager.h"
 
 #include "core/app/Services.h"
 #include "core/app/TimesManager.h"

@@ -1,4 +1,4 @@
-#include "meta/shop/PurchasesManager.h"
+#include "core/managers/PurchasesManager.h"
 
 #include "core/app/TimesManager.h"
 #include "core/config/Configs.h"

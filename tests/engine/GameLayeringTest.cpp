@@ -34,27 +34,14 @@ struct AllowedEdge {
 // shrinks. core/ has none.
 const AllowedEdge ALLOWED[] = {
     // Same tier: ui and entities.
-    {"ui", "entities/units/", "unit cards show the unit stats registry's values"},
+    {"ui", "entities/units/", "unit cards show the stats registry's values"},
     {"ui", "entities/effects/SkipitParticle.h", "the skip-token effect flies to the wallet bar"},
-    // Up from ui.
-    {"ui", "meta/config/", "menu locks, cards and the UI controller read the meta configs"},
-    {"ui", "meta/economy/", "wallet bars and cards ask the inventory, pvp and mission-energy managers"},
-    {"ui", "meta/progress/", "menu buttons read the prelude season, the stars bar the avatars manager"},
-    {"ui", "meta/castle/BuildingSequence.h", "the menu button waits for the castle building sequence"},
-    {"ui", "meta/shop/PurchasesManager.h", "the settings popup restores purchases"},
-    {"ui", "battle/bots/DifficultyManager.h", "unit card badges show the adaptive difficulty"},
-    {"ui", "battle/drawing/DrawEnergyManager.h", "the unit card's energy follows the draw energy"},
-    {"ui", "battle/flow/LevelsManager.h", "the wallet's level parts read the level progress"},
-    {"ui", "screens/", "menu buttons, wallets and cards open or test for their screens by class"},
-    {"ui", "diagnostics/analytics/Analytics.h", "the ads button reports the rewarded view"},
     // Up from entities.
-    {"entities", "battle/", "units read the battle flow, front line, bots and draw energy"},
-    {"entities", "meta/economy/", "stats and attacks read the inventory and the leaderboard"},
-    {"entities", "meta/castle/CastleLootingManager.h", "an attack on a castle part counts the loot"},
-    {"entities", "meta/config/", "unit stats read the tiers and the UI config"},
+    {"entities", "battle/bots/", "an army's info reads the bots' unit ratios and unit settings"},
+    {"entities", "battle/config/", "armies and unit stats read the smart-bot and difficulty configs"},
+    {"entities", "meta/economy/LeaderboardManager.h", "a unit's level in a league battle follows the player's league"},
     // Same tier: meta and battle.
-    {"meta", "battle/bots/", "the inventory asks the bots and the adaptive difficulty"},
-    {"meta", "battle/config/", "the pvp manager and the save migration read battle configs"},
+    {"meta", "battle/config/LevelsConfig.h", "the save migration maps old level indices through the levels config"},
 };
 
 int TierOf(const std::string& folder) {
@@ -68,10 +55,10 @@ struct Include {
     std::string file;
     int line;
     std::string folder;  // of the including file
-    std::string header;  // as written, "battle/flow/LevelsManager.h"
+    std::string header;  // as written, "battle/bots/SpawnSettings.h"
 };
 
-std::vector<Include> GameIncludes() {
+std::vector<Include> ScanGameIncludes() {
     const std::regex include(R"(^\s*#\s*include\s*[<"]([A-Za-z_]+)/([^">]+)[">])");
     std::vector<Include> found;
     for (const auto& [folder, tier] : TIERS) {
@@ -94,6 +81,12 @@ std::vector<Include> GameIncludes() {
         }
     }
     return found;
+}
+
+// The tree is read once for all the tests of this file.
+const std::vector<Include>& GameIncludes() {
+    static const std::vector<Include> includes = ScanGameIncludes();
+    return includes;
 }
 
 const AllowedEdge* FindAllowed(const Include& include) {

@@ -49,6 +49,7 @@ public:
 
     bool IsAnyPopupShowed() override;
     ScreenUI* GetCurrentScreen() override;
+    PopupUI* FindPopup(PanelKind kind) override;
     void HideCurrentPopup() override;
     void HideCurrentScreen() override;
     void AddActivePanel(ScreenPartUI* part) override;

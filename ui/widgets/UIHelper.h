@@ -1,5 +1,5 @@
 #pragma once
-#include "meta/config/UIConfig.h"
+#include "core/config/UIConfig.h"
 #include "core/types/MetaTypes.h"
 
 #include <cstdint>

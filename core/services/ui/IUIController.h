@@ -1,4 +1,6 @@
 #pragma once
+#include "core/types/PanelKind.h"
+
 #include <functional>
 #include <typeindex>
 #include <typeinfo>
@@ -72,6 +74,11 @@ public:
     /// Whether the current screen is a T (a subclass counts).
     template <class T>
     bool IsScreen() { return dynamic_cast<T*>(GetCurrentScreen()) != nullptr; }
+    /// Whether the current screen is of `kind`: how the widgets below the
+    /// screens ask, without knowing the screen classes.
+    bool IsScreen(PanelKind kind) { return KindOf(GetCurrentScreen()) == kind; }
+    /// The first filed popup of `kind`; null when none is filed.
+    virtual UI::PopupUI* FindPopup(PanelKind kind) = 0;
 
     virtual bool IsAnyPopupShowed() = 0;
     virtual UI::ScreenUI* GetCurrentScreen() = 0;

@@ -1,5 +1,5 @@
 #pragma once
-#include "battle/drawing/ArmyDrawSettings.h"
+#include "core/types/ArmyDrawSettings.h"
 #include "core/types/EntityTypes.h"
 #include "entities/framework/army/ArmyInfo.h"
 

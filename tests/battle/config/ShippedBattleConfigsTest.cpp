@@ -1,11 +1,12 @@
 #include "battle/config/BattleConfigTypes.h"
+#include "meta/config/MetaConfigTypes.h"
 #include "battle/config/CharmConfig.h"
 #include "battle/config/DifficultyConfig.h"
 #include "battle/config/FrontLineConfig.h"
 #include "core/config/GameConfig.h"
 #include "battle/config/JourneyLevelsConfig.h"
 #include "battle/config/LevelsConfig.h"
-#include "battle/config/PvpConfig.h"
+#include "meta/config/PvpConfig.h"
 #include "battle/config/SmartBotConfig.h"
 #include "battle/config/WavesConfig.h"
 
@@ -32,6 +33,7 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         Vantu::Configs::RegisterBattleConfigTypes();
+        Vantu::Configs::RegisterMetaConfigTypes();  // the pvp config
         std::string error;
         ASSERT_TRUE(EngineData::Mount(std::string(VANTU_SOURCE_DIR) + "/data", &error)) << error;
     }

@@ -1,4 +1,4 @@
-#include "core/services/feedback/FeedbackManager.h"
+#include "core/managers/FeedbackManager.h"
 
 #include "tests/core/config/RemoteFixture.h"
 #include "tests/support/BattleSceneFake.h"

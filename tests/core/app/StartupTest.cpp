@@ -9,7 +9,7 @@
 #include "core/events/ServicesEvents.h"
 #include "core/services/pools/PoolService.h"
 #include "core/util/Debug.h"
-#include "meta/shop/PurchasesManager.h"
+#include "core/managers/PurchasesManager.h"
 #include "core/services/ui/IUIController.h"
 #include "ui/popups/SplashUI.h"
 #include "ui/popups/UpdateUI.h"

@@ -8,8 +8,8 @@
 #include "meta/config/MetaConfig.h"
 #include "meta/config/MetaConfigTypes.h"
 #include "meta/config/PurchasesConfig.h"
-#include "meta/config/TiersConfig.h"
-#include "meta/config/UIConfig.h"
+#include "core/config/TiersConfig.h"
+#include "core/config/UIConfig.h"
 
 #include "tests/support/WorldTest.h"
 

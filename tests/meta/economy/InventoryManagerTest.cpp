@@ -1,4 +1,4 @@
-#include "meta/economy/InventoryManager.h"
+#include "core/managers/InventoryManager.h"
 
 #include "core/config/Configs.h"
 #include "meta/config/MetaConfig.h"
@@ -7,8 +7,8 @@
 #include "core/storage/GameStorage.h"
 #include "core/storage/StorageTypes.h"
 #include "core/storage/Storages.h"
-#include "battle/bots/BotsManager.h"
-#include "battle/bots/DifficultyManager.h"
+#include "core/managers/BotsManager.h"
+#include "core/managers/DifficultyManager.h"
 #include "entities/units/StatsExtensions.h"
 #include "entities/units/StatsManager.h"
 #include "entities/units/UnitsStatsTypes.h"

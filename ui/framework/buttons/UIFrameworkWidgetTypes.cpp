@@ -10,8 +10,6 @@
 #include "ui/framework/lists/ItemsGridLayoutGroup.h"
 #include "ui/framework/lists/ListHeader.h"
 #include "ui/framework/tabs/LeaderboardPanelButton.h"
-#include "ui/framework/tabs/MenuButtonLock.h"
-#include "ui/framework/tabs/MenuPanelButton.h"
 #include "ui/framework/tabs/NotificationTracker.h"
 
 #include <engine/serialization/TypeRegistry.h>
@@ -36,13 +34,8 @@ void RegisterUIFrameworkWidgetTypes() {
     TypeRegistry::RegisterComponent<ItemsGridLayoutGroup>("ItemsGridLayoutGroup");
 
     TypeRegistry::RegisterComponent<PanelButton>("PanelButton");
-    TypeRegistry::RegisterComponent<MenuPanelButton>("MenuPanelButton");
     TypeRegistry::RegisterComponent<LeaderboardPanelButton>("LeaderboardPanelButton");
     TypeRegistry::RegisterComponent<NotificationTracker>("NotificationTracker");
-    TypeRegistry::RegisterComponent<MissionNotificationTracker>("MissionNotificationTracker");
-    TypeRegistry::RegisterComponent<LeaderboardMenuButtonLock>("LeaderboardMenuButtonLock");
-    TypeRegistry::RegisterComponent<PreludeSeasonButtonMenuLock>("PreludeSeasonButtonMenuLock");
-    TypeRegistry::RegisterComponent<ShopMenuButtonLock>("ShopMenuButtonLock");
 }
 
 }  // namespace Vantu::UI

@@ -2,6 +2,7 @@
 
 #include "ui/widgets/cards/CardsGrid.h"
 #include "ui/widgets/cards/CardsList.h"
+#include "ui/widgets/cards/InventoryCategory.h"
 #include "ui/widgets/cards/UnitCard.h"
 #include "ui/widgets/cards/UnitCardDebugInfo.h"
 #include "ui/widgets/cards/UnitCardUpgradeInfo.h"
@@ -22,6 +23,7 @@ void RegisterCardTypes() {
     TypeRegistry::RegisterComponent<UnitCardDebugInfo>("UnitCardDebugInfo");
     TypeRegistry::RegisterComponent<CardsList>("CardsList");
     TypeRegistry::RegisterComponent<CardsGrid>("CardsGrid");
+    TypeRegistry::RegisterComponent<InventoryCategory>("InventoryCategory");
 }
 
 }  // namespace Vantu::UI

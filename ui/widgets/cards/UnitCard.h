@@ -1,5 +1,5 @@
 #pragma once
-#include "meta/config/UIConfig.h"
+#include "core/config/UIConfig.h"
 #include "core/services/tweens/Tween.h"
 #include "core/types/EntityTypes.h"
 #include "core/entity/Element.h"

@@ -1,7 +1,7 @@
 #include "ui/widgets/counters/WalletMultiplierUI.h"
 
 #include "core/app/Services.h"
-#include "core/services/feedback/FeedbackManager.h"
+#include "core/managers/FeedbackManager.h"
 #include "core/services/pools/IPoolService.h"
 #include "core/util/Debug.h"
 #include "core/app/IWalletService.h"

@@ -2,7 +2,7 @@
 
 #include "core/app/Services.h"
 #include "core/app/IWalletService.h"
-#include "meta/economy/PvPManager.h"
+#include "core/managers/PvPManager.h"
 #include "ui/widgets/UIHelper.h"
 
 #include <engine/core/GameObject.h>

@@ -3,6 +3,7 @@
 // game configuration reads cleanly and selects no version.
 
 #include "core/config/Configs.h"
+#include "entities/units/UnitsStatsTypes.h"
 #include "battle/config/BattleConfigTypes.h"
 #include "core/config/GameConfig.h"
 #include "core/config/remote/RemoteGameConfig.h"
@@ -35,6 +36,7 @@ protected:
         ScenarioTest::SetUp();
         Configs::RegisterBattleConfigTypes();
         Remote::RegisterRemoteTypes();
+        RegisterUnitsStatsTypes();  // the remote stats registry and the unit settings
         ASSERT_TRUE(EngineData::Mount(std::string(VANTU_SOURCE_DIR) + "/data"));
     }
 };

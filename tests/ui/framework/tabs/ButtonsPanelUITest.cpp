@@ -4,7 +4,7 @@
 #include "screens/InventoryUI.h"
 #include "screens/LeaderboardUI.h"
 #include "screens/MenuUI.h"
-#include "ui/framework/tabs/MenuButtonLock.h"
+#include "screens/menu/MenuButtonLock.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "core/storage/InventoryStorage.h"
 #include "core/storage/StorageTypes.h"
 #include "meta/castle/BuildingSequence.h"
-#include "meta/economy/InventoryManager.h"
+#include "core/managers/InventoryManager.h"
 #include "screens/InventoryUI.h"
 
 #include <gtest/gtest.h>

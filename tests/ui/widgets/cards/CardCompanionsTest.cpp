@@ -4,7 +4,7 @@
 #include "core/config/GameConfig.h"
 #include "core/events/GameEvents.h"
 #include "core/storage/GameStorage.h"
-#include "screens/InventoryCategory.h"
+#include "ui/widgets/cards/InventoryCategory.h"
 #include "ui/widgets/cards/CardsGrid.h"
 #include "ui/widgets/cards/CardsList.h"
 #include "ui/widgets/cards/UnitCardDebugInfo.h"

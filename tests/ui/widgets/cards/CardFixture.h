@@ -6,8 +6,8 @@
 // asks about.
 
 #include "screens/ScreenTypes.h"
-#include "battle/bots/DifficultyManager.h"
-#include "battle/drawing/DrawEnergyManager.h"
+#include "core/managers/DifficultyManager.h"
+#include "core/managers/DrawEnergyManager.h"
 #include "battle/config/BattleConfigTypes.h"
 #include "meta/config/MetaConfigTypes.h"
 #include "core/services/pools/PoolService.h"
@@ -16,7 +16,7 @@
 #include "entities/units/StatsManager.h"
 #include "entities/units/UnitsStatsTypes.h"
 #include "core/app/IWalletService.h"
-#include "meta/economy/InventoryManager.h"
+#include "core/managers/InventoryManager.h"
 #include "screens/InventoryUI.h"
 #include "screens/MenuUI.h"
 #include "screens/stubs/GameUI.h"

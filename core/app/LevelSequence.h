@@ -1,5 +1,5 @@
 #pragma once
-#include "battle/flow/ILevelSequence.h"
+#include "core/app/ILevelSequence.h"
 
 namespace Vantu {
 

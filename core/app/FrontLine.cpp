@@ -1,4 +1,4 @@
-#include "battle/frontline/FrontLine.h"
+#include "core/app/FrontLine.h"
 
 #include <engine/core/StaticState.h>
 

@@ -1,9 +1,9 @@
-#include "screens/InventoryCategory.h"
+#include "ui/widgets/cards/InventoryCategory.h"
 
 #include "core/app/Services.h"
 #include "core/services/localisation/ILocalisationService.h"
 #include "core/util/ExtensionMethods.h"
-#include "meta/economy/InventoryManager.h"
+#include "core/managers/InventoryManager.h"
 #include "ui/widgets/cards/UnitCard.h"
 
 #include <engine/text/Format.h>

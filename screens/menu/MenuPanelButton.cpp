@@ -1,10 +1,10 @@
-#include "ui/framework/tabs/MenuPanelButton.h"
+#include "screens/menu/MenuPanelButton.h"
 
 #include "core/app/IGameService.h"
 #include "core/app/Services.h"
 #include "core/events/GameEvents.h"
 #include "meta/castle/BuildingSequence.h"
-#include "meta/economy/InventoryManager.h"
+#include "core/managers/InventoryManager.h"
 #include "meta/progress/PreludeSeasonConfig.h"
 #include "screens/InventoryUI.h"
 #include "screens/LeaderboardUI.h"
@@ -12,6 +12,7 @@
 #include "screens/PreludeSeasonUI.h"
 #include "screens/ShopUI.h"
 #include "core/services/ui/IUIController.h"
+#include "screens/menu/MissionNotificationTracker.h"
 #include "ui/framework/tabs/NotificationTracker.h"
 
 #include <engine/core/GameObject.h>

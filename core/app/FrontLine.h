@@ -1,5 +1,5 @@
 #pragma once
-#include "battle/frontline/IFrontLine.h"
+#include "core/app/IFrontLine.h"
 
 namespace Vantu {
 

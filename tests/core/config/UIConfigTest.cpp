@@ -1,4 +1,4 @@
-#include "meta/config/UIConfig.h"
+#include "core/config/UIConfig.h"
 
 #include "tests/support/WorldTest.h"
 

@@ -1,4 +1,4 @@
-#include "battle/flow/BattleSequence.h"
+#include "core/app/BattleSequence.h"
 
 #include <engine/core/StaticState.h>
 

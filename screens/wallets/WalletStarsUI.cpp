@@ -1,4 +1,4 @@
-#include "ui/widgets/wallets/WalletStarsUI.h"
+#include "screens/wallets/WalletStarsUI.h"
 
 #include "core/app/Services.h"
 #include "core/storage/AvatarsStorage.h"

@@ -1,4 +1,4 @@
-#include "ui/widgets/wallets/WalletGemsUI.h"
+#include "screens/wallets/WalletGemsUI.h"
 
 #include "core/app/ISceneService.h"
 #include "core/app/Services.h"

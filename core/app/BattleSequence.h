@@ -1,5 +1,5 @@
 #pragma once
-#include "battle/flow/IBattleSequence.h"
+#include "core/app/IBattleSequence.h"
 
 namespace Vantu {
 

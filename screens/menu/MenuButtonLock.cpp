@@ -1,4 +1,4 @@
-#include "ui/framework/tabs/MenuButtonLock.h"
+#include "screens/menu/MenuButtonLock.h"
 
 #include "core/app/IGameService.h"
 #include "core/app/Services.h"
@@ -6,7 +6,7 @@
 #include "meta/config/LeaderboardConfig.h"
 #include "meta/config/PurchasesConfig.h"
 #include "meta/progress/PreludeSeasonConfig.h"
-#include "ui/framework/tabs/MenuPanelButton.h"
+#include "screens/menu/MenuPanelButton.h"
 
 #include <engine/core/GameObject.h>
 #include <engine/serialization/FieldVisitor.h>

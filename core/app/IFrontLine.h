@@ -1,5 +1,5 @@
 #pragma once
-#include "battle/frontline/FrontLineGridPoint.h"
+#include "core/types/FrontLineGridPoint.h"
 
 namespace Vantu {
 

@@ -1,4 +1,4 @@
-#include "meta/config/UIConfig.h"
+#include "core/config/UIConfig.h"
 
 UIConfig::CardImage UIConfig::GetCardData(Vantu::MortalEntityType mortalEntityType) const {
     for (const CardImage& card : CardsData) {

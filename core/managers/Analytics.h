@@ -1,5 +1,5 @@
 #pragma once
-#include "diagnostics/analytics/IAnalyticsTrack.h"
+#include "core/managers/IAnalyticsTrack.h"
 
 namespace Vantu {
 
