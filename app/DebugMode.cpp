@@ -1,7 +1,7 @@
 #include "app/DebugMode.h"
 
 #include "core/config/Configs.h"
-#include "core/config/battle/GameConfig.h"
+#include "core/config/GameConfig.h"
 #include "core/util/Debug.h"
 
 #include <exception>

@@ -1,11 +1,13 @@
 #include "app/EntryPoints.h"
 
+#include "app/Bootstrap.h"
 #include "battle/bots/BotsTypes.h"
 #include "core/app/CoreAppTypes.h"
-#include "core/app/ManagersController.h"
-#include "core/app/RuntimeInit.h"
-#include "core/config/battle/BattleConfigTypes.h"
-#include "core/config/meta/MetaConfigTypes.h"
+#include "core/config/CoreConfigTypes.h"
+#include "app/ManagersController.h"
+#include "app/RuntimeInit.h"
+#include "battle/config/BattleConfigTypes.h"
+#include "meta/config/MetaConfigTypes.h"
 #include "core/config/remote/RemoteTypes.h"
 #include "core/config/remote/RemoteVersionConfigs.h"
 #include "core/events/EventsService.h"
@@ -27,6 +29,7 @@
 #include "entities/mortal/MortalEntityTypes.h"
 #include "entities/units/UnitsStatsTypes.h"
 #include "meta/MetaComponentTypes.h"
+#include "screens/ScreenTypes.h"
 #include "ui/UITypes.h"
 
 #include <engine/sdk/IPublisherSdk.h>
@@ -61,11 +64,13 @@ EntryPointLists GameEntryPoints() {
 void RegisterGameTypes() {
     RegisterEngineTypes();
     RegisterCoreTypes();
+    TypeRegistry::RegisterComponent<Bootstrap>("Bootstrap");
     RegisterEventsTypes();
     RegisterUIServiceTypes();
     RegisterStorageTypes();
     RegisterPoolTypes();
     RegisterTweenTypes();
+    Configs::RegisterCoreConfigTypes();
     Configs::RegisterBattleConfigTypes();
     Configs::RegisterMetaConfigTypes();
     Remote::RegisterRemoteTypes();
@@ -76,6 +81,7 @@ void RegisterGameTypes() {
     Entities::RegisterMortalEntityTypes();
     Entities::RegisterEffectTypes();
     UI::RegisterUITypes();
+    UI::RegisterScreenTypes();
     RegisterInputTypes();
     RegisterMetaComponentTypes();
     RegisterAudioServiceTypes();

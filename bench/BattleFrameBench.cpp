@@ -6,8 +6,8 @@
 // Reports the time per frame and, as "per_unit", per unit per frame: the
 // latter should stay about flat from one count to the next.
 #include "core/config/Configs.h"
-#include "core/config/battle/BattleConfigTypes.h"
-#include "core/config/battle/GameConfig.h"
+#include "battle/config/BattleConfigTypes.h"
+#include "core/config/GameConfig.h"
 #include "core/config/remote/RemoteGameConfig.h"
 #include "core/config/remote/RemoteVersionConfigs.h"
 #include "core/events/EventsService.h"

@@ -1,7 +1,7 @@
 // Taking a pooled element and giving it back: what every spawn and every
 // return in battle pays once the pools are filled.
 #include "core/services/pools/Pool.h"
-#include "entities/framework/Element.h"
+#include "core/entity/Element.h"
 #include "entities/framework/EntityPartial.h"
 
 #include <engine/core/GameObject.h>

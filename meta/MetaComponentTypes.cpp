@@ -1,8 +1,10 @@
 #include "meta/MetaComponentTypes.h"
 
+#include "meta/ads/AdsService.h"
 #include "meta/castle/BuildingSequence.h"
 #include "meta/economy/WalletService.h"
 #include "meta/progress/PreludeSeasonConfig.h"
+#include "meta/progress/VersionService.h"
 
 #include <engine/serialization/TypeRegistry.h>
 
@@ -12,6 +14,8 @@ void RegisterMetaComponentTypes() {
     TypeRegistry::RegisterComponent<BuildingMeta::BuildingSequence>("BuildingSequence");
     TypeRegistry::RegisterAsset<PreludeSeasonConfig>("PreludeSeasonConfig");
     TypeRegistry::RegisterComponent<WalletService>("WalletService");
+    TypeRegistry::RegisterComponent<AdsService>("AdsService");
+    TypeRegistry::RegisterComponent<VersionService>("VersionService");
 }
 
 }  // namespace Vantu

@@ -2,7 +2,7 @@
 // One reward, the plain record that configs hold and subsystems pass along.
 
 #include <engine/serialization/FieldVisitor.h>
-#include "meta/MetaTypes.h"
+#include "core/types/MetaTypes.h"
 
 namespace Vantu {
 

@@ -5,6 +5,9 @@ namespace Vantu::UI {
 
 /// The castle-building screen, where the player raises and upgrades the castle.
 // STAND-IN: menu screens
-class CastleBuildingUI : public ScreenUI {};
+class CastleBuildingUI : public ScreenUI {
+public:
+    PanelKind Kind() const override { return PanelKind::CastleBuilding; }
+};
 
 }  // namespace Vantu::UI

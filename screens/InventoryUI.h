@@ -5,6 +5,9 @@ namespace Vantu::UI {
 
 /// The inventory screen: the player's cards and deck.
 // STAND-IN: menu screens
-class InventoryUI : public ScreenUI {};
+class InventoryUI : public ScreenUI {
+public:
+    PanelKind Kind() const override { return PanelKind::Inventory; }
+};
 
 }  // namespace Vantu::UI

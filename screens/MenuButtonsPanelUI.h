@@ -1,6 +1,6 @@
 #pragma once
 #include "ui/framework/tabs/ButtonsPanelUI.h"
-#include "ui/framework/tabs/MenuPanelButton.h"
+#include "screens/menu/MenuPanelButton.h"
 
 namespace Vantu::UI {
 

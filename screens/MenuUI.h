@@ -5,6 +5,9 @@ namespace Vantu::UI {
 
 /// The main menu screen: the castle, the battle button and the way to every menu view.
 // STAND-IN: menu screens
-class MenuUI : public ScreenUI {};
+class MenuUI : public ScreenUI {
+public:
+    PanelKind Kind() const override { return PanelKind::Menu; }
+};
 
 }  // namespace Vantu::UI

@@ -5,6 +5,9 @@ namespace Vantu::UI {
 
 /// The season screen: chapters and missions.
 // STAND-IN: menu screens
-class PreludeSeasonUI : public ScreenUI {};
+class PreludeSeasonUI : public ScreenUI {
+public:
+    PanelKind Kind() const override { return PanelKind::PreludeSeason; }
+};
 
 }  // namespace Vantu::UI

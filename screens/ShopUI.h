@@ -8,6 +8,7 @@ namespace Vantu::UI {
 // STAND-IN: shop
 class ShopUI : public ScreenUI {
 public:
+    PanelKind Kind() const override { return PanelKind::Shop; }
     /// Whether a daily offer waits unpurchased (the menu's shop badge).
     static bool HasDailyNotify() { return false; }
     /// Scrolls to the daily offers once the screen has shown; nothing while

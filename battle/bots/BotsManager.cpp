@@ -1,4 +1,4 @@
-#include "battle/bots/BotsManager.h"
+#include "core/managers/BotsManager.h"
 
 #include <engine/core/StaticState.h>
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "battle/bots/SmartBotDifficultySteps.h"
-#include "core/config/battle/remote/BattleDifficulty.h"
-#include "core/config/battle/remote/BotEffectiveness.h"
+#include "core/types/SmartBotDifficultySteps.h"
+#include "core/config/remote/BattleDifficulty.h"
+#include "core/config/remote/BotEffectiveness.h"
 #include <engine/serialization/FieldVisitor.h>
 
 namespace Vantu::SmartBot {

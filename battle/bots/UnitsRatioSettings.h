@@ -4,7 +4,7 @@
 
 #include <engine/resources/ScriptableObject.h>
 #include <engine/serialization/FieldVisitor.h>
-#include "entities/EntityTypes.h"
+#include "core/types/EntityTypes.h"
 
 namespace Vantu {
 

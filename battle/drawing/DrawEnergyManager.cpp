@@ -1,7 +1,7 @@
-#include "battle/drawing/DrawEnergyManager.h"
+#include "core/managers/DrawEnergyManager.h"
 
 #include "core/config/Configs.h"
-#include "core/config/battle/GameConfig.h"
+#include "core/config/GameConfig.h"
 
 #include <engine/core/StaticState.h>
 

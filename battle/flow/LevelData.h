@@ -1,13 +1,13 @@
 #pragma once
 #include <vector>
 
-#include "battle/BattleTypes.h"
-#include "battle/bots/BotSettings.h"
+#include "core/types/BattleTypes.h"
+#include "core/types/BotSettings.h"
 #include "battle/bots/SpawnSettings.h"
 #include "battle/flow/SerializedScene.h"
 #include <engine/resources/AssetRef.h>
 #include <engine/serialization/FieldVisitor.h>
-#include "entities/EntityTypes.h"
+#include "core/types/EntityTypes.h"
 
 namespace Vantu {
 

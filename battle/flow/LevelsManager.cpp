@@ -1,4 +1,4 @@
-#include "battle/flow/LevelsManager.h"
+#include "core/managers/LevelsManager.h"
 
 #include <engine/core/StaticState.h>
 

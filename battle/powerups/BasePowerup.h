@@ -1,6 +1,6 @@
 #pragma once
 #include "battle/powerups/IBasePowerupState.h"
-#include "entities/EntityTypes.h"
+#include "core/types/EntityTypes.h"
 
 namespace Vantu {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/config/battle/CharmConfig.h"
+#include "battle/config/CharmConfig.h"
 
 namespace Vantu {
 

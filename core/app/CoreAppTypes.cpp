@@ -1,6 +1,5 @@
 #include "core/app/CoreAppTypes.h"
 
-#include "core/app/Bootstrap.h"
 #include "core/app/SceneService.h"
 #include "core/config/remote/RemoteService.h"
 #include "core/services/pools/PoolService.h"
@@ -10,7 +9,6 @@
 namespace Vantu {
 
 void RegisterCoreTypes() {
-    TypeRegistry::RegisterComponent<Bootstrap>("Bootstrap");
     TypeRegistry::RegisterComponent<SceneService>("SceneService");
     TypeRegistry::RegisterComponent<PoolService>("PoolService");
     TypeRegistry::RegisterComponent<RemoteService>("RemoteService");

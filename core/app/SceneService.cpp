@@ -1,14 +1,14 @@
 #include "core/app/SceneService.h"
 
-#include "battle/flow/IGameService.h"
-#include "battle/flow/ILocationsService.h"
+#include "core/app/IGameService.h"
+#include "core/app/ILocationsService.h"
 #include "core/app/EngineConstants.h"
 #include "core/app/SceneLoadQueue.h"
 #include "core/app/Services.h"
 #include "core/events/ServicesEvents.h"
 #include "core/util/Debug.h"
-#include "ui/framework/IUIController.h"
-#include "ui/framework/ITransitionController.h"
+#include "core/services/ui/IUIController.h"
+#include "core/services/ui/ITransitionController.h"
 
 #include <engine/core/StaticState.h>
 #include <engine/scene/AsyncOperation.h>

@@ -3,8 +3,8 @@
 // that the hubs need none of their headers. Enumerations come from their
 // small types headers; records and objects travel as pointers.
 
-#include "entities/EntityTypes.h"
-#include "meta/MetaTypes.h"
+#include "core/types/EntityTypes.h"
+#include "core/types/MetaTypes.h"
 
 namespace Vantu::Entities {
 class MortalEntity;

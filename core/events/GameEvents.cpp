@@ -1,11 +1,6 @@
 #include "core/events/GameEvents.h"
 
-#include "screens/stubs/CardsOpenUI.h"
-#include "screens/stubs/CardsRewardUI.h"
-#include "screens/stubs/DefeatUI.h"
-#include "screens/stubs/MatchMakingUI.h"
-#include "screens/stubs/UnitPreviewUI.h"
-#include "screens/stubs/VictoryUI.h"
+#include "core/types/PanelKind.h"
 
 namespace Vantu {
 
@@ -25,22 +20,17 @@ constexpr EventsOperationInfo OPERATIONS[] = {
     {"SubscribeUI", &GameEvents::SubscribeUI},
 };
 
-// The popup classes in the order they are tested: the first match decides.
-template <class Popup>
-bool IsA(UI::PopupUI* popup) {
-    return dynamic_cast<Popup*>(popup) != nullptr;
-}
-
+// The popup kinds that have an event of their own.
 struct PopupEvent {
-    bool (*matches)(UI::PopupUI*);
+    PanelKind kind;
     VEvent<>** event;
 };
 
 const PopupEvent POPUP_EVENTS[] = {
-    {&IsA<UI::UnitPreviewUI>, &GameEvents::OnPopupUnitPreviewShowed},
-    {&IsA<UI::CardsRewardUI>, &GameEvents::OnPopupCardsRewardShowed},
-    {&IsA<UI::MatchMakingUI>, &GameEvents::OnPopupMatchMakingShowed},
-    {&IsA<UI::CardsOpenUI>, &GameEvents::OnPopupCardOpenAnimationShowed},
+    {PanelKind::UnitPreview, &GameEvents::OnPopupUnitPreviewShowed},
+    {PanelKind::CardsReward, &GameEvents::OnPopupCardsRewardShowed},
+    {PanelKind::MatchMaking, &GameEvents::OnPopupMatchMakingShowed},
+    {PanelKind::CardsOpen, &GameEvents::OnPopupCardOpenAnimationShowed},
 };
 
 }  // namespace
@@ -52,17 +42,19 @@ void GameEvents::SubscribeUI() {
 
 void GameEvents::ScreenChangedHandler(UI::ScreenUI* previous, UI::ScreenUI* next) {
     if (next == nullptr) return;
-    if (dynamic_cast<UI::VictoryUI*>(next) != nullptr) {
+    const PanelKind kind = KindOf(next);
+    if (kind == PanelKind::Victory) {
         Raise(OnScreenVictoryShowed);
-    } else if (dynamic_cast<UI::DefeatUI*>(next) != nullptr) {
+    } else if (kind == PanelKind::Defeat) {
         Raise(OnScreenDefeatShowed);
     }
 }
 
 void GameEvents::PopupShowedHandler(UI::PopupUI* popup) {
     if (popup == nullptr) return;
+    const PanelKind kind = KindOf(popup);
     for (const PopupEvent& entry : POPUP_EVENTS) {
-        if (entry.matches(popup)) {
+        if (entry.kind == kind) {
             Raise(*entry.event);
             return;
         }

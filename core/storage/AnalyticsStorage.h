@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/storage/Storage.h"
-#include "entities/EntityTypes.h"
+#include "core/types/EntityTypes.h"
 
 namespace Vantu {
 

@@ -4,7 +4,7 @@
 
 #include "core/storage/Storage.h"
 #include "core/storage/Storages.h"
-#include "entities/EntityTypes.h"
+#include "core/types/EntityTypes.h"
 
 namespace Vantu {
 

@@ -1,6 +1,6 @@
 #include "core/storage/GameStorage.h"
 
-#include "core/config/meta/AdsConfig.h"
+#include "core/services/ads/AdsConfig.h"
 #include "core/storage/Storages.h"
 
 namespace Vantu {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleTypes.h"
+#include "core/types/BattleTypes.h"
 #include "core/app/EngineConstants.h"
 #include "core/storage/LanguageType.h"
 #include "core/storage/Storage.h"

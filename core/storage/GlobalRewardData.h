@@ -1,6 +1,6 @@
 #pragma once
 #include <engine/serialization/FieldVisitor.h>
-#include "meta/MetaTypes.h"
+#include "core/types/MetaTypes.h"
 
 namespace Vantu::Managers {
 

@@ -6,7 +6,7 @@
 #include "core/storage/GlobalRewardData.h"
 #include "core/storage/Storage.h"
 #include "core/storage/Storages.h"
-#include "entities/EntityTypes.h"
+#include "core/types/EntityTypes.h"
 
 namespace Vantu {
 

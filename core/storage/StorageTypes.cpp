@@ -12,7 +12,6 @@
 #include "core/storage/OffersStorage.h"
 #include "core/storage/ShopStorage.h"
 #include "core/storage/StatisticStorage.h"
-#include "core/storage/VersionService.h"
 
 #include <engine/serialization/TypeRegistry.h>
 
@@ -31,7 +30,6 @@ void RegisterStorageTypes() {
     TypeRegistry::RegisterAsset<OffersStorage>("OffersStorage");
     TypeRegistry::RegisterAsset<ShopStorage>("ShopStorage");
     TypeRegistry::RegisterAsset<StatisticStorage>("StatisticStorage");
-    TypeRegistry::RegisterComponent<VersionService>("VersionService");
 }
 
 }  // namespace Vantu

@@ -19,8 +19,8 @@
 #include <engine/math/Vector3.h>
 #include <engine/text/Format.h>
 
-#include "entities/EntityTypes.h"
-#include "meta/MetaTypes.h"
+#include "core/types/EntityTypes.h"
+#include "core/types/MetaTypes.h"
 
 class Button;
 class Text;

@@ -1,7 +1,7 @@
 #include "core/util/RectExtensions.h"
 
 #include "core/app/Services.h"
-#include "ui/framework/IUIController.h"
+#include "core/services/ui/IUIController.h"
 
 #include <engine/core/Component.h>
 #include <engine/core/Transform.h>

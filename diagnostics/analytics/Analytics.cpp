@@ -1,4 +1,4 @@
-#include "diagnostics/analytics/Analytics.h"
+#include "core/managers/Analytics.h"
 
 #include "core/services/ads/RewardPlaces.h"
 

@@ -1,14 +1,14 @@
 #include "entities/combat/AttackCommand.h"
 
-#include "battle/bots/BotsManager.h"
-#include "battle/flow/BattleSequence.h"
+#include "core/managers/BotsManager.h"
+#include "core/app/BattleSequence.h"
 #include "core/util/Debug.h"
 #include "entities/mortal/MortalEntity.h"
 #include "entities/mortal/Tower.h"
 #include "entities/units/MortalEntitySettings.h"
 #include "entities/units/StatsManager.h"
-#include "meta/castle/CastleLootingManager.h"
-#include "meta/economy/InventoryManager.h"
+#include "core/managers/CastleLootingManager.h"
+#include "core/managers/InventoryManager.h"
 
 #include <engine/math/Mathf.h>
 

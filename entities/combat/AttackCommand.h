@@ -1,5 +1,5 @@
 #pragma once
-#include "entities/EntityTypes.h"
+#include "core/types/EntityTypes.h"
 #include "entities/units/DamageModifier.h"
 
 #include <engine/core/Ref.h>

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/services/tweens/Tween.h"
-#include "entities/framework/Element.h"
+#include "core/entity/Element.h"
 
 #include <engine/core/Ref.h>
 #include <engine/loop/Routine.h>

@@ -1,6 +1,6 @@
 #include "entities/framework/CharacterManager.h"
 
-#include "battle/flow/IGameService.h"
+#include "core/app/IGameService.h"
 #include "core/app/ISceneService.h"
 #include "core/app/Services.h"
 #include "core/events/GameEvents.h"

@@ -1,7 +1,7 @@
 #include "entities/framework/EntityFrameworkTypes.h"
 
-#include "entities/framework/Element.h"
-#include "entities/framework/Entity.h"
+#include "core/entity/Element.h"
+#include "core/entity/Entity.h"
 
 #include <engine/serialization/TypeRegistry.h>
 

@@ -1,7 +1,7 @@
 // Identity, side, stats and the pool steps of a mortal entity.
 #include "entities/mortal/MortalEntity.h"
 
-#include "battle/bots/DifficultyManager.h"
+#include "core/managers/DifficultyManager.h"
 #include "core/events/GameEvents.h"
 #include "entities/combat/AttackCommand.h"
 #include "entities/framework/EntityTimer.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "battle/frontline/FrontLineGridPoint.h"
-#include "entities/EntityTypes.h"
+#include "core/types/FrontLineGridPoint.h"
+#include "core/types/EntityTypes.h"
 #include "entities/framework/EntityPartial.h"
 #include "entities/units/MortalEntityData.h"
 

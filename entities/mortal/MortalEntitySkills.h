@@ -1,5 +1,5 @@
 #pragma once
-#include "entities/framework/Entity.h"
+#include "core/entity/Entity.h"
 
 namespace Vantu::Entities {
 

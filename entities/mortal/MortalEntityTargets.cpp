@@ -2,13 +2,13 @@
 // points on the entity that attackers aim at.
 #include "entities/mortal/MortalEntity.h"
 
-#include "battle/frontline/FrontLine.h"
-#include "battle/flow/IGameService.h"
-#include "battle/flow/LevelsManager.h"
-#include "battle/flow/LevelSequence.h"
+#include "core/app/FrontLine.h"
+#include "core/app/IGameService.h"
+#include "core/managers/LevelsManager.h"
+#include "core/app/LevelSequence.h"
 #include "core/app/Services.h"
 #include "core/config/Configs.h"
-#include "core/config/battle/GameConfig.h"
+#include "core/config/GameConfig.h"
 #include "core/config/remote/RemoteGameConfig.h"
 #include "core/util/ExtensionMethods.h"
 #include "entities/framework/EntityTimer.h"

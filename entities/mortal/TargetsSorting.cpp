@@ -1,6 +1,6 @@
 #include "entities/mortal/TargetsSorting.h"
 
-#include "battle/flow/LevelsManager.h"
+#include "core/managers/LevelsManager.h"
 #include "core/util/ExtensionMethods.h"
 #include "entities/mortal/MortalEntity.h"
 #include "entities/units/StatsManager.h"

@@ -1,8 +1,8 @@
 #include "entities/units/EntitySetuper.h"
 
-#include "battle/flow/LevelSequence.h"
+#include "core/app/LevelSequence.h"
 #include "core/config/Configs.h"
-#include "core/config/battle/GameConfig.h"
+#include "core/config/GameConfig.h"
 #include "entities/framework/CharacterManager.h"
 #include "entities/framework/army/ArmyController.h"
 #include "entities/mortal/MortalEntity.h"

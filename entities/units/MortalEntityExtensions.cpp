@@ -1,7 +1,7 @@
 #include "entities/units/MortalEntityExtensions.h"
 
 #include "core/config/Configs.h"
-#include "core/config/meta/UIConfig.h"
+#include "core/config/UIConfig.h"
 #include "entities/combat/spells/ArrowsHeilSpell.h"
 #include "entities/combat/spells/EnergyBottleSpell.h"
 #include "entities/combat/spells/FireballConsumableSpell.h"

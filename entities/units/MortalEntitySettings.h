@@ -1,6 +1,6 @@
 #pragma once
 #include "core/services/audio/AudioServiceData.h"
-#include "entities/EntityTypes.h"
+#include "core/types/EntityTypes.h"
 #include "entities/units/MortalEntityStats.h"
 
 #include <engine/resources/ScriptableObject.h>

@@ -1,8 +1,8 @@
 #include "entities/units/MortalEntityStats.h"
 
-#include "battle/drawing/DrawEnergyManager.h"
+#include "core/managers/DrawEnergyManager.h"
 #include "core/config/Configs.h"
-#include "core/config/meta/TiersConfig.h"
+#include "core/config/TiersConfig.h"
 
 #include <engine/serialization/JsonRecord.h>
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "entities/EntityTypes.h"
+#include "core/types/EntityTypes.h"
 #include "entities/units/DamageModifier.h"
 #include "entities/units/MortalEntityAttackInfo.h"
-#include "entities/units/MortalEntityRarity.h"
+#include "core/types/MortalEntityRarity.h"
 #include "entities/units/SkillsData.h"
 
 #include <engine/core/Ref.h>

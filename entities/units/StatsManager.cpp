@@ -1,15 +1,15 @@
 #include "entities/units/StatsManager.h"
 
-#include "battle/bots/DifficultyManager.h"
+#include "core/managers/DifficultyManager.h"
 #include "core/config/Configs.h"
-#include "core/config/battle/DifficultyConfig.h"
+#include "battle/config/DifficultyConfig.h"
 #include "core/config/remote/RemoteService.h"
-#include "core/config/remote/RemoteStatsConfig.h"
+#include "entities/units/RemoteStatsConfig.h"
 #include "core/events/ServicesEvents.h"
 #include "core/storage/Storages.h"
 #include "entities/units/MortalEntityExtensions.h"
 #include "entities/units/StatsExtensions.h"
-#include "meta/economy/InventoryManager.h"
+#include "core/managers/InventoryManager.h"
 #include "meta/economy/LeaderboardManager.h"
 
 #include <engine/core/StaticState.h>

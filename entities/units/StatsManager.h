@@ -1,6 +1,6 @@
 #pragma once
 #include "core/storage/InventoryStorage.h"
-#include "entities/EntityTypes.h"
+#include "core/types/EntityTypes.h"
 #include "entities/units/MortalEntitySettings.h"
 #include "entities/units/MortalEntityStats.h"
 

@@ -2,6 +2,7 @@
 
 #include "entities/units/EntitySetuper.h"
 #include "entities/units/MortalEntitySettings.h"
+#include "entities/units/RemoteStatsConfig.h"
 
 #include <engine/serialization/TypeRegistry.h>
 
@@ -9,6 +10,7 @@ namespace Vantu {
 
 void RegisterUnitsStatsTypes() {
     TypeRegistry::RegisterAsset<MortalEntitySettings>("MortalEntitySettings");
+    TypeRegistry::RegisterAsset<Remote::RemoteStatsConfig>("RemoteStatsConfig");
     TypeRegistry::RegisterComponent<Entities::EntitySetuper>("EntitySetuper");
 }
 

@@ -1,4 +1,4 @@
-#include "meta/castle/CastleLootingManager.h"
+#include "core/managers/CastleLootingManager.h"
 
 #include <engine/core/StaticState.h>
 

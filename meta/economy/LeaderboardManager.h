@@ -1,5 +1,5 @@
 #pragma once
-#include "core/config/meta/LeaderboardConfig.h"
+#include "meta/config/LeaderboardConfig.h"
 
 namespace Vantu::Managers {
 

@@ -1,11 +1,11 @@
-#include "meta/economy/MissionEnergyManager.h"
+#include "core/managers/MissionEnergyManager.h"
 
 #include "core/app/Services.h"
 #include "core/app/TimesManager.h"
 #include "core/events/ServicesEvents.h"
 #include "core/storage/MissionsStorage.h"
 #include "core/storage/Storages.h"
-#include "meta/economy/IWalletService.h"
+#include "core/app/IWalletService.h"
 
 #include <engine/core/Delegate.h>
 

@@ -1,8 +1,8 @@
-#include "meta/economy/PvPManager.h"
+#include "core/managers/PvPManager.h"
 
 #include "core/app/TimesManager.h"
 #include "core/config/Configs.h"
-#include "core/config/battle/PvpConfig.h"
+#include "meta/config/PvpConfig.h"
 #include "core/events/ServicesEvents.h"
 #include "core/storage/GameStorage.h"
 #include "core/storage/Storages.h"

@@ -4,7 +4,7 @@
 #include "core/app/Services.h"
 #include "core/events/GameEvents.h"
 #include "core/events/VEvent.h"
-#include "core/services/feedback/FeedbackManager.h"
+#include "core/managers/FeedbackManager.h"
 #include "core/storage/GameStorage.h"
 #include "core/storage/MissionsStorage.h"
 #include "core/storage/Storages.h"

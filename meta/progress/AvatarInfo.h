@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "core/config/meta/MetaConfig.h"
+#include "meta/config/MetaConfig.h"
 #include <engine/serialization/FieldVisitor.h>
 
 namespace Vantu {

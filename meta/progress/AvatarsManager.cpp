@@ -1,10 +1,10 @@
 #include "meta/progress/AvatarsManager.h"
 
-#include "battle/flow/IGameService.h"
-#include "battle/flow/ILocationsService.h"
+#include "core/app/IGameService.h"
+#include "core/app/ILocationsService.h"
 #include "core/app/Services.h"
 #include "core/config/Configs.h"
-#include "core/config/meta/AvatarsConfig.h"
+#include "meta/config/AvatarsConfig.h"
 #include "core/storage/GameStorage.h"
 #include "core/storage/Storages.h"
 #include "meta/castle/CastlesManager.h"

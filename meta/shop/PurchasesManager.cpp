@@ -1,8 +1,8 @@
-#include "meta/shop/PurchasesManager.h"
+#include "core/managers/PurchasesManager.h"
 
 #include "core/app/TimesManager.h"
 #include "core/config/Configs.h"
-#include "core/config/meta/PurchasesConfig.h"
+#include "meta/config/PurchasesConfig.h"
 #include "core/storage/ShopStorage.h"
 #include "core/util/Debug.h"
 

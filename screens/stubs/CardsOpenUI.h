@@ -5,6 +5,9 @@ namespace Vantu::UI {
 
 /// The popup that plays the card-opening animation.
 // STAND-IN: cards popups
-class CardsOpenUI : public PopupUI {};
+class CardsOpenUI : public PopupUI {
+public:
+    PanelKind Kind() const override { return PanelKind::CardsOpen; }
+};
 
 }  // namespace Vantu::UI

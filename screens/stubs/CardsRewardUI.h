@@ -5,6 +5,9 @@ namespace Vantu::UI {
 
 /// The popup that hands out reward cards.
 // STAND-IN: cards popups
-class CardsRewardUI : public PopupUI {};
+class CardsRewardUI : public PopupUI {
+public:
+    PanelKind Kind() const override { return PanelKind::CardsReward; }
+};
 
 }  // namespace Vantu::UI

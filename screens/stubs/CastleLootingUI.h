@@ -5,6 +5,9 @@ namespace Vantu::UI {
 
 /// The screen that shows the loot of a captured castle.
 // STAND-IN: castle looting
-class CastleLootingUI : public ScreenUI {};
+class CastleLootingUI : public ScreenUI {
+public:
+    PanelKind Kind() const override { return PanelKind::CastleLooting; }
+};
 
 }  // namespace Vantu::UI

@@ -5,6 +5,9 @@ namespace Vantu::UI {
 
 /// The defeat screen shown after a lost battle.
 // STAND-IN: battle flow
-class DefeatUI : public ScreenUI {};
+class DefeatUI : public ScreenUI {
+public:
+    PanelKind Kind() const override { return PanelKind::Defeat; }
+};
 
 }  // namespace Vantu::UI

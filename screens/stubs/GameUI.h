@@ -5,6 +5,9 @@ namespace Vantu::UI {
 
 /// The battle screen.
 // STAND-IN: battle flow
-class GameUI : public ScreenUI {};
+class GameUI : public ScreenUI {
+public:
+    PanelKind Kind() const override { return PanelKind::Game; }
+};
 
 }  // namespace Vantu::UI

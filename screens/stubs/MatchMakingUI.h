@@ -5,6 +5,9 @@ namespace Vantu::UI {
 
 /// The match-making popup that finds the opponent.
 // STAND-IN: battle flow
-class MatchMakingUI : public PopupUI {};
+class MatchMakingUI : public PopupUI {
+public:
+    PanelKind Kind() const override { return PanelKind::MatchMaking; }
+};
 
 }  // namespace Vantu::UI

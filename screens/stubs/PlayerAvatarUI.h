@@ -5,6 +5,9 @@ namespace Vantu::UI {
 
 /// The popup of the player's avatar and name.
 // STAND-IN: avatars
-class PlayerAvatarUI : public PopupUI {};
+class PlayerAvatarUI : public PopupUI {
+public:
+    PanelKind Kind() const override { return PanelKind::PlayerAvatar; }
+};
 
 }  // namespace Vantu::UI

@@ -6,6 +6,9 @@ namespace Vantu::UI {
 /// The pre-battle information popup; whether it is shown
 /// is the panel's own IsShowed.
 // STAND-IN: battle flow
-class PreBattleInfoUI : public PopupUI {};
+class PreBattleInfoUI : public PopupUI {
+public:
+    PanelKind Kind() const override { return PanelKind::PreBattleInfo; }
+};
 
 }  // namespace Vantu::UI

@@ -5,6 +5,9 @@ namespace Vantu::UI {
 
 /// The victory screen shown after a won battle.
 // STAND-IN: battle flow
-class VictoryUI : public ScreenUI {};
+class VictoryUI : public ScreenUI {
+public:
+    PanelKind Kind() const override { return PanelKind::Victory; }
+};
 
 }  // namespace Vantu::UI

@@ -1,5 +1,5 @@
 #pragma once
-#include "meta/economy/IWalletService.h"
+#include "core/app/IWalletService.h"
 
 #include <map>
 #include <typeinfo>

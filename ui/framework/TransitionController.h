@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/framework/ITransitionController.h"
+#include "core/services/ui/ITransitionController.h"
 
 #include <engine/core/Behaviour.h>
 #include <engine/core/Ref.h>

@@ -1,7 +1,7 @@
 #include "ui/framework/UIController.h"
 
 #include "core/config/Configs.h"
-#include "core/config/meta/UIConfig.h"
+#include "core/config/UIConfig.h"
 #include "core/events/GameEvents.h"
 #include "core/events/ServicesEvents.h"
 #include "core/util/Debug.h"
@@ -252,6 +252,13 @@ PopupUI* UIController::FiledPopup(std::type_index type) { return S().popups.Find
 ScreenPartUI* UIController::FiledPart(std::type_index type) { return S().panels.Find(type); }
 
 ScreenUI* UIController::GetCurrentScreen() { return S().currentScreen.Get(); }
+
+PopupUI* UIController::FindPopup(PanelKind kind) {
+    for (PopupUI* popup : S().popups.All()) {
+        if (popup->Kind() == kind) return popup;
+    }
+    return nullptr;
+}
 
 bool UIController::IsAnyPopupShowed() {
     const std::vector<PopupUI*> popups = S().popups.All();

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/framework/IUIController.h"
+#include "core/services/ui/IUIController.h"
 
 #include <engine/core/Behaviour.h>
 #include <engine/core/Ref.h>
@@ -49,6 +49,7 @@ public:
 
     bool IsAnyPopupShowed() override;
     ScreenUI* GetCurrentScreen() override;
+    PopupUI* FindPopup(PanelKind kind) override;
     void HideCurrentPopup() override;
     void HideCurrentScreen() override;
     void AddActivePanel(ScreenPartUI* part) override;

@@ -7,7 +7,7 @@
 #include "core/storage/GameStorage.h"
 #include "core/storage/Storages.h"
 #include "core/util/Debug.h"
-#include "meta/shop/PurchasesManager.h"
+#include "core/managers/PurchasesManager.h"
 
 #include <engine/platform/Application.h>
 #include <engine/sdk/IPublisherSdk.h>

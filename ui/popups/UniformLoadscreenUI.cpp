@@ -2,7 +2,7 @@
 
 #include "core/app/Services.h"
 #include "core/util/Debug.h"
-#include "ui/framework/IUIController.h"
+#include "core/services/ui/IUIController.h"
 #include "ui/popups/UniformInfoUI.h"
 
 namespace Vantu::UI {

@@ -1,6 +1,6 @@
 #pragma once
-#include "core/config/meta/UIConfig.h"
-#include "meta/MetaTypes.h"
+#include "core/config/UIConfig.h"
+#include "core/types/MetaTypes.h"
 
 #include <cstdint>
 #include <string>

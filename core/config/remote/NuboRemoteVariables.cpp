@@ -1,9 +1,9 @@
 #include "core/config/remote/NuboRemoteVariables.h"
 
-#include "core/config/battle/remote/BattleDifficulty.h"
-#include "core/config/battle/remote/BotEffectiveness.h"
-#include "core/config/battle/remote/EnergySettings.h"
-#include "core/config/battle/remote/LevelOverrides.h"
+#include "core/config/remote/BattleDifficulty.h"
+#include "core/config/remote/BotEffectiveness.h"
+#include "core/config/remote/EnergySettings.h"
+#include "core/config/remote/LevelOverrides.h"
 
 #include <engine/sdk/IPublisherSdk.h>
 #include <engine/sdk/NuboGameConfig.h>

@@ -1,13 +1,9 @@
 #include "core/config/remote/RemoteService.h"
 
 #include "core/config/Configs.h"
-#include "core/config/battle/GameConfig.h"
+#include "core/config/GameConfig.h"
 #include "core/config/remote/NuboRemoteVariables.h"
 #include "core/config/remote/RemoteConfigsUtil.h"
-#include "core/config/remote/RemoteGameConfig.h"
-#include "core/config/remote/RemotePoolConfig.h"
-#include "core/config/remote/RemoteStatsConfig.h"
-#include "core/config/remote/RemoteVersionConfigs.h"
 #include "core/storage/GameStorage.h"
 #include "core/util/Debug.h"
 
@@ -26,15 +22,6 @@ Delegate<> RemoteService::OnRemoteConfigsReloaded;
 
 namespace {
 IRemoteService* g_instance = nullptr;
-
-template <class T> void ForceUpdate() {
-    auto* registry = Configs::Get<T>();
-    if (registry == nullptr) {
-        Debug::LogError("Remote: the " + TypeRegistry::NameOf<T>() + " asset is missing");
-        return;
-    }
-    registry->ForceUpdateConfig();
-}
 }  // namespace
 
 RemoteService::RemoteService() = default;
@@ -90,13 +77,6 @@ int RemoteService::ChooseVersion(int sdkVersion) const {
     // In debug mode the override rules even when negative: testers pin "no version" that way.
     if (isDebug || overrideVersion >= 0) return overrideVersion;
     return sdkVersion;
-}
-
-void RemoteService::ForceUpdateRemoveVersionConfigs() {
-    ForceUpdate<Remote::RemoteGameConfig>();
-    ForceUpdate<Remote::RemotePoolConfig>();
-    ForceUpdate<Remote::RemoteStatsConfig>();
-    ForceUpdate<Remote::RemoteVersionConfigs>();
 }
 
 }  // namespace Vantu

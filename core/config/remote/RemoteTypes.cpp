@@ -4,9 +4,7 @@
 #include "core/config/remote/RemoteGameConfig.h"
 #include "core/config/remote/RemotePoolConfig.h"
 #include "core/config/remote/RemoteService.h"
-#include "core/config/remote/RemoteStatsConfig.h"
 #include "core/config/remote/RemoteVersionConfigs.h"
-#include "entities/units/MortalEntitySettings.h"
 
 #include <engine/serialization/TypeRegistry.h>
 
@@ -19,10 +17,8 @@ void RegisterRemoteTypes() {
     TypeRegistry::RegisterAsset<RemoteVersionConfigs>("RemoteVersionConfigs");
     TypeRegistry::RegisterAsset<RemoteGameConfig>("RemoteGameConfig");
     TypeRegistry::RegisterAsset<RemotePoolConfig>("RemotePoolConfig");
-    TypeRegistry::RegisterAsset<RemoteStatsConfig>("RemoteStatsConfig");
     TypeRegistry::RegisterAsset<RemoteConfig>("RemoteConfig");
     TypeRegistry::RegisterAsset<MiscRemoteConfig>("MiscRemoteConfig");
-    TypeRegistry::RegisterAsset<MortalEntitySettings>("MortalEntitySettings");
     // The JSON records the reader creates by class are registered with the battle configs.
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/config/battle/remote/RemoteJson.h"
+#include "core/config/remote/RemoteJson.h"
 
 #include <string>
 #include <typeindex>

@@ -1,7 +1,7 @@
 #include "core/services/ads/AdsCallback.h"
 
 #include "core/app/Services.h"
-#include "meta/economy/IWalletService.h"
+#include "core/app/IWalletService.h"
 
 namespace Vantu {
 

@@ -1,6 +1,5 @@
 #include "core/services/ads/AdsTypes.h"
 
-#include "core/services/ads/AdsService.h"
 #include "core/services/ads/RewardStatus.h"
 
 #include <engine/serialization/TypeRegistry.h>
@@ -8,7 +7,6 @@
 namespace Vantu {
 
 void RegisterAdsTypes() {
-    TypeRegistry::RegisterComponent<AdsService>("AdsService");
     TypeRegistry::RegisterComponent<RewardStatus>("RewardStatus");
 }
 

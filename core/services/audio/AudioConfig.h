@@ -3,7 +3,7 @@
 // castle works, the button click, the three themes and the location
 // ambiences, with the cross-fade and mixer transition times.
 
-#include "battle/BattleTypes.h"
+#include "core/types/BattleTypes.h"
 #include "core/config/Config.h"
 #include "core/services/audio/AudioServiceData.h"
 #include <engine/serialization/FieldVisitor.h>

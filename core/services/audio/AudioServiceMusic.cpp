@@ -4,7 +4,7 @@
 #include "core/services/audio/AudioConfig.h"
 #include "core/services/audio/AudioService.h"
 
-#include "battle/flow/ILocationsService.h"
+#include "core/app/ILocationsService.h"
 #include "core/app/Services.h"
 #include "core/config/Configs.h"
 #include "core/config/remote/IRemoteService.h"

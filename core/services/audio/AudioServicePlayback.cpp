@@ -4,7 +4,7 @@
 
 #include "core/services/audio/AudioService.h"
 #include "core/services/audio/AudioServiceData.h"
-#include "diagnostics/debug/DebugUI.h"
+#include "core/util/DebugUI.h"
 
 #include <engine/audio/AudioClip.h>
 #include <engine/audio/AudioSource.h>

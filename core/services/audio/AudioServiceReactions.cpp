@@ -3,26 +3,18 @@
 
 #include "core/services/audio/AudioService.h"
 
-#include "battle/flow/ILocationsService.h"
+#include "core/app/ILocationsService.h"
 #include "core/app/ISceneService.h"
 #include "core/app/Services.h"
 #include "core/events/GameEvents.h"
 #include "core/events/ServicesEvents.h"
-#include "screens/CastleBuildingUI.h"
-#include "screens/MenuUI.h"
-#include "screens/stubs/CastleLootingUI.h"
-#include "screens/stubs/DefeatUI.h"
-#include "screens/stubs/MatchMakingUI.h"
-#include "screens/stubs/PowerupsSelectUI.h"
-#include "screens/stubs/VictoryUI.h"
+#include "core/types/PanelKind.h"
 
 namespace Vantu {
 namespace {
 
 /// Seconds after a non-battle scene load before the menu theme starts.
 constexpr float MENU_THEME_AFTER_LOAD_DELAY = 0.025f;
-
-template <class T, class P> bool Is(P* panel) { return dynamic_cast<T*>(panel) != nullptr; }
 
 bool InBattleScene() {
     const ISceneService* scene = Services::Scene();
@@ -55,22 +47,24 @@ void AudioService::OnMatchMakingReturnedToMenu() {
 }
 
 void AudioService::OnPopupShowed(UI::PopupUI* popup) {
-    if (Is<UI::MatchMakingUI>(popup)) {
+    const PanelKind kind = KindOf(popup);
+    if (kind == PanelKind::MatchMaking) {
         ChangeTheme(ThemeType::Battle, 0.0f);
         ChangeSnapshot(SnapshotType::Battle);
-    } else if (Is<UI::PowerupsSelectUI>(popup)) {
+    } else if (kind == PanelKind::PowerupsSelect) {
         ChangeSnapshot(SnapshotType::BattleFreqCut);
     }
 }
 
 void AudioService::OnPopupHided(UI::PopupUI* popup) {
-    if (Is<UI::PowerupsSelectUI>(popup)) ChangeSnapshot(SnapshotType::Battle);
+    if (KindOf(popup) == PanelKind::PowerupsSelect) ChangeSnapshot(SnapshotType::Battle);
 }
 
 void AudioService::OnScreenChanged(UI::ScreenUI* /*previous*/, UI::ScreenUI* next) {
-    if (Is<UI::MenuUI>(next) || Is<UI::CastleBuildingUI>(next)) {
+    const PanelKind kind = KindOf(next);
+    if (kind == PanelKind::Menu || kind == PanelKind::CastleBuilding) {
         ChangeSnapshot(SnapshotType::Menu);
-    } else if (Is<UI::CastleLootingUI>(next) || Is<UI::VictoryUI>(next) || Is<UI::DefeatUI>(next)) {
+    } else if (kind == PanelKind::CastleLooting || kind == PanelKind::Victory || kind == PanelKind::Defeat) {
         ChangeSnapshot(SnapshotType::BattleFreqCut);
     } else if (!InBattleScene()) {
         ChangeSnapshot(SnapshotType::MenuFreqCut);

@@ -1,7 +1,7 @@
 #include "core/services/haptics/FeedbackService.h"
 
 #include "core/config/Configs.h"
-#include "core/config/meta/HapticConfig.h"
+#include "core/services/haptics/HapticConfig.h"
 #include "core/util/ExtensionMethods.h"
 
 #include <engine/core/StaticState.h>

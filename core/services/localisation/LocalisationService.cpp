@@ -1,7 +1,7 @@
 #include "core/services/localisation/LocalisationService.h"
 
 #include "core/config/Configs.h"
-#include "core/config/battle/GameConfig.h"
+#include "core/config/GameConfig.h"
 #include "core/services/localisation/LocalisationConfig.h"
 #include "core/storage/GameStorage.h"
 

@@ -1,11 +1,11 @@
 #include "core/services/ui/UIService.h"
 
-#include "ui/framework/IUIController.h"
-#include "ui/framework/UIController.h"
+#include "core/app/Services.h"
+#include "core/services/ui/IUIController.h"
 
 namespace Vantu {
 
-IUIController* UIService::Instance() { return UI::UIController::Instance(); }
+IUIController* UIService::Instance() { return Services::UI(); }
 
 void UIService::GameInitEvent() {
     if (IUIController* ui = Instance()) ui->HideAll();

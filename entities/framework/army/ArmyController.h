@@ -1,6 +1,6 @@
 #pragma once
-#include "battle/drawing/ArmyDrawSettings.h"
-#include "entities/EntityTypes.h"
+#include "core/types/ArmyDrawSettings.h"
+#include "core/types/EntityTypes.h"
 #include "entities/framework/army/ArmyInfo.h"
 
 #include <engine/core/Ref.h>

@@ -1,5 +1,5 @@
 #pragma once
-#include "entities/EntityTypes.h"
+#include "core/types/EntityTypes.h"
 
 #include <optional>
 #include <typeindex>

@@ -2,7 +2,7 @@
 
 #include "battle/bots/UnitsRatioSettings.h"
 #include "core/config/Configs.h"
-#include "core/config/battle/SmartBotConfig.h"
+#include "battle/config/SmartBotConfig.h"
 #include "entities/framework/army/ArmyController.h"
 #include "entities/units/Character.h"
 

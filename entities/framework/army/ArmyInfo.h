@@ -1,6 +1,6 @@
 #pragma once
 #include "battle/bots/BotUnitsSettings.h"
-#include "entities/EntityTypes.h"
+#include "core/types/EntityTypes.h"
 #include "entities/framework/army/DictionaryList.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "battle/bots/DifficultyManager.h"
+#include "core/managers/DifficultyManager.h"
 
 #include "tests/support/WorldTest.h"
 

@@ -1,4 +1,4 @@
-#include "battle/flow/LevelSequence.h"
+#include "core/app/LevelSequence.h"
 
 #include "entities/framework/army/ArmyController.h"
 #include "entities/framework/army/ArmyExtensions.h"

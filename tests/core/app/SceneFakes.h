@@ -1,8 +1,8 @@
 #pragma once
-#include "battle/flow/IGameService.h"
-#include "battle/flow/ILocationsService.h"
+#include "core/app/IGameService.h"
+#include "core/app/ILocationsService.h"
 #include "core/events/ServicesEvents.h"
-#include "ui/framework/ITransitionController.h"
+#include "core/services/ui/ITransitionController.h"
 #include "ui/framework/UIController.h"
 
 #include <engine/loop/Waits.h>

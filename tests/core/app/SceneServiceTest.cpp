@@ -1,4 +1,4 @@
-#include "core/app/Bootstrap.h"
+#include "app/Bootstrap.h"
 #include "core/app/EngineConstants.h"
 #include "core/app/SceneService.h"
 #include "core/app/Services.h"

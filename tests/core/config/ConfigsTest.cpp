@@ -1,6 +1,6 @@
 #include "core/config/Configs.h"
-#include "core/config/battle/GameConfig.h"
-#include "core/config/remote/RemoteStatsConfig.h"
+#include "core/config/GameConfig.h"
+#include "entities/units/RemoteStatsConfig.h"
 #include "core/config/remote/RemoteVersionConfigs.h"
 
 #include "tests/core/config/RemoteFixture.h"

@@ -4,7 +4,8 @@
 // publisher SDK, and the remote-configuration service started on demand.
 
 #include "core/config/Configs.h"
-#include "core/config/battle/BattleConfigTypes.h"
+#include "entities/units/UnitsStatsTypes.h"
+#include "battle/config/BattleConfigTypes.h"
 #include "core/config/remote/RemoteService.h"
 #include "core/config/remote/RemoteTypes.h"
 #include "core/storage/StorageTypes.h"
@@ -41,6 +42,7 @@ protected:
         RegisterEngineTypes();
         Configs::RegisterBattleConfigTypes();
         Remote::RegisterRemoteTypes();
+        RegisterUnitsStatsTypes();  // the remote stats registry and the unit settings
         RegisterStorageTypes();
         TypeRegistry::RegisterAsset<ProbeConfig>("ProbeConfig");
         TypeRegistry::RegisterAsset<DerivedProbeConfig>("DerivedProbeConfig");

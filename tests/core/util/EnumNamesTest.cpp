@@ -5,17 +5,17 @@
 #include <set>
 #include <string>
 
-#include "battle/BattleTypes.h"
-#include "battle/bots/BotLogicType.h"
 #include "battle/bots/BotUnitsSettings.h"
-#include "battle/bots/ExtraBotType.h"
-#include "core/config/meta/AdsConfig.h"
+#include "core/services/ads/AdsConfig.h"
 #include "core/services/ads/AdsPlace.h"
 #include "core/storage/LanguageType.h"
-#include "entities/EntityTypes.h"
-#include "entities/units/MortalEntityRarity.h"
+#include "core/types/BattleTypes.h"
+#include "core/types/BotLogicType.h"
+#include "core/types/EntityTypes.h"
+#include "core/types/ExtraBotType.h"
+#include "core/types/MetaTypes.h"
+#include "core/types/MortalEntityRarity.h"
 #include "entities/units/MortalEntityStatsModifier.h"
-#include "meta/MetaTypes.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "entities/combat/AttackCommand.h"
 
-#include "battle/bots/BotsManager.h"
+#include "core/managers/BotsManager.h"
 #include "entities/combat/spells/FireballConsumableSpell.h"
 #include "entities/combat/spells/FireballSpell.h"
 #include "entities/mortal/CoinsChestObstacle.h"
@@ -9,8 +9,8 @@
 #include "entities/mortal/Tower.h"
 #include "entities/mortal/UnitsSpawnBuilding.h"
 #include "entities/units/Knight.h"
-#include "meta/castle/CastleLootingManager.h"
-#include "meta/economy/InventoryManager.h"
+#include "core/managers/CastleLootingManager.h"
+#include "core/managers/InventoryManager.h"
 
 #include "tests/entities/mortal/MortalTestWorld.h"
 

@@ -9,7 +9,7 @@
 #include "battle/bots/BotUnitsSettings.h"
 #include "battle/bots/UnitsRatioSettings.h"
 #include "core/config/Configs.h"
-#include "core/config/battle/SmartBotConfig.h"
+#include "battle/config/SmartBotConfig.h"
 #include "core/config/remote/RemoteVersionConfigs.h"
 #include "entities/units/Archer.h"
 

@@ -4,7 +4,7 @@
 // record what they saw. The probes derive from real kinds, so the type
 // table names them (a ProbeKnight is a Knight).
 #include "tests/support/BattleSceneFake.h"
-#include "battle/flow/IGameService.h"
+#include "core/app/IGameService.h"
 #include "core/app/ISceneService.h"
 #include "core/events/EventsService.h"
 #include "core/services/pools/IPoolService.h"

@@ -1,8 +1,8 @@
 #include "entities/mortal/MortalEntity.h"
 
-#include "battle/frontline/FrontLine.h"
-#include "battle/frontline/IFrontLine.h"
-#include "battle/flow/LevelsManager.h"
+#include "core/app/FrontLine.h"
+#include "core/app/IFrontLine.h"
+#include "core/managers/LevelsManager.h"
 #include "entities/mortal/NearPointsHelper.h"
 #include "entities/mortal/TargetsSorting.h"
 #include "entities/mortal/Tower.h"

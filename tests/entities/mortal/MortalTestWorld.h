@@ -5,7 +5,7 @@
 // the unit and tower layers, and helpers to place entities with chosen stats.
 
 #include "core/config/Configs.h"
-#include "core/config/battle/GameConfig.h"
+#include "core/config/GameConfig.h"
 #include "core/config/remote/RemoteGameConfig.h"
 #include "core/config/remote/RemoteVersionConfigs.h"
 #include "core/events/EventsService.h"

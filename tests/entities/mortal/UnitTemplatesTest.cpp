@@ -1,6 +1,6 @@
 // The shipped unit templates against the rules the battle relies on.
 #include "app/EntryPoints.h"
-#include "core/config/battle/GameConfig.h"
+#include "core/config/GameConfig.h"
 #include "entities/units/Character.h"
 #include "entities/units/MortalEntityExtensions.h"
 #include "entities/units/StatsManager.h"

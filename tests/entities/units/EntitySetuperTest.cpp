@@ -2,8 +2,8 @@
 
 #include "tests/core/config/RemoteFixture.h"
 
-#include "battle/flow/LevelSequence.h"
-#include "core/config/meta/MetaConfigTypes.h"
+#include "core/app/LevelSequence.h"
+#include "meta/config/MetaConfigTypes.h"
 #include "entities/framework/army/ArmyController.h"
 #include "entities/framework/army/ArmyExtensions.h"
 #include "entities/framework/army/ArmyManager.h"

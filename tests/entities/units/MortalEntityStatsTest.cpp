@@ -2,7 +2,7 @@
 
 #include "tests/core/config/RemoteFixture.h"
 
-#include "core/config/meta/MetaConfigTypes.h"
+#include "meta/config/MetaConfigTypes.h"
 
 #include <engine/serialization/JsonRecord.h>
 

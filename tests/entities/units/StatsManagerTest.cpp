@@ -2,14 +2,14 @@
 
 #include "tests/core/config/RemoteFixture.h"
 
-#include "battle/bots/DifficultyManager.h"
-#include "core/config/meta/MetaConfigTypes.h"
+#include "core/managers/DifficultyManager.h"
+#include "meta/config/MetaConfigTypes.h"
 #include "core/events/EventsService.h"
 #include "core/events/ServicesEvents.h"
 #include "core/storage/GameStorage.h"
 #include "core/storage/InventoryStorage.h"
 #include "core/storage/Storages.h"
-#include "meta/economy/InventoryManager.h"
+#include "core/managers/InventoryManager.h"
 
 #include <engine/platform/Application.h>
 

@@ -1,4 +1,4 @@
-#include "meta/economy/MissionEnergyManager.h"
+#include "core/managers/MissionEnergyManager.h"
 
 #include "core/app/Services.h"
 #include "core/app/TimesManager.h"
@@ -7,7 +7,7 @@
 #include "core/storage/MissionsStorage.h"
 #include "core/storage/StorageTypes.h"
 #include "core/storage/Storages.h"
-#include "meta/economy/IWalletService.h"
+#include "core/app/IWalletService.h"
 
 #include "tests/support/ScenarioTest.h"
 

@@ -1,9 +1,9 @@
 #include "meta/progress/AvatarsManager.h"
 
-#include "battle/flow/ILocationsService.h"
+#include "core/app/ILocationsService.h"
 #include "core/app/Services.h"
 #include "core/config/Configs.h"
-#include "core/config/meta/AvatarsConfig.h"
+#include "meta/config/AvatarsConfig.h"
 #include "core/config/remote/RemoteVersionConfigs.h"
 #include "core/storage/AvatarsStorage.h"
 #include "core/storage/GameStorage.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include "app/EntryPoints.h"
 #include "core/app/Services.h"
-#include "ui/framework/IUIController.h"
+#include "core/services/ui/IUIController.h"
 #include "ui/framework/panels/PanelUI.h"
 
 #include "tests/support/ScenarioTest.h"

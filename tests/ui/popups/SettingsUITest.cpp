@@ -2,7 +2,7 @@
 
 #include "core/storage/GameStorage.h"
 #include "core/storage/Storages.h"
-#include "meta/shop/PurchasesManager.h"
+#include "core/managers/PurchasesManager.h"
 
 #include "PopupScenario.h"
 

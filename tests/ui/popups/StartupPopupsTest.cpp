@@ -2,7 +2,7 @@
 #include "core/app/EngineConstants.h"
 #include "core/app/ISceneService.h"
 #include "core/app/Services.h"
-#include "ui/framework/IUIController.h"
+#include "core/services/ui/IUIController.h"
 #include "ui/framework/panels/PanelTypes.h"
 #include "ui/popups/SplashUI.h"
 #include "ui/popups/StorageUI.h"

@@ -1,10 +1,5 @@
 #include "ui/framework/buttons/UIFrameworkWidgetTypes.h"
 
-#include "screens/InventoryUI.h"
-#include "screens/LeaderboardUI.h"
-#include "screens/MenuUI.h"
-#include "screens/PreludeSeasonUI.h"
-#include "screens/ShopUI.h"
 #include "ui/framework/buttons/HapticUI.h"
 #include "ui/framework/buttons/UIButtonBlinkAnimation.h"
 #include "ui/framework/buttons/UIButtonSound.h"
@@ -15,8 +10,6 @@
 #include "ui/framework/lists/ItemsGridLayoutGroup.h"
 #include "ui/framework/lists/ListHeader.h"
 #include "ui/framework/tabs/LeaderboardPanelButton.h"
-#include "ui/framework/tabs/MenuButtonLock.h"
-#include "ui/framework/tabs/MenuPanelButton.h"
 #include "ui/framework/tabs/NotificationTracker.h"
 
 #include <engine/serialization/TypeRegistry.h>
@@ -41,19 +34,8 @@ void RegisterUIFrameworkWidgetTypes() {
     TypeRegistry::RegisterComponent<ItemsGridLayoutGroup>("ItemsGridLayoutGroup");
 
     TypeRegistry::RegisterComponent<PanelButton>("PanelButton");
-    TypeRegistry::RegisterComponent<MenuPanelButton>("MenuPanelButton");
     TypeRegistry::RegisterComponent<LeaderboardPanelButton>("LeaderboardPanelButton");
     TypeRegistry::RegisterComponent<NotificationTracker>("NotificationTracker");
-    TypeRegistry::RegisterComponent<MissionNotificationTracker>("MissionNotificationTracker");
-    TypeRegistry::RegisterComponent<LeaderboardMenuButtonLock>("LeaderboardMenuButtonLock");
-    TypeRegistry::RegisterComponent<PreludeSeasonButtonMenuLock>("PreludeSeasonButtonMenuLock");
-    TypeRegistry::RegisterComponent<ShopMenuButtonLock>("ShopMenuButtonLock");
-
-    TypeRegistry::RegisterComponent<MenuUI>("MenuUI");
-    TypeRegistry::RegisterComponent<InventoryUI>("InventoryUI");
-    TypeRegistry::RegisterComponent<LeaderboardUI>("LeaderboardUI");
-    TypeRegistry::RegisterComponent<ShopUI>("ShopUI");
-    TypeRegistry::RegisterComponent<PreludeSeasonUI>("PreludeSeasonUI");
 }
 
 }  // namespace Vantu::UI

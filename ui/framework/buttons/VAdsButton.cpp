@@ -3,8 +3,8 @@
 #include "core/app/Services.h"
 #include "core/services/ads/IAdsService.h"
 #include "core/util/Debug.h"
-#include "diagnostics/analytics/Analytics.h"
-#include "meta/economy/IWalletService.h"
+#include "core/managers/Analytics.h"
+#include "core/app/IWalletService.h"
 #include "ui/framework/buttons/VAdsButtonState.h"
 
 #include <engine/loop/Waits.h>

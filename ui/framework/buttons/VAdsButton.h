@@ -1,7 +1,7 @@
 #pragma once
-#include "core/config/meta/AdsConfig.h"
+#include "core/services/ads/AdsConfig.h"
 #include "core/services/ads/AdsPlace.h"
-#include "meta/MetaTypes.h"
+#include "core/types/MetaTypes.h"
 #include "ui/framework/buttons/VButton.h"
 
 #include <engine/core/Ref.h>

@@ -1,7 +1,7 @@
 #include "ui/framework/layout/ObjectSwitcherByGold.h"
 
 #include "core/app/Services.h"
-#include "meta/economy/IWalletService.h"
+#include "core/app/IWalletService.h"
 
 #include <engine/core/GameObject.h>
 #include <engine/serialization/FieldVisitor.h>

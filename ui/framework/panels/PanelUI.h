@@ -2,6 +2,7 @@
 #include "ui/framework/panels/BaseUI.h"
 
 #include "core/services/tweens/Tween.h"
+#include "core/types/PanelKind.h"
 
 #include <engine/serialization/FieldMacros.h>
 #include <engine/serialization/FieldVisitor.h>
@@ -29,6 +30,10 @@ public:
     virtual void OnHidden();
     virtual void OnShowAnimationStarted() {}
     virtual void OnHideAnimationStarted() {}
+
+    /// What this panel is to the systems that react to it; each screen and
+    /// popup class names its own.
+    virtual PanelKind Kind() const { return PanelKind::None; }
 
     /// True from the start of Show until a hide has finished.
     bool IsShowed() const { return _isShowed; }

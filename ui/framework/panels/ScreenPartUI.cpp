@@ -1,7 +1,7 @@
 #include "ui/framework/panels/ScreenPartUI.h"
 
 #include "core/app/Services.h"
-#include "ui/framework/IUIController.h"
+#include "core/services/ui/IUIController.h"
 
 namespace Vantu::UI {
 

@@ -1,19 +1,11 @@
 #include "ui/framework/tabs/NotificationTracker.h"
 
 #include "core/events/VEventBase.h"
-#include "meta/progress/PreludeSeasonManager.h"
 
 #include <engine/core/GameObject.h>
 #include <engine/serialization/FieldVisitor.h>
-#include <engine/ui/Text.h>
-
-#include <string>
 
 namespace Vantu::UI {
-namespace {
-constexpr int BADGE_MISSIONS_COUNT = 3;
-}
-
 void NotificationTracker::Init(std::function<bool()> tracker) {
     Tracker = std::move(tracker);
     UpdateState();
@@ -28,21 +20,6 @@ void NotificationTracker::SetUpdateEvent(VEventBase* event) {
 
 void NotificationTracker::OverrideState(bool state) {
     if (GameObject* object = gameObject()) object->SetActive(state);
-}
-
-VANTU_DEFINE_FIELDS(MissionNotificationTracker, NotificationTracker, _countText)
-
-void MissionNotificationTracker::UpdateState() {
-    NotificationTracker::UpdateState();
-    if (::Text* text = _countText.Get()) text->SetText(std::to_string(GetCompletedMissionsCount()));
-}
-
-int MissionNotificationTracker::GetCompletedMissionsCount() {
-    int passed = 0;
-    for (const PreludeSeason::Mission* mission : PreludeSeason::PreludeSeasonManager::GetFirstMissions(BADGE_MISSIONS_COUNT)) {
-        if (mission != nullptr && mission->IsPassed()) ++passed;
-    }
-    return passed;
 }
 
 }  // namespace Vantu::UI

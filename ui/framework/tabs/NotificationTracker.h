@@ -1,5 +1,5 @@
 #pragma once
-#include "entities/framework/Entity.h"
+#include "core/entity/Entity.h"
 
 #include <engine/core/Ref.h>
 #include <engine/serialization/FieldMacros.h>
@@ -7,7 +7,6 @@
 #include <functional>
 
 class FieldVisitor;
-class Text;
 
 namespace Vantu {
 class VEventBase;
@@ -33,21 +32,6 @@ public:
     void OverrideState(bool state);
 
     const char* TypeName() const override { return "NotificationTracker"; }
-};
-
-/// The season badge: a counter of the missions ready to be claimed.
-class MissionNotificationTracker : public NotificationTracker {
-public:
-    void UpdateState() override;
-    /// Among the first three missions of the active chapter not yet
-    /// rewarded, the ones passed.
-    static int GetCompletedMissionsCount();
-
-    VANTU_DECLARE_FIELDS()
-    const char* TypeName() const override { return "MissionNotificationTracker"; }
-
-private:
-    Ref<::Text> _countText;
 };
 
 }  // namespace Vantu::UI

@@ -1,11 +1,8 @@
 #include "ui/widgets/cards/CardTypes.h"
 
-#include "screens/InventoryCategory.h"
-#include "screens/stubs/GameUI.h"
-#include "screens/stubs/PreBattleInfoUI.h"
-#include "screens/stubs/UpgradeDeckGuideUI.h"
 #include "ui/widgets/cards/CardsGrid.h"
 #include "ui/widgets/cards/CardsList.h"
+#include "ui/widgets/cards/InventoryCategory.h"
 #include "ui/widgets/cards/UnitCard.h"
 #include "ui/widgets/cards/UnitCardDebugInfo.h"
 #include "ui/widgets/cards/UnitCardUpgradeInfo.h"
@@ -27,9 +24,6 @@ void RegisterCardTypes() {
     TypeRegistry::RegisterComponent<CardsList>("CardsList");
     TypeRegistry::RegisterComponent<CardsGrid>("CardsGrid");
     TypeRegistry::RegisterComponent<InventoryCategory>("InventoryCategory");
-    TypeRegistry::RegisterComponent<GameUI>("GameUI");
-    TypeRegistry::RegisterComponent<PreBattleInfoUI>("PreBattleInfoUI");
-    TypeRegistry::RegisterComponent<UpgradeDeckGuideUI>("UpgradeDeckGuideUI");
 }
 
 }  // namespace Vantu::UI

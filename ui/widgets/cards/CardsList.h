@@ -1,5 +1,5 @@
 #pragma once
-#include "screens/InventoryCategory.h"
+#include "ui/widgets/cards/InventoryCategory.h"
 #include "ui/framework/lists/ItemsList.h"
 #include "ui/widgets/cards/UnitCard.h"
 

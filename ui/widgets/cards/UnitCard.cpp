@@ -3,7 +3,7 @@
 #include "ui/widgets/cards/UnitCard.h"
 
 #include "core/config/Configs.h"
-#include "core/config/meta/TiersConfig.h"
+#include "core/config/TiersConfig.h"
 #include "core/services/tweens/ComponentLookup.h"
 #include "core/services/tweens/TweenExtensions.h"
 #include "entities/units/StatsExtensions.h"

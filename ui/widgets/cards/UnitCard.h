@@ -1,9 +1,9 @@
 #pragma once
-#include "core/config/meta/UIConfig.h"
+#include "core/config/UIConfig.h"
 #include "core/services/tweens/Tween.h"
-#include "entities/EntityTypes.h"
-#include "entities/framework/Element.h"
-#include "entities/units/MortalEntityRarity.h"
+#include "core/types/EntityTypes.h"
+#include "core/entity/Element.h"
+#include "core/types/MortalEntityRarity.h"
 #include "entities/units/MortalEntityStats.h"
 #include "ui/framework/buttons/VButton.h"
 #include "ui/widgets/cards/UnitRarityBaseUI.h"

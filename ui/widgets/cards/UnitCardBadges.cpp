@@ -2,12 +2,12 @@
 // quality and refresh markers.
 #include "ui/widgets/cards/UnitCard.h"
 
-#include "battle/bots/DifficultyManager.h"
+#include "core/managers/DifficultyManager.h"
 #include "core/app/Services.h"
 #include "core/services/localisation/ILocalisationService.h"
 #include "entities/units/StatsExtensions.h"
 #include "entities/units/StatsManager.h"
-#include "meta/economy/InventoryManager.h"
+#include "core/managers/InventoryManager.h"
 
 #include <engine/text/Format.h>
 

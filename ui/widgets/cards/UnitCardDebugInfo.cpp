@@ -1,12 +1,11 @@
 #include "ui/widgets/cards/UnitCardDebugInfo.h"
 
 #include "core/config/Configs.h"
-#include "core/config/battle/GameConfig.h"
+#include "core/config/GameConfig.h"
 #include "core/events/GameEvents.h"
 #include "core/services/tweens/TweenExtensions.h"
 #include "core/storage/GameStorage.h"
-#include "meta/economy/InventoryManager.h"
-#include "screens/InventoryUI.h"
+#include "core/managers/InventoryManager.h"
 #include "ui/framework/UIController.h"
 #include "ui/widgets/cards/UnitCard.h"
 
@@ -55,7 +54,7 @@ void UnitCardDebugInfo::UpdateDebugInfo() {
     const GameConfig* config = Configs::Get<GameConfig>();
     IUIController* ui = UIController::Instance();
     const bool visible = config != nullptr && config->IsDebug && GameStorage::Data().DeepDebugEnabled &&
-                         ui != nullptr && ui->IsScreen<InventoryUI>();
+                         ui != nullptr && ui->IsScreen(PanelKind::Inventory);
     text->SetEnabled(visible);
     UnitCard* card = _parentCard.Get();
     if (card == nullptr || card->GetEntityType() == MortalEntityType::None) return;

@@ -2,10 +2,9 @@
 // turns grey, with a fill that shrinks as energy comes in.
 #include "ui/widgets/cards/UnitCard.h"
 
-#include "battle/drawing/DrawEnergyManager.h"
+#include "core/managers/DrawEnergyManager.h"
 #include "core/app/Services.h"
-#include "screens/stubs/GameUI.h"
-#include "ui/framework/IUIController.h"
+#include "core/services/ui/IUIController.h"
 
 namespace Vantu::UI {
 
@@ -13,7 +12,7 @@ void UnitCard::Update() {
     Element::Update();
     if (!_checkEnergy || _entityType == MortalEntityType::None) return;
     IUIController* ui = Services::UI();
-    if (ui == nullptr || !ui->IsScreen<GameUI>()) return;
+    if (ui == nullptr || !ui->IsScreen(PanelKind::Game)) return;
     ApplyEnergyShading();
 }
 

@@ -3,15 +3,12 @@
 #include "core/app/Services.h"
 #include "core/events/GameEvents.h"
 #include "core/services/tweens/TweenExtensions.h"
-#include "meta/economy/IWalletService.h"
-#include "meta/economy/InventoryManager.h"
-#include "screens/InventoryUI.h"
-#include "screens/stubs/PreBattleInfoUI.h"
-#include "screens/stubs/UpgradeDeckGuideUI.h"
+#include "core/app/IWalletService.h"
+#include "core/managers/InventoryManager.h"
 #include "ui/framework/UIController.h"
+#include "ui/framework/panels/PopupUI.h"
 #include "ui/widgets/cards/UnitCard.h"
 
-#include <stdexcept>
 
 namespace Vantu::UI {
 
@@ -24,14 +21,9 @@ void ShowObject(const Ref<GameObject>& object, bool active) {
 }
 
 /// A popup the running UI never created is not shown.
-template <class T>
-bool IsPopupShowed(IUIController& ui) {
-    try {
-        T* popup = ui.GetPopup<T>();
-        return popup != nullptr && popup->IsShowed();
-    } catch (const std::out_of_range&) {
-        return false;
-    }
+bool IsPopupShowed(IUIController& ui, PanelKind kind) {
+    PopupUI* popup = ui.FindPopup(kind);
+    return popup != nullptr && popup->IsShowed();
 }
 
 }  // namespace
@@ -69,7 +61,8 @@ void UnitCardUpgradeInfo::OnEnable() {
 bool UnitCardUpgradeInfo::IsUpgradePlace() {
     IUIController* ui = UIController::Instance();
     if (ui == nullptr) return false;
-    return IsPopupShowed<PreBattleInfoUI>(*ui) || IsPopupShowed<UpgradeDeckGuideUI>(*ui) || ui->IsScreen<InventoryUI>();
+    return IsPopupShowed(*ui, PanelKind::PreBattleInfo) || IsPopupShowed(*ui, PanelKind::UpgradeDeckGuide) ||
+           ui->IsScreen(PanelKind::Inventory);
 }
 
 void UnitCardUpgradeInfo::UpdateInfo() {

@@ -1,5 +1,5 @@
 #pragma once
-#include "entities/units/MortalEntityRarity.h"
+#include "core/types/MortalEntityRarity.h"
 #include "ui/framework/panels/BaseUI.h"
 
 namespace Vantu::UI {

@@ -1,16 +1,12 @@
 #include "ui/widgets/counters/CounterTypes.h"
 
-#include "screens/MenuButtonsPanelUI.h"
-#include "screens/stubs/PlayerAvatarUI.h"
 #include "ui/widgets/counters/WalletMasterStars.h"
 #include "ui/widgets/counters/WalletMasters.h"
 #include "ui/widgets/counters/WalletMultiplierUI.h"
 #include "ui/widgets/wallets/TitleUI.h"
 #include "ui/widgets/wallets/WalletCurrencyParts.h"
-#include "ui/widgets/wallets/WalletGemsUI.h"
 #include "ui/widgets/wallets/WalletMissionEnergyUI.h"
 #include "ui/widgets/wallets/WalletPvpTicketsUI.h"
-#include "ui/widgets/wallets/WalletStarsUI.h"
 
 #include <engine/serialization/TypeRegistry.h>
 #include <engine/ui/events/UIMethods.h>
@@ -30,24 +26,16 @@ void RegisterCounterTypes() {
     TypeRegistry::RegisterComponent<WalletMultiplierUI>("WalletMultiplierUI");
 
     TypeRegistry::RegisterComponent<WalletCoinsUI>("WalletCoinsUI");
-    TypeRegistry::RegisterComponent<WalletStarsUI>("WalletStarsUI");
     TypeRegistry::RegisterComponent<WalletBricksUI>("WalletBricksUI");
     TypeRegistry::RegisterComponent<WalletSkipitsUI>("WalletSkipitsUI");
-    TypeRegistry::RegisterComponent<WalletGemsUI>("WalletGemsUI");
     TypeRegistry::RegisterComponent<WalletPvpTicketsUI>("WalletPvpTicketsUI");
     TypeRegistry::RegisterComponent<WalletMissionEnergyUI>("WalletMissionEnergyUI");
     TypeRegistry::RegisterComponent<TitleUI>("TitleUI");
 
     UIMethods::Register<WalletCoinsUI>("OnPlusButtonClicked", &WalletCoinsUI::OnPlusButtonClicked);
-    UIMethods::Register<WalletStarsUI>("OnPlusButtonClicked", &WalletStarsUI::OnPlusButtonClicked);
     UIMethods::Register<WalletBricksUI>("OnPlusButtonClicked", &WalletBricksUI::OnPlusButtonClicked);
     UIMethods::Register<WalletSkipitsUI>("OnPlusButtonClicked", &WalletSkipitsUI::OnPlusButtonClicked);
     UIMethods::Register<WalletPvpTicketsUI>("OnPlusButtonClicked", &WalletPvpTicketsUI::OnPlusButtonClicked);
-    UIMethods::Register<WalletStarsUI>("PlayAvatarPull", &WalletStarsUI::PlayAvatarPull);
-
-    // The menu's own panels that the bars open; the menu screens complete them.
-    TypeRegistry::RegisterComponent<MenuButtonsPanelUI>("MenuButtonsPanelUI");
-    TypeRegistry::RegisterComponent<PlayerAvatarUI>("PlayerAvatarUI");
 }
 
 }  // namespace Vantu::UI

@@ -3,10 +3,8 @@
 #include "core/app/Services.h"
 #include "core/util/ExtensionMethods.h"
 #include "core/util/RectExtensions.h"
-#include "meta/economy/IWalletService.h"
-#include "screens/stubs/DefeatUI.h"
-#include "screens/stubs/VictoryUI.h"
-#include "ui/framework/IUIController.h"
+#include "core/app/IWalletService.h"
+#include "core/services/ui/IUIController.h"
 #include "ui/framework/panels/PanelUI.h"
 #include "ui/widgets/UIHelper.h"
 #include "ui/widgets/icons/ObjectToBarUI.h"
@@ -35,7 +33,7 @@ int Negate(int value) { return value == INT_MIN ? INT_MAX : -value; }
 /// Whether the current screen is the victory or the defeat screen.
 bool IsFinishScreen() {
     IUIController* ui = Services::UI();
-    return ui != nullptr && (ui->IsScreen<VictoryUI>() || ui->IsScreen<DefeatUI>());
+    return ui != nullptr && (ui->IsScreen(PanelKind::Victory) || ui->IsScreen(PanelKind::Defeat));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-#include "meta/MetaTypes.h"
+#include "core/types/MetaTypes.h"
 #include "ui/framework/panels/BaseUI.h"
 
 #include <engine/core/Ref.h>

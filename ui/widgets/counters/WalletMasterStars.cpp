@@ -4,8 +4,7 @@
 #include "core/events/GameEvents.h"
 #include "core/services/pools/IPoolService.h"
 #include "core/services/tweens/TweenExtensions.h"
-#include "screens/MenuUI.h"
-#include "ui/framework/IUIController.h"
+#include "core/services/ui/IUIController.h"
 #include "ui/framework/panels/ScreenUI.h"
 #include "ui/widgets/icons/ObjectToBarKinds.h"
 
@@ -90,8 +89,8 @@ void WalletMasterStars::ClearWalletsToBarPool() {
 bool WalletMasterStars::IsMenuScreenActive() {
     IUIController* ui = Services::UI();
     if (ui == nullptr) return false;
-    auto* menu = dynamic_cast<MenuUI*>(ui->GetCurrentScreen());
-    return menu != nullptr && menu->isActiveAndEnabled();
+    ScreenUI* screen = ui->GetCurrentScreen();
+    return KindOf(screen) == PanelKind::Menu && screen->isActiveAndEnabled();
 }
 
 void WalletMasterStars::SetSlideX(float x) {

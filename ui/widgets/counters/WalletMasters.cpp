@@ -1,9 +1,9 @@
 #include "ui/widgets/counters/WalletMasters.h"
 
 #include "core/app/Services.h"
-#include "core/services/feedback/FeedbackManager.h"
+#include "core/managers/FeedbackManager.h"
 #include "core/services/pools/IPoolService.h"
-#include "meta/economy/PvPManager.h"
+#include "core/managers/PvPManager.h"
 #include "ui/widgets/UIHelper.h"
 #include "ui/widgets/fills/UIFillBase.h"
 #include "ui/widgets/icons/ObjectToBarKinds.h"

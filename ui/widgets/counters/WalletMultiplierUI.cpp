@@ -1,10 +1,10 @@
 #include "ui/widgets/counters/WalletMultiplierUI.h"
 
 #include "core/app/Services.h"
-#include "core/services/feedback/FeedbackManager.h"
+#include "core/managers/FeedbackManager.h"
 #include "core/services/pools/IPoolService.h"
 #include "core/util/Debug.h"
-#include "meta/economy/IWalletService.h"
+#include "core/app/IWalletService.h"
 #include "ui/widgets/icons/ObjectToBarUI.h"
 
 namespace Vantu::UI {

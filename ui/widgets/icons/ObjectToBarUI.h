@@ -1,5 +1,5 @@
 #pragma once
-#include "entities/framework/Element.h"
+#include "core/entity/Element.h"
 
 #include <engine/core/Ref.h>
 #include <engine/math/AnimationCurve.h>

@@ -1,5 +1,5 @@
 #pragma once
-#include "entities/framework/Entity.h"
+#include "core/entity/Entity.h"
 
 #include <engine/core/Ref.h>
 #include <engine/serialization/FieldMacros.h>

@@ -1,6 +1,6 @@
 #include "ui/widgets/wallets/WalletCurrencyParts.h"
 
-#include "battle/flow/LevelsManager.h"
+#include "core/managers/LevelsManager.h"
 #include "core/app/ISceneService.h"
 #include "core/app/Services.h"
 

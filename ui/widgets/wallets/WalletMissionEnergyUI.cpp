@@ -1,6 +1,6 @@
 #include "ui/widgets/wallets/WalletMissionEnergyUI.h"
 
-#include "meta/economy/MissionEnergyManager.h"
+#include "core/managers/MissionEnergyManager.h"
 #include "ui/widgets/UIHelper.h"
 
 #include <engine/core/GameObject.h>

@@ -3,7 +3,7 @@
 #include "core/app/Services.h"
 #include "core/events/GameEvents.h"
 #include "core/util/ExtensionMethods.h"
-#include "meta/economy/IWalletService.h"
+#include "core/app/IWalletService.h"
 #include "ui/widgets/counters/WalletMaster.h"
 
 #include <engine/ui/CanvasGroup.h>

@@ -1,8 +1,8 @@
 #include "ui/widgets/wallets/WalletPvpTicketsUI.h"
 
 #include "core/app/Services.h"
-#include "meta/economy/IWalletService.h"
-#include "meta/economy/PvPManager.h"
+#include "core/app/IWalletService.h"
+#include "core/managers/PvPManager.h"
 #include "ui/widgets/UIHelper.h"
 
 #include <engine/core/GameObject.h>

@@ -1,7 +1,7 @@
 #include "core/config/Configs.h"
-#include "core/config/battle/LevelsConfig.h"
-#include "core/config/battle/remote/BotEffectiveness.h"
-#include "core/config/battle/remote/LevelOverrides.h"
+#include "battle/config/LevelsConfig.h"
+#include "core/config/remote/BotEffectiveness.h"
+#include "core/config/remote/LevelOverrides.h"
 #include "core/config/remote/NuboRemoteVariables.h"
 
 #include "tests/core/config/RemoteFixture.h"

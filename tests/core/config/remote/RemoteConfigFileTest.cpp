@@ -3,7 +3,7 @@
 // Configs hands out that version's assets.
 
 #include "core/config/Configs.h"
-#include "core/config/battle/GameConfig.h"
+#include "core/config/GameConfig.h"
 #include "core/config/remote/RemoteService.h"
 
 #include "tests/core/config/RemoteFixture.h"

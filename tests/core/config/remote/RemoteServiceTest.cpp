@@ -2,7 +2,7 @@
 #include "core/config/remote/RemoteGameConfig.h"
 #include "core/config/remote/RemotePoolConfig.h"
 #include "core/config/remote/RemoteService.h"
-#include "core/config/remote/RemoteStatsConfig.h"
+#include "entities/units/RemoteStatsConfig.h"
 #include "core/config/remote/RemoteVersionConfigs.h"
 #include "core/storage/GameStorage.h"
 #include "core/util/Debug.h"

@@ -3,11 +3,12 @@
 // game configuration reads cleanly and selects no version.
 
 #include "core/config/Configs.h"
-#include "core/config/battle/BattleConfigTypes.h"
-#include "core/config/battle/GameConfig.h"
+#include "entities/units/UnitsStatsTypes.h"
+#include "battle/config/BattleConfigTypes.h"
+#include "core/config/GameConfig.h"
 #include "core/config/remote/RemoteGameConfig.h"
 #include "core/config/remote/RemotePoolConfig.h"
-#include "core/config/remote/RemoteStatsConfig.h"
+#include "entities/units/RemoteStatsConfig.h"
 #include "core/config/remote/RemoteTypes.h"
 #include "core/config/remote/RemoteVersionConfigs.h"
 
@@ -35,6 +36,7 @@ protected:
         ScenarioTest::SetUp();
         Configs::RegisterBattleConfigTypes();
         Remote::RegisterRemoteTypes();
+        RegisterUnitsStatsTypes();  // the remote stats registry and the unit settings
         ASSERT_TRUE(EngineData::Mount(std::string(VANTU_SOURCE_DIR) + "/data"));
     }
 };

@@ -1,7 +1,7 @@
 #include "tests/core/services/audio/AudioServiceFixture.h"
 
-#include "battle/flow/ILocationsService.h"
-#include "diagnostics/debug/DebugUI.h"
+#include "core/app/ILocationsService.h"
+#include "core/util/DebugUI.h"
 
 #include <algorithm>
 

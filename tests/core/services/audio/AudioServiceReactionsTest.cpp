@@ -1,6 +1,6 @@
 #include "tests/core/services/audio/AudioServiceFixture.h"
 
-#include "battle/flow/ILocationsService.h"
+#include "core/app/ILocationsService.h"
 #include "core/events/GameEvents.h"
 #include "core/events/ServicesEvents.h"
 #include "screens/CastleBuildingUI.h"

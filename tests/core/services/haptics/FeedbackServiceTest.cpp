@@ -1,7 +1,7 @@
 #include "core/services/haptics/FeedbackService.h"
 
 #include "core/config/Configs.h"
-#include "core/config/meta/HapticConfig.h"
+#include "core/services/haptics/HapticConfig.h"
 #include "core/config/remote/RemoteVersionConfigs.h"
 
 #include "tests/support/WorldTest.h"

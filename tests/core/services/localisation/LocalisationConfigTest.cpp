@@ -1,13 +1,13 @@
 #include "core/services/localisation/LocalisationConfig.h"
 
-#include "core/config/battle/BattleConfigTypes.h"
+#include "battle/config/BattleConfigTypes.h"
 #include "core/config/remote/RemoteTypes.h"
 #include "core/services/localisation/DataAsset.h"
 #include "core/services/localisation/LocalisationService.h"
 #include "core/services/localisation/LocalisationTypes.h"
 #include "core/storage/StorageTypes.h"
 #include "core/util/ExtensionMethods.h"
-#include "entities/EntityTypes.h"
+#include "core/types/EntityTypes.h"
 
 #include "tests/support/ScenarioTest.h"
 #include "tests/support/TempDataRoot.h"

@@ -5,7 +5,7 @@
 
 #include "core/app/Services.h"
 #include "core/config/Configs.h"
-#include "core/config/battle/GameConfig.h"
+#include "core/config/GameConfig.h"
 #include "core/config/remote/RemoteVersionConfigs.h"
 #include "core/services/localisation/LocalisationConfig.h"
 #include "core/services/localisation/LocalisationService.h"

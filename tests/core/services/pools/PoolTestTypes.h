@@ -4,7 +4,7 @@
 // flag as fields so fixture templates can set them.
 #include "core/services/pools/PoolService.h"
 #include "core/services/pools/PoolTypes.h"
-#include "entities/framework/Element.h"
+#include "core/entity/Element.h"
 
 #include <engine/core/GameObject.h>
 #include <engine/loop/World.h>

@@ -1,7 +1,7 @@
 #include "TweenFixture.h"
 
 #include "core/services/tweens/TweenTypes.h"
-#include "entities/framework/Entity.h"
+#include "core/entity/Entity.h"
 
 #include <engine/core/Transform.h>
 #include <engine/serialization/TypeRegistry.h>

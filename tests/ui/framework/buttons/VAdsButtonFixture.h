@@ -11,7 +11,7 @@
 #include "core/services/localisation/ILocalisationService.h"
 #include "core/storage/GameStorage.h"
 #include "core/storage/StorageTypes.h"
-#include "meta/economy/IWalletService.h"
+#include "core/app/IWalletService.h"
 #include "ui/framework/buttons/VAdsButton.h"
 #include "ui/framework/buttons/VAdsButtonState.h"
 

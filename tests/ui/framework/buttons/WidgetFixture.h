@@ -4,6 +4,7 @@
 // event hubs created, the app playing, and a temporary data folder that a
 // test fills with the templates its pools need.
 
+#include "screens/ScreenTypes.h"
 #include "core/config/Configs.h"
 #include "core/config/remote/RemoteVersionConfigs.h"
 #include "core/events/EventsService.h"
@@ -36,6 +37,7 @@ protected:
         EventsService::CollectEvents();
         RegisterEngineUITypes();
         UI::RegisterUIFrameworkWidgetTypes();
+        UI::RegisterScreenTypes();
         _versions = ScriptableObject::CreateInstance<Remote::RemoteVersionConfigs>();
         Configs::Set<Remote::RemoteVersionConfigs>(_versions.get());
         UITestScene::MakeEventSystem();

@@ -2,7 +2,7 @@
 
 #include "LayoutFixture.h"
 #include "core/app/Services.h"
-#include "meta/economy/IWalletService.h"
+#include "core/app/IWalletService.h"
 #include "tests/support/CoinsWallet.h"
 
 #include <gtest/gtest.h>

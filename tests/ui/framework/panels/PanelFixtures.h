@@ -4,7 +4,7 @@
 // built from a UI config exactly as at start-up.
 
 #include "core/config/Configs.h"
-#include "core/config/meta/UIConfig.h"
+#include "core/config/UIConfig.h"
 #include "core/config/remote/RemoteVersionConfigs.h"
 #include "core/events/EventsService.h"
 #include "core/services/tweens/TweensHost.h"

@@ -1,10 +1,10 @@
 #include "tests/ui/framework/tabs/TabsFixture.h"
 
-#include "core/config/meta/PurchasesConfig.h"
+#include "meta/config/PurchasesConfig.h"
 #include "screens/InventoryUI.h"
 #include "screens/LeaderboardUI.h"
 #include "screens/MenuUI.h"
-#include "ui/framework/tabs/MenuButtonLock.h"
+#include "screens/menu/MenuButtonLock.h"
 
 #include <gtest/gtest.h>
 

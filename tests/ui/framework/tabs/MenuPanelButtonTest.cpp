@@ -1,13 +1,13 @@
 #include "tests/ui/framework/tabs/TabsFixture.h"
 
-#include "core/config/meta/MetaConfig.h"
+#include "meta/config/MetaConfig.h"
 #include "core/events/GameEvents.h"
 #include "core/storage/CastlesStorage.h"
 #include "core/storage/GameStorage.h"
 #include "core/storage/InventoryStorage.h"
 #include "core/storage/StorageTypes.h"
 #include "meta/castle/BuildingSequence.h"
-#include "meta/economy/InventoryManager.h"
+#include "core/managers/InventoryManager.h"
 #include "screens/InventoryUI.h"
 
 #include <gtest/gtest.h>

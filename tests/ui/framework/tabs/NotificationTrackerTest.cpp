@@ -3,6 +3,7 @@
 #include "core/events/GameEvents.h"
 #include "core/events/VEventException.h"
 #include "meta/progress/PreludeSeasonManager.h"
+#include "screens/menu/MissionNotificationTracker.h"
 #include "ui/framework/tabs/NotificationTracker.h"
 
 #include <engine/core/GameObject.h>

@@ -5,7 +5,7 @@
 
 #include "tests/ui/framework/buttons/WidgetFixture.h"
 
-#include "core/config/meta/UIConfig.h"
+#include "core/config/UIConfig.h"
 #include "core/services/tweens/TweensHost.h"
 #include "core/storage/StorageTypes.h"
 #include "screens/InventoryUI.h"
@@ -13,7 +13,7 @@
 #include "ui/framework/panels/PanelTypes.h"
 #include "ui/framework/tabs/ButtonsPanelUI.h"
 #include "ui/framework/tabs/LeaderboardPanelButton.h"
-#include "ui/framework/tabs/MenuPanelButton.h"
+#include "screens/menu/MenuPanelButton.h"
 
 #include <engine/core/GameObject.h>
 #include <engine/loop/Time.h>

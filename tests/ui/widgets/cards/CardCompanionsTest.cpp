@@ -1,10 +1,10 @@
 #include "tests/ui/widgets/cards/CardFixture.h"
 
 #include "core/app/Services.h"
-#include "core/config/battle/GameConfig.h"
+#include "core/config/GameConfig.h"
 #include "core/events/GameEvents.h"
 #include "core/storage/GameStorage.h"
-#include "screens/InventoryCategory.h"
+#include "ui/widgets/cards/InventoryCategory.h"
 #include "ui/widgets/cards/CardsGrid.h"
 #include "ui/widgets/cards/CardsList.h"
 #include "ui/widgets/cards/UnitCardDebugInfo.h"

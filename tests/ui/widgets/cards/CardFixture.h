@@ -5,17 +5,18 @@
 // battle, inventory and menu screens and the two popups the upgrade badge
 // asks about.
 
-#include "battle/bots/DifficultyManager.h"
-#include "battle/drawing/DrawEnergyManager.h"
-#include "core/config/battle/BattleConfigTypes.h"
-#include "core/config/meta/MetaConfigTypes.h"
+#include "screens/ScreenTypes.h"
+#include "core/managers/DifficultyManager.h"
+#include "core/managers/DrawEnergyManager.h"
+#include "battle/config/BattleConfigTypes.h"
+#include "meta/config/MetaConfigTypes.h"
 #include "core/services/pools/PoolService.h"
 #include "core/storage/InventoryStorage.h"
 #include "core/storage/StorageTypes.h"
 #include "entities/units/StatsManager.h"
 #include "entities/units/UnitsStatsTypes.h"
-#include "meta/economy/IWalletService.h"
-#include "meta/economy/InventoryManager.h"
+#include "core/app/IWalletService.h"
+#include "core/managers/InventoryManager.h"
 #include "screens/InventoryUI.h"
 #include "screens/MenuUI.h"
 #include "screens/stubs/GameUI.h"
@@ -52,6 +53,7 @@ protected:
         Configs::RegisterMetaConfigTypes();
         UI::RegisterPanelTypes();
         UI::RegisterCardTypes();
+        UI::RegisterScreenTypes();
         TypeRegistry::RegisterComponent<UI::MenuUI>("MenuUI");
         WriteData();
         Managers::StatsManager::Init();

@@ -3,11 +3,12 @@
 // art), a scripted wallet, and counters built in code under the canvas with
 // their icon, icon parent and number text.
 
+#include "screens/ScreenTypes.h"
 #include "tests/ui/framework/buttons/WidgetFixture.h"
 
 #include "core/app/Services.h"
 #include "core/services/pools/PoolService.h"
-#include "meta/economy/IWalletService.h"
+#include "core/app/IWalletService.h"
 #include "meta/economy/WalletService.h"
 #include "ui/widgets/counters/CounterTypes.h"
 #include "ui/framework/panels/PanelUI.h"
@@ -62,6 +63,7 @@ protected:
         WidgetFixture::SetUp();
         UI::RegisterIconTypes();
         UI::RegisterCounterTypes();
+        UI::RegisterScreenTypes();
         for (const char* kind : {"CoinToBarUI", "CrystalToBarUI", "StarToBarUI", "SkipitToBarUI", "PvpTicketToBarUI",
                                  "RaidPointToBarUI", "CardToBarUI", "BrickToBarUI"}) {
             WriteIcon(kind);

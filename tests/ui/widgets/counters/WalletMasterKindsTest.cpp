@@ -1,6 +1,6 @@
 #include "tests/ui/widgets/counters/CountersFixture.h"
 
-#include "core/config/battle/PvpConfig.h"
+#include "meta/config/PvpConfig.h"
 #include "core/services/audio/AudioConfig.h"
 #include "core/events/GameEvents.h"
 #include "ui/widgets/counters/WalletMasterStars.h"

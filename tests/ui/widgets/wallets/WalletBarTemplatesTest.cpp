@@ -1,3 +1,4 @@
+#include "screens/ScreenTypes.h"
 #include "app/EntryPoints.h"
 #include "ui/widgets/counters/CounterTypes.h"
 #include "ui/widgets/counters/WalletMaster.h"
@@ -23,6 +24,7 @@ protected:
         WorldTest::SetUp();
         Vantu::App::RegisterGameTypes();
         Vantu::UI::RegisterCounterTypes();
+        Vantu::UI::RegisterScreenTypes();
         std::string error;
         ASSERT_TRUE(EngineData::Mount(std::string(VANTU_SOURCE_DIR) + "/data", &error)) << error;
     }

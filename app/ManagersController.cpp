@@ -1,0 +1,118 @@
+#include "app/ManagersController.h"
+
+#include "core/app/TimesManager.h"
+#include "entities/framework/CharacterManager.h"
+#include "entities/framework/army/ArmyManager.h"
+#include "entities/units/StatsManager.h"
+#include "meta/castle/CastlesManager.h"
+#include "core/managers/MissionEnergyManager.h"
+#include "core/managers/PvPManager.h"
+
+#include <engine/core/StaticState.h>
+
+#include <algorithm>
+#include <set>
+
+namespace Vantu::Managers {
+
+namespace {
+// The initialiser of a manager without code of its own: it subscribes
+// nothing; each entry that names it is replaced by that manager's Init.
+// STAND-IN: each manager whose entry names it
+void NotWrittenYet() {}
+
+const std::vector<ManagersController::Initializer> INITIALIZERS{
+    {"ArmyManager", &ArmyManager::Init},
+    {"AvatarsManager", &NotWrittenYet},
+    {"BotsManager", &NotWrittenYet},
+    {"CastleLootingManager", &NotWrittenYet},
+    {"CastlesManager", &CastlesManager::Init},
+    {"CharacterManager", &CharacterManager::Init},
+    {"ChestsManager::DorvCalculator", &NotWrittenYet},
+    {"ChestsManager", &NotWrittenYet},
+    {"DailyOffersManager", &NotWrittenYet},
+    {"DifficultyManager", &NotWrittenYet},
+    {"DrawEnergyManager", &NotWrittenYet},
+    {"ExtraBotsManager", &NotWrittenYet},
+    // Its subscriptions are made by its Init, which start-up calls itself.
+    {"FeedbackManager", &NotWrittenYet},
+    {"InvasionsManager", &NotWrittenYet},
+    {"InventoryManager", &NotWrittenYet},
+    {"JourneyManager", &NotWrittenYet},
+    {"LeaderboardManager", &NotWrittenYet},
+    {"LevelsManager", &NotWrittenYet},
+    {"ManagersController", &NotWrittenYet},
+    {"MissionEnergyManager", &MissionEnergyManager::Init},
+    {"OfferPurchasesManager", &NotWrittenYet},
+    {"PowerupsManager", &NotWrittenYet},
+    {"PreludeSeasonManager", &NotWrittenYet},
+    // The store starts from start-up's Initialize call, not from here.
+    {"PurchasesManager", &NotWrittenYet},
+    {"PvPManager", &PvPManager::Init},
+    {"RewardsManager", &NotWrittenYet},
+    {"SkillsManager", &NotWrittenYet},
+    {"SpellsManager", &NotWrittenYet},
+    {"StatisticManager", &NotWrittenYet},
+    {"StatsManager", &StatsManager::Init},
+    {"TiersManager", &NotWrittenYet},
+    {"TimeScaleManager", &NotWrittenYet},
+    {"TimesManager", &TimesManager::Init},
+    {"VIPManager", &NotWrittenYet},
+    {"OfferHandler", &NotWrittenYet},
+};
+
+bool g_managersInitCompleted = false;
+// Names of the managers whose initialiser has run (a set of names: looked up only).
+std::set<std::string> g_ran;
+
+void RegisterReset() {
+    StaticState::Register("ManagersController", [] {
+        g_managersInitCompleted = false;
+        g_ran.clear();
+    });
+}
+
+const ManagersController::Initializer* Find(const std::string& name) {
+    auto it = std::find_if(INITIALIZERS.begin(), INITIALIZERS.end(),
+                           [&name](const ManagersController::Initializer& entry) { return name == entry.name; });
+    return it == INITIALIZERS.end() ? nullptr : &*it;
+}
+
+void Run(const ManagersController::Initializer& entry) {
+    if (g_ran.count(entry.name) != 0) return;
+    RegisterReset();
+    entry.init();
+    // Marked only once it has succeeded: a failed initialiser is not one that ran.
+    g_ran.insert(entry.name);
+}
+}  // namespace
+
+void ManagersController::LoadMethod() { LoadMethod(INITIALIZERS); }
+
+void ManagersController::LoadMethod(const std::vector<Initializer>& initializers) {
+    RegisterReset();
+    for (const Initializer& entry : initializers) Run(entry);
+    g_managersInitCompleted = true;
+}
+
+std::vector<std::string> ManagersController::GetInitializationTypes() {
+    std::vector<std::string> names;
+    names.reserve(INITIALIZERS.size());
+    for (const Initializer& entry : INITIALIZERS) names.emplace_back(entry.name);
+    return names;
+}
+
+bool ManagersController::ManagersInitComplited() { return g_managersInitCompleted; }
+
+bool ManagersController::EnsureInitialized(const std::string& name) {
+    const Initializer* entry = Find(name);
+    if (entry == nullptr) return false;
+    Run(*entry);
+    return true;
+}
+
+bool ManagersController::HasRun(const std::string& name) { return g_ran.count(name) != 0; }
+
+const std::vector<ManagersController::Initializer>& ManagersController::Initializers() { return INITIALIZERS; }
+
+}  // namespace Vantu::Managers

@@ -1,0 +1,35 @@
+#pragma once
+#include "core/types/MetaTypes.h"
+
+#include <map>
+#include <typeindex>
+
+namespace Vantu {
+
+/// The player's currencies as callers see them (`Services::Wallet()`).
+/// Only what the advertisement modules and the currency counters use is
+/// declared (no animated rewards, no flows).
+// STAND-IN: economy
+class IWalletService {
+public:
+    virtual ~IWalletService() = default;
+    /// The stored amount; in a battle scene, unless `globalWalletCount`,
+    /// coins and bricks give the battle's own counters.
+    virtual int GetWallet(WalletType walletType, bool globalWalletCount) = 0;
+    /// Adds a signed count (saturating) and queues the save.
+    virtual void AddWallet(WalletType walletType, CurrencyFlowReason flowReason, CurrencyFlowPlace flowPlace,
+                           int count, bool silent) = 0;
+    /// False with nothing changed when the amount is below `price`; else subtracts it.
+    virtual bool TryBuy(WalletType walletType, CurrencyFlowReason flowReason, CurrencyFlowPlace flowPlace,
+                        int price) = 0;
+    /// The rewards earned in the current level.
+    virtual std::map<RewardType, int>& InLevelRewards() = 0;
+    /// The currency of a reward: coins, bricks, skip tokens and gems; any
+    /// other reward throws "Can't convert {0} to WalletType!".
+    virtual WalletType RewardToWalletType(RewardType rewardType) = 0;
+    /// The class of a currency's flying icon (coins, stars, bricks, skip
+    /// tokens); any other currency throws "Can't get {0} to ObjectToBarType!".
+    virtual std::type_index GetObjectToBarType(WalletType walletType) = 0;
+};
+
+}  // namespace Vantu

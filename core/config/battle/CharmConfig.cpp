@@ -1,9 +1,0 @@
-#include "core/config/battle/CharmConfig.h"
-
-const CharmConfig::PowerupsParametersByLevelType& CharmConfig::BasePowerupParameters::GetParameters(
-    Vantu::LevelType currentLevelType) const {
-    for (const PowerupsParametersByLevelType* set : GetCustomParameters()) {
-        if (set->LevelType == currentLevelType) return *set;
-    }
-    return GetDefaultParameters();
-}

@@ -1,8 +1,0 @@
-#include "core/config/meta/UIConfig.h"
-
-UIConfig::CardImage UIConfig::GetCardData(Vantu::MortalEntityType mortalEntityType) const {
-    for (const CardImage& card : CardsData) {
-        if (card.EntityType == mortalEntityType) return card;
-    }
-    return {};
-}

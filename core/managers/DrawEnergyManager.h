@@ -1,0 +1,24 @@
+#pragma once
+#include "core/types/EntityTypes.h"
+
+namespace Vantu::Managers {
+
+/// The sides' draw energy, as far as the battle entities and the hand's
+/// cards ask.
+class DrawEnergyManager {
+public:
+    /// The side's reward multiplier from the game config's energy data
+    /// (a kill pays the victim's energy cost times this to the killer's
+    /// side); 0 without a game config.
+    static float GetEnergyRewardMultiplier(ArmyType armyType);
+
+    /// The side's current energy plus its overflow energy; 0 for a side
+    /// that has none yet.
+    static float GetCurrentEnergy(ArmyType armyType);
+    /// Stores a side's current and overflow energy. The battle's energy flow
+    /// (gains, spending, modifiers) will own these values; until then the
+    /// battle and tests set them here.
+    static void SetCurrentEnergy(ArmyType armyType, float currentEnergy, float overflowEnergy);
+};
+
+}  // namespace Vantu::Managers

@@ -1,0 +1,13 @@
+// The offer's timers read against its save and the game clock; apart from
+// the rest of the offer so that only callers of these need the clock.
+#include "meta/config/PurchasesConfig.h"
+
+#include "core/app/TimesManager.h"
+
+std::int64_t PurchasesConfig::OfferPurchase::GetAvailableTime(const Vantu::OffersStorage::OfferSave& save) const {
+    return GetAvailableTime(save.Active, save.StartTime, Vantu::Managers::TimesManager::TotalSecondsNow());
+}
+
+bool PurchasesConfig::OfferPurchase::IsCooldownEnded(const Vantu::OffersStorage::OfferSave& save) const {
+    return IsCooldownEnded(save.StartTime, Vantu::Managers::TimesManager::TotalSecondsNow());
+}

@@ -1,0 +1,48 @@
+#include "screens/ScreenTypes.h"
+
+#include "screens/InventoryUI.h"
+#include "screens/LeaderboardUI.h"
+#include "screens/MenuButtonsPanelUI.h"
+#include "screens/MenuUI.h"
+#include "screens/PreludeSeasonUI.h"
+#include "screens/ShopUI.h"
+#include "screens/stubs/GameUI.h"
+#include "screens/stubs/PlayerAvatarUI.h"
+#include "screens/stubs/PreBattleInfoUI.h"
+#include "screens/stubs/UpgradeDeckGuideUI.h"
+#include "screens/menu/MenuButtonLock.h"
+#include "screens/menu/MenuPanelButton.h"
+#include "screens/menu/MissionNotificationTracker.h"
+#include "screens/wallets/WalletGemsUI.h"
+#include "screens/wallets/WalletStarsUI.h"
+
+#include <engine/serialization/TypeRegistry.h>
+#include <engine/ui/events/UIMethods.h>
+
+namespace Vantu::UI {
+
+void RegisterScreenTypes() {
+    TypeRegistry::RegisterComponent<MenuUI>("MenuUI");
+    TypeRegistry::RegisterComponent<InventoryUI>("InventoryUI");
+    TypeRegistry::RegisterComponent<LeaderboardUI>("LeaderboardUI");
+    TypeRegistry::RegisterComponent<ShopUI>("ShopUI");
+    TypeRegistry::RegisterComponent<PreludeSeasonUI>("PreludeSeasonUI");
+    TypeRegistry::RegisterComponent<GameUI>("GameUI");
+    TypeRegistry::RegisterComponent<PreBattleInfoUI>("PreBattleInfoUI");
+    TypeRegistry::RegisterComponent<UpgradeDeckGuideUI>("UpgradeDeckGuideUI");
+    // The menu's own panels that the bars and the inventory open.
+    TypeRegistry::RegisterComponent<MenuButtonsPanelUI>("MenuButtonsPanelUI");
+    TypeRegistry::RegisterComponent<PlayerAvatarUI>("PlayerAvatarUI");
+    TypeRegistry::RegisterComponent<MenuPanelButton>("MenuPanelButton");
+    TypeRegistry::RegisterComponent<LeaderboardMenuButtonLock>("LeaderboardMenuButtonLock");
+    TypeRegistry::RegisterComponent<PreludeSeasonButtonMenuLock>("PreludeSeasonButtonMenuLock");
+    TypeRegistry::RegisterComponent<ShopMenuButtonLock>("ShopMenuButtonLock");
+    TypeRegistry::RegisterComponent<MissionNotificationTracker>("MissionNotificationTracker");
+    // The menu's wallet bars, which open the shop and the avatars.
+    TypeRegistry::RegisterComponent<WalletStarsUI>("WalletStarsUI");
+    TypeRegistry::RegisterComponent<WalletGemsUI>("WalletGemsUI");
+    UIMethods::Register<WalletStarsUI>("OnPlusButtonClicked", &WalletStarsUI::OnPlusButtonClicked);
+    UIMethods::Register<WalletStarsUI>("PlayAvatarPull", &WalletStarsUI::PlayAvatarPull);
+}
+
+}  // namespace Vantu::UI

@@ -1,0 +1,12 @@
+#include "core/types/PanelKind.h"
+
+#include "ui/framework/panels/PopupUI.h"
+#include "ui/framework/panels/ScreenUI.h"
+
+namespace Vantu {
+
+PanelKind KindOf(const UI::ScreenUI* screen) { return screen != nullptr ? screen->Kind() : PanelKind::None; }
+
+PanelKind KindOf(const UI::PopupUI* popup) { return popup != nullptr ? popup->Kind() : PanelKind::None; }
+
+}  // namespace Vantu
