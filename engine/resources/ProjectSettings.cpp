@@ -107,7 +107,9 @@ bool Fail(const std::string& message, std::string* error) {
 bool ProjectSettings::Load(const std::string& dataRoot, std::string* error) {
     std::string path = FileSystem::Combine(dataRoot, "project.json");
     std::string text;
-    if (!FileSystem::ReadAllText(path, text)) return Fail("Project settings: cannot read " + path, error);
+    if (!FileSystem::ReadAllText(path, text)) {
+        return Fail("Project settings: cannot read " + path + ": " + FileSystem::WhyNotReadable(path), error);
+    }
     std::string parseError;
     std::optional<JsonValue> document = JsonValue::Parse(text, &parseError);
     if (!document.has_value()) return Fail("Project settings: " + path + ": " + parseError, error);
