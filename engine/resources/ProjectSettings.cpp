@@ -133,7 +133,9 @@ bool ProjectSettings::Load(const std::string& dataRoot, std::string* error) {
     LayerMask::SetLayerNames(settings.layers);
     Screen::SetResolution(settings.screen.width, settings.screen.height);
     // After the layer names: pairs may name layers.
+    const std::size_t beforeMatrix = errors.size();
     ReadMatrix((*document)["layerCollisionMatrix"], errors);
+    for (std::size_t i = beforeMatrix; i < errors.size(); ++i) errors[i] = path + ": " + errors[i];
 
     if (errors.empty()) return true;
     std::string message;

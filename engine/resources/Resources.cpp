@@ -232,8 +232,8 @@ Object* Resources::LoadObject(const std::string& path) {
     bool ok = false;
     if (std::optional<Found> found = FindFile(path)) {
         if (state.loading.size() > MAX_TEMPLATE_DEPTH) {
-            error = found->root.folder + "/" + path + ".json: templates include each other more than " +
-                    std::to_string(MAX_TEMPLATE_DEPTH) + " levels deep";
+            error = found->file + ": templates include each other more than " + std::to_string(MAX_TEMPLATE_DEPTH) +
+                    " levels deep";
         } else {
             ok = !found->loader ? LoadJson(path, *found, cached, error) : LoadOther(path, *found, cached, error);
         }
