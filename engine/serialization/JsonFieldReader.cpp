@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -31,7 +32,7 @@ const char* KindName(const Json* node) {
 class JsonFieldReader final : public FieldVisitor {
 public:
     JsonFieldReader(const Json& root, const FieldReadOptions& options) : _options(options) {
-        _frames.push_back(Frame{&root, {}, 0, {}});
+        _frames.push_back(Frame(&root, std::string()));
     }
 
     bool failed() const { return _failed; }
@@ -155,7 +156,7 @@ public:
             Mismatch(name, "an object", node);
             return false;
         }
-        _frames.push_back(Frame{node, Segment(name), 0, {}});
+        _frames.push_back(Frame(node, Segment(name)));
         return true;
     }
 
@@ -182,7 +183,7 @@ public:
             return false;
         }
         size = node->size();
-        _frames.push_back(Frame{node, Segment(name), 0, {}});
+        _frames.push_back(Frame(node, Segment(name)));
         return true;
     }
 
@@ -218,9 +219,11 @@ public:
 
 private:
     struct Frame {
+        Frame(const Json* entered, std::string name) : node(entered), segment(std::move(name)) {}
+
         const Json* node;
         std::string segment;
-        std::size_t index;
+        std::size_t index = 0;
         std::set<std::string> visited;
         /// A list that leaves out the elements it cannot read, and how many it left out.
         bool drops = false;
