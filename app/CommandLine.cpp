@@ -1,12 +1,17 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 #include <initializer_list>
 #include <string_view>
 
 namespace Vantu::App {
 
 namespace {
+
+// The engine counts frames in an int; a bounded run stays well inside it.
+constexpr long long MAX_FRAMES = 2'000'000'000;
+constexpr double MAX_SECONDS = static_cast<double>(MAX_FRAMES) * HEADLESS_FRAME_SECONDS;
 
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
@@ -56,16 +61,19 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--frames") {
             long long frames = 0;
             if (!value(text)) return result;
-            if (!ParseNumber(text, frames) || frames < 0) {
-                result.error = "--frames needs a whole number of frames, not '" + text + "'";
+            if (!ParseNumber(text, frames) || frames < 0 || frames > MAX_FRAMES) {
+                result.error = "--frames needs a whole number of frames from 0 to " + std::to_string(MAX_FRAMES) +
+                               ", not '" + text + "'";
                 return result;
             }
             options.frames = frames;
         } else if (arg == "--seconds") {
             double seconds = 0;
             if (!value(text)) return result;
-            if (!ParseNumber(text, seconds) || seconds < 0) {
-                result.error = "--seconds needs a number of seconds, not '" + text + "'";
+            // from_chars reads "nan" and "inf" too; neither ends a run.
+            if (!ParseNumber(text, seconds) || !std::isfinite(seconds) || seconds < 0 || seconds > MAX_SECONDS) {
+                result.error = "--seconds needs a number of seconds from 0 to " +
+                               std::to_string(static_cast<long long>(MAX_SECONDS)) + ", not '" + text + "'";
                 return result;
             }
             options.seconds = seconds;

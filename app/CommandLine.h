@@ -5,6 +5,9 @@
 
 namespace Vantu::App {
 
+/// A headless run steps the world in frames of this length.
+constexpr double HEADLESS_FRAME_SECONDS = 1.0 / 60.0;
+
 /// The executable's options, parsed from argv.
 struct CommandLine {
     std::optional<long long> frames;

@@ -39,8 +39,6 @@ volatile std::sig_atomic_t g_interrupted = 0;
 
 void OnInterrupt(int) { g_interrupted = 1; }
 
-constexpr double HEADLESS_FRAME_SECONDS = 1.0 / 60.0;
-
 void Configure(const CommandLine& options) {
     LogType level = LogType::Log;
     Logger::ParseLevel(options.logLevel, level);
@@ -94,8 +92,9 @@ int RunGame(const std::vector<std::string>& args) {
         return 0;
     }
     const std::string dataDir = options.dataDir.empty() ? VANTU_DEFAULT_DATA_DIR : options.dataDir;
-    if (!std::filesystem::is_directory(dataDir)) {
-        std::cerr << "vantu: the data folder '" << dataDir << "' does not exist (give it with --data-dir)\n";
+    if (const std::string problem = FileSystem::WhyNotAFolder(dataDir); !problem.empty()) {
+        std::cerr << "vantu: the data folder '" << dataDir << "' cannot be used: " << problem
+                  << " (give it with --data-dir)\n";
         return 2;
     }
 
@@ -103,9 +102,21 @@ int RunGame(const std::vector<std::string>& args) {
         std::cerr << "vantu: unknown language code '" << options.language << "' (try en, fr, de, zh_TW)\n";
         return 2;
     }
-    if (!options.remoteConfig.empty() && !std::filesystem::is_regular_file(options.remoteConfig)) {
-        std::cerr << "vantu: the remote config file '" << options.remoteConfig << "' does not exist\n";
-        return 2;
+    if (!options.saveDir.empty()) {
+        // Made when missing; anything else that stands in the way ends the run before a save is lost.
+        std::error_code ignored;
+        std::filesystem::create_directories(options.saveDir, ignored);
+        if (const std::string problem = FileSystem::WhyNotAFolder(options.saveDir); !problem.empty()) {
+            std::cerr << "vantu: the save folder '" << options.saveDir << "' cannot be used: " << problem << "\n";
+            return 2;
+        }
+    }
+    if (!options.remoteConfig.empty()) {
+        if (const std::string problem = FileSystem::WhyNotReadable(options.remoteConfig); !problem.empty()) {
+            std::cerr << "vantu: the remote config file '" << options.remoteConfig << "' cannot be read: " << problem
+                      << "\n";
+            return 2;
+        }
     }
 
     Configure(options);

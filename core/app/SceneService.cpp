@@ -120,6 +120,11 @@ Routine SceneService::Load(Target target, bool init, bool withoutTransition) {
     if (CanBeLoaded(target)) {
         load = target.byIndex ? SceneManager::LoadSceneAsync(target.buildIndex, LoadSceneMode::Additive)
                               : SceneManager::LoadSceneAsync(target.name, LoadSceneMode::Additive);
+    } else {
+        const std::string scene =
+            target.byIndex ? "scene index " + std::to_string(target.buildIndex) : "scene '" + target.name + "'";
+        Debug::LogError("SceneService: " + scene + " is not in the build list (data/build.json lists " +
+                        std::to_string(SceneManager::sceneCountInBuildSettings()) + " scenes); nothing is loaded");
     }
     if (load != nullptr) {
         while (!load->isDone()) {

@@ -21,6 +21,16 @@ public:
     virtual bool FromJson(const std::string& json, std::vector<std::string>* errors = nullptr) = 0;
     /// The record's data as compact JSON, keys in declaration order.
     virtual std::string ToJson() = 0;
+
+    /// False when the record's file could not be read whole when it was
+    /// loaded: the file was kept aside and the record holds what could be
+    /// read, defaults for the rest. Nothing infers a past layout from such
+    /// a record (a version field of the wrong kind reads as "never migrated").
+    bool readWhole() const { return _readWhole; }
+    void SetReadWhole(bool whole) { _readWhole = whole; }
+
+private:
+    bool _readWhole = true;
 };
 
 namespace StorageJson {

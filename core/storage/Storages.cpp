@@ -73,18 +73,31 @@ std::string JoinErrors(const std::vector<std::string>& errors) {
 
 /// Moves an unreadable file out of the way under the first free
 /// "<file>.corrupt-<n>", so neither it nor an earlier copy is ever lost.
-void KeepAside(const std::string& path, const std::string& reason) {
+/// False when it stays where it is.
+bool KeepAside(const std::string& path, const std::string& reason) {
     for (int n = 1; n <= MAX_CORRUPT_COPIES; ++n) {
         const std::string aside = path + CORRUPT_SUFFIX + std::to_string(n);
         if (FileSystem::Exists(aside)) continue;
         if (FileSystem::Rename(path, aside)) {
             Debug::LogError("Storages: " + path + " could not be read (" + reason + "); kept as " + aside);
-        } else {
-            Debug::LogError("Storages: " + path + " could not be read (" + reason + ") nor kept aside");
+            return true;
         }
-        return;
+        Debug::LogError("Storages: " + path + " could not be read (" + reason + ") nor kept aside");
+        return false;
     }
     Debug::LogError("Storages: " + path + " could not be read (" + reason + "); too many copies kept aside");
+    return false;
+}
+
+bool Write(Storage& record);
+
+/// Keeps the file aside and stores the record as read in its place at once:
+/// the values that could be read survive the next start even if nothing
+/// saves this record during the run. A file that could not be moved is left
+/// as it is, never overwritten.
+void ReplaceUnreadable(Storage& record, const std::string& path, const std::string& reason) {
+    record.SetReadWhole(false);
+    if (KeepAside(path, reason)) Write(record);
 }
 
 std::shared_ptr<Storage> LoadStorage(std::type_index type, std::unique_ptr<Storage> (*factory)()) {
@@ -103,7 +116,7 @@ std::shared_ptr<Storage> LoadStorage(std::type_index type, std::unique_ptr<Stora
 
     std::string text;
     if (!FileSystem::ReadAllText(path, text)) {
-        KeepAside(path, "the file cannot be read");
+        ReplaceUnreadable(*record, path, "the file cannot be read: " + FileSystem::WhyNotReadable(path));
         return record;
     }
     std::vector<std::string> errors;
@@ -115,7 +128,7 @@ std::shared_ptr<Storage> LoadStorage(std::type_index type, std::unique_ptr<Stora
         record = factory();
         record->SetName(name);
     }
-    if (!ok) KeepAside(path, JoinErrors(errors));
+    if (!ok) ReplaceUnreadable(*record, path, JoinErrors(errors));
     return record;
 }
 

@@ -20,7 +20,9 @@ namespace Vantu {
 /// as "<file>.corrupt-<n>" (never deleted or overwritten), the fault is
 /// logged and the record starts from its defaults; when only some values
 /// are of the wrong kind, the file is kept aside the same way but the
-/// values that could be read are kept.
+/// values that could be read are kept. Either way the record as read is
+/// written in the file's place at once, and the record is marked as not
+/// read whole (Storage::readWhole).
 class Storages {
 public:
     /// The cached record of class T, read from its file on the first call.

@@ -1,6 +1,7 @@
 #include <engine/audio/AudioClip.h>
 
 #include <engine/core/Log.h>
+#include <engine/platform/FileSystem.h>
 #include <engine/resources/Resources.h>
 #include <engine/serialization/FieldVisitor.h>
 
@@ -68,6 +69,11 @@ bool Tag(const unsigned char* p, const char* tag) {
 }  // namespace
 
 bool ReadWavLength(const std::string& filePath, float& seconds, std::string& error) {
+    // Only a regular file: a named pipe would block the read for good.
+    if (const std::string reason = FileSystem::WhyNotReadable(filePath); !reason.empty()) {
+        error = "cannot read " + filePath + ": " + reason;
+        return false;
+    }
     std::ifstream in(filePath, std::ios::binary);
     if (!in) {
         error = "cannot read " + filePath;

@@ -3,6 +3,12 @@
 
 #include <cstddef>
 #include <type_traits>
+#include <typeinfo>
+
+namespace RefDetail {
+/// Logs a member access through a reference whose object is gone (or that was never set).
+void LogDeadAccess(InstanceId id, const std::type_info& type);
+}  // namespace RefDetail
 
 /// A weak reference to an object: its instance id plus the address it had.
 /// `Get()` reads null once the object's destruction has taken effect, checked
@@ -21,8 +27,15 @@ public:
 
     /// The object, or null once its destruction has taken effect.
     T* Get() const { return _id != 0 && Object::IsAlive(_id) ? _ptr : nullptr; }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    /// The object; null, and an error naming the class, when it is gone:
+    /// a member reached through a dead reference is a fault in the caller,
+    /// which should have asked Get() or bool first.
+    T* operator->() const {
+        T* object = Get();
+        if (object == nullptr) RefDetail::LogDeadAccess(_id, typeid(T));
+        return object;
+    }
+    T& operator*() const { return *operator->(); }
     explicit operator bool() const { return Get() != nullptr; }
 
     /// The id referred to (0 for an empty reference), alive or not.

@@ -8,10 +8,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -36,6 +35,15 @@ FileSystemState& State() {
 void LogError(const std::string& message) { Logger::Log(LogType::Error, "FileSystem: " + message); }
 
 std::string ErrnoText() { return std::strerror(errno); }
+
+std::string KindOf(mode_t mode) {
+    if (S_ISREG(mode)) return "a file";
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "something other than a file";
+}
 
 std::string DefaultDataPath() {
     // XDG says a relative XDG_DATA_HOME is invalid and must be ignored.
@@ -98,6 +106,30 @@ void SyncFolder(const fs::path& folder, const std::string& target) {
     if (fd >= 0) ::close(fd);
 }
 
+const char* const NOT_FOUND = "it does not exist";
+
+// Opens `path` for reading when it is a regular file; else -1 and the reason.
+// Non-blocking, so that a named pipe in place of a file is refused rather
+// than waited on; a regular file reads the same either way.
+int OpenRegularFile(const std::string& path, std::string& reason, off_t& size) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        reason = errno == ENOENT ? std::string(NOT_FOUND) : ErrnoText();
+        return -1;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        reason = ErrnoText();
+    } else if (!S_ISREG(info.st_mode)) {
+        reason = "it is " + KindOf(info.st_mode) + ", not a file";
+    } else {
+        size = info.st_size;
+        return fd;
+    }
+    ::close(fd);
+    return -1;
+}
+
 bool SpaceOf(const std::string& folder, struct statvfs& info) {
     if (::statvfs(folder.c_str(), &info) != 0) {
         LogError("cannot query the space of " + folder + ": " + ErrnoText());
@@ -125,25 +157,47 @@ void FileSystem::SetPersistentDataPath(std::string path) {
 }
 
 bool FileSystem::ReadAllText(const std::string& path, std::string& out) {
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (status.type() == fs::file_type::not_found) return false;
-    if (error || fs::is_directory(status)) {
-        LogError("cannot read " + path + (error ? ": " + error.message() : ": it is a folder"));
+    std::string reason;
+    off_t size = 0;
+    const int fd = OpenRegularFile(path, reason, size);
+    if (fd < 0) {
+        if (reason != NOT_FOUND) LogError("cannot read " + path + ": " + reason);
         return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        LogError("cannot open " + path + ": " + ErrnoText());
-        return false;
+    std::string text;
+    text.reserve(static_cast<std::size_t>(std::max<off_t>(size, 0)));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof(buffer));
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            LogError("cannot read " + path + ": " + ErrnoText());
+            ::close(fd);
+            return false;
+        }
+        text.append(buffer, static_cast<std::size_t>(got));
     }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        LogError("cannot read " + path);
-        return false;
-    }
+    ::close(fd);
     out = std::move(text);
     return true;
+}
+
+std::string FileSystem::WhyNotReadable(const std::string& path) {
+    std::string reason;
+    off_t size = 0;
+    const int fd = OpenRegularFile(path, reason, size);
+    if (fd >= 0) ::close(fd);
+    return reason;
+}
+
+std::string FileSystem::WhyNotAFolder(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return errno == ENOENT ? std::string(NOT_FOUND) : ErrnoText();
+    if (!S_ISDIR(info.st_mode)) return "it is " + KindOf(info.st_mode) + ", not a folder";
+    // Listing needs read permission, opening what is inside needs search permission.
+    if (::access(path.c_str(), R_OK | X_OK) != 0) return ErrnoText();
+    return std::string();
 }
 
 bool FileSystem::WriteAllTextAtomic(const std::string& path, std::string_view text) {
@@ -262,6 +316,11 @@ int64_t FileSystem::TotalSpace(const std::string& folder) {
     struct statvfs info {};
     if (!SpaceOf(folder, info)) return 0;
     return static_cast<int64_t>(info.f_blocks) * static_cast<int64_t>(info.f_frsize);
+}
+
+bool FileSystem::StaysInside(const std::string& name) {
+    const fs::path relative(name);
+    return !name.empty() && !relative.is_absolute() && !HasParentComponent(relative);
 }
 
 std::string FileSystem::Combine(const std::string& folder, const std::string& name) {

@@ -18,8 +18,17 @@ public:
     /// An empty path goes back to the default.
     static void SetPersistentDataPath(std::string path);
 
-    /// False when the file is missing (not logged) or cannot be read (logged).
+    /// False when the file is missing (not logged) or cannot be read (logged
+    /// with the reason). Only regular files are read: a folder, a named pipe or
+    /// a device is refused at once, never waited on.
     static bool ReadAllText(const std::string& path, std::string& out);
+    /// Why ReadAllText would fail ("it does not exist", "it is a named pipe,
+    /// not a file", "Permission denied"); empty when the file can be read.
+    static std::string WhyNotReadable(const std::string& path);
+    /// Why `path` cannot serve as a folder to read from ("it does not exist",
+    /// "it is a file, not a folder", "Too many levels of symbolic links",
+    /// "Permission denied"); empty when it can.
+    static std::string WhyNotAFolder(const std::string& path);
     /// Writes a temporary file beside the target, syncs it and renames it over
     /// the target, so a reader sees the old text or the new, never a mix. On
     /// failure the old file is left untouched and the temporary file removed.
@@ -43,6 +52,9 @@ public:
     static int64_t AvailableSpace(const std::string& folder);
     static int64_t TotalSpace(const std::string& folder);
 
+    /// Whether `name` names something inside the folder it is relative to:
+    /// not empty, not absolute, no ".." component.
+    static bool StaysInside(const std::string& name);
     /// `folder` + "/" + `name`; an empty text (logged) when `name` is absolute
     /// or has a ".." component.
     static std::string Combine(const std::string& folder, const std::string& name);

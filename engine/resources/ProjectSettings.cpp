@@ -107,7 +107,9 @@ bool Fail(const std::string& message, std::string* error) {
 bool ProjectSettings::Load(const std::string& dataRoot, std::string* error) {
     std::string path = FileSystem::Combine(dataRoot, "project.json");
     std::string text;
-    if (!FileSystem::ReadAllText(path, text)) return Fail("Project settings: cannot read " + path, error);
+    if (!FileSystem::ReadAllText(path, text)) {
+        return Fail("Project settings: cannot read " + path + ": " + FileSystem::WhyNotReadable(path), error);
+    }
     std::string parseError;
     std::optional<JsonValue> document = JsonValue::Parse(text, &parseError);
     if (!document.has_value()) return Fail("Project settings: " + path + ": " + parseError, error);
@@ -131,7 +133,9 @@ bool ProjectSettings::Load(const std::string& dataRoot, std::string* error) {
     LayerMask::SetLayerNames(settings.layers);
     Screen::SetResolution(settings.screen.width, settings.screen.height);
     // After the layer names: pairs may name layers.
+    const std::size_t beforeMatrix = errors.size();
     ReadMatrix((*document)["layerCollisionMatrix"], errors);
+    for (std::size_t i = beforeMatrix; i < errors.size(); ++i) errors[i] = path + ": " + errors[i];
 
     if (errors.empty()) return true;
     std::string message;

@@ -11,6 +11,7 @@
 #include <engine/core/Log.h>
 #include <engine/core/Ref.h>
 #include <engine/core/StaticState.h>
+#include <engine/core/TypeNames.h>
 #include <engine/platform/FileSystem.h>
 #include <engine/resources/ScriptableObject.h>
 #include <engine/serialization/JsonFields.h>
@@ -68,13 +69,11 @@ void ResetState() {
     state.dataRoot.clear();
 }
 
-bool IsSafePath(const std::string& path) {
-    if (path.empty() || path.front() == '/') return false;
-    for (const auto& part : fs::path(path)) {
-        if (part == "..") return false;
-    }
-    return true;
-}
+bool IsSafePath(const std::string& path) { return FileSystem::StaysInside(path); }
+
+/// Templates that include templates load each other recursively; a chain
+/// deeper than this is refused before it can run out of stack.
+constexpr std::size_t MAX_TEMPLATE_DEPTH = 64;
 
 std::string BaseName(const std::string& path) {
     std::size_t slash = path.rfind('/');
@@ -137,7 +136,7 @@ bool LoadJson(const std::string& path, const Found& found, Cached& cached, std::
     const std::string& file = found.file;
     std::string text;
     if (!FileSystem::ReadAllText(file, text)) {
-        error = "cannot read " + file;
+        error = "cannot read " + file + ": " + FileSystem::WhyNotReadable(file);
         return false;
     }
     std::string label = found.root.folder + "/" + path + ".json";
@@ -232,7 +231,12 @@ Object* Resources::LoadObject(const std::string& path) {
     std::string error;
     bool ok = false;
     if (std::optional<Found> found = FindFile(path)) {
-        ok = !found->loader ? LoadJson(path, *found, cached, error) : LoadOther(path, *found, cached, error);
+        if (state.loading.size() > MAX_TEMPLATE_DEPTH) {
+            error = found->file + ": templates include each other more than " + std::to_string(MAX_TEMPLATE_DEPTH) +
+                    " levels deep";
+        } else {
+            ok = !found->loader ? LoadJson(path, *found, cached, error) : LoadOther(path, *found, cached, error);
+        }
     } else {
         error = "no resource \"" + path + "\" under " + resourcesRoot() + " or " + assetsRoot();
     }
@@ -297,5 +301,5 @@ void Resources::UnloadAll() {
 void Resources::LogWrongType(const std::string& path, const std::type_info& type) {
     std::string name = TypeRegistry::NameOf(std::type_index(type));
     Logger::Log(LogType::Error,
-                "Resources: \"" + path + "\" is not a " + (name.empty() ? std::string(type.name()) : name));
+                "Resources: \"" + path + "\" is not a " + (name.empty() ? DemangledTypeName(type) : name));
 }

@@ -94,7 +94,7 @@ bool LocalPublisherSdk::ReadConfigFile(const std::string& file, NuboGameConfig& 
     }
     // A text that is not a JSON object is refused before any field is read.
     std::string error;
-    if (!FromJson(text, record, &error)) {
+    if (!FromJson(text, record, &error, file)) {
         Logger::Log(LogType::Error,
                     "Publisher SDK: the game configuration file '" + file + "' is not valid: " + error);
         return false;

@@ -1,5 +1,6 @@
 #include <engine/serialization/FieldVisitor.h>
 
+#include <engine/core/TypeNames.h>
 #include <engine/math/AnimationCurve.h>
 #include <engine/math/Color.h>
 #include <engine/math/Gradient.h>
@@ -275,7 +276,7 @@ void VisitPolymorphic(FieldVisitor& v, const char* name, const PolymorphicSlot& 
     }
     std::string className = TypeRegistry::NameOf(typeid(*record));
     if (className.empty()) {
-        v.ReportError("record class " + std::string(typeid(*record).name()) + " is not registered");
+        v.ReportError("record class " + DemangledTypeName(typeid(*record)) + " is not registered");
     }
     v.BeginRecord(name, flags);
     v.VisitString("$class", className, {});

@@ -126,7 +126,7 @@ public:
     /// Enters a nested record (or map); false when there is none to enter, in
     /// which case EndRecord must not be called.
     virtual bool BeginRecord(const char* name, FieldFlags flags) = 0;
-    /// Reading: the keys of the record entered last, in data order.
+    /// Reading: the keys of the record entered last, sorted.
     virtual std::vector<std::string> RecordKeys() = 0;
     virtual void EndRecord() = 0;
     /// Enters an array. Writing: `size` is the count to write. Reading: `size`
@@ -134,6 +134,13 @@ public:
     virtual bool BeginArray(const char* name, std::size_t& size, FieldFlags flags) = 0;
     virtual void Element(std::size_t index) = 0;
     virtual void EndArray() = 0;
+    /// Reading, right after BeginArray: the list drops the elements it cannot
+    /// read. An element of the wrong kind is then counted rather than
+    /// reported one by one, and EndArray reports how many went, once.
+    virtual void DropUnreadableElements() {}
+    /// Reading a list that drops: false when the element chosen last was of
+    /// the wrong kind (the caller leaves it out).
+    virtual bool ElementReadable() { return true; }
 
     /// A fault in the data at the current place (the visitor adds where).
     virtual void ReportError(const std::string& message) = 0;
@@ -378,18 +385,35 @@ template <class T> void Visit(FieldVisitor& v, const char* name, std::vector<T>&
     }
     std::size_t size = value.size();
     if (!v.BeginArray(name, size, flags)) return;
-    if (v.reading()) {
-        value.clear();
-        value.resize(size);
+    if (!v.reading()) {
+        for (std::size_t i = 0; i < size; ++i) {
+            v.Element(i);
+            if constexpr (std::is_same_v<T, bool>) {
+                bool element = value[i];
+                v.VisitBool(nullptr, element, flags);
+            } else {
+                ::Visit(v, nullptr, value[i], flags);
+            }
+        }
+        v.EndArray();
+        return;
     }
+    // Each element is read in place, at its final address (a reference in it
+    // is resolved through that address later), so the room is reserved first
+    // and never reallocated; an element that cannot be read is taken off again.
+    value.clear();
+    value.reserve(size);
+    v.DropUnreadableElements();
     for (std::size_t i = 0; i < size; ++i) {
         v.Element(i);
         if constexpr (std::is_same_v<T, bool>) {
-            bool element = value[i];
+            bool element = false;
             v.VisitBool(nullptr, element, flags);
-            value[i] = element;
+            if (v.ElementReadable()) value.push_back(element);
         } else {
-            ::Visit(v, nullptr, value[i], flags);
+            value.emplace_back();
+            ::Visit(v, nullptr, value.back(), flags);
+            if (!v.ElementReadable()) value.pop_back();
         }
     }
     v.EndArray();

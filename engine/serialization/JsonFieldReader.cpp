@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include <engine/core/Log.h>
 
-using Json = nlohmann::ordered_json;
+using Json = nlohmann::json;
 
 namespace {
 
@@ -31,7 +32,7 @@ const char* KindName(const Json* node) {
 class JsonFieldReader final : public FieldVisitor {
 public:
     JsonFieldReader(const Json& root, const FieldReadOptions& options) : _options(options) {
-        _frames.push_back(Frame{&root, {}, 0, {}});
+        _frames.push_back(Frame(&root, std::string()));
     }
 
     bool failed() const { return _failed; }
@@ -155,7 +156,7 @@ public:
             Mismatch(name, "an object", node);
             return false;
         }
-        _frames.push_back(Frame{node, Segment(name), 0, {}});
+        _frames.push_back(Frame(node, Segment(name)));
         return true;
     }
 
@@ -182,23 +183,66 @@ public:
             return false;
         }
         size = node->size();
-        _frames.push_back(Frame{node, Segment(name), 0, {}});
+        _frames.push_back(Frame(node, Segment(name)));
         return true;
     }
 
-    void Element(std::size_t index) override { _frames.back().index = index; }
+    void Element(std::size_t index) override {
+        _frames.back().index = index;
+        _frames.back().elementFailed = false;
+    }
 
-    void EndArray() override { _frames.pop_back(); }
+    void EndArray() override {
+        const Frame& frame = _frames.back();
+        if (frame.dropped > 0) {
+            Error(FieldPath(nullptr, true), std::to_string(frame.dropped) + " of " +
+                                                std::to_string(frame.node->size()) +
+                                                " elements could not be read and were left out (the first: " +
+                                                frame.firstDrop + ")");
+        }
+        _frames.pop_back();
+    }
 
-    void ReportError(const std::string& message) override { Error(FieldPath(nullptr, true), message); }
+    void DropUnreadableElements() override { _frames.back().drops = true; }
+
+    bool ElementReadable() override {
+        Frame& frame = _frames.back();
+        if (!frame.drops || !frame.elementFailed) return true;
+        ++frame.dropped;
+        return false;
+    }
+
+    void ReportError(const std::string& message) override {
+        if (DropsElement(nullptr, message)) return;
+        Error(FieldPath(nullptr, true), message);
+    }
 
 private:
     struct Frame {
+        Frame(const Json* entered, std::string name) : node(entered), segment(std::move(name)) {}
+
         const Json* node;
         std::string segment;
-        std::size_t index;
+        std::size_t index = 0;
         std::set<std::string> visited;
+        /// A list that leaves out the elements it cannot read, and how many it left out.
+        bool drops = false;
+        bool elementFailed = false;
+        std::size_t dropped = 0;
+        std::string firstDrop;
     };
+
+    /// A fault in the element itself (not in a field inside it) of a list
+    /// that drops such elements: noted for the list's one message.
+    bool DropsElement(const char* name, const std::string& message) {
+        Frame& frame = _frames.back();
+        if (name != nullptr || !frame.drops) return false;
+        if (frame.dropped == 0 && !frame.elementFailed && frame.firstDrop.empty()) {
+            frame.firstDrop = Segment(nullptr) + " " + message;
+        }
+        frame.elementFailed = true;
+        return true;
+    }
 
     const Json* Lookup(const char* name, FieldFlags flags) {
         const Json* found = Find(name);
@@ -286,11 +330,15 @@ private:
     }
 
     void Mismatch(const char* name, const char* expected, const Json* found) {
-        Error(FieldPath(name), std::string("expected ") + expected + ", found " + KindName(found));
+        const std::string message = std::string("expected ") + expected + ", found " + KindName(found);
+        if (DropsElement(name, message)) return;
+        Error(FieldPath(name), message);
     }
 
     void OutOfRange(const char* name, const Json* node) {
-        Error(FieldPath(name), "the value " + node->dump() + " is out of range");
+        const std::string message = "the value " + node->dump() + " is out of range";
+        if (DropsElement(name, message)) return;
+        Error(FieldPath(name), message);
     }
 
     void Error(const std::string& path, const std::string& message) {

@@ -2,12 +2,11 @@
 
 #include <charconv>
 #include <cmath>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
 #include <engine/core/Log.h>
-
-using Json = nlohmann::ordered_json;
 
 namespace {
 
@@ -22,8 +21,12 @@ double ShortestFloat(float value) {
     return result;
 }
 
-/// Writes a field list into an ordered JSON object, keys in visiting order.
-class JsonFieldWriter final : public FieldVisitor {
+/// Writes a field list into a JSON object. Into the ordered type (text for
+/// files) keys go in visiting order, appended without a lookup: a visitor
+/// names each key of an object once, and looking each up would make a large
+/// map quadratic to write. Into the plain type (in-memory copies, read back
+/// at once) they go sorted.
+template <class Json> class JsonFieldWriter final : public FieldVisitor {
 public:
     explicit JsonFieldWriter(Json& root) {
         root = Json::object();
@@ -94,7 +97,14 @@ private:
             while (frame.node->size() <= frame.index) frame.node->push_back(nullptr);
             return (*frame.node)[frame.index];
         }
-        return (*frame.node)[name];
+        if constexpr (std::is_same_v<Json, nlohmann::ordered_json>) {
+            auto& members = static_cast<typename Json::object_t::Container&>(
+                frame.node->template get_ref<typename Json::object_t&>());
+            members.emplace_back(name, nullptr);
+            return members.back().second;
+        } else {
+            return (*frame.node)[name];
+        }
     }
 
     std::vector<Frame> _frames;
@@ -103,17 +113,18 @@ private:
 }  // namespace
 
 JsonValue WriteFields(const FieldList& fields) {
-    auto document = std::make_shared<Json>();
-    JsonFieldWriter writer(*document);
+    // The plain type: JsonValue reads it, and reading needs no order.
+    auto document = std::make_shared<nlohmann::json>();
+    JsonFieldWriter<nlohmann::json> writer(*document);
     fields(writer);
-    const Json* root = document.get();
+    const nlohmann::json* root = document.get();
     return JsonValue::FromNode(std::shared_ptr<const void>(document, root), root);
 }
 
 std::string WriteFieldsText(const FieldList& fields) {
-    Json document;
-    JsonFieldWriter writer(document);
+    nlohmann::ordered_json document;
+    JsonFieldWriter<nlohmann::ordered_json> writer(document);
     fields(writer);
     // Invalid UTF-8 in a text is replaced rather than thrown out of a save.
-    return document.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return document.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }

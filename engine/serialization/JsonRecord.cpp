@@ -4,21 +4,23 @@
 
 std::string WriteRecordJson(const FieldList& fields) { return WriteFieldsText(fields); }
 
-bool ReadRecordJsonValue(const JsonValue& object, const FieldList& fields, std::string* error) {
+bool ReadRecordJsonValue(const JsonValue& object, const FieldList& fields, std::string* error,
+                         const std::string& where) {
     if (!object.isObject()) {
         if (error != nullptr) *error = "expected a JSON object";
         return false;
     }
     // Records forgive faults in single fields: each is logged and the field keeps its default.
     FieldReadOptions options;
+    options.where = where;
     ReadFields(object, fields, options);
     return true;
 }
 
-bool ReadRecordJson(const std::string& text, const FieldList& fields, std::string* error) {
+bool ReadRecordJson(const std::string& text, const FieldList& fields, std::string* error, const std::string& where) {
     std::optional<JsonValue> document = JsonValue::Parse(text, error);
     if (!document.has_value()) return false;
-    return ReadRecordJsonValue(*document, fields, error);
+    return ReadRecordJsonValue(*document, fields, error, where);
 }
 
 bool ReadRecordJsonMember(const std::string& text, const std::string& memberPath, const FieldList& fields,

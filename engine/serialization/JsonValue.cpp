@@ -2,7 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-using Json = nlohmann::ordered_json;
+// The plain type: its objects find a key in logarithmic time, so reading
+// stays near linear in the input. The ordered type's linear lookups made
+// an object of many keys quadratic to parse. Files keep their key order
+// where they are written (WriteFieldsText).
+using Json = nlohmann::json;
 
 namespace {
 const Json& NodeOf(const void* node) { return *static_cast<const Json*>(node); }

@@ -34,7 +34,7 @@ public:
     /// Member of an object (missing when absent or not an object).
     JsonValue operator[](std::string_view key) const;
     bool Contains(std::string_view key) const;
-    /// Keys of an object in file order (empty for anything else).
+    /// Keys of an object in sorted order (empty for anything else).
     std::vector<std::string> keys() const;
     /// Elements of an array, members of an object; 0 otherwise.
     std::size_t size() const;

@@ -227,8 +227,13 @@ GameObject* ObjectBuilder::BuildFromTemplate(const JsonValue& object, Transform*
     } else if (!Resources::Exists(path)) {
         Error("no template \"" + path + "\"");
     } else {
-        original = dynamic_cast<GameObject*>(Resources::LoadObject(path));
-        if (original == nullptr) Error("\"" + path + "\" is not an object template");
+        Object* loaded = Resources::LoadObject(path);
+        original = dynamic_cast<GameObject*>(loaded);
+        if (loaded == nullptr) {
+            Error("the template \"" + path + "\" could not be loaded (its fault is logged before)");
+        } else if (original == nullptr) {
+            Error("\"" + path + "\" is not an object template");
+        }
     }
     if (original != nullptr) {
         made = CopyTree(original, parent).root;

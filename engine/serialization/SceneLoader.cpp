@@ -22,9 +22,12 @@ bool Fail(std::string& error, std::string message) {
 bool SceneLoader::Load(const std::string& dataRoot, const std::string& path, Scene scene, std::string& error) {
     RegisterEngineTypes();
     std::string relative = path.ends_with(".json") ? path : path + ".json";
+    if (!FileSystem::StaysInside(relative)) return Fail(error, relative + ": the scene is outside the data folder");
     std::string file = (std::filesystem::path(dataRoot) / relative).string();
     std::string text;
-    if (!FileSystem::ReadAllText(file, text)) return Fail(error, "cannot read " + file);
+    if (!FileSystem::ReadAllText(file, text)) {
+        return Fail(error, "cannot read " + file + ": " + FileSystem::WhyNotReadable(file));
+    }
     std::string parseError;
     std::optional<JsonValue> document = JsonValue::Parse(text, &parseError);
     if (!document.has_value()) return Fail(error, relative + ": " + parseError);

@@ -1,6 +1,7 @@
 #include <engine/ui/Sprite.h>
 
 #include <engine/core/Log.h>
+#include <engine/platform/FileSystem.h>
 #include <engine/resources/Resources.h>
 #include <engine/serialization/FieldVisitor.h>
 #include <engine/ui/UIFields.h>
@@ -76,6 +77,8 @@ void Texture::VisitFields(FieldVisitor& v) {
 }
 
 bool ReadPngSize(const std::string& filePath, int& width, int& height) {
+    // Only a regular file: a named pipe would block the read for good.
+    if (!FileSystem::WhyNotReadable(filePath).empty()) return false;
     std::ifstream in(filePath, std::ios::binary);
     std::array<unsigned char, 24> header{};
     if (!in.read(reinterpret_cast<char*>(header.data()), static_cast<std::streamsize>(header.size()))) return false;

@@ -10,6 +10,7 @@
 #include "core/config/Configs.h"
 #include "core/config/GameConfig.h"
 #include "core/config/remote/RemoteGameConfig.h"
+#include "core/util/Debug.h"
 #include "core/util/ExtensionMethods.h"
 #include "entities/framework/EntityTimer.h"
 #include "entities/framework/TimerExtension.h"
@@ -177,7 +178,13 @@ void MortalEntity::FindTargets() {
         ChangeTarget(nullptr);
         return;
     }
-    const int mask = Configs::Get<GameConfig>()->UnitTargetsMask.value;
+    const GameConfig* config = Configs::Get<GameConfig>();
+    if (config == nullptr) {
+        Debug::LogError("MortalEntity: no GameConfig, so no target layers: " + name() + " finds no target");
+        ChangeTarget(nullptr);
+        return;
+    }
+    const int mask = config->UnitTargetsMask.value;
     const int count = Physics::OverlapSphereNonAlloc(Position(), SearchRadius(), std::span<::Collider*>(_overlapColliders),
                                                      mask, QueryTriggerInteraction::Collide);
     for (int i = 0; i < count; ++i) {

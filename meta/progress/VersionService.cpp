@@ -12,7 +12,7 @@
 
 #include <engine/core/StaticState.h>
 
-#include <stdexcept>
+#include <string>
 
 namespace Vantu {
 namespace {
@@ -64,14 +64,24 @@ void VersionService::OnDestroy() {
 
 void VersionService::CheckUpdates() {
     if (GameStorage::Data().CurrentVersionIndex >= CURRENT_VERSION) return;
-    if (GameStorage::Data().Level > EngineConstants::LEVEL_INDEXING_STARTS_FROM) MigrateLevels();
+    // A save whose version could not be read says nothing about its layout:
+    // migrating it would move a player who needs no move. It is taken as current.
+    if (!Storages::Get<GameStorage>().readWhole()) {
+        Debug::LogWarning("VersionService: the game save was not read whole; no migration, taken as version " +
+                          std::to_string(CURRENT_VERSION));
+    } else if (GameStorage::Data().Level > EngineConstants::LEVEL_INDEXING_STARTS_FROM && !MigrateLevels()) {
+        return;  // tried again at the next start, with the data mended
+    }
     GameStorage::Data().CurrentVersionIndex = CURRENT_VERSION;
     Storages::Save<GameStorage>();
 }
 
-void VersionService::MigrateLevels() {
+bool VersionService::MigrateLevels() {
     const LevelsConfig* config = Configs::Get<LevelsConfig>();
-    if (config == nullptr) throw std::runtime_error("VersionService: the LevelsConfig asset is missing");
+    if (config == nullptr) {
+        Debug::LogError("VersionService: the LevelsConfig asset is missing; the save is not migrated");
+        return false;
+    }
     const std::vector<LevelData>& levels = config->TutorialLevels;
     const int levelCount = static_cast<int>(levels.size());
 
@@ -112,6 +122,7 @@ void VersionService::MigrateLevels() {
 
     Storages::Save<CastlesStorage>();
     Storages::Save<GameStorage>();
+    return true;
 }
 
 }  // namespace Vantu

@@ -26,7 +26,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    static void MigrateLevels();
+    /// False, logged, when the levels config is missing: nothing changed.
+    static bool MigrateLevels();
 };
 
 }  // namespace Vantu

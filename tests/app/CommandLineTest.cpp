@@ -1,7 +1,15 @@
 #include "app/CommandLine.h"
 #include "app/GameMain.h"
 
+#include "tests/support/PipeGuard.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
 
 using Vantu::App::ParseCommandLine;
 
@@ -35,6 +43,15 @@ TEST(CommandLine, RejectsBadInputWithAMessage) {
         {{"--audio", "alsa"}, "null or sdl"},
         {{"--ads", "maybe"}, "watched, closed or unavailable"},
         {{"--language"}, "needs a value"},
+        // Neither ends a run; from_chars reads both.
+        {{"--seconds", "nan"}, "number of seconds from 0 to"},
+        {{"--seconds", "inf"}, "number of seconds from 0 to"},
+        {{"--seconds", "-inf"}, "number of seconds from 0 to"},
+        {{"--seconds", "1e300"}, "number of seconds from 0 to"},
+        {{"--seconds", "-0.5"}, "number of seconds from 0 to"},
+        {{"--frames", "2000000001"}, "from 0 to 2000000000"},
+        {{"--frames", "99999999999999999999"}, "from 0 to 2000000000"},
+        {{"--frames", "-9223372036854775808"}, "from 0 to 2000000000"},
     };
     for (const Case& c : cases) {
         auto result = ParseCommandLine(c.args);
@@ -76,12 +93,82 @@ TEST(CommandLine, TakesARemoteConfigFile) {
     EXPECT_NE(Vantu::App::UsageText().find("--remote-config PATH"), std::string::npos);
 }
 
-TEST(CommandLine, AMissingRemoteConfigFileEndsTheRunWithCodeTwo) {
+
+namespace {
+
+/// A scratch folder of hostile things to name on the command line.
+class HostileCommandLine : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/vantu-cli-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        root = pattern;
+        std::filesystem::create_symlink(root + "/loop-b", root + "/loop-a");
+        std::filesystem::create_symlink(root + "/loop-a", root + "/loop-b");
+        std::ofstream(root + "/file.json") << "{}";
+        std::filesystem::create_directory(root + "/folder");
+        TestSupport::MakePipe(root + "/pipe");
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::permissions(root + "/locked", std::filesystem::perms::owner_all, ignored);
+        std::filesystem::remove_all(root, ignored);
+    }
+
+    /// The exit code of a run with `args`, and what it wrote to stderr in `error`.
+    int Run(const std::vector<std::string>& args, std::string& error) {
+        int code = -1;
+        ::testing::internal::CaptureStderr();
+        TestSupport::ReturnsWithoutWaitingOn(root + "/pipe", [&] { code = Vantu::App::RunGame(args); });
+        error = ::testing::internal::GetCapturedStderr();
+        return code;
+    }
+
+    std::string root;
     const std::string data = std::string(VANTU_SOURCE_DIR) + "/data";
-    EXPECT_EQ(Vantu::App::RunGame({"--data-dir", data, "--remote-config", "/nonexistent/remote.json"}), 2);
+};
+
+TEST_F(HostileCommandLine, EachEndsTheRunWithCodeTwoAndSaysWhatIsWrong) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const std::string longName = root + "/" + std::string(256, 'x');
+    std::vector<Case> cases = {
+        {{"--data-dir", root + "/loop-a"}, "Too many levels of symbolic links"},
+        {{"--data-dir", longName}, "File name too long"},
+        {{"--data-dir", root + "/file.json"}, "it is a file, not a folder"},
+        {{"--data-dir", root + "/pipe"}, "it is a named pipe, not a folder"},
+        {{"--data-dir", root + "/missing"}, "it does not exist"},
+        {{"--data-dir", data, "--remote-config", root + "/loop-a"}, "Too many levels of symbolic links"},
+        {{"--data-dir", data, "--remote-config", longName}, "File name too long"},
+        {{"--data-dir", data, "--remote-config", root + "/folder"}, "it is a folder, not a file"},
+        {{"--data-dir", data, "--remote-config", root + "/pipe"}, "it is a named pipe, not a file"},
+        {{"--data-dir", data, "--remote-config", "/nonexistent/remote.json"}, "it does not exist"},
+        {{"--data-dir", data, "--language", "klingon"}, "unknown language code 'klingon'"},
+        {{"--data-dir", data, "--save-dir", root + "/loop-a"}, "Too many levels of symbolic links"},
+        {{"--data-dir", data, "--save-dir", root + "/file.json"}, "it is a file, not a folder"},
+        {{"--data-dir", data, "--save-dir", longName}, "File name too long"},
+        {{"--seconds", "nan"}, "--seconds needs a number of seconds"},
+        {{"--seconds", "1e300"}, "--seconds needs a number of seconds"},
+        {{"--frames", "-1"}, "--frames needs a whole number of frames"},
+    };
+    // Permissions bind everyone but the superuser.
+    if (::geteuid() != 0) {
+        std::filesystem::create_directory(root + "/locked");
+        std::ofstream(root + "/secret.json") << "{}";
+        std::filesystem::permissions(root + "/secret.json", std::filesystem::perms::none);
+        std::filesystem::permissions(root + "/locked", std::filesystem::perms::owner_read);
+        cases.push_back({{"--data-dir", root + "/locked"}, "Permission denied"});
+        cases.push_back({{"--data-dir", data, "--remote-config", root + "/secret.json"}, "Permission denied"});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        std::string error;
+        EXPECT_EQ(Run(c.args, error), 2);
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+        EXPECT_EQ(error.rfind("vantu: ", 0), 0u) << error;
+    }
 }
 
-TEST(CommandLine, AnUnknownLanguageCodeEndsTheRunWithCodeTwo) {
-    const std::string data = std::string(VANTU_SOURCE_DIR) + "/data";
-    EXPECT_EQ(Vantu::App::RunGame({"--data-dir", data, "--language", "klingon"}), 2);
-}
+}  // namespace

@@ -180,6 +180,9 @@ void UIController::CreatePanels() {
             Create(root);
             CreateLinkedParts(Links().GetPopupData(root->GetComponent<PopupUI>()));
         }
+    } else {
+        Debug::LogError("UIController: no UIConfig asset (resources/UIConfig.json), so no screen, part or popup "
+                        "is created");
     }
     container->gameObject()->SetActive(true);
 }
@@ -425,7 +428,15 @@ Routine UIController::ShowNextQueuedNextFrame() {
     TryShowNextQueued();
 }
 
-void UIController::HidePopupByType(std::type_index type) { FiledPopup(type)->Hide(false); }
+void UIController::HidePopupByType(std::type_index type) {
+    PopupUI* popup = S().popups.TryFind(type);
+    if (popup == nullptr) {
+        Debug::LogError("UIController: HidePopupByType: no popup of class " + DemangledTypeName(type.name()) +
+                        " is there to hide");
+        return;
+    }
+    popup->Hide(false);
+}
 
 void UIController::HideCurrentPopup() {
     PopupUI* popup = S().currentPopup.Get();

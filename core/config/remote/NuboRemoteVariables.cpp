@@ -97,7 +97,7 @@ RemoteVariables::RemoteJson* NuboRemoteVariables::GetJsonValue(std::type_index t
         auto* record = dynamic_cast<RemoteJson*>(created.get());
         if (record != nullptr) {
             std::string error;
-            if (!FromJson(text, *record, &error)) {
+            if (!FromJson(text, *record, &error, "Remote json " + TypeRegistry::NameOf(type))) {
                 throw std::runtime_error("Remote json " + TypeRegistry::NameOf(type) + ": " + error);
             }
             created.release();

@@ -239,7 +239,8 @@ TEST_F(SceneServiceTest, OnlyAByIndexLoadMovesTheProgressAndItStopsShortOfOne) {
     EXPECT_EQ(service()->CurrentSceneName(), "Forest");
 }
 
-TEST_F(SceneServiceTest, ATargetOutsideTheBuildLeavesNoContentSceneAndNoError) {
+TEST_F(SceneServiceTest, ATargetOutsideTheBuildLeavesNoContentSceneAndSaysWhichTarget) {
+    ExpectErrorContaining("is not in the build list");
     Boot();
     struct Case {
         bool byIndex;
@@ -264,6 +265,8 @@ TEST_F(SceneServiceTest, ATargetOutsideTheBuildLeavesNoContentSceneAndNoError) {
         EXPECT_EQ(calls, c.expected);
         EXPECT_EQ(service()->CurrentBuildIndex(), -1);
         EXPECT_TRUE(ContentScenesLoaded().empty());
+        EXPECT_TRUE(log().Contains(c.byIndex ? "SceneService: scene index 42 is not in the build list"
+                                             : "SceneService: scene 'Nowhere' is not in the build list"));
     }
 }
 

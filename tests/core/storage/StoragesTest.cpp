@@ -4,6 +4,7 @@
 #include "core/storage/StatisticStorage.h"
 
 #include "tests/core/storage/StorageFixture.h"
+#include "tests/support/PipeGuard.h"
 
 #include <engine/platform/Application.h>
 
@@ -79,26 +80,83 @@ TEST_F(StorageQueue, ClearingDeletesTheFilesButKeepsTheCachedRecords) {
     EXPECT_EQ(GameStorage::Data().Coins, 7);
 }
 
-TEST_F(StorageQueue, AnUnreadableFileIsKeptAsideAndTheRecordStartsFromItsDefaults) {
+// A file that cannot be read whole is kept aside, and the record as read
+// (the values that could be read, defaults for the rest) is stored in its
+// place at once: that is what the next start finds, whole.
+TEST_F(StorageQueue, AnUnreadableFileIsKeptAsideAndTheRecordAsReadSurvivesTheNextStart) {
     ExpectErrorContaining("could not be read");
     struct Case {
-        const char* text;
-        int coins;
+        const char* name;
+        std::string text;
+        int level, coins;
+        std::vector<int> tutorials;
     };
-    // The last: only one value is of the wrong kind, so what could be read is kept.
-    for (const auto& [text, coins] : {Case{"{\"Level\": 4, \"Coins\": ", 0}, Case{"[1, 2]", 0}, Case{"", 0},
-                                      Case{"\"text\"", 0}, Case{"{\"Level\": \"four\", \"Coins\": 6}", 6}}) {
-        SCOPED_TRACE(text);
+    std::string manyWrong = R"({"Level":5,"CompletedTutorialsIndexes":[)";
+    for (int i = 0; i < 200000; ++i) manyWrong += i == 0 ? "\"x\"" : ",\"x\"";
+    manyWrong += "]}";
+    const Case cases[] = {
+        {"cut short", "{\"Level\": 4, \"Coins\": ", 1, 0, {}},
+        {"a list", "[1, 2]", 1, 0, {}},
+        {"empty", "", 1, 0, {}},
+        {"a text", "\"text\"", 1, 0, {}},
+        {"one value of the wrong kind", R"({"Level":8,"Coins":1235,"HideUI":"x"})", 8, 1235, {}},
+        {"a level of the wrong kind", R"({"Level":"four","Coins":6})", 1, 6, {}},
+        {"list elements of the wrong kind", R"({"Level":8,"CompletedTutorialsIndexes":[0,"x",2,{}]})", 8, 0, {0, 2}},
+        {"200000 list elements of the wrong kind", manyWrong, 5, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         Restart();
         std::filesystem::remove_all(saveDir());
         std::filesystem::create_directories(saveDir());
-        WriteFile("GameStorage.json", text);
+        WriteFile("GameStorage.json", c.text);
         log().Clear();
-        EXPECT_EQ(GameStorage::Data().Level, 1);
-        EXPECT_EQ(GameStorage::Data().Coins, coins);
-        EXPECT_EQ(Files(), std::vector<std::string>{"GameStorage.json.corrupt-1"});
-        EXPECT_EQ(ReadFile("GameStorage.json.corrupt-1"), text);
+        EXPECT_EQ(GameStorage::Data().Level, c.level);
+        EXPECT_EQ(GameStorage::Data().Coins, c.coins);
+        EXPECT_FALSE(Storages::Get<GameStorage>().readWhole());
+        EXPECT_EQ(Files(), (std::vector<std::string>{"GameStorage.json", "GameStorage.json.corrupt-1"}));
+        EXPECT_EQ(ReadFile("GameStorage.json.corrupt-1"), c.text);
         EXPECT_TRUE(log().Contains("GameStorage.json.corrupt-1"));
+        EXPECT_LT(log().entries().back().message.size(), 1000u);
+
+        // Nothing saved the record during the run; the next start still finds it.
+        Restart();
+        log().Clear();
+        EXPECT_EQ(GameStorage::Data().Level, c.level);
+        EXPECT_EQ(GameStorage::Data().Coins, c.coins);
+        EXPECT_EQ(GameStorage::Data().CompletedTutorialsIndexes, c.tutorials);
+        EXPECT_TRUE(Storages::Get<GameStorage>().readWhole());
+        EXPECT_TRUE(log().errors().empty());
+        EXPECT_EQ(Files().size(), 2u);
+    }
+}
+
+// A named pipe, a folder or a device node where a record's file should be
+// is kept aside like any unreadable file, and never waited on.
+TEST_F(StorageQueue, SomethingOtherThanAFileInARecordsPlaceIsKeptAsideWithoutWaiting) {
+    ExpectErrorContaining("could not be read");
+    ExpectErrorContaining("FileSystem: cannot read");
+    struct Case {
+        const char* name;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"pipe", "it is a named pipe, not a file"}, Case{"folder", "it is a folder, not a file"}}) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        std::filesystem::remove_all(saveDir());
+        std::filesystem::create_directories(saveDir());
+        if (std::string(c.name) == "pipe") {
+            TestSupport::MakePipe(FileOf("GameStorage.json").string());
+        } else {
+            std::filesystem::create_directory(FileOf("GameStorage.json"));
+        }
+        log().Clear();
+        const std::string kept = FileOf("GameStorage.json.corrupt-1").string();
+        ASSERT_TRUE(TestSupport::ReturnsWithoutWaitingOn(FileOf("GameStorage.json").string(),
+                                                         [] { EXPECT_EQ(GameStorage::Data().Level, 1); }));
+        EXPECT_TRUE(log().Contains(c.reason));
+        EXPECT_TRUE(std::filesystem::is_regular_file(FileOf("GameStorage.json")));
+        EXPECT_TRUE(std::filesystem::exists(kept));
     }
 }
 

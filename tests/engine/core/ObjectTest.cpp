@@ -1,4 +1,5 @@
 #include <engine/core/GameObject.h>
+#include <engine/core/LogCapture.h>
 #include <engine/core/Object.h>
 #include <engine/core/Ref.h>
 #include <engine/core/Transform.h>
@@ -50,6 +51,26 @@ TEST_F(Objects, ARefReadsNullOnceTheDestructionTookEffect) {
     EXPECT_TRUE(ref == nullptr);
     EXPECT_EQ(copy.Get(), nullptr);
     EXPECT_NE(ref.id(), 0) << "the id is kept: equality still works";
+}
+
+TEST_F(Objects, AMemberReachedThroughADeadRefIsLoggedWithItsClass) {
+    GameObject* go = GameObject::Create("A");
+    Ref<GameObject> ref(go);
+    Ref<GameObject> empty;
+    Object::DestroyImmediate(go);
+    LogCapture log;
+    EXPECT_EQ(ref.operator->(), nullptr);
+    EXPECT_EQ(empty.operator->(), nullptr);
+    ASSERT_EQ(log.errors().size(), 2u);
+    EXPECT_NE(log.errors()[0].message.find("Ref<GameObject>: a member was reached through a reference to destroyed "
+                                           "object " + std::to_string(ref.id())),
+              std::string::npos)
+        << log.errors()[0].message;
+    EXPECT_NE(log.errors()[1].message.find("through an empty reference"), std::string::npos);
+    // Asking first is the quiet way.
+    EXPECT_EQ(ref.Get(), nullptr);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(log.errors().size(), 2u);
 }
 
 TEST_F(Objects, RefsCompareAndOrderByIdNotByAddress) {

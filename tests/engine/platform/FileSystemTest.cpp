@@ -2,6 +2,8 @@
 #include <engine/core/StaticState.h>
 #include <engine/platform/FileSystem.h>
 
+#include "tests/support/PipeGuard.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -95,6 +97,52 @@ TEST_F(FileSystemTest, ReadOfAMissingFileIsQuietAndLeavesTheOutputAlone) {
     EXPECT_EQ(log.errors().size(), 1u);
 }
 
+// What stands where a file or a folder should: each is refused at once with
+// its reason, and a named pipe is never waited on.
+TEST_F(FileSystemTest, OnlyRegularFilesAreReadAndEachRefusalSaysWhy) {
+    Touch("file.json", "{}");
+    fs::create_directory(Path("folder"));
+    TestSupport::MakePipe(Path("pipe"));
+    fs::create_symlink(Path("loop-b"), Path("loop-a"));
+    fs::create_symlink(Path("loop-a"), Path("loop-b"));
+    const std::string longName = Path(std::string(256, 'n'));
+    struct Case {
+        std::string path;
+        const char* asFile;    // WhyNotReadable
+        const char* asFolder;  // WhyNotAFolder
+    };
+    const Case cases[] = {
+        {Path("file.json"), "", "it is a file, not a folder"},
+        {Path("folder"), "it is a folder, not a file", ""},
+        {Path("pipe"), "it is a named pipe, not a file", "it is a named pipe, not a folder"},
+        {"/dev/null", "it is a device, not a file", "it is a device, not a folder"},
+        {Path("missing"), "it does not exist", "it does not exist"},
+        {Path("loop-a"), "Too many levels of symbolic links", "Too many levels of symbolic links"},
+        {longName, "File name too long", "File name too long"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        log.Clear();
+        std::string text = "kept";
+        bool read = false;
+        ASSERT_TRUE(TestSupport::ReturnsWithoutWaitingOn(Path("pipe"), [&] {
+            read = FileSystem::ReadAllText(c.path, text);
+        }));
+        EXPECT_EQ(FileSystem::WhyNotReadable(c.path), c.asFile);
+        EXPECT_EQ(FileSystem::WhyNotAFolder(c.path), c.asFolder);
+        EXPECT_EQ(read, c.asFile[0] == '\0');
+        if (read) continue;
+        EXPECT_EQ(text, "kept");
+        // A missing file is an ordinary answer; anything else is logged with its reason.
+        if (c.path == Path("missing")) {
+            EXPECT_TRUE(log.errors().empty());
+        } else {
+            ASSERT_EQ(log.errors().size(), 1u);
+            EXPECT_NE(log.errors()[0].message.find(c.asFile), std::string::npos) << log.errors()[0].message;
+        }
+    }
+}
+
 TEST_F(FileSystemTest, DeleteRenameAndExists) {
     Touch("a.txt", "A");
     EXPECT_TRUE(FileSystem::Exists(Path("a.txt")));
@@ -161,6 +209,8 @@ TEST_F(FileSystemTest, NamesThatWouldEscapeTheFolderAreRefused) {
     EXPECT_EQ(FileSystem::Combine(inner, "save.json"), inner + "/save.json");
     EXPECT_EQ(FileSystem::Combine(inner, "sub/save..json"), inner + "/sub/save..json");
     EXPECT_EQ(log.errors().size(), 6u);
+    for (const char* outside : {"", "/abs", "../up", "a/../../up", ".."}) EXPECT_FALSE(FileSystem::StaysInside(outside));
+    for (const char* inside : {"a", "scenes/Menu", "a..b", "./a"}) EXPECT_TRUE(FileSystem::StaysInside(inside));
 }
 
 TEST_F(FileSystemTest, PersistentDataPathPrefersSaveDirThenXdgThenHome) {

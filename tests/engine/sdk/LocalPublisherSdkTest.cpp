@@ -6,6 +6,7 @@
 #include <engine/sdk/PublisherSdk.h>
 #include <engine/sdk/RecordingPublisherSdk.h>
 
+#include "tests/support/PipeGuard.h"
 #include "tests/support/WorldTest.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +79,9 @@ TEST_F(LocalPublisherSdkTest, AFileThatCannotBeUsedIsReportedByNameAndChangesNot
         {R"({"ConfigVersion": 4})", R"([1, 2])", 4, "user.json' is not valid"},
         {R"({"ConfigVersion": 4})", nullptr, 4, "cannot read the game configuration file"},
         {R"(not json)", R"({"RateUsLevel": 11})", 0, "GameConfig.json' is not valid"},
+        // A value of the wrong kind keeps its default; the message names the file and the field.
+        {R"({"ConfigVersion": 4})", R"({"ConfigVersion": 5, "RateUsLevel": "x"})", 5,
+         "user.json: field RateUsLevel: expected a whole number, found a text"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fragment);
@@ -94,6 +98,33 @@ TEST_F(LocalPublisherSdkTest, AFileThatCannotBeUsedIsReportedByNameAndChangesNot
         EXPECT_EQ(fresh.gameConfig().ConfigVersion, c.expectedVersion);
         ASSERT_EQ(capture.errors().size(), 1u);
         EXPECT_NE(capture.errors()[0].message.find(c.fragment), std::string::npos) << capture.errors()[0].message;
+    }
+}
+
+// A named pipe is refused at once, and an object of many keys reads in
+// time proportional to its size (the unknown keys are ignored).
+TEST_F(LocalPublisherSdkTest, AHostileUserFileNeitherBlocksNorStalls) {
+    TestSupport::MakePipe(PathOf("pipe.json"));
+    std::string manyKeys = R"({"ConfigVersion": 6)";
+    for (int i = 0; i < 300000; ++i) manyKeys += ",\"k" + std::to_string(i) + "\":" + std::to_string(i);
+    Write("many.json", manyKeys + "}");
+    struct Case {
+        const char* file;
+        int expectedVersion;
+        const char* fragment;  // "" for none
+    };
+    for (const Case& c : {Case{"pipe.json", 0, "pipe.json: it is a named pipe, not a file"}, Case{"many.json", 6, ""}}) {
+        SCOPED_TRACE(c.file);
+        LogCapture capture;
+        LocalPublisherSdk fresh;
+        fresh.SetUserConfigFile(PathOf(c.file));
+        ASSERT_TRUE(TestSupport::ReturnsWithoutWaitingOn(PathOf("pipe.json"), [&] { fresh.Initialize(); }));
+        EXPECT_EQ(fresh.gameConfig().ConfigVersion, c.expectedVersion);
+        if (c.fragment[0] == '\0') {
+            EXPECT_TRUE(capture.errors().empty());
+        } else {
+            EXPECT_TRUE(capture.Contains(c.fragment));
+        }
     }
 }
 

@@ -169,6 +169,62 @@ TEST(JsonRecord, TypeMismatchIsLoggedAndTheFieldKeepsItsValue) {
     }
 }
 
+// An element of the wrong kind is left out, not turned into a default one;
+// the list's fault is one message whatever its length.
+TEST(JsonRecord, ListElementsThatCannotBeReadAreLeftOutAndCountedOnce) {
+    std::string manyNumbers = "[";
+    for (int i = 0; i < 200000; ++i) manyNumbers += i == 0 ? "1" : ",1";
+    manyNumbers += "]";
+    struct Case {
+        std::string json;
+        std::vector<int> unlocked;
+        std::vector<int> waveCounts;
+        const char* expectInLog;
+    };
+    const Case cases[] = {
+        {R"({"unlocked":[1,"x",2,true,99999999999]})", {1, 2}, {},
+         "field unlocked: 3 of 5 elements could not be read and were left out (the first: [1] expected a whole "
+         "number, found a text)"},
+        {R"({"waves":[{"count":4},7,"w",{"count":5}]})", {}, {4, 5},
+         "field waves: 2 of 4 elements could not be read and were left out (the first: [1] expected an object"},
+        {R"({"waves":)" + manyNumbers + "}", {}, {}, "200000 of 200000 elements could not be read"},
+        // A readable element with one bad field stays, with that field's default.
+        {R"({"waves":[{"count":true},{"count":2}]})", {}, {3, 2}, "field waves[0].count: expected a whole number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json.substr(0, 60));
+        Save save;
+        LogCapture log;
+        EXPECT_TRUE(FromJson(c.json, save));
+        EXPECT_EQ(save.unlocked, c.unlocked);
+        std::vector<int> counts;
+        for (const Wave& wave : save.waves) counts.push_back(wave.count);
+        EXPECT_EQ(counts, c.waveCounts);
+        ASSERT_EQ(log.errors().size(), 1u);
+        EXPECT_NE(log.errors()[0].message.find(c.expectInLog), std::string::npos) << log.errors()[0].message;
+        EXPECT_LT(log.errors()[0].message.size(), 300u);
+    }
+}
+
+// Reading does not depend on key order; writing keeps declaration order
+// for fields and key order for maps, however many keys there are.
+TEST(JsonRecord, ObjectsOfManyKeysReadWholeAndWriteInOrder) {
+    std::string json = R"({"counts":{)";
+    for (int i = 0; i < 100000; ++i) json += (i == 0 ? "\"k" : ",\"k") + std::to_string(99999 - i) + "\":" + std::to_string(i);
+    json += R"(},"level":4})";
+    Save save;
+    ASSERT_TRUE(FromJson(json, save));
+    EXPECT_EQ(save.level, 4);
+    ASSERT_EQ(save.counts.size(), 100000u);
+    EXPECT_EQ(save.counts["k0"], 99999);
+    const std::string written = ToJson(save);
+    EXPECT_EQ(written.rfind(R"({"level":4,"stamp":0,)", 0), 0u) << written.substr(0, 40);
+    EXPECT_LT(written.find(R"("k0":99999,"k1":99998)"), written.find(R"("k99999":0)"));
+    Save again;
+    ASSERT_TRUE(FromJson(written, again));
+    EXPECT_EQ(again.counts, save.counts);
+}
+
 TEST(JsonRecord, HostileDocumentsAreRefusedOrReadWithoutHarm) {
     auto nested = [](int depth) {
         return R"({"mystery":)" + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";

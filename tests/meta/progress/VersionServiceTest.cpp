@@ -210,12 +210,48 @@ TEST_F(VersionMigration, SavesThatNeedNoLevelMigrationOnlyGetTheirVersion) {
 }
 
 TEST_F(VersionMigration, AFailedMigrationLeavesTheVersionForTheNextStart) {
+    ExpectErrorContaining("the LevelsConfig asset is missing; the save is not migrated");
     CopyVersionOneSave();
     Configs::Set<LevelsConfig>(nullptr);
     Configs::Set<Remote::RemoteVersionConfigs>(_remoteVersions.get());
-    EXPECT_ANY_THROW(Migrate());
+    Migrate();
     EXPECT_EQ(GameStorage::Data().CurrentVersionIndex, -1);
     EXPECT_EQ(GameStorage::Data().Level, 7);
+    EXPECT_FALSE(Storages::IsQueued<GameStorage>());
+}
+
+// A save that could not be read whole says nothing about its layout: no
+// migration runs on it, now or at a later start, and the other records stay.
+TEST_F(VersionMigration, ASaveNotReadWholeIsNeverMigrated) {
+    ExpectErrorContaining("could not be read");
+    struct Case {
+        const char* name;
+        const char* game;
+    };
+    for (const Case& c : {Case{"a version of the wrong kind", R"({"Level":8,"Coins":1235,"CurrentVersionIndex":"x"})"},
+                          Case{"another field of the wrong kind", R"({"Level":8,"Coins":1235,"HideUI":"x"})"}}) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        InstallConfigs();
+        std::filesystem::remove_all(saveDir());
+        std::filesystem::create_directories(saveDir());
+        CopyVersionOneSave();
+        WriteFile("GameStorage.json", c.game);
+        Migrate();
+        EXPECT_EQ(GameStorage::Data().Level, 8);
+        EXPECT_EQ(GameStorage::Data().Coins, 1235);
+        EXPECT_EQ(GameStorage::Data().CurrentVersionIndex, VersionService::CURRENT_VERSION);
+        EXPECT_EQ(CastleIndices(), (std::vector<int>{0, 1, 2}));
+        EXPECT_FALSE(Storages::IsQueued<CastlesStorage>());
+
+        Storages::WriteSaveQueue();
+        Restart();
+        InstallConfigs();
+        Migrate();
+        EXPECT_EQ(GameStorage::Data().Level, 8);
+        EXPECT_EQ(CastleIndices(), (std::vector<int>{0, 1, 2}));
+    }
+    EXPECT_FALSE(log().Contains("Migration succeeded"));
 }
 
 // With the shipped story levels, a migrated player stands on the first level
