@@ -1,6 +1,6 @@
 #include "tests/ui/framework/panels/PanelFixtures.h"
 
-#include "core/config/meta/UIConfig.h"
+#include "core/config/UIConfig.h"
 
 #include <gtest/gtest.h>
 
