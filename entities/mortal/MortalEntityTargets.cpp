@@ -290,6 +290,9 @@ bool MortalEntity::CanGetClosestPoint() const {
 
 Vector3 MortalEntity::GetClosestPoint(MortalEntity* sender) {
     if (!CanGetClosestPoint() || sender == nullptr) return Position();
+    // Without surround points the answer is the collider's closest point,
+    // which the helper would ask for after checking the collider again.
+    if (_pointsHelper->Points().empty()) return _collider.Get()->ClosestPoint(sender->Position());
     return _pointsHelper->GetClosestPoint(sender);
 }
 

@@ -105,7 +105,7 @@ TEST_F(BattleGoldenTest, ASeededBattlePlaysTheSameBlowsAndEnds) {
     EXPECT_GT(blowCount, 100) << "the armies fight";
     EXPECT_GT(alive, 0);
     EXPECT_LT(alive, static_cast<int>(units.size())) << "some fall";
-    EXPECT_EQ(blowCount, 0) << "blows";
-    EXPECT_EQ(blows.value(), 0u) << "blows hash";
-    EXPECT_EQ(end.value(), 0u) << "end-state hash";
+    EXPECT_EQ(blowCount, 318);
+    EXPECT_EQ(blows.value(), 15928895588845760200ULL) << "the blows differ";
+    EXPECT_EQ(end.value(), 3841900493546366616ULL) << "the end state differs";
 }
