@@ -1,10 +1,14 @@
-// One battle frame (World::Step) with 100, 1,000 and 4,000 live units, half
+// One battle frame (World::Step) with 200, 1,000 and 4,000 live units, half
 // per side, spread over a field whose size grows with the count so that
 // every unit sees about the same number of neighbours (some 25 within its
 // aggro radius). Units are given health enough to live through the run, so
 // every frame has the whole count searching, attacking and being hit.
 // Reports the time per frame and, as "per_unit", per unit per frame: the
-// latter should stay about flat from one count to the next.
+// latter should stay about flat from one count to the next, and is compared
+// with RawPhysicsFrame's (the same physics work with Bullet alone); also
+// "kB_per_unit" (the heap the units and their pools take, per unit) and
+// "allocs" (allocations per frame).
+#include "BenchMemory.h"
 #include "core/config/Configs.h"
 #include "battle/config/BattleConfigTypes.h"
 #include "core/config/GameConfig.h"
@@ -30,6 +34,7 @@
 #include <engine/physics/CapsuleCollider.h>
 #include <engine/physics/Physics.h>
 #include <engine/physics/PhysicsTypes.h>
+#include <engine/physics/PhysicsWorld.h>
 #include <engine/physics/Rigidbody.h>
 #include <engine/platform/Application.h>
 #include <engine/resources/ProjectSettings.h>
@@ -38,6 +43,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -86,6 +92,10 @@ public:
         _remoteGame = std::make_unique<Remote::RemoteGameConfig>();
         Configs::Set<Remote::RemoteGameConfig>(_remoteGame.get());
         Managers::ArmyManager::Init();
+        // The physics world's own pools are made first, so that what is
+        // measured from here on is what the units take.
+        PhysicsWorld::Get();
+        heapBeforeUnits = BenchMemory::HeapInUse();
         const int knights = count / 2 + 1;
         _pools.AddUnitTemplate<Knight>("GroundUnit");
         _pools.AddUnitTemplate<Archer>("GroundUnit");
@@ -116,6 +126,8 @@ public:
     }
     ~BenchBattle() { World::Reset(); }
 
+    std::size_t heapBeforeUnits = 0;
+
 private:
     TestSupport::UnitPools _pools;
     std::unique_ptr<Remote::RemoteVersionConfigs> _versions;
@@ -127,14 +139,21 @@ private:
 void BattleFrame(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     BenchBattle battle(count, state.range(1) != 0);
+    const std::size_t heapBefore = battle.heapBeforeUnits;
+    const std::size_t heapAfter = BenchMemory::HeapInUse();
+    const std::uint64_t newsBefore = BenchMemory::NewCalls();
     for (auto _ : state) World::Step();
+    const std::uint64_t news = BenchMemory::NewCalls() - newsBefore;
     state.counters["units"] = count;
+    state.counters["kB_per_unit"] =
+        (static_cast<double>(heapAfter) - static_cast<double>(heapBefore)) / 1024.0 / static_cast<double>(count);
+    state.counters["allocs"] = static_cast<double>(news) / static_cast<double>(state.iterations());
     state.counters["per_unit"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BattleFrame)
     ->ArgNames({"units", "autoSync"})
-    ->ArgsProduct({{100, 1000, 4000}, {0, 1}})
+    ->ArgsProduct({{200, 1000, 4000}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -125,4 +125,16 @@ void PhysicsStepWithMovedKinematicBodies(benchmark::State& state) {
 }
 BENCHMARK(PhysicsStepWithMovedKinematicBodies)->Arg(4000)->Unit(benchmark::kMillisecond);
 
+// One frame holding exactly one fixed step while nothing moves: the step
+// should cost what Bullet's own does, not a visit of every body.
+void PhysicsStepWithNothingMoving(benchmark::State& state) {
+    World::Reset();
+    World::SetFixedFrameDelta(0.05f);
+    MakeArmy(static_cast<int>(state.range(0)));
+    World::StepFrames(2);
+    for (auto _ : state) World::Step();
+    World::Reset();
+}
+BENCHMARK(PhysicsStepWithNothingMoving)->Arg(4000)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -1,5 +1,6 @@
 // Taking a pooled element and giving it back: what every spawn and every
 // return in battle pays once the pools are filled.
+#include "BenchMemory.h"
 #include "core/services/pools/Pool.h"
 #include "core/entity/Element.h"
 #include "entities/framework/EntityPartial.h"
@@ -10,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 
 namespace {
@@ -53,5 +55,23 @@ BENCHMARK(PoolTakeAndReturnElement)->Unit(benchmark::kMicrosecond);
 
 void PoolTakeAndReturnPartialEntity(benchmark::State& state) { TakeAndReturn<BenchPartial>(state, "BenchPartial"); }
 BENCHMARK(PoolTakeAndReturnPartialEntity)->Unit(benchmark::kMicrosecond);
+
+// A frame in which nothing happens while 40,000 pooled copies wait in their
+// pools (made active, then parked inactive): it should cost next to nothing,
+// whatever the pools hold. "allocs": allocations per frame.
+void EmptyFrameWithParkedPoolCopies(benchmark::State& state) {
+    World::Reset();
+    TypeRegistry::RegisterComponent<BenchPartial>("BenchPartial");
+    auto pool = std::make_shared<Vantu::Pool>(World::CreateDormant("BenchPartial")->AddComponent<BenchPartial>());
+    pool->FillPool(static_cast<int>(state.range(0)));
+    World::StepFrames(3);
+    const std::uint64_t newsBefore = BenchMemory::NewCalls();
+    for (auto _ : state) World::Step();
+    state.counters["allocs"] =
+        static_cast<double>(BenchMemory::NewCalls() - newsBefore) / static_cast<double>(state.iterations());
+    pool.reset();
+    World::Reset();
+}
+BENCHMARK(EmptyFrameWithParkedPoolCopies)->ArgName("copies")->Arg(40000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

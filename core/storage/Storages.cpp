@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <deque>
 #include <exception>
+#include <filesystem>
 #include <map>
 
 namespace Vantu {
@@ -32,6 +33,12 @@ struct StoragesState {
     // Shared, not owned by the cache: a record saved without being read lives only here.
     SaveQueue saveQueue;
     bool hooked = false;
+    // The temporary files of cut-short writes, listed once per save folder:
+    // each record's load deletes its own from this list, so loading every
+    // record reads the folder once, not once per record.
+    std::string temporariesFolder;
+    bool temporariesListed = false;
+    std::vector<std::string> temporaries;
 };
 
 bool Contains(const SaveQueue& queue, const std::shared_ptr<Storage>& record) {
@@ -100,6 +107,22 @@ void ReplaceUnreadable(Storage& record, const std::string& path, const std::stri
     if (KeepAside(path, reason)) Write(record);
 }
 
+void DeleteTemporariesOf(const std::string& name) {
+    StoragesState& state = State();
+    const std::string folder = FileSystem::persistentDataPath();
+    if (!state.temporariesListed || state.temporariesFolder != folder) {
+        state.temporaries = FileSystem::ListFiles(folder, std::string("*.json") + TEMPORARY_MARK + "*");
+        state.temporariesFolder = folder;
+        state.temporariesListed = true;
+    }
+    const std::string prefix = name + ".json" + TEMPORARY_MARK;
+    std::erase_if(state.temporaries, [&](const std::string& file) {
+        if (!file.starts_with(prefix)) return false;
+        FileSystem::Delete((std::filesystem::path(folder) / file).string());
+        return true;
+    });
+}
+
 std::shared_ptr<Storage> LoadStorage(std::type_index type, std::unique_ptr<Storage> (*factory)()) {
     std::shared_ptr<Storage> record = factory();
     const std::string name = TypeRegistry::NameOf(type);
@@ -111,7 +134,7 @@ std::shared_ptr<Storage> LoadStorage(std::type_index type, std::unique_ptr<Stora
     const std::string path = Storages::PathOf(name);
     if (path.empty()) return record;
     // Temporary files of writes cut short by a crash; the save itself is whole.
-    FileSystem::DeleteByPattern(FileSystem::persistentDataPath(), name + ".json" + TEMPORARY_MARK + "*");
+    DeleteTemporariesOf(name);
     if (!FileSystem::Exists(path)) return record;
 
     std::string text;

@@ -8,6 +8,12 @@
 #include <algorithm>
 #include <utility>
 
+void Behaviour::SetIdleFrameHooks(std::uint8_t hooks) {
+    if (_idleHooks == hooks) return;
+    _idleHooks = hooks;
+    if (!isDead()) Lifecycle::SyncHookLists(this);
+}
+
 void Behaviour::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
@@ -18,13 +24,24 @@ bool Behaviour::isActiveAndEnabled() const {
     return _enabled && gameObject() != nullptr && gameObject()->activeInHierarchy();
 }
 
+bool Behaviour::RefuseInactiveHost() const {
+    if (gameObject() != nullptr && gameObject()->activeInHierarchy() && !isDead()) return false;
+    Logger::Log(LogType::Error,
+                "Routine couldn't be started because the game object '" + name() + "' is inactive!", this);
+    return true;
+}
+
+bool Behaviour::StartTimer(std::uint32_t slot, bool repeat) {
+    if (RefuseInactiveHost()) return false;
+    RoutineScheduler& scheduler = TheWorld().routines;
+    std::erase_if(_routines, [&scheduler](const RoutineHandle& h) { return !scheduler.IsRunning(h); });
+    _routines.push_back(scheduler.StartTimer(slot, this, repeat));
+    return true;
+}
+
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
     if (!routine) return {};
-    if (gameObject() == nullptr || !gameObject()->activeInHierarchy() || isDead()) {
-        Logger::Log(LogType::Error,
-                    "Routine couldn't be started because the game object '" + name() + "' is inactive!", this);
-        return {};
-    }
+    if (RefuseInactiveHost()) return {};
     RoutineScheduler& scheduler = TheWorld().routines;
     std::erase_if(_routines, [&scheduler](const RoutineHandle& h) { return !scheduler.IsRunning(h); });
     // Listed before it runs, so that the routine's first steps can stop it

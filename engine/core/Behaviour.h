@@ -47,7 +47,17 @@ public:
     void StopRoutine(RoutineHandle& handle);
     void StopAllRoutines();
 
+    /// Bits of SetIdleFrameHooks.
+    static constexpr std::uint8_t UPDATE_HOOK = 1;
+    static constexpr std::uint8_t LATE_UPDATE_HOOK = 2;
+    static constexpr std::uint8_t FIXED_UPDATE_HOOK = 4;
+
 protected:
+    /// Declares the per-frame hooks that do nothing for this behaviour (a
+    /// mask of UPDATE_HOOK and the like): the loop stops calling them, so
+    /// they cost nothing per frame. 0 has every hook called again.
+    void SetIdleFrameHooks(std::uint8_t hooks);
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -74,6 +84,13 @@ private:
     friend class Lifecycle;
     friend class World;
     friend class BehaviourSequence;
+    friend class HookList;
+    friend class FrameTimer;
+
+    /// Runs the scheduler's timer `slot` on this host, listed with its routines.
+    bool StartTimer(std::uint32_t slot, bool repeat);
+    /// Logs the refusal and answers true when inactive in hierarchy or dead.
+    bool RefuseInactiveHost() const;
 
     bool _enabled = true;
     bool _awakeCalled = false;
@@ -82,6 +99,8 @@ private:
     bool _startQueued = false;
     bool _onDestroyCalled = false;  // once, even when the object and the component die together
     bool _inSequence = false;
+    std::uint8_t _idleHooks = 0;  // per-frame hooks declared idle
+    std::uint8_t _hookLists = 0;  // the per-frame hook lists it is in
     std::uint32_t _sequenceIndex = 0;
     std::uint64_t _creationOrder = 0;
     std::vector<RoutineHandle> _routines;

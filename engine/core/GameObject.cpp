@@ -1,6 +1,7 @@
 #include <engine/core/GameObject.h>
 
 #include <engine/core/Behaviour.h>
+#include <engine/core/LayerChanges.h>
 #include <engine/core/Log.h>
 #include <engine/core/Transform.h>
 #include <engine/loop/Lifecycle.h>
@@ -94,7 +95,9 @@ void GameObject::SetLayer(int layer) {
                     this);
         return;
     }
+    if (_layer == layer) return;
     _layer = layer;
+    LayerChanges::Note(this);
 }
 
 void GameObject::SetActive(bool value) {

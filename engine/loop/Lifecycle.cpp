@@ -95,8 +95,10 @@ void Lifecycle::Refresh(Behaviour* b) {
             TheWorld().pendingStarts.push_back({b, b->GetInstanceID()});
         }
         SafeCall(b, [b] { b->OnEnable(); });
+        SyncHookLists(b);
     } else if (!shouldBeLive && b->_live) {
         b->_live = false;
+        SyncHookLists(b);
         SafeCall(b, [b] { b->OnDisable(); });
     }
     // A routine never outlives its host's activity; disabling alone keeps them.
@@ -153,54 +155,87 @@ void Lifecycle::RunPendingStarts() {
     WorldState& world = TheWorld();
     if (world.pendingStarts.empty()) return;
     // Only the Starts pending now: objects made by a Start wait for the next pass.
-    std::vector<WorldState::PendingStart> batch;
+    std::vector<WorldState::PendingStart>& batch = world.startBatch;
+    batch.clear();
     batch.swap(world.pendingStarts);
     std::erase_if(batch, [](const WorldState::PendingStart& p) { return !Object::IsAlive(p.id); });
-    std::stable_sort(batch.begin(), batch.end(), [](const auto& a, const auto& b) {
+    auto byCreation = [](const auto& a, const auto& b) {
         return a.behaviour->_creationOrder < b.behaviour->_creationOrder;
-    });
-    std::vector<WorldState::PendingStart> kept;
+    };
+    if (!std::is_sorted(batch.begin(), batch.end(), byCreation)) std::stable_sort(batch.begin(), batch.end(), byCreation);
     for (const WorldState::PendingStart& pending : batch) {
         if (!Object::IsAlive(pending.id)) continue;
         Behaviour* b = pending.behaviour;
         if (b->_startCalled) continue;
         if (!b->_live) {
-            kept.push_back(pending);
+            // Dropped, not kept: becoming live queues it again (Refresh), at
+            // the same place in creation order. Parked pool copies thus cost
+            // nothing per frame.
+            b->_startQueued = false;
             continue;
         }
         b->_startCalled = true;
         b->_startQueued = false;
+        SyncHookLists(b);
         SafeCall(b, [b] { b->Start(); });
         if (!Object::IsAlive(pending.id) || !b->_gameObject->_activeInHierarchy) continue;
         Routine routine;
         SafeCall(b, [b, &routine] { routine = b->StartAsRoutine(); });
         if (routine) b->StartRoutine(std::move(routine));
     }
-    kept.insert(kept.end(), world.pendingStarts.begin(), world.pendingStarts.end());
-    world.pendingStarts.swap(kept);
+    batch.clear();
 }
 
 namespace {
+// The list holds exactly the started live behaviours whose hook is not
+// idle; the check stays as a guard.
 template <class Call>
-void ForStarted(Call call) {
-    TheWorld().behaviours.ForEach([&call](Behaviour* b) {
+void ForStarted(HookList& list, Call call) {
+    list.ForEach([&call](Behaviour* b) {
         if (Lifecycle::IsStartedAndLive(b)) Lifecycle::SafeCall(b, [&call, b] { call(b); });
     });
 }
+
+struct HookOf {
+    std::uint8_t bit;
+    HookList WorldState::*list;
+};
+constexpr HookOf HOOKS[] = {
+    {Behaviour::UPDATE_HOOK, &WorldState::updateHooks},
+    {Behaviour::LATE_UPDATE_HOOK, &WorldState::lateUpdateHooks},
+    {Behaviour::FIXED_UPDATE_HOOK, &WorldState::fixedUpdateHooks},
+};
 }  // namespace
 
 bool Lifecycle::IsStartedAndLive(const Behaviour* b) { return b->_startCalled && b->_live; }
 
+void Lifecycle::SyncHookLists(Behaviour* b) {
+    WorldState& world = TheWorld();
+    const bool eligible = b->_startCalled && b->_live && b->_inSequence;
+    for (const HookOf& hook : HOOKS) {
+        const bool wanted = eligible && (b->_idleHooks & hook.bit) == 0;
+        const bool listed = (b->_hookLists & hook.bit) != 0;
+        if (wanted == listed) continue;
+        if (wanted) {
+            (world.*hook.list).Add(b);
+            b->_hookLists |= hook.bit;
+        } else {
+            (world.*hook.list).Remove(b);
+            b->_hookLists &= static_cast<std::uint8_t>(~hook.bit);
+        }
+    }
+}
+
 void Lifecycle::RunFixedUpdate() {
-    ForStarted([](Behaviour* b) { b->FixedUpdate(); });
+    ForStarted(TheWorld().fixedUpdateHooks, [](Behaviour* b) { b->FixedUpdate(); });
 }
 
 void Lifecycle::RunUpdate() {
-    ForStarted([](Behaviour* b) { b->Update(); });
+    ForStarted(TheWorld().updateHooks, [](Behaviour* b) { b->Update(); });
 }
 
 void Lifecycle::RunLateUpdate() {
-    ForStarted([](Behaviour* b) { b->LateUpdate(); });
+    ForStarted(TheWorld().lateUpdateHooks, [](Behaviour* b) { b->LateUpdate(); });
 }
 
 void Lifecycle::DeliverApplicationPause(bool paused) {
@@ -259,6 +294,7 @@ void Lifecycle::DestroyGameObject(GameObject* root) {
                 b->_live = false;
                 b->StopAllRoutines();
                 world.behaviours.Remove(b);
+                SyncHookLists(b);
             }
             component->MarkDead();
         }
@@ -291,6 +327,7 @@ void Lifecycle::DestroyComponent(Component* component) {
         }
         b->StopAllRoutines();
         TheWorld().behaviours.Remove(b);
+        SyncHookLists(b);
     }
     component->MarkDead();
     if (go == nullptr) return;

@@ -55,6 +55,9 @@ public:
     static void DeliverApplicationPause(bool paused);
     static void DeliverApplicationQuit();
     static bool IsStartedAndLive(const Behaviour* behaviour);
+    /// Puts the behaviour in, or takes it out of, the per-frame hook lists:
+    /// in while started, live, in the sequence and the hook is not idle.
+    static void SyncHookLists(Behaviour* behaviour);
 
     static void DestroyGameObject(GameObject* gameObject);
     static void DestroyComponent(Component* component);

@@ -35,6 +35,11 @@ void RoutineScheduler::Run(const RoutineHandle& handle) {
 }
 
 void RoutineScheduler::Stop(const RoutineHandle& handle) {
+    if ((handle._index & TIMER_BIT) != 0) {
+        const std::uint32_t timer = handle._index & ~TIMER_BIT;
+        if (timer < _timers.size() && _timers[timer].run == handle._serial && handle._serial != 0) StopTimer(timer);
+        return;
+    }
     RoutineSlot* slot = Resolve(handle);
     if (slot == nullptr) return;
     if (slot->executing) {
@@ -46,6 +51,10 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
 }
 
 bool RoutineScheduler::IsRunning(const RoutineHandle& handle) const {
+    if ((handle._index & TIMER_BIT) != 0) {
+        const std::uint32_t timer = handle._index & ~TIMER_BIT;
+        return handle._serial != 0 && timer < _timers.size() && _timers[timer].run == handle._serial;
+    }
     const RoutineSlot* slot = Resolve(handle);
     return slot != nullptr && !slot->done && !slot->ended && !slot->finishing;
 }
@@ -119,6 +128,7 @@ void RoutineScheduler::StopAll() {
             if (_slots[i].serial != 0) Finish(_slots[i]);
         }
     }
+    for (FrameTimerState& timer : _timers) timer.run = 0;
     _fixedStep.entries.clear();
     _frame.entries.clear();
     _async.entries.clear();
@@ -171,6 +181,10 @@ void RoutineScheduler::Serve(Queue& queue, ReadyCheck ready) {
     const std::size_t count = _batch.size();
     for (std::size_t i = 0; i < count; ++i) {
         const Entry& entry = _batch[i];
+        if ((entry.index & TIMER_BIT) != 0) {
+            TickTimer(entry);
+            continue;
+        }
         Prefetch(i, count);
         RoutineSlot* slot = Resolve(entry);
         if (slot == nullptr) continue;
@@ -213,6 +227,7 @@ void RoutineScheduler::Prefetch(std::size_t at, std::size_t count) const {
     if (at + 2 * AHEAD < count) {
         const Entry& later = _batch[at + 2 * AHEAD];
         if (later.index < _slots.size()) __builtin_prefetch(&_slots[later.index]);
+        // A timer's index has TIMER_BIT set, so it is never taken for a slot.
     }
     if (at + AHEAD < count) {
         const Entry& next = _batch[at + AHEAD];
@@ -224,13 +239,15 @@ void RoutineScheduler::Prefetch(std::size_t at, std::size_t count) const {
 }
 
 void RoutineScheduler::DrainReady() {
+    // Swapped with a member buffer, so both keep their capacity.
     while (!_ready.empty()) {
-        std::vector<Entry> ready = std::move(_ready);
-        _ready.clear();
-        for (const Entry& entry : ready) {
+        _draining.clear();
+        _draining.swap(_ready);
+        for (const Entry& entry : _draining) {
             if (RoutineSlot* slot = Resolve(entry)) Resume(*slot);
         }
     }
+    _draining.clear();
 }
 
 namespace {

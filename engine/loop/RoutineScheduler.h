@@ -44,6 +44,15 @@ struct RoutineSlot {
     std::vector<Waiter> waiters;  // routines awaiting this one's handle
 };
 
+/// The dense state of one FrameTimer (see FrameTimer.h). Engine use only.
+struct FrameTimerState {
+    float left = 0.0f;
+    bool paused = false;
+    bool repeat = false;
+    std::uint64_t run = 0;    // the serial of the run in progress, 0 while stopped
+    std::uint64_t token = 0;  // its registration in the end-of-frame queue
+};
+
 /// Resumes the routines hosted by behaviours at the frame loop's wait
 /// points, in the order their waits were registered. Owned by the world;
 /// game code never sees it.
@@ -71,6 +80,14 @@ public:
     void StopAll();
     int runningCount() const { return _running; }
 
+    // Frame timers: slots live as long as their FrameTimer; a run is
+    // handled like a routine's (the host lists it, Stop and IsRunning take it).
+    std::uint32_t CreateTimer(std::function<void()> onFire);
+    void DestroyTimer(std::uint32_t slot);
+    FrameTimerState& Timer(std::uint32_t slot) { return _timers[slot]; }
+    RoutineHandle StartTimer(std::uint32_t slot, Behaviour* host, bool repeat);
+    void StopTimer(std::uint32_t slot);
+
     // The routine side (see routine_detail).
     void Register(RoutineSlot& slot, RoutineSlot::Wait wait);
     void WaitFor(RoutineSlot& slot, const RoutineHandle& target);
@@ -93,6 +110,17 @@ private:
     void Prefetch(std::size_t at, std::size_t count) const;
     void DrainReady();
     Queue& QueueFor(RoutineSlot::Wait wait);
+    void RegisterTimer(std::uint32_t slot);
+    void TickTimer(const Entry& entry);
+    void FireTimer(std::uint32_t slot);
+
+    // Marks an entry or handle index as a timer's slot, not a routine's.
+    static constexpr std::uint32_t TIMER_BIT = 0x80000000u;
+    struct TimerOwner {
+        std::function<void()> onFire;
+        Behaviour* host = nullptr;
+        InstanceId hostId = 0;
+    };
 
     std::deque<RoutineSlot> _slots;
     std::vector<std::uint32_t> _freeSlots;
@@ -105,6 +133,10 @@ private:
     Queue _async;
     Queue _endOfFrame;
     std::vector<Entry> _ready;
+    std::vector<Entry> _draining;
+    std::vector<FrameTimerState> _timers;
+    std::vector<TimerOwner> _timerOwners;  // beside the dense state: read only when one fires
+    std::vector<std::uint32_t> _freeTimers;
     std::vector<Entry> _batch;
     std::vector<Entry> _kept;
 };

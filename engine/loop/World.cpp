@@ -29,15 +29,20 @@ constexpr int TEARDOWN_ROUNDS = 8;
 void RunSystems(FramePhase phase) {
     WorldState& world = TheWorld();
     // By id, looked up again each time: a system may add or remove systems.
-    std::vector<int> ids;
+    // The id list is the world's, cleared and refilled, so that a frame
+    // allocates nothing; phases never nest.
+    std::vector<int>& ids = world.systemIds;
+    ids.clear();
     for (const auto& system : world.systems) {
         if (system.phase == phase) ids.push_back(system.id);
     }
-    for (int id : ids) {
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const int id = ids[i];
         auto it = std::find_if(world.systems.begin(), world.systems.end(), [id](const auto& s) { return s.id == id; });
         if (it == world.systems.end()) continue;
-        std::function<void()> run = it->run;
-        Lifecycle::SafeCall(nullptr, run);
+        // Shared, not copied: the system may remove itself while it runs.
+        std::shared_ptr<const std::function<void()>> run = it->run;
+        Lifecycle::SafeCall(nullptr, *run);
     }
 }
 
@@ -143,6 +148,9 @@ void World::Reset() {
     world.routines.StopAll();
     world.objects.clear();
     world.behaviours.Clear();
+    world.updateHooks.Clear();
+    world.lateUpdateHooks.Clear();
+    world.fixedUpdateHooks.Clear();
     world.pendingStarts.clear();
     world.destroyQueue.clear();
     world.graveyard.clear();
@@ -177,7 +185,8 @@ void World::ApplicationQuit() {
 int World::AddSystem(FramePhase phase, int order, std::function<void()> system, std::string name) {
     WorldState& world = TheWorld();
     int id = world.nextSystemId++;
-    WorldState::System entry{id, phase, order, std::move(system), std::move(name)};
+    WorldState::System entry{id, phase, order, std::make_shared<const std::function<void()>>(std::move(system)),
+                             std::move(name)};
     auto at = std::upper_bound(world.systems.begin(), world.systems.end(), entry,
                                [](const auto& a, const auto& b) { return a.order < b.order; });
     world.systems.insert(at, std::move(entry));

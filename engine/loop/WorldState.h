@@ -2,6 +2,7 @@
 #include <engine/core/Object.h>
 #include <engine/loop/BehaviourSequence.h>
 #include <engine/loop/FrameSource.h>
+#include <engine/loop/HookList.h>
 #include <engine/loop/RoutineScheduler.h>
 #include <engine/loop/World.h>
 
@@ -29,7 +30,7 @@ struct WorldState {
         int id;
         FramePhase phase;
         int order;
-        std::function<void()> run;
+        std::shared_ptr<const std::function<void()>> run;
         std::string name;
     };
     struct Build {
@@ -40,13 +41,18 @@ struct WorldState {
     /// Owner of every game object, by id (that is, by creation order).
     std::map<InstanceId, std::unique_ptr<GameObject>> objects;
     BehaviourSequence behaviours;
+    HookList updateHooks;
+    HookList lateUpdateHooks;
+    HookList fixedUpdateHooks;
     std::vector<PendingStart> pendingStarts;
+    std::vector<PendingStart> startBatch;  // the pass's own, kept for its capacity
     std::vector<DeferredDestroy> destroyQueue;
     /// Dead objects whose memory is freed at the end of the frame.
     std::vector<std::unique_ptr<Object>> graveyard;
     RoutineScheduler routines;
     std::vector<Build> builds;
     std::vector<System> systems;
+    std::vector<int> systemIds;  // scratch of the phase being run
     int nextSystemId = 1;
     std::unique_ptr<IFrameSource> frameSource;
     std::uint64_t nextCreationOrder = 1;

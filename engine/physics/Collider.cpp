@@ -21,7 +21,11 @@ void Collider::ShapeChanged() {
     if (_state != nullptr) PhysicsWorld::Get().RebuildCollider(this);
 }
 
-void Collider::OnEnable() { PhysicsWorld::Get().AddCollider(this); }
+void Collider::OnEnable() {
+    // Colliders work through the physics step alone: no per-frame hook.
+    SetIdleFrameHooks(UPDATE_HOOK | LATE_UPDATE_HOOK | FIXED_UPDATE_HOOK);
+    PhysicsWorld::Get().AddCollider(this);
+}
 
 void Collider::OnDisable() {
     if (PhysicsWorld* world = PhysicsWorld::instance()) world->RemoveCollider(this);

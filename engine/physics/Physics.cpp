@@ -50,7 +50,7 @@ bool HitsTriggers(QueryTriggerInteraction triggers) {
 
 bool Accepts(const PhysicsColliderState& cs, int layerMask, bool triggers) {
     if (cs.trigger && !triggers) return false;
-    return LayerMask(layerMask).Contains(cs.collider->gameObject()->layer());
+    return LayerMask(layerMask).Contains(cs.queryLayer);
 }
 
 std::vector<PhysicsActor*>& Candidates() {
@@ -198,16 +198,14 @@ void Overlap(const Vector3& position, float radius, int layerMask, QueryTriggerI
         }
     }
     Bounds box(position, reach * 2.0f);
-    // The box and trigger checks read the state alone; what passes has its
-    // collider and object asked for before their layer is read.
+    // The box, trigger and layer checks read the state alone (it keeps its
+    // object's layer), so no collider or object is visited for a miss.
     std::size_t kept = 0;
     for (PhysicsColliderState* cs : states) {
         if ((cs->trigger && !withTriggers) || !cs->aabb.Intersects(box)) continue;
-        __builtin_prefetch(cs->collider);
         states[kept++] = cs;
     }
     states.resize(kept);
-    for (PhysicsColliderState* cs : states) Prefetch(cs->collider->gameObject());
     float r2 = radius * radius;
     for (PhysicsColliderState* cs : states) {
         if (!Accepts(*cs, layerMask, withTriggers)) continue;

@@ -24,7 +24,7 @@ void PhysicsWorld::ApplySettings(PhysicsActor& actor) {
     auto* rb = static_cast<btRigidBody*>(actor.object);
     Rigidbody* body = actor.body;
     bool kinematic = body->_isKinematic;
-    actor.dynamic = !kinematic;
+    SetDynamic(actor, !kinematic);
     int flags = rb->getCollisionFlags();
     if (kinematic) {
         rb->setMassProps(0.0f, btVector3(0, 0, 0));

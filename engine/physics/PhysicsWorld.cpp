@@ -1,6 +1,7 @@
 #include <engine/physics/PhysicsWorld.h>
 
 #include <engine/core/GameObject.h>
+#include <engine/core/LayerChanges.h>
 #include <engine/core/Log.h>
 #include <engine/core/StaticState.h>
 #include <engine/core/Transform.h>
@@ -82,6 +83,16 @@ struct PhysicsWorld::Impl {
     std::vector<InstanceId> syncing;
     std::vector<PhysicsActor*> changed;
     int lastSyncCount = 0;
+    // Bodies asked to move, by id when applied (each once: movePending).
+    std::vector<InstanceId> pendingMoves;
+    std::vector<InstanceId> applyingMoves;
+    struct Written {
+        int depth;
+        PhysicsActor* actor;
+    };
+    std::vector<Written> written;  // WriteBack's scratch
+    int dynamicActors = 0;         // body actors that are dynamic: the only ones written back
+    std::uint64_t layerChangesSeen = ~std::uint64_t{0};
 };
 
 PhysicsWorld::PhysicsWorld() : _impl(std::make_unique<Impl>()) {
@@ -117,10 +128,14 @@ PhysicsWorld& PhysicsWorld::Get() {
         Transform::SetChangeListener([](Transform* t) {
             if (g_world != nullptr) g_world->TransformChanged(t);
         });
+        LayerChanges::SetListener([](GameObject* gameObject) {
+            if (g_world != nullptr) g_world->LayerChanged(gameObject);
+        });
         StaticState::Register("PhysicsWorld", [] {
             if (g_systemId >= 0) World::RemoveSystem(g_systemId);
             g_systemId = -1;
             Transform::SetChangeListener(nullptr);
+            LayerChanges::SetListener(nullptr);
             delete g_world;  // its dirty list with it
             g_world = nullptr;
         });
@@ -170,9 +185,18 @@ void PhysicsWorld::DeleteActor(PhysicsActor* actor) {
     delete actor->object;
     delete actor->compound;
     delete actor->placeholder;
+    if (actor->dynamic) --_impl->dynamicActors;
+    // Actors are appended in registration order, so their order numbers are sorted.
     auto& actors = _impl->actors;
-    auto it = std::find_if(actors.begin(), actors.end(), [actor](const auto& a) { return a.get() == actor; });
-    if (it != actors.end()) actors.erase(it);
+    auto it = std::lower_bound(actors.begin(), actors.end(), actor->order,
+                               [](const auto& a, std::uint64_t order) { return a->order < order; });
+    if (it != actors.end() && it->get() == actor) actors.erase(it);
+}
+
+void PhysicsWorld::SetDynamic(PhysicsActor& actor, bool dynamic) {
+    if (actor.dynamic == dynamic) return;
+    actor.dynamic = dynamic;
+    _impl->dynamicActors += dynamic ? 1 : -1;
 }
 
 void PhysicsWorld::AddToWorld(PhysicsActor& actor) {
@@ -278,6 +302,7 @@ void PhysicsWorld::AddCollider(Collider* collider) {
     state.geometry = collider->Shape(state.scale);
     state.trigger = collider->_isTrigger;
     state.layer = collider->gameObject()->layer();
+    state.queryLayer = state.layer;
     ReadPose(state);
     _impl->colliders.emplace(id, std::move(owned));
     collider->_state = &state;
@@ -368,7 +393,7 @@ void PhysicsWorld::AddBody(Rigidbody* body) {
     rb->setLinearVelocity(ToBt(body->_velocity) * rb->getLinearFactor());
     rb->setAngularVelocity(ToBt(body->_angularVelocity) * rb->getAngularFactor());
     // Moves asked for while the body took no part wait for the next step.
-    if (body->_movePosition || body->_moveRotation) state.movePending = true;
+    if (body->_movePosition || body->_moveRotation) NoteMove(state);
 
     // Colliders already registered below that now belong to this body.
     for (Collider* collider : body->gameObject()->GetComponentsInChildren<Collider>()) {
@@ -465,6 +490,12 @@ void PhysicsWorld::TransformChanged(Transform* transform) {
     _impl->dirty.push_back(id);
 }
 
+void PhysicsWorld::LayerChanged(GameObject* gameObject) {
+    auto it = _impl->watched.find(gameObject->transform()->GetInstanceID());
+    if (it == _impl->watched.end()) return;
+    for (PhysicsColliderState* cs : it->second.colliders) cs->queryLayer = gameObject->layer();
+}
+
 std::size_t PhysicsWorld::dirtyCount() const { return _impl->dirty.size(); }
 int PhysicsWorld::lastSyncCount() const { return _impl->lastSyncCount; }
 
@@ -502,6 +533,8 @@ void PhysicsWorld::Sync() {
 }
 
 void PhysicsWorld::RefreshLayers() {
+    if (_impl->layerChangesSeen == LayerChanges::Count()) return;
+    _impl->layerChangesSeen = LayerChanges::Count();
     for (auto& owned : _impl->actors) {
         PhysicsActor& actor = *owned;
         if (actor.body != nullptr) {
@@ -574,9 +607,22 @@ void PhysicsWorld::SyncActor(PhysicsActor& actor) {
     }
 }
 
+void PhysicsWorld::NoteMove(PhysicsBodyState& state) {
+    if (state.movePending) return;
+    state.movePending = true;
+    _impl->pendingMoves.push_back(state.body->GetInstanceID());
+}
+
 void PhysicsWorld::ApplyPendingMoves() {
-    for (auto& [id, state] : _impl->bodies) {
-        if (!state->movePending) continue;
+    if (_impl->pendingMoves.empty()) return;
+    // By body id, as a walk over every body would apply them.
+    auto& moves = _impl->applyingMoves;
+    moves.clear();
+    moves.swap(_impl->pendingMoves);
+    std::sort(moves.begin(), moves.end());
+    for (InstanceId id : moves) {
+        PhysicsBodyState* state = FindBody(id);
+        if (state == nullptr || !state->movePending) continue;
         state->movePending = false;
         Rigidbody* body = state->body;
         Transform* t = body->transform();
@@ -593,11 +639,10 @@ void PhysicsWorld::ApplyPendingMoves() {
 }
 
 void PhysicsWorld::WriteBack() {
-    struct Written {
-        int depth;
-        PhysicsActor* actor;
-    };
-    std::vector<Written> written;
+    using Written = Impl::Written;
+    std::vector<Written>& written = _impl->written;
+    written.clear();
+    if (_impl->dynamicActors == 0) return;
     for (auto& owned : _impl->actors) {
         PhysicsActor& actor = *owned;
         if (actor.body == nullptr || !actor.dynamic || !actor.inWorld) continue;
@@ -624,6 +669,7 @@ void PhysicsWorld::Step(float deltaTime) {
     Sync();
     RefreshLayers();
     for (auto& owned : _impl->actors) {
+        if (_impl->dynamicActors == 0) break;
         if (owned->body == nullptr || !owned->dynamic) continue;
         auto* rb = static_cast<btRigidBody*>(owned->object);
         owned->body->_state->velocityBeforeStep = FromBt(rb->getLinearVelocity());

@@ -26,6 +26,7 @@ class btCompoundShape;
 class btDiscreteDynamicsWorld;
 class btRigidBody;
 class btTriangleMesh;
+class GameObject;
 class Rigidbody;
 class Transform;
 struct PhysicsActor;
@@ -47,7 +48,8 @@ struct PhysicsColliderState {
     Vector3 origin;
     Quaternion rotation;
     Bounds aabb;
-    int layer = 0;
+    int layer = 0;       // as the step last saw it
+    int queryLayer = 0;  // the object's layer now, for queries (kept by LayerChanged)
     bool trigger = false;
 };
 
@@ -123,6 +125,8 @@ public:
     void RemoveBody(Rigidbody* body);
     /// Kinematic switch: the body's contacts are dropped.
     void BodyKindChanged(Rigidbody* body);
+    /// A move of the body (MovePosition, MoveRotation) waits for the next step.
+    void NoteMove(PhysicsBodyState& state);
     /// Mass, drag, gravity use, constraints or detection mode changed.
     void ApplyBodySettings(Rigidbody* body);
     void SetGravity(const Vector3& gravity);
@@ -148,6 +152,9 @@ public:
     /// The listener of watched transforms: lists a registered transform once
     /// until the next sync; any other is ignored.
     void TransformChanged(Transform* transform);
+    /// The listener of layer changes: the object's colliders answer queries
+    /// with the new layer at once.
+    void LayerChanged(GameObject* gameObject);
     /// Watched transforms changed since the last sync (distinct ones).
     std::size_t dirtyCount() const;
     /// How many actors the last sync looked at: zero when nothing moved.
@@ -175,9 +182,10 @@ private:
     void Attach(PhysicsColliderState& state);
     void Detach(PhysicsColliderState& state, bool dropContacts, bool rebuild);
     void ApplySettings(PhysicsActor& actor);
+    void SetDynamic(PhysicsActor& actor, bool dynamic);
     void SyncActor(PhysicsActor& actor);
-    /// Once per step: a layer change is not reported, so every actor's is compared
-    /// (queries read layers from the objects themselves).
+    /// Before a step that follows a layer change anywhere, every actor's
+    /// layer is compared (queries read layers from the objects themselves).
     void RefreshLayers();
     void Watch(Transform* transform, PhysicsColliderState* collider, PhysicsBodyState* body);
     void Unwatch(Transform* transform, PhysicsColliderState* collider, PhysicsBodyState* body);

@@ -5,7 +5,11 @@
 #include <engine/physics/PhysicsWorld.h>
 #include <engine/serialization/FieldVisitor.h>
 
-void Rigidbody::OnEnable() { PhysicsWorld::Get().AddBody(this); }
+void Rigidbody::OnEnable() {
+    // Bodies work through the physics step alone: no per-frame hook.
+    SetIdleFrameHooks(UPDATE_HOOK | LATE_UPDATE_HOOK | FIXED_UPDATE_HOOK);
+    PhysicsWorld::Get().AddBody(this);
+}
 
 void Rigidbody::OnDisable() {
     if (PhysicsWorld* world = PhysicsWorld::instance()) world->RemoveBody(this);
@@ -84,12 +88,12 @@ void Rigidbody::SetRotation(const Quaternion& rotation) { transform()->SetRotati
 
 void Rigidbody::MovePosition(const Vector3& position) {
     _movePosition = position;
-    if (_state != nullptr) _state->movePending = true;
+    if (_state != nullptr) PhysicsWorld::Get().NoteMove(*_state);
 }
 
 void Rigidbody::MoveRotation(const Quaternion& rotation) {
     _moveRotation = rotation;
-    if (_state != nullptr) _state->movePending = true;
+    if (_state != nullptr) PhysicsWorld::Get().NoteMove(*_state);
 }
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {

@@ -4,7 +4,17 @@ namespace Vantu {
 
 void EntityPartial::Awake() {
     _controller = std::make_unique<PartialController>(this);
+    DeclareIdlePhases();
     Run(PartialController::SubscribeSettings::Awake);
+}
+
+void EntityPartial::DeclareIdlePhases() {
+    using Phase = PartialController::SubscribeSettings;
+    std::uint8_t idle = 0;
+    if (_controller->Methods(Phase::Update).empty()) idle |= UPDATE_HOOK;
+    if (_controller->Methods(Phase::LateUpdate).empty()) idle |= LATE_UPDATE_HOOK;
+    if (_controller->Methods(Phase::FixedUpdate).empty()) idle |= FIXED_UPDATE_HOOK;
+    SetIdleFrameHooks(idle);
 }
 
 void EntityPartial::OnEnable() {

@@ -35,9 +35,11 @@ protected:
     void Start() override { Run(PartialController::SubscribeSettings::Start); }
     void OnEnable() override;
     void OnDisable() override { Run(PartialController::SubscribeSettings::OnDisable); }
-    void Update() override { Run(PartialController::SubscribeSettings::Update); }
-    void LateUpdate() override { Run(PartialController::SubscribeSettings::LateUpdate); }
-    void FixedUpdate() override { Run(PartialController::SubscribeSettings::FixedUpdate); }
+    // Final: an entity works per frame only through its phase methods, so a
+    // phase with none is declared idle to the loop (see Awake).
+    void Update() final { Run(PartialController::SubscribeSettings::Update); }
+    void LateUpdate() final { Run(PartialController::SubscribeSettings::LateUpdate); }
+    void FixedUpdate() final { Run(PartialController::SubscribeSettings::FixedUpdate); }
 
     /// Adds this class's phase methods, then its base's (VANTU_PHASE_METHODS
     /// writes it). This base has none.
@@ -46,6 +48,7 @@ protected:
 private:
     friend class PartialController;
 
+    void DeclareIdlePhases();
     void Run(PartialController::SubscribeSettings phase) {
         if (_controller != nullptr) _controller->InvokeMethods(phase);
     }

@@ -2,9 +2,6 @@
 
 #include "entities/mortal/MortalEntity.h"
 
-#include <engine/loop/Time.h>
-#include <engine/loop/Waits.h>
-
 #include <utility>
 
 namespace Vantu::Entities {
@@ -13,21 +10,14 @@ EntityTimer::EntityTimer(MortalEntity* host, float time, std::function<void()> c
     Startimer(host, time, std::move(callback), repeat);
 }
 
-EntityTimer::~EntityTimer() {
-    *_alive = false;
-    Stop();
-}
-
 void EntityTimer::Startimer(MortalEntity* host, float time, std::function<void()> callback, bool repeat) {
-    Stop();
+    _timer.Stop();
     _host = host;
-    _isPaused = false;
     _repeat = repeat;
     _cycleTime = time;
-    _currentTime = time;
     _callback = std::move(callback);
-    ++_cycle;
-    if (host != nullptr) _timerCoroutine = host->StartRoutine(Tick(_alive, _cycle));
+    // A null host leaves the timer stopped with its time set.
+    _timer.Start(host, time, repeat);
 }
 
 void EntityTimer::RestartTimer() {
@@ -36,31 +26,16 @@ void EntityTimer::RestartTimer() {
     Startimer(_host.Get(), _cycleTime, std::move(callback), _repeat);
 }
 
-void EntityTimer::Stop() {
-    if (MortalEntity* host = _host.Get()) host->StopRoutine(_timerCoroutine);
-    _timerCoroutine = RoutineHandle{};
-}
+void EntityTimer::Stop() { _timer.Stop(); }
 
-bool EntityTimer::IsRunning() const { return _host.Get() != nullptr && _timerCoroutine.IsRunning(); }
+bool EntityTimer::IsRunning() const { return _host.Get() != nullptr && _timer.IsRunning(); }
 
-Routine EntityTimer::Tick(std::shared_ptr<bool> alive, unsigned cycle) {
-    while (true) {
-        co_await WaitForEndOfFrame{};
-        if (!_isPaused) _currentTime -= Time::deltaTime();
-        if (_currentTime > 0.0f) continue;
-        if (_callback) {
-            // A copy: the callback may restart this timer, which replaces the field.
-            std::function<void()> callback = _callback;
-            callback();
-            // Destroyed, restarted or stopped by its own callback: this tick is
-            // no longer the timer's routine and must not touch it.
-            if (!*alive || _cycle != cycle || _timerCoroutine.empty()) co_return;
-        }
-        if (!_repeat) {
-            _timerCoroutine = RoutineHandle{};
-            co_return;
-        }
-    }
+void EntityTimer::Fire() {
+    if (!_callback) return;
+    // A copy: the callback may restart this timer (which replaces the field)
+    // or destroy it; nothing here touches the timer after the call.
+    std::function<void()> callback = _callback;
+    callback();
 }
 
 }  // namespace Vantu::Entities

@@ -344,7 +344,6 @@ private:
     std::vector<InstanceId> _nearTargetIds;
     std::vector<Ref<MortalEntity>> _agredUnits;
     std::unique_ptr<TargetsSorting> _targetsSorting;
-    std::array<::Collider*, OVERLAP_COLLIDERS_COUNT> _overlapColliders{};
     std::shared_ptr<EntityTimer> _targetsFindTimer;
     std::shared_ptr<EntityTimer> _changeTargetTimer;
     bool _isReachable = true;

@@ -26,6 +26,7 @@
 #include <engine/physics/Physics.h>
 
 #include <algorithm>
+#include <array>
 #include <span>
 
 namespace Vantu::Entities {
@@ -185,10 +186,13 @@ void MortalEntity::FindTargets() {
         return;
     }
     const int mask = config->UnitTargetsMask.value;
-    const int count = Physics::OverlapSphereNonAlloc(Position(), SearchRadius(), std::span<::Collider*>(_overlapColliders),
+    // One buffer for every search, not one per entity: a search uses it only
+    // until its hits are read, and never starts another meanwhile.
+    static std::array<::Collider*, OVERLAP_COLLIDERS_COUNT> overlapColliders{};
+    const int count = Physics::OverlapSphereNonAlloc(Position(), SearchRadius(), std::span<::Collider*>(overlapColliders),
                                                      mask, QueryTriggerInteraction::Collide);
     for (int i = 0; i < count; ++i) {
-        MortalEntity* found = EntityOfCollider(_overlapColliders[static_cast<std::size_t>(i)]);
+        MortalEntity* found = EntityOfCollider(overlapColliders[static_cast<std::size_t>(i)]);
         if (found == nullptr) continue;
         if (ProcceedFoundedTarget(found) && IsTargetVisible(found) && CanReach(found)) _nearTargets.push_back(found);
     }
@@ -297,6 +301,9 @@ bool MortalEntity::CanGetClosestPoint() const {
 
 Vector3 MortalEntity::GetClosestPoint(MortalEntity* sender) {
     if (!CanGetClosestPoint() || sender == nullptr) return Position();
+    // Without surround points the answer is the collider's closest point,
+    // which the helper would ask for after checking the collider again.
+    if (_pointsHelper->Points().empty()) return _collider.Get()->ClosestPoint(sender->Position());
     return _pointsHelper->GetClosestPoint(sender);
 }
 

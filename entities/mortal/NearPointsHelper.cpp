@@ -45,7 +45,6 @@ void NearPoint::RemoveReservation(const MortalEntity* entity) {
 
 void NearPointsHelper::Init(MortalEntity* owner) {
     _nearPoints.clear();
-    _nearPoints.reserve(POINTS_CAPACITY);
     _owner = owner;
     _isCharacter = dynamic_cast<Character*>(owner) != nullptr;
     float radius = 0.5f;
@@ -54,6 +53,8 @@ void NearPointsHelper::Init(MortalEntity* owner) {
         radius += std::max(size.x, size.z);
     }
     const int count = owner->GetSurroundCastPointsCount();
+    // Most entities have no ring: they keep no room for one.
+    if (count > 0) _nearPoints.reserve(POINTS_CAPACITY);
     for (int i = 0; i < count; ++i) {
         const float angle = static_cast<float>(i) / static_cast<float>(count) * 2.0f * std::numbers::pi_v<float>;
         _nearPoints.emplace_back(owner, Vector3(radius * std::cos(angle), 0.0f, -radius * std::sin(angle)));

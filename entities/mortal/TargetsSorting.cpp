@@ -51,8 +51,17 @@ void TargetsSortingDefault::Sort(MortalEntity* sender, std::vector<MortalEntity*
     _orderPairs.clear();
     for (MortalEntity* candidate : mortalEntities)
         _orderPairs.push_back({candidate, GetWeight(sender, candidate, ignorePriority, isJourneyLevel)});
-    std::stable_sort(_orderPairs.begin(), _orderPairs.end(),
-                     [](const EntityWeight& a, const EntityWeight& b) { return a.Weight < b.Weight; });
+    // A search finds a few dozen at most: an insertion sort keeps equal
+    // weights in their order, as a stable sort does, without its buffer.
+    for (std::size_t i = 1; i < _orderPairs.size(); ++i) {
+        const EntityWeight moving = _orderPairs[i];
+        std::size_t at = i;
+        while (at > 0 && moving.Weight < _orderPairs[at - 1].Weight) {
+            _orderPairs[at] = _orderPairs[at - 1];
+            --at;
+        }
+        _orderPairs[at] = moving;
+    }
     for (std::size_t i = 0; i < _orderPairs.size(); ++i) mortalEntities[i] = _orderPairs[i].Entity;
 }
 
