@@ -1,6 +1,9 @@
 // Every test process gets its own empty save folder, so a test that touches
 // a save record without setting a folder of its own never reads or writes the
-// player's real saves. ScenarioTest still sets a folder per test.
+// player's real saves. ScenarioTest still sets a folder per test. gtest's
+// TempDir() points inside it too, so fixtures that name fixed folders there
+// never meet another test process's (other shards, other checkouts' runs on
+// the same machine).
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -25,6 +28,9 @@ const bool g_folderSet = [] {
     std::error_code ignored;
     std::filesystem::create_directories(Folder(), ignored);
     ::setenv("XDG_DATA_HOME", Folder().c_str(), 1);
+    const std::filesystem::path temp = Folder() / "tmp";
+    std::filesystem::create_directories(temp, ignored);
+    ::setenv("TEST_TMPDIR", (temp.string() + "/").c_str(), 1);
     std::atexit(&RemoveFolder);
     return true;
 }();

@@ -1,6 +1,8 @@
 #include "core/util/DateTimeExtensions.h"
 #include "core/util/MathV.h"
 
+#include <engine/platform/FakeWallClock.h>
+
 #include <gtest/gtest.h>
 
 TEST(DateTimeExtensions, CountsWholeUtcSecondsFromTheEpoch) {
@@ -16,8 +18,14 @@ TEST(DateTimeExtensions, CountsWholeUtcSecondsFromTheEpoch) {
 }
 
 TEST(DateTimeExtensions, ReadsALocalTimeInUtc) {
+    // A zone of its own rather than the machine's, which may be UTC itself.
+    FakeWallClock clock(0, 2 * 3600);
+    WallClock::SetSource(&clock);
     const DateTime utc = DateTime::FromUnixSeconds(1'700'000'000);
-    EXPECT_EQ(DateTimeExtensions::TotalSeconds(utc.ToLocalTime()), 1'700'000'000);
+    const DateTime local = utc.ToLocalTime();
+    WallClock::SetSource(nullptr);
+    EXPECT_EQ(local.hour(), (utc.hour() + 2) % 24);
+    EXPECT_EQ(DateTimeExtensions::TotalSeconds(local), 1'700'000'000);
 }
 
 TEST(MathV, RoundAngleFoldsAnglesAbove180) {

@@ -170,10 +170,14 @@ TEST(DateTime, ParseReadsBackToString) {
 }
 
 TEST(WallClock, SystemSourceIsTheMachineClockAndResetUninstallsFakes) {
+    // Bracketed by two readings of the C library's clock, however long the
+    // reading takes on a busy machine; time() may trail the precise clock by a
+    // tick, hence one second of slack at the top.
     const int64_t before = static_cast<int64_t>(std::time(nullptr));
     const int64_t micros = WallClock::UtcMicros();
+    const int64_t after = static_cast<int64_t>(std::time(nullptr));
     EXPECT_GE(micros / 1000000, before);
-    EXPECT_LE(micros / 1000000, before + 60);
+    EXPECT_LE(micros / 1000000, after + 1);
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
