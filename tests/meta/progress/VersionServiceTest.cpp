@@ -73,6 +73,15 @@ protected:
         }
     }
 
+    /// A new start on an empty save folder that then holds the old save.
+    void RestartWithVersionOneSave() {
+        Restart();
+        InstallConfigs();
+        std::filesystem::remove_all(saveDir());
+        std::filesystem::create_directories(saveDir());
+        CopyVersionOneSave();
+    }
+
     static void Migrate() { VersionService().CheckUpdates(); }
 
     static std::vector<int> CastleIndices() {
@@ -133,11 +142,7 @@ TEST_F(VersionMigration, TheCastleListEndsWithAsManyEntriesAsTheCastleFound) {
     for (const Case& c : {Case{3, {0, 1}, {900, 0}}, Case{2, {0, 1}, {900, 300}}, Case{1, {0, 1}, {900, 0}},
                           Case{0, {0, 1}, {0, 0}}}) {
         SCOPED_TRACE(c.entries);
-        Restart();
-        InstallConfigs();
-        std::filesystem::remove_all(saveDir());
-        std::filesystem::create_directories(saveDir());
-        CopyVersionOneSave();
+        RestartWithVersionOneSave();
         CastlesStorage::Data().CastleSaves.resize(c.entries);
         Migrate();
         EXPECT_EQ(CastleIndices(), c.indices);
@@ -190,11 +195,7 @@ TEST_F(VersionMigration, SavesThatNeedNoLevelMigrationOnlyGetTheirVersion) {
     };
     for (const Case& c : {Case{"version 2", 2, 7, 2}, Case{"version 3", 3, 7, 3}, Case{"level 1", -1, 1, 2}}) {
         SCOPED_TRACE(c.name);
-        Restart();
-        InstallConfigs();
-        std::filesystem::remove_all(saveDir());
-        std::filesystem::create_directories(saveDir());
-        CopyVersionOneSave();
+        RestartWithVersionOneSave();
         GameStorage::Data().CurrentVersionIndex = c.version;
         GameStorage::Data().Level = c.level;
         GameStorage::Data().LevelIndexInLocation = 2;
@@ -231,11 +232,7 @@ TEST_F(VersionMigration, ASaveNotReadWholeIsNeverMigrated) {
     for (const Case& c : {Case{"a version of the wrong kind", R"({"Level":8,"Coins":1235,"CurrentVersionIndex":"x"})"},
                           Case{"another field of the wrong kind", R"({"Level":8,"Coins":1235,"HideUI":"x"})"}}) {
         SCOPED_TRACE(c.name);
-        Restart();
-        InstallConfigs();
-        std::filesystem::remove_all(saveDir());
-        std::filesystem::create_directories(saveDir());
-        CopyVersionOneSave();
+        RestartWithVersionOneSave();
         WriteFile("GameStorage.json", c.game);
         Migrate();
         EXPECT_EQ(GameStorage::Data().Level, 8);
