@@ -259,11 +259,11 @@ void Cast(Vector3 origin, float radius, Vector3 direction, float maxDistance, in
             };
             if (radius > 0.0f) {
                 btCollisionWorld::ClosestConvexResultCallback result(from, to);
-                btCollisionWorld::objectQuerySingle(&sweep, fromPose, toPose, actor->object, cs->shape, pose, result, 0.0f);
+                btCollisionWorld::objectQuerySingle(&sweep, fromPose, toPose, actor->object.get(), cs->shape.get(), pose, result, 0.0f);
                 if (!read(result)) continue;
             } else {
                 btCollisionWorld::ClosestRayResultCallback result(from, to);
-                btCollisionWorld::rayTestSingle(fromPose, toPose, actor->object, cs->shape, pose, result);
+                btCollisionWorld::rayTestSingle(fromPose, toPose, actor->object.get(), cs->shape.get(), pose, result);
                 if (!read(result)) continue;
             }
             if (hit.normal.sqrMagnitude() > 0.0f) hit.normal = hit.normal.normalized();
