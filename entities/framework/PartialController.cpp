@@ -46,6 +46,11 @@ void PartialController::InvokeMethods(SubscribeSettings phase) {
     for (const BoundMethod& method : _methods[static_cast<std::size_t>(phase)]) method();
 }
 
+void PartialController::Drop(SubscribeSettings phase, void (EntityPartial::*method)()) {
+    std::erase_if(_methods[static_cast<std::size_t>(phase)],
+                  [method](const BoundMethod& bound) { return bound.method == method; });
+}
+
 bool PartialController::TryMatchPhase(const std::string& methodName, SubscribeSettings& phase) {
     for (std::size_t i = 0; i < PHASE_NAMES.size(); ++i) {
         if (methodName.starts_with(PHASE_NAMES[i])) {

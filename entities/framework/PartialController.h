@@ -69,6 +69,10 @@ public:
     /// Calls the phase's methods in order; an exception ends the call.
     virtual void InvokeMethods(SubscribeSettings phase);
 
+    /// Takes the method out of its phase's list, so it is no longer called
+    /// (an override of it goes with it: it is one virtual member).
+    void Drop(SubscribeSettings phase, void (EntityPartial::*method)());
+
     const std::vector<BoundMethod>& Methods(SubscribeSettings phase) const {
         return _methods[static_cast<std::size_t>(phase)];
     }

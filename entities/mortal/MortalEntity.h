@@ -228,6 +228,8 @@ protected:
     virtual void AwakeAnimations();
     virtual void ResetAnimation();
     virtual void OnTakeFromPoolSpawnAnimation();
+    /// Not in the phase list while it has no work: a kind that animates
+    /// overrides it and lists it in its own phase methods.
     virtual void UpdateAnimations();
     // Army
     virtual void OnReturnToPoolArmy() {}
@@ -267,6 +269,8 @@ protected:
     virtual void ResetStun();
     // Targets
     virtual void AwakeTargetPositions();
+    /// Called per frame only for an entity with surround points (the others
+    /// drop it after Awake, an override with it).
     virtual void UpdateTargetPositions();
     virtual void AwakeTargets();
     virtual void ResetTargets();
@@ -284,8 +288,7 @@ protected:
                         AwakeVisual, ResetAnimation, ResetAttackModule, ResetBubble, ResetFeedback, ResetMounting,
                         ResetStun, ResetTargets, ResetVisual, OnEnableSkills, OnDisableTargets,
                         OnTakeFromPoolSpawnAnimation, OnTakeFromPoolAttackInit, OnTakeFromPoolParts,
-                        OnReturnToPoolArmy, OnReturnToPoolBars, OnReturnToPoolClearVFX, UpdateAnimations,
-                        UpdateTargetPositions)
+                        OnReturnToPoolArmy, OnReturnToPoolBars, OnReturnToPoolClearVFX, UpdateTargetPositions)
 
     // Fields a derived kind reads or changes.
     bool _immediatelyChangeTarget = false;

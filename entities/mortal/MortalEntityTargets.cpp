@@ -86,6 +86,10 @@ void MortalEntity::AwakeTargetPositions() {
     _transform = transform();
     _collider = GetComponent<::Collider>();
     _pointsHelper->Init(this);
+    // The points are made once, here: an entity without them has nothing
+    // to update per frame, and most entities have none.
+    if (_pointsHelper->Points().empty())
+        DropIdlePhaseMethod(PartialController::SubscribeSettings::Update, &MortalEntity::UpdateTargetPositions);
 }
 
 void MortalEntity::AwakeTargets() {
@@ -120,7 +124,6 @@ void MortalEntity::OnDisableTargets() {
 }
 
 void MortalEntity::UpdateTargetPositions() {
-    // Most entities have no surround points: they skip the collider checks.
     if (_pointsHelper->Points().empty()) return;
     if (CanGetClosestPoint()) _pointsHelper->Update();
 }
