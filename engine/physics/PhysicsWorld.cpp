@@ -299,6 +299,7 @@ void PhysicsWorld::AddCollider(Collider* collider) {
     state.trigger = collider->_isTrigger;
     state.layer = collider->gameObject()->layer();
     state.queryLayer = state.layer;
+    state.queryGroup = collider->_queryGroup;
     ReadPose(state);
     _impl->colliders.emplace(id, std::move(owned));
     collider->_state = &state;

@@ -54,6 +54,7 @@ struct PhysicsColliderState {
     Bounds aabb;
     int layer = 0;       // as the step last saw it
     int queryLayer = 0;  // the object's layer now, for queries (kept by LayerChanged)
+    int queryGroup = 0;  // the collider's, kept by SetQueryGroup
     bool trigger = false;
 };
 

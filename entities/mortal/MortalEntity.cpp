@@ -42,6 +42,7 @@ bool MortalEntity::IsStandaloneEntity() const { return _forceStandalone || _enti
 
 void MortalEntity::RegisterArmyController(ArmyController* controller) {
     _armyController = controller;
+    ApplySideQueryGroup();
     if (controller != nullptr) controller->AddEntity(this);
     CreateBars();
     Raise(GameEvents::OnMortalEntityArmyRegistered, this);

@@ -300,6 +300,10 @@ private:
     void ChangeTargetCheck();
     void TryShowTargetBubble(MortalEntity* previous, MortalEntity* next);
     float SearchRadius() const;
+    /// The query group of this entity's army side (0: none): searches leave
+    /// out the colliders of their own side, which they could never target.
+    int SideQueryGroup() const;
+    void ApplySideQueryGroup();
     void ClearNearTargets();
     static MortalEntity* EntityOfCollider(::Collider* collider);
 
