@@ -54,8 +54,6 @@ public:
     static constexpr float TARGET_REFIND_DELAY = 1.0f;
     /// A search sees at most this many colliders.
     static constexpr int OVERLAP_COLLIDERS_COUNT = 80;
-    static constexpr int NEAR_TARGETS_CAPACITY = 100;
-    static constexpr int AGRED_UNITS_CAPACITY = 10;
 
     MortalEntity();
     ~MortalEntity() override;
