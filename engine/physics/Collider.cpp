@@ -31,6 +31,11 @@ void Collider::OnDisable() {
     if (PhysicsWorld* world = PhysicsWorld::instance()) world->RemoveCollider(this);
 }
 
+void Collider::SetQueryGroup(int group) {
+    _queryGroup = group;
+    if (_state != nullptr) _state->queryGroup = group;
+}
+
 Rigidbody* Collider::attachedRigidbody() const {
     if (_state != nullptr) return _state->body;
     for (Transform* t = transform(); t != nullptr; t = t->parent()) {

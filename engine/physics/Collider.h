@@ -80,6 +80,12 @@ public:
         _rememberedId = component != nullptr ? component->GetInstanceID() : 0;
     }
 
+    /// A number game code gives colliders so that an overlap may leave a
+    /// whole group out (say, one side of a battle) without visiting its
+    /// members; 0, the default, is no group.
+    int queryGroup() const { return _queryGroup; }
+    void SetQueryGroup(int group);
+
     void VisitFields(FieldVisitor& visitor) override;
 
 protected:
@@ -92,6 +98,7 @@ private:
     friend class PhysicsWorld;
 
     bool _isTrigger = false;
+    int _queryGroup = 0;
     PhysicsColliderState* _state = nullptr;  // set while registered with the physics world
     // The id tells a live component from one freed meanwhile (whose address may be reused).
     Component* _remembered = nullptr;

@@ -146,7 +146,7 @@ void CollectInBox(const btDbvtBroadphase& broadphase, const btDbvtVolume& box, O
 
 // Fills `found` with the colliders overlapping the sphere, by instance id.
 void Overlap(const Vector3& position, float radius, int layerMask, QueryTriggerInteraction triggers,
-             std::vector<PhysicsColliderState*>& found) {
+             int excludedGroup, std::vector<PhysicsColliderState*>& found) {
     found.clear();
     PhysicsWorld* world = PhysicsWorld::instance();
     if (world == nullptr || !Finite(position) || !(radius >= 0.0f)) return;
@@ -198,11 +198,12 @@ void Overlap(const Vector3& position, float radius, int layerMask, QueryTriggerI
         }
     }
     Bounds box(position, reach * 2.0f);
-    // The box, trigger and layer checks read the state alone (it keeps its
-    // object's layer), so no collider or object is visited for a miss.
+    // The box, trigger, group and layer checks read the state alone (it
+    // keeps its object's layer), so no collider or object is visited for a miss.
     std::size_t kept = 0;
     for (PhysicsColliderState* cs : states) {
-        if ((cs->trigger && !withTriggers) || !cs->aabb.Intersects(box)) continue;
+        if ((cs->trigger && !withTriggers) || (excludedGroup != 0 && cs->queryGroup == excludedGroup)) continue;
+        if (!cs->aabb.Intersects(box)) continue;
         states[kept++] = cs;
     }
     states.resize(kept);
@@ -259,11 +260,11 @@ void Cast(Vector3 origin, float radius, Vector3 direction, float maxDistance, in
             };
             if (radius > 0.0f) {
                 btCollisionWorld::ClosestConvexResultCallback result(from, to);
-                btCollisionWorld::objectQuerySingle(&sweep, fromPose, toPose, actor->object, cs->shape, pose, result, 0.0f);
+                btCollisionWorld::objectQuerySingle(&sweep, fromPose, toPose, actor->object.get(), cs->shape.get(), pose, result, 0.0f);
                 if (!read(result)) continue;
             } else {
                 btCollisionWorld::ClosestRayResultCallback result(from, to);
-                btCollisionWorld::rayTestSingle(fromPose, toPose, actor->object, cs->shape, pose, result);
+                btCollisionWorld::rayTestSingle(fromPose, toPose, actor->object.get(), cs->shape.get(), pose, result);
                 if (!read(result)) continue;
             }
             if (hit.normal.sqrMagnitude() > 0.0f) hit.normal = hit.normal.normalized();
@@ -333,7 +334,7 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float rad
     PhysicsWorld* world = PhysicsWorld::instance();
     if (world == nullptr) return result;
     std::vector<PhysicsColliderState*>& found = world->scratch();
-    Overlap(position, radius, layerMask, triggers, found);
+    Overlap(position, radius, layerMask, triggers, 0, found);
     result.reserve(found.size());
     for (PhysicsColliderState* cs : found) result.push_back(cs->collider);
     return result;
@@ -341,10 +342,15 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float rad
 
 int Physics::OverlapSphereNonAlloc(const Vector3& position, float radius, std::span<Collider*> results, int layerMask,
                                    QueryTriggerInteraction triggers) {
+    return OverlapSphereNonAlloc(position, radius, results, layerMask, triggers, 0);
+}
+
+int Physics::OverlapSphereNonAlloc(const Vector3& position, float radius, std::span<Collider*> results, int layerMask,
+                                   QueryTriggerInteraction triggers, int excludedGroup) {
     PhysicsWorld* world = PhysicsWorld::instance();
     if (world == nullptr) return 0;
     std::vector<PhysicsColliderState*>& found = world->scratch();
-    Overlap(position, radius, layerMask, triggers, found);
+    Overlap(position, radius, layerMask, triggers, excludedGroup, found);
     std::size_t count = std::min(found.size(), results.size());
     for (std::size_t i = 0; i < count; ++i) results[i] = found[i]->collider;
     return static_cast<int>(count);

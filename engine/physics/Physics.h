@@ -46,6 +46,10 @@ public:
     static int OverlapSphereNonAlloc(const Vector3& position, float radius, std::span<Collider*> results,
                                      int layerMask = AllLayers,
                                      QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    /// The same, leaving out the colliders of query group `excludedGroup`
+    /// (Collider::SetQueryGroup; 0 leaves out none).
+    static int OverlapSphereNonAlloc(const Vector3& position, float radius, std::span<Collider*> results,
+                                     int layerMask, QueryTriggerInteraction triggers, int excludedGroup);
 
     /// The point of `collider` nearest to `point` were its object at
     /// `position`/`rotation`; `point` itself when inside.

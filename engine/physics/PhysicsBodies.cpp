@@ -21,7 +21,7 @@ bool Refused(const Vector3& v, const Rigidbody* body, const char* what) {
 }  // namespace
 
 void PhysicsWorld::ApplySettings(PhysicsActor& actor) {
-    auto* rb = static_cast<btRigidBody*>(actor.object);
+    auto* rb = static_cast<btRigidBody*>(actor.object.get());
     Rigidbody* body = actor.body;
     bool kinematic = body->_isKinematic;
     SetDynamic(actor, !kinematic);
@@ -77,7 +77,7 @@ void PhysicsWorld::ApplySettings(PhysicsActor& actor) {
 namespace {
 btRigidBody* RigidOf(const Rigidbody* body, const PhysicsWorld& world) {
     PhysicsBodyState* state = world.FindBody(body->GetInstanceID());
-    return state == nullptr ? nullptr : static_cast<btRigidBody*>(state->actor->object);
+    return state == nullptr ? nullptr : static_cast<btRigidBody*>(state->actor->object.get());
 }
 }  // namespace
 

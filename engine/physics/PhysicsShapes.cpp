@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace PhysicsBullet {
 
@@ -20,10 +21,8 @@ Quaternion FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; 
 btTransform Pose(const Vector3& p, const Quaternion& q) { return btTransform(ToBt(q), ToBt(p)); }
 
 void DeleteShape(PhysicsColliderState& state) {
-    delete state.shape;
-    state.shape = nullptr;
-    delete state.meshData;
-    state.meshData = nullptr;
+    state.shape.reset();
+    state.meshData.reset();
 }
 
 void MakeShape(PhysicsColliderState& state, bool dynamicBody) {
@@ -31,47 +30,47 @@ void MakeShape(PhysicsColliderState& state, bool dynamicBody) {
     const ColliderShape& g = state.geometry;
     switch (g.kind) {
         case ColliderShape::Kind::Box: {
-            auto* box = new btBoxShape(ToBt(g.halfExtents));
+            auto box = std::make_unique<btBoxShape>(ToBt(g.halfExtents));
             float smallest = std::min({g.halfExtents.x, g.halfExtents.y, g.halfExtents.z});
             // The margin lies inside a box; it may not exceed the box itself.
             box->setMargin(std::min(box->getMargin(), smallest));
-            state.shape = box;
+            state.shape = std::move(box);
             return;
         }
         case ColliderShape::Kind::Sphere:
-            state.shape = new btSphereShape(g.radius);
+            state.shape = std::make_unique<btSphereShape>(g.radius);
             return;
         case ColliderShape::Kind::Capsule: {
             float height = g.halfSegment * 2.0f;
-            if (g.axis == 0) state.shape = new btCapsuleShapeX(g.radius, height);
-            else if (g.axis == 2) state.shape = new btCapsuleShapeZ(g.radius, height);
-            else state.shape = new btCapsuleShape(g.radius, height);
+            if (g.axis == 0) state.shape = std::make_unique<btCapsuleShapeX>(g.radius, height);
+            else if (g.axis == 2) state.shape = std::make_unique<btCapsuleShapeZ>(g.radius, height);
+            else state.shape = std::make_unique<btCapsuleShape>(g.radius, height);
             return;
         }
         case ColliderShape::Kind::Mesh: {
             const auto& vertices = *g.vertices;
             const auto& triangles = *g.triangles;
             if (vertices.empty()) {
-                state.shape = new btEmptyShape();
+                state.shape = std::make_unique<btEmptyShape>();
                 return;
             }
             if (g.convex || dynamicBody || triangles.empty()) {
-                auto* hull = new btConvexHullShape();
+                auto hull = std::make_unique<btConvexHullShape>();
                 for (const Vector3& v : vertices) hull->addPoint(ToBt(Vector3::Scale(v, g.scale)), false);
                 hull->recalcLocalAabb();
                 hull->setMargin(0.005f);
-                state.shape = hull;
+                state.shape = std::move(hull);
                 return;
             }
-            auto* mesh = new btTriangleMesh();
+            auto mesh = std::make_unique<btTriangleMesh>();
             for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
                 auto at = [&](std::size_t k) {
                     return ToBt(Vector3::Scale(vertices[static_cast<std::size_t>(triangles[k])], g.scale));
                 };
                 mesh->addTriangle(at(i), at(i + 1), at(i + 2));
             }
-            state.meshData = mesh;
-            state.shape = new btBvhTriangleMeshShape(mesh, true);
+            state.shape = std::make_unique<btBvhTriangleMeshShape>(mesh.get(), true);
+            state.meshData = std::move(mesh);
             return;
         }
     }

@@ -61,6 +61,9 @@ struct PhysicsWorld::Impl {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    // The shape of every body without solid colliders (they collide with
+    // nothing; Bullet wants a shape all the same), shared by all of them.
+    btSphereShape placeholder{0.01f};
     PairFilter filter;
     PhysicsContacts contacts;
     std::vector<std::unique_ptr<PhysicsActor>> actors;  // registration order
@@ -108,9 +111,6 @@ PhysicsWorld::~PhysicsWorld() {
     for (auto& [id, state] : _impl->bodies) state->body->transform()->SetChangeWatched(false);
     for (auto& actor : _impl->actors) {
         RemoveFromWorld(*actor);
-        delete actor->object;
-        delete actor->compound;
-        delete actor->placeholder;
     }
     _impl->actors.clear();
     for (auto& [id, state] : _impl->colliders) {
@@ -182,9 +182,6 @@ PhysicsActor* PhysicsWorld::NewActor() {
 
 void PhysicsWorld::DeleteActor(PhysicsActor* actor) {
     RemoveFromWorld(*actor);
-    delete actor->object;
-    delete actor->compound;
-    delete actor->placeholder;
     if (actor->dynamic) --_impl->dynamicActors;
     // Actors are appended in registration order, so their order numbers are sorted.
     auto& actors = _impl->actors;
@@ -202,9 +199,9 @@ void PhysicsWorld::SetDynamic(PhysicsActor& actor, bool dynamic) {
 void PhysicsWorld::AddToWorld(PhysicsActor& actor) {
     if (actor.inWorld) return;
     if (actor.body != nullptr) {
-        _impl->world.addRigidBody(static_cast<btRigidBody*>(actor.object), -1, -1);
+        _impl->world.addRigidBody(static_cast<btRigidBody*>(actor.object.get()), -1, -1);
     } else {
-        _impl->world.addCollisionObject(actor.object, -1, -1);
+        _impl->world.addCollisionObject(actor.object.get(), -1, -1);
     }
     actor.inWorld = true;
 }
@@ -212,9 +209,9 @@ void PhysicsWorld::AddToWorld(PhysicsActor& actor) {
 void PhysicsWorld::RemoveFromWorld(PhysicsActor& actor) {
     if (!actor.inWorld) return;
     if (actor.body != nullptr) {
-        _impl->world.removeRigidBody(static_cast<btRigidBody*>(actor.object));
+        _impl->world.removeRigidBody(static_cast<btRigidBody*>(actor.object.get()));
     } else {
-        _impl->world.removeCollisionObject(actor.object);
+        _impl->world.removeCollisionObject(actor.object.get());
     }
     actor.inWorld = false;
 }
@@ -226,9 +223,9 @@ void PhysicsWorld::AddLone(PhysicsColliderState& state) {
     actor->bodyId = state.body != nullptr ? state.body->GetInstanceID() : 0;
     actor->trigger = state.trigger;
     actor->layer = state.layer;
-    auto* object = new btCollisionObject();
+    auto object = std::make_unique<btCollisionObject>();
     object->setUserPointer(actor);
-    object->setCollisionShape(state.shape);
+    object->setCollisionShape(state.shape.get());
     int flags = state.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
     if (state.body != nullptr) {
         // Follows its body's transform: moved by the sync, never by the solver.
@@ -238,7 +235,7 @@ void PhysicsWorld::AddLone(PhysicsColliderState& state) {
         object->setCollisionFlags(flags | btCollisionObject::CF_STATIC_OBJECT);
         object->forceActivationState(ISLAND_SLEEPING);
     }
-    actor->object = object;
+    actor->object = std::move(object);
     state.actor = actor;
     state.childIndex = -1;
     PlaceLone(*actor);
@@ -248,14 +245,13 @@ void PhysicsWorld::AddLone(PhysicsColliderState& state) {
 void PhysicsWorld::PlaceLone(PhysicsActor& actor) {
     PhysicsColliderState& state = *actor.lone;
     actor.object->setWorldTransform(Pose(state.origin, state.rotation));
-    if (actor.inWorld) _impl->world.updateSingleAabb(actor.object);
+    if (actor.inWorld) _impl->world.updateSingleAabb(actor.object.get());
 }
 
 void PhysicsWorld::RebuildBodyActor(PhysicsActor& actor) {
     RemoveFromWorld(actor);
-    auto* rb = static_cast<btRigidBody*>(actor.object);
-    delete actor.compound;
-    actor.compound = nullptr;
+    auto* rb = static_cast<btRigidBody*>(actor.object.get());
+    actor.compound.reset();
     Rigidbody* body = actor.body;
     Transform* t = body->transform();
     actor.lastMatrix = t->localToWorldMatrix();
@@ -263,10 +259,10 @@ void PhysicsWorld::RebuildBodyActor(PhysicsActor& actor) {
     bool dynamic = !body->_isKinematic;
     btCollisionShape* shape = nullptr;
     if (actor.colliders.empty()) {
-        shape = actor.placeholder;
+        shape = &_impl->placeholder;
         actor.collides = false;
     } else {
-        actor.compound = new btCompoundShape(actor.colliders.size() > 8);
+        actor.compound = std::make_unique<btCompoundShape>(actor.colliders.size() > 8);
         btTransform inverse = pose.inverse();
         for (std::size_t i = 0; i < actor.colliders.size(); ++i) {
             PhysicsColliderState& child = *actor.colliders[i];
@@ -274,9 +270,9 @@ void PhysicsWorld::RebuildBodyActor(PhysicsActor& actor) {
             child.childIndex = static_cast<int>(i);
             child.actor = &actor;
             child.onBodyObject = child.transform == t;
-            actor.compound->addChildShape(inverse * Pose(child.origin, child.rotation), child.shape);
+            actor.compound->addChildShape(inverse * Pose(child.origin, child.rotation), child.shape.get());
         }
-        shape = actor.compound;
+        shape = actor.compound.get();
         actor.collides = true;
     }
     rb->setCollisionShape(shape);
@@ -303,6 +299,7 @@ void PhysicsWorld::AddCollider(Collider* collider) {
     state.trigger = collider->_isTrigger;
     state.layer = collider->gameObject()->layer();
     state.queryLayer = state.layer;
+    state.queryGroup = collider->_queryGroup;
     ReadPose(state);
     _impl->colliders.emplace(id, std::move(owned));
     collider->_state = &state;
@@ -380,11 +377,11 @@ void PhysicsWorld::AddBody(Rigidbody* body) {
     actor->body = body;
     actor->transform = body->transform();
     actor->bodyId = id;
-    actor->placeholder = new btSphereShape(0.01f);
-    btRigidBody::btRigidBodyConstructionInfo info(body->_mass, nullptr, actor->placeholder);
-    auto* rb = new btRigidBody(info);
+    btRigidBody::btRigidBodyConstructionInfo info(body->_mass, nullptr, &_impl->placeholder);
+    auto made = std::make_unique<btRigidBody>(info);
+    btRigidBody* rb = made.get();
     rb->setUserPointer(actor);
-    actor->object = rb;
+    actor->object = std::move(made);
     state.actor = actor;
     _impl->bodies.emplace(id, std::move(owned));
     body->_state = &state;
@@ -407,7 +404,7 @@ void PhysicsWorld::AddBody(Rigidbody* body) {
 void PhysicsWorld::RemoveBody(Rigidbody* body) {
     PhysicsBodyState* state = FindBody(body->GetInstanceID());
     if (state == nullptr) return;
-    auto* rb = static_cast<btRigidBody*>(state->actor->object);
+    auto* rb = static_cast<btRigidBody*>(state->actor->object.get());
     body->_velocity = FromBt(rb->getLinearVelocity());
     body->_angularVelocity = FromBt(rb->getAngularVelocity());
     std::vector<PhysicsColliderState*> attached = state->actor->colliders;
@@ -434,7 +431,7 @@ void PhysicsWorld::BodyKindChanged(Rigidbody* body) {
         MakeShape(*cs, dynamic);
     }
     for (PhysicsColliderState* cs : state->triggers) _impl->contacts.Drop(cs->id);
-    auto* rb = static_cast<btRigidBody*>(actor.object);
+    auto* rb = static_cast<btRigidBody*>(actor.object.get());
     if (!dynamic) {
         rb->setLinearVelocity(btVector3(0, 0, 0));
         rb->setAngularVelocity(btVector3(0, 0, 0));
@@ -449,14 +446,14 @@ void PhysicsWorld::ApplyBodySettings(Rigidbody* body) {
 void PhysicsWorld::SetGravity(const Vector3& gravity) {
     _impl->world.setGravity(ToBt(gravity));
     for (auto& [id, state] : _impl->bodies) {
-        auto* rb = static_cast<btRigidBody*>(state->actor->object);
+        auto* rb = static_cast<btRigidBody*>(state->actor->object.get());
         if (!(rb->getFlags() & BT_DISABLE_WORLD_GRAVITY)) rb->activate(true);
     }
 }
 
 void PhysicsWorld::Refilter() {
     for (auto& actor : _impl->actors) {
-        if (actor->inWorld) _impl->world.refreshBroadphaseProxy(actor->object);
+        if (actor->inWorld) _impl->world.refreshBroadphaseProxy(actor->object.get());
     }
 }
 
@@ -545,7 +542,7 @@ void PhysicsWorld::RefreshLayers() {
             if (cs.layer == cs.collider->gameObject()->layer()) continue;
             cs.layer = actor.layer = cs.collider->gameObject()->layer();
         }
-        if (actor.inWorld) _impl->world.refreshBroadphaseProxy(actor.object);
+        if (actor.inWorld) _impl->world.refreshBroadphaseProxy(actor.object.get());
     }
 }
 
@@ -564,7 +561,7 @@ void PhysicsWorld::SyncActor(PhysicsActor& actor) {
             RebuildBodyActor(actor);
             return;
         }
-        auto* rb = static_cast<btRigidBody*>(actor.object);
+        auto* rb = static_cast<btRigidBody*>(actor.object.get());
         btTransform pose = rb->getWorldTransform();
         if (moved && !FiniteMatrix(t->localToWorldMatrix())) {
             Logger::Log(LogType::Error, "Physics: '" + actor.body->name() +
@@ -598,7 +595,7 @@ void PhysicsWorld::SyncActor(PhysicsActor& actor) {
         if (ReadPose(cs)) {
             RemoveFromWorld(actor);
             MakeShape(cs, false);
-            actor.object->setCollisionShape(cs.shape);
+            actor.object->setCollisionShape(cs.shape.get());
             PlaceLone(actor);
             AddToWorld(actor);
         } else {
@@ -646,7 +643,7 @@ void PhysicsWorld::WriteBack() {
     for (auto& owned : _impl->actors) {
         PhysicsActor& actor = *owned;
         if (actor.body == nullptr || !actor.dynamic || !actor.inWorld) continue;
-        if (!static_cast<btRigidBody*>(actor.object)->isActive()) continue;
+        if (!static_cast<btRigidBody*>(actor.object.get())->isActive()) continue;
         int depth = 0;
         for (Transform* t = actor.transform->parent(); t != nullptr; t = t->parent()) ++depth;
         written.push_back({depth, &actor});
@@ -671,7 +668,7 @@ void PhysicsWorld::Step(float deltaTime) {
     for (auto& owned : _impl->actors) {
         if (_impl->dynamicActors == 0) break;
         if (owned->body == nullptr || !owned->dynamic) continue;
-        auto* rb = static_cast<btRigidBody*>(owned->object);
+        auto* rb = static_cast<btRigidBody*>(owned->object.get());
         owned->body->_state->velocityBeforeStep = FromBt(rb->getLinearVelocity());
     }
     _impl->world.stepSimulation(deltaTime, 0, deltaTime);
@@ -679,7 +676,7 @@ void PhysicsWorld::Step(float deltaTime) {
     for (auto& owned : _impl->actors) {
         if (owned->body == nullptr || owned->dynamic) continue;
         // A kinematic body's velocity is what this step derived from its move.
-        auto* rb = static_cast<btRigidBody*>(owned->object);
+        auto* rb = static_cast<btRigidBody*>(owned->object.get());
         owned->body->_state->velocityBeforeStep = FromBt(rb->getLinearVelocity());
     }
     _impl->contacts.Update(&_impl->dispatcher);

@@ -31,6 +31,10 @@ class Rigidbody;
 class Transform;
 struct PhysicsActor;
 
+// The Bullet objects below are owned by unique_ptr; the states are only
+// made and destroyed in the physics .cpp files, where the Bullet types are
+// complete.
+
 /// A registered collider: its Bullet shape and the world pose of its shape frame.
 struct PhysicsColliderState {
     Collider* collider = nullptr;
@@ -40,8 +44,8 @@ struct PhysicsColliderState {
     int childIndex = -1;        // in its body's compound; -1 for a lone collider
     Rigidbody* body = nullptr;  // the attached body, if any
     bool onBodyObject = false;  // a solid collider on its body's own object moves exactly with it
-    btCollisionShape* shape = nullptr;
-    btTriangleMesh* meshData = nullptr;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btTriangleMesh> meshData;
     ColliderShape geometry;
     Matrix4x4 lastMatrix;  // of the collider's transform when last pushed
     Vector3 scale = Vector3::one();
@@ -50,6 +54,7 @@ struct PhysicsColliderState {
     Bounds aabb;
     int layer = 0;       // as the step last saw it
     int queryLayer = 0;  // the object's layer now, for queries (kept by LayerChanged)
+    int queryGroup = 0;  // the collider's, kept by SetQueryGroup
     bool trigger = false;
 };
 
@@ -60,9 +65,8 @@ struct PhysicsActor {
     Transform* transform = nullptr;  // body actors: the body's
     InstanceId bodyId = 0;              // the body this actor is or follows (0: none)
     PhysicsColliderState* lone = nullptr;
-    btCollisionObject* object = nullptr;  // a btRigidBody for body actors
-    btCompoundShape* compound = nullptr;
-    btCollisionShape* placeholder = nullptr;  // for a body without solid colliders
+    std::unique_ptr<btCollisionObject> object;  // a btRigidBody for body actors
+    std::unique_ptr<btCompoundShape> compound;
     std::vector<PhysicsColliderState*> colliders;
     Matrix4x4 lastMatrix;  // body actors: of the body's transform
     int layer = 0;

@@ -41,6 +41,17 @@ protected:
     void LateUpdate() final { Run(PartialController::SubscribeSettings::LateUpdate); }
     void FixedUpdate() final { Run(PartialController::SubscribeSettings::FixedUpdate); }
 
+    /// For a per-frame phase method found to have no work for this entity
+    /// (its data leaves it nothing to do, for good): it is no longer called,
+    /// and a phase left with none is declared idle to the loop.
+    template <class T>
+    void DropIdlePhaseMethod(PartialController::SubscribeSettings phase, void (T::*method)()) {
+        static_assert(std::is_base_of_v<EntityPartial, T>, "phase methods belong to an EntityPartial");
+        if (_controller == nullptr) return;
+        _controller->Drop(phase, static_cast<void (EntityPartial::*)()>(method));
+        DeclareIdlePhases();
+    }
+
     /// Adds this class's phase methods, then its base's (VANTU_PHASE_METHODS
     /// writes it). This base has none.
     virtual void CollectPhaseMethods(PhaseMethodList& /*list*/) const {}

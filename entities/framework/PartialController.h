@@ -30,9 +30,12 @@ private:
     std::vector<PhaseMethod> _methods;
 };
 
-/// Collects the phase methods of one entity once, when it is created, and
-/// runs each phase's list in order at the entity's engine and pool
-/// callbacks. Owned by its EntityPartial.
+/// Runs each phase's list of an entity's phase methods in order at the
+/// entity's engine and pool callbacks. Owned by its EntityPartial.
+///
+/// The lists follow from the entity's class alone, so every entity of a
+/// class shares one table, made when the first of them is created (and one
+/// per set of methods dropped by Drop): a controller holds no list of its own.
 class PartialController {
 public:
     /// The phases, in the order names are matched against them.
@@ -52,14 +55,10 @@ public:
     };
     static constexpr int PHASE_COUNT = 12;
 
-    /// A phase method bound to its entity.
-    struct BoundMethod {
-        EntityPartial* target;
-        void (EntityPartial::*method)();
-        void operator()() const { (target->*method)(); }
-    };
+    using Member = void (EntityPartial::*)();
+    struct Table;
 
-    /// Builds the table; throws when a method's name starts with no phase name.
+    /// Finds or builds the table; throws when a method's name starts with no phase name.
     explicit PartialController(EntityPartial* entity);
     virtual ~PartialController() = default;
     PartialController(const PartialController&) = delete;
@@ -68,17 +67,18 @@ public:
     virtual void CollectSubscribersData();
     /// Calls the phase's methods in order; an exception ends the call.
     virtual void InvokeMethods(SubscribeSettings phase);
+    /// Takes the method out of this entity's list of its phase, so it is no
+    /// longer called (an override of it goes with it: it is one virtual member).
+    void Drop(SubscribeSettings phase, Member method);
 
-    const std::vector<BoundMethod>& Methods(SubscribeSettings phase) const {
-        return _methods[static_cast<std::size_t>(phase)];
-    }
+    const std::vector<Member>& Methods(SubscribeSettings phase) const;
     /// The phase a method of that name belongs to; false when none.
     static bool TryMatchPhase(const std::string& methodName, SubscribeSettings& phase);
     static const char* PhaseName(SubscribeSettings phase);
 
 private:
-    EntityPartial* _entity;  // owns this controller
-    std::array<std::vector<BoundMethod>, PHASE_COUNT> _methods;
+    EntityPartial* _entity;         // owns this controller
+    const Table* _table = nullptr;  // shared; tables live as long as the program
 };
 
 }  // namespace Vantu

@@ -18,11 +18,9 @@
 
 namespace Vantu::Entities {
 
-MortalEntity::MortalEntity() : _pointsHelper(std::make_unique<NearPointsHelper>()) {
-    _nearTargets.reserve(NEAR_TARGETS_CAPACITY);
-    _nearTargetIds.reserve(NEAR_TARGETS_CAPACITY);
-    _agredUnits.reserve(AGRED_UNITS_CAPACITY);
-}
+// The target lists keep no room up front: they grow to what this entity's
+// searches find and keep it, since a search empties them without shrinking.
+MortalEntity::MortalEntity() : _pointsHelper(std::make_unique<NearPointsHelper>()) {}
 
 MortalEntity::~MortalEntity() = default;
 
@@ -42,6 +40,7 @@ bool MortalEntity::IsStandaloneEntity() const { return _forceStandalone || _enti
 
 void MortalEntity::RegisterArmyController(ArmyController* controller) {
     _armyController = controller;
+    ApplySideQueryGroup();
     if (controller != nullptr) controller->AddEntity(this);
     CreateBars();
     Raise(GameEvents::OnMortalEntityArmyRegistered, this);

@@ -54,8 +54,6 @@ public:
     static constexpr float TARGET_REFIND_DELAY = 1.0f;
     /// A search sees at most this many colliders.
     static constexpr int OVERLAP_COLLIDERS_COUNT = 80;
-    static constexpr int NEAR_TARGETS_CAPACITY = 100;
-    static constexpr int AGRED_UNITS_CAPACITY = 10;
 
     MortalEntity();
     ~MortalEntity() override;
@@ -228,6 +226,8 @@ protected:
     virtual void AwakeAnimations();
     virtual void ResetAnimation();
     virtual void OnTakeFromPoolSpawnAnimation();
+    /// Not in the phase list while it has no work: a kind that animates
+    /// overrides it and lists it in its own phase methods.
     virtual void UpdateAnimations();
     // Army
     virtual void OnReturnToPoolArmy() {}
@@ -267,6 +267,8 @@ protected:
     virtual void ResetStun();
     // Targets
     virtual void AwakeTargetPositions();
+    /// Called per frame only for an entity with surround points (the others
+    /// drop it after Awake, an override with it).
     virtual void UpdateTargetPositions();
     virtual void AwakeTargets();
     virtual void ResetTargets();
@@ -284,8 +286,7 @@ protected:
                         AwakeVisual, ResetAnimation, ResetAttackModule, ResetBubble, ResetFeedback, ResetMounting,
                         ResetStun, ResetTargets, ResetVisual, OnEnableSkills, OnDisableTargets,
                         OnTakeFromPoolSpawnAnimation, OnTakeFromPoolAttackInit, OnTakeFromPoolParts,
-                        OnReturnToPoolArmy, OnReturnToPoolBars, OnReturnToPoolClearVFX, UpdateAnimations,
-                        UpdateTargetPositions)
+                        OnReturnToPoolArmy, OnReturnToPoolBars, OnReturnToPoolClearVFX, UpdateTargetPositions)
 
     // Fields a derived kind reads or changes.
     bool _immediatelyChangeTarget = false;
@@ -297,6 +298,10 @@ private:
     void ChangeTargetCheck();
     void TryShowTargetBubble(MortalEntity* previous, MortalEntity* next);
     float SearchRadius() const;
+    /// The query group of this entity's army side (0: none): searches leave
+    /// out the colliders of their own side, which they could never target.
+    int SideQueryGroup() const;
+    void ApplySideQueryGroup();
     void ClearNearTargets();
     static MortalEntity* EntityOfCollider(::Collider* collider);
 

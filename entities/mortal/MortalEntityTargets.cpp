@@ -14,6 +14,7 @@
 #include "core/util/ExtensionMethods.h"
 #include "entities/framework/EntityTimer.h"
 #include "entities/framework/TimerExtension.h"
+#include "entities/framework/army/ArmyController.h"
 #include "entities/mortal/NearPointsHelper.h"
 #include "entities/mortal/TargetsSorting.h"
 #include "entities/units/Dummy.h"
@@ -85,7 +86,12 @@ void MortalEntity::ClearAgredUnits() { _agredUnits.clear(); }
 void MortalEntity::AwakeTargetPositions() {
     _transform = transform();
     _collider = GetComponent<::Collider>();
+    ApplySideQueryGroup();
     _pointsHelper->Init(this);
+    // The points are made once, here: an entity without them has nothing
+    // to update per frame, and most entities have none.
+    if (_pointsHelper->Points().empty())
+        DropIdlePhaseMethod(PartialController::SubscribeSettings::Update, &MortalEntity::UpdateTargetPositions);
 }
 
 void MortalEntity::AwakeTargets() {
@@ -120,7 +126,6 @@ void MortalEntity::OnDisableTargets() {
 }
 
 void MortalEntity::UpdateTargetPositions() {
-    // Most entities have no surround points: they skip the collider checks.
     if (_pointsHelper->Points().empty()) return;
     if (CanGetClosestPoint()) _pointsHelper->Update();
 }
@@ -158,6 +163,22 @@ float MortalEntity::SearchRadius() const {
     return canMove && Managers::LevelsManager::IsJourneyLevel() ? stats.AggroRadius * 1.5f : stats.AggroRadius;
 }
 
+int MortalEntity::SideQueryGroup() const {
+    // Read from the settings directly: an army without them has no side
+    // here (its members are visited and turned down as before, with the
+    // error its side reports then). A side is fixed once its army has members.
+    if (_armyController == nullptr || _armyController->GetArmySettings() == nullptr) return 0;
+    return static_cast<int>(_armyController->ArmyType()) + 1;
+}
+
+void MortalEntity::ApplySideQueryGroup() {
+    ::Collider* collider = _collider.Get();
+    if (collider == nullptr) return;
+    // A neutral entity is a target for its own side too (ProcceedFoundedTarget):
+    // it is never left out.
+    collider->SetQueryGroup(_isNeutralEntity ? 0 : SideQueryGroup());
+}
+
 void MortalEntity::ClearNearTargets() {
     _nearTargets.clear();
     _nearTargetIds.clear();
@@ -190,7 +211,7 @@ void MortalEntity::FindTargets() {
     // until its hits are read, and never starts another meanwhile.
     static std::array<::Collider*, OVERLAP_COLLIDERS_COUNT> overlapColliders{};
     const int count = Physics::OverlapSphereNonAlloc(Position(), SearchRadius(), std::span<::Collider*>(overlapColliders),
-                                                     mask, QueryTriggerInteraction::Collide);
+                                                     mask, QueryTriggerInteraction::Collide, SideQueryGroup());
     for (int i = 0; i < count; ++i) {
         MortalEntity* found = EntityOfCollider(overlapColliders[static_cast<std::size_t>(i)]);
         if (found == nullptr) continue;

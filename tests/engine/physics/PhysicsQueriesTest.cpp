@@ -115,6 +115,30 @@ TEST_F(PhysicsQueries, OverlapsAnswerInInstanceIdOrderAndTheBufferTakesTheFirstT
     EXPECT_EQ(Physics::OverlapSphereNonAlloc({2, 0, 0}, 3.0f, std::span<Collider*>{}), 0);
 }
 
+TEST_F(PhysicsQueries, AnOverlapLeavesOutTheGroupItNamesAndTheGroupOutlivesARegistration) {
+    std::vector<Collider*> made;
+    for (int i = 0; i < 4; ++i) made.push_back(Sphere("S", {static_cast<float>(i), 0, 0}, 0.25f));
+    made[1]->SetQueryGroup(7);
+    made[3]->SetQueryGroup(7);
+    made[2]->SetQueryGroup(5);
+
+    std::array<Collider*, 8> buffer{};
+    auto found = [&](int excluded) {
+        const int count = Physics::OverlapSphereNonAlloc({1.5f, 0, 0}, 3.0f, buffer, Physics::AllLayers,
+                                                         QueryTriggerInteraction::UseGlobal, excluded);
+        return std::vector<Collider*>(buffer.begin(), buffer.begin() + count);
+    };
+    EXPECT_EQ(found(7), (std::vector<Collider*>{made[0], made[2]}));
+    EXPECT_EQ(found(0), made) << "0 leaves out nothing, not the colliders without a group";
+    EXPECT_EQ(found(3), made);
+    EXPECT_EQ(Physics::OverlapSphere({1.5f, 0, 0}, 3.0f), made) << "the plain query has no group filter";
+
+    made[1]->SetEnabled(false);
+    made[1]->SetEnabled(true);
+    made[3]->SetQueryGroup(0);
+    EXPECT_EQ(found(7), (std::vector<Collider*>{made[0], made[2], made[3]}));
+}
+
 // A crowd deep enough for the broad phase's tree to have many levels, with
 // moved bodies among static boxes: every overlap must be exactly what a
 // check of each collider says, in instance-id order.

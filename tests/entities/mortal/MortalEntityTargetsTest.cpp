@@ -4,6 +4,7 @@
 #include "core/app/IFrontLine.h"
 #include "core/managers/LevelsManager.h"
 #include "entities/mortal/NearPointsHelper.h"
+#include "entities/mortal/NeutralEntity.h"
 #include "entities/mortal/TargetsSorting.h"
 #include "entities/mortal/Tower.h"
 #include "entities/units/Archer.h"
@@ -167,6 +168,45 @@ TEST_F(MortalEntityTargetsTest, TheSearchFindsVisibleEnemiesWithinTheRadiusBestF
 
     nearEnemy->transform()->SetPosition(Vector3(2.3f, 0, 0));  // its capsule about 1.85 away, inside 2
     EXPECT_EQ(searcher->GetTargetForAttack(), nearEnemy);
+}
+
+TEST_F(MortalEntityTargetsTest, ASearchLeavesItsOwnSideOutOfTheQueryButNotANeutralEntityOfIt) {
+    pools.AddUnitTemplate<Knight>("GroundUnit");
+    auto* searcher = Spawn<Knight>(ArmyType::Player, Vector3(0, 0, 0));
+    auto* ally = Spawn<Knight>(ArmyType::Player, Vector3(1, 0, 0));
+    auto* enemy = Spawn<Knight>(ArmyType::Enemy, Vector3(3, 0, 0));
+    GameObject* object = GameObject::Create("Neutral");
+    object->SetLayer(LayerMask::NameToLayer("GroundUnit"));
+    object->transform()->SetPosition(Vector3(0, 0, 2));
+    object->AddComponent<SphereCollider>();
+    auto* neutral = object->AddComponent<NeutralEntity>();
+    neutral->InitStats(FighterStats());
+    Managers::CharacterManager::DistributeEntity(neutral, ArmyType::Player);
+    neutral->ResetEntity();
+
+    const int side = searcher->Collider()->queryGroup();
+    EXPECT_NE(side, 0);
+    EXPECT_EQ(ally->Collider()->queryGroup(), side);
+    EXPECT_NE(enemy->Collider()->queryGroup(), side);
+    EXPECT_NE(enemy->Collider()->queryGroup(), 0);
+    EXPECT_EQ(neutral->Collider()->queryGroup(), 0) << "a neutral entity is a target of its own side too";
+
+    searcher->FindTargets();
+    const std::vector<MortalEntity*>& found = searcher->NearTargets();
+    EXPECT_EQ(std::set<MortalEntity*>(found.begin(), found.end()), (std::set<MortalEntity*>{enemy, neutral}));
+}
+
+TEST_F(MortalEntityTargetsTest, OnlyAnEntityWithSurroundPointsUpdatesThemEachFrame) {
+    pools.AddUnitTemplate<Knight>("GroundUnit");
+    auto* unit = Spawn<Knight>(ArmyType::Player, Vector3(0, 0, 0));
+    GameObject* object = GameObject::Create("Tower");
+    object->AddComponent<BoxCollider>()->SetSize(Vector3(2, 2, 2));
+    auto* tower = object->AddComponent<Tower>();
+    ASSERT_FALSE(tower->PointsHelper()->Points().empty());
+
+    using Phase = PartialController::SubscribeSettings;
+    EXPECT_TRUE(unit->Controller()->Methods(Phase::Update).empty()) << "its Update hook is idle";
+    EXPECT_EQ(tower->Controller()->Methods(Phase::Update).size(), 1u);
 }
 
 TEST_F(MortalEntityTargetsTest, MovingUnitsSearchHalfAsFarAgainOnAJourney) {
