@@ -1,5 +1,6 @@
 #include "core/config/remote/RemoteService.h"
 
+#include "core/app/Services.h"
 #include "core/config/Configs.h"
 #include "core/config/GameConfig.h"
 #include "core/config/remote/NuboRemoteVariables.h"
@@ -41,12 +42,12 @@ void RemoteService::RegisterStaticReset() {
     });
 }
 
-void RemoteService::SetRemoteVariables(std::unique_ptr<Remote::RemoteVariables> variables) {
-    if (variables) _variables = std::move(variables);
-}
-
 Routine RemoteService::StartAsRoutine() {
-    if (!_variables) _variables = std::make_unique<Remote::NuboRemoteVariables>();
+    _variables = Services::RemoteVariables();
+    if (_variables == nullptr) {
+        _ownVariables = std::make_unique<Remote::NuboRemoteVariables>();
+        _variables = _ownVariables.get();
+    }
 
     // The SDK may never answer (offline, blocked): after the delay go on with
     // whatever its record holds, which selects no versioned entry.

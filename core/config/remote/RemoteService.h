@@ -29,10 +29,9 @@ public:
 
     bool Inited() const override { return _inited; }
     int RemoteConfigVersion() const override { return _remoteConfigVersion; }
-    Remote::RemoteVariables* RemoteVariables() override { return _variables.get(); }
-    /// Installs a reader of single values before the service starts (tests);
-    /// the start-up routine then keeps it instead of creating its own.
-    void SetRemoteVariables(std::unique_ptr<Remote::RemoteVariables> variables);
+    /// The reader of single values: the locator's `Services::RemoteVariables()`
+    /// when one was provided as the service started (tests), else its own.
+    Remote::RemoteVariables* RemoteVariables() override { return _variables; }
 
     /// Re-applies the version in force to every remote-version registry, in
     /// declaration order: RemoteGameConfig, RemotePoolConfig, RemoteStatsConfig,
@@ -51,7 +50,8 @@ private:
     /// The debug override of the game record, or the SDK's version.
     int ChooseVersion(int sdkVersion) const;
 
-    std::unique_ptr<Remote::RemoteVariables> _variables;
+    std::unique_ptr<Remote::RemoteVariables> _ownVariables;
+    Remote::RemoteVariables* _variables = nullptr;
     bool _inited = false;
     int _remoteConfigVersion = 0;
 };

@@ -1,0 +1,60 @@
+#pragma once
+#include <engine/core/StaticState.h>
+
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+/// A mutable static value that puts itself back when a world is torn down.
+/// The slot registers its reset with `StaticState` once, at its first use, so
+/// resets keep running newest first in the order the slots were first touched;
+/// a reset assigns the initial value (or a fresh `T{}` when none was given).
+/// Declare it where a static would go, function-local when other statics may
+/// reach it during start-up:
+///
+///     StaticSlot<Settings>& TheSettings() { static StaticSlot<Settings> slot("Physics settings"); return slot; }
+///
+/// A slot refers to itself in the registry and is never copied or moved.
+template <class T>
+class StaticSlot {
+public:
+    explicit StaticSlot(const char* name) : _name(name) {}
+    StaticSlot(const char* name, T initial) : _name(name), _value(initial), _initial(std::move(initial)) {}
+    StaticSlot(const StaticSlot&) = delete;
+    StaticSlot& operator=(const StaticSlot&) = delete;
+
+    T& get() {
+        if (!_registered) Register();
+        return _value;
+    }
+    T& operator*() { return get(); }
+    T* operator->() { return &get(); }
+    StaticSlot& operator=(T value) {
+        get() = std::move(value);
+        return *this;
+    }
+
+    /// Puts the initial value back (what a world teardown does).
+    void Reset() {
+        if constexpr (std::is_copy_assignable_v<T>) {
+            if (_initial.has_value()) {
+                _value = *_initial;
+                return;
+            }
+        }
+        _value = T{};
+    }
+
+    const char* name() const { return _name; }
+
+private:
+    void Register() {
+        _registered = true;
+        StaticState::Add(_name, [this] { Reset(); });
+    }
+
+    const char* _name;
+    T _value{};
+    std::optional<T> _initial;
+    bool _registered = false;
+};
