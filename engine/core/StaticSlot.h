@@ -2,7 +2,6 @@
 #include <engine/core/StaticState.h>
 
 #include <optional>
-#include <type_traits>
 #include <utility>
 
 /// A mutable static value that puts itself back when a world is torn down.
@@ -18,8 +17,13 @@
 template <class T>
 class StaticSlot {
 public:
-    explicit StaticSlot(const char* name) : _name(name) {}
-    StaticSlot(const char* name, T initial) : _name(name), _value(initial), _initial(std::move(initial)) {}
+    explicit StaticSlot(const char* name)
+        : _name(name), _restore([](StaticSlot& slot) { slot._value = T{}; }) {}
+    StaticSlot(const char* name, T initial)
+        : _name(name),
+          _value(initial),
+          _initial(std::move(initial)),
+          _restore([](StaticSlot& slot) { slot._value = *slot._initial; }) {}
     StaticSlot(const StaticSlot&) = delete;
     StaticSlot& operator=(const StaticSlot&) = delete;
 
@@ -35,15 +39,7 @@ public:
     }
 
     /// Puts the initial value back (what a world teardown does).
-    void Reset() {
-        if constexpr (std::is_copy_assignable_v<T>) {
-            if (_initial.has_value()) {
-                _value = *_initial;
-                return;
-            }
-        }
-        _value = T{};
-    }
+    void Reset() { _restore(*this); }
 
     const char* name() const { return _name; }
 
@@ -56,5 +52,9 @@ private:
     const char* _name;
     T _value{};
     std::optional<T> _initial;
+    // Set by the constructor, so that only the way that slot resets is
+    // compiled: a move-only value is never copied, nor a value without a
+    // default constructor made from nothing.
+    void (*_restore)(StaticSlot&);
     bool _registered = false;
 };
