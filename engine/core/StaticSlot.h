@@ -2,12 +2,14 @@
 #include <engine/core/StaticState.h>
 
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 /// A mutable static value that puts itself back when a world is torn down.
 /// The slot registers its reset with `StaticState` once, at its first use, so
 /// resets keep running newest first in the order the slots were first touched;
-/// a reset assigns the initial value (or a fresh `T{}` when none was given).
+/// a reset assigns the initial value (or a fresh `T{}` when none was given),
+/// after an optional release of the old one.
 /// Declare it where a static would go, function-local when other statics may
 /// reach it during start-up:
 ///
@@ -24,6 +26,16 @@ public:
           _value(initial),
           _initial(std::move(initial)),
           _restore([](StaticSlot& slot) { slot._value = *slot._initial; }) {}
+    /// `release` runs on the old value just before it is put back: to dispose
+    /// what it owns or take out what it installed.
+    template <class Release>
+        requires(std::is_convertible_v<Release, void (*)(T&)> && !std::is_null_pointer_v<Release>)
+    StaticSlot(const char* name, Release release) : StaticSlot(name) {
+        _release = release;
+    }
+    StaticSlot(const char* name, T initial, void (*release)(T&)) : StaticSlot(name, std::move(initial)) {
+        _release = release;
+    }
     StaticSlot(const StaticSlot&) = delete;
     StaticSlot& operator=(const StaticSlot&) = delete;
 
@@ -39,7 +51,10 @@ public:
     }
 
     /// Puts the initial value back (what a world teardown does).
-    void Reset() { _restore(*this); }
+    void Reset() {
+        if (_release != nullptr) _release(_value);
+        _restore(*this);
+    }
 
     const char* name() const { return _name; }
 
@@ -56,5 +71,6 @@ private:
     // compiled: a move-only value is never copied, nor a value without a
     // default constructor made from nothing.
     void (*_restore)(StaticSlot&);
+    void (*_release)(T&) = nullptr;
     bool _registered = false;
 };
