@@ -8,7 +8,6 @@
 #include "core/storage/GameStorage.h"
 #include "core/util/Debug.h"
 
-#include <engine/core/StaticState.h>
 #include <engine/loop/Time.h>
 #include <engine/loop/Waits.h>
 #include <engine/sdk/IPublisherSdk.h>
@@ -19,27 +18,19 @@
 
 namespace Vantu {
 
-Delegate<> RemoteService::OnRemoteConfigsReloaded;
+StaticSlot<Delegate<>> RemoteService::OnRemoteConfigsReloaded("RemoteService.OnRemoteConfigsReloaded");
 
 namespace {
-IRemoteService* g_instance = nullptr;
+StaticSlot<IRemoteService*> g_instance("RemoteService", nullptr);
 }  // namespace
 
 RemoteService::RemoteService() = default;
 RemoteService::~RemoteService() = default;
 
-IRemoteService* RemoteService::Instance() { return g_instance; }
+IRemoteService* RemoteService::Instance() { return *g_instance; }
 
 void RemoteService::Awake() {
     g_instance = this;
-    RegisterStaticReset();
-}
-
-void RemoteService::RegisterStaticReset() {
-    StaticState::Register("RemoteService", [] {
-        g_instance = nullptr;
-        OnRemoteConfigsReloaded.Clear();
-    });
 }
 
 Routine RemoteService::StartAsRoutine() {
@@ -68,7 +59,7 @@ Routine RemoteService::StartAsRoutine() {
     ForceUpdateRemoveVersionConfigs();
 
     co_await NextFrame{};
-    if (OnRemoteConfigsReloaded.count() > 0) OnRemoteConfigsReloaded.Invoke();
+    if (OnRemoteConfigsReloaded->count() > 0) OnRemoteConfigsReloaded->Invoke();
 }
 
 int RemoteService::ChooseVersion(int sdkVersion) const {

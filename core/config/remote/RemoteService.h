@@ -3,6 +3,7 @@
 
 #include <engine/core/Behaviour.h>
 #include <engine/core/Delegate.h>
+#include <engine/core/StaticSlot.h>
 #include <engine/loop/Routine.h>
 
 #include <memory>
@@ -20,7 +21,7 @@ public:
     static constexpr float RemoteInitFailedDelayInS = 5.0f;
 
     /// Raised once, one frame after the version was applied.
-    static Delegate<> OnRemoteConfigsReloaded;
+    static StaticSlot<Delegate<>> OnRemoteConfigsReloaded;
 
     RemoteService();
     ~RemoteService() override;
@@ -37,10 +38,6 @@ public:
     /// declaration order: RemoteGameConfig, RemotePoolConfig, RemoteStatsConfig,
     /// RemoteVersionConfigs.
     static void ForceUpdateRemoveVersionConfigs();
-
-    /// Registers the reset of the service's statics (the instance and the
-    /// reload notification's subscribers). Idempotent; also done at Awake.
-    static void RegisterStaticReset();
 
 protected:
     void Awake() override;
