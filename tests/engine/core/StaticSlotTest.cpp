@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -31,10 +32,21 @@ struct Logged {
 
 }  // namespace
 
+// A slot must live as long as the registry refers to it: each test makes
+// fresh ones kept to the end of the process, so a repeated run starts
+// unregistered too.
+template <class T, class... Args> StaticSlot<T>& FreshSlot(Args&&... args) {
+    static std::vector<std::shared_ptr<void>> kept;
+    auto slot = std::make_shared<StaticSlot<T>>(std::forward<Args>(args)...);
+    kept.push_back(slot);
+    return *slot;
+}
+
 TEST(StaticSlot, RegistersOnceAtFirstUseAndResetsToItsInitialValue) {
-    static StaticSlot<std::vector<int>> numbers("StaticSlotTest.numbers", std::vector<int>{1, 2});
-    static StaticSlot<std::unique_ptr<int>> owned("StaticSlotTest.owned");
     const int before = StaticState::count();
+    auto& numbers = FreshSlot<std::vector<int>>("StaticSlotTest.numbers", std::vector<int>{1, 2});
+    auto& owned = FreshSlot<std::unique_ptr<int>>("StaticSlotTest.owned");
+    EXPECT_EQ(StaticState::count(), before) << "a slot registers at its first use, not when made";
     EXPECT_EQ(*numbers, (std::vector<int>{1, 2})) << "holds its initial value before any reset";
     EXPECT_EQ(StaticState::count(), before + 1) << "the first use registers";
     for (int i = 0; i < 50; ++i) numbers->push_back(i);
@@ -50,16 +62,17 @@ TEST(StaticSlot, RegistersOnceAtFirstUseAndResetsToItsInitialValue) {
     EXPECT_EQ(StaticState::count(), before + 2);
 }
 
-TEST(StaticSlot, ResetsRunNewestFirst) {
-    static StaticSlot<Logged> first("StaticSlotTest.first", Logged{"", 1});
-    static StaticSlot<Logged> second("StaticSlotTest.second", Logged{"", 2});
-    StaticState::ResetAll();
+TEST(StaticSlot, ResetsRunNewestFirstAfterTheirRelease) {
+    auto& first = FreshSlot<Logged>("StaticSlotTest.first", Logged{"", 1});
+    auto& second = FreshSlot<Logged>("StaticSlotTest.second", Logged{"", 2}, [](Logged& old) {
+        if (!old.tag.empty()) ResetLog().push_back("release " + old.tag);
+    });
     // Touched second first: it registered first and is put back last.
     second->tag = "second";
     first->tag = "first";
     ResetLog().clear();
     StaticState::ResetAll();
-    EXPECT_EQ(ResetLog(), (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(ResetLog(), (std::vector<std::string>{"first", "release second", "second"}));
     EXPECT_EQ(first->value, 1);
     EXPECT_EQ(second->value, 2);
 }
