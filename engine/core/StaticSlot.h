@@ -13,7 +13,7 @@
 /// Declare it where a static would go, function-local when other statics may
 /// reach it during start-up:
 ///
-///     StaticSlot<Settings>& TheSettings() { static StaticSlot<Settings> slot("Physics settings"); return slot; }
+///     Settings& TheSettings() { static StaticSlot<Settings> slot("Physics settings"); return *slot; }
 ///
 /// A slot refers to itself in the registry and is never copied or moved.
 template <class T>

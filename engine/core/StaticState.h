@@ -9,8 +9,10 @@
 /// itself here once.
 class StaticState {
 public:
-    /// Registers a reset. Registering the same name again replaces the earlier
-    /// reset in place (it keeps its position), so repeated initialisers stay safe.
+    /// Registers a reset that is not a slot's (the logger's and the debug
+    /// hooks', registered before everything else so that they run last).
+    /// Registering the same name again replaces the earlier reset in place (it
+    /// keeps its position).
     static void Register(const char* name, std::function<void()> reset);
     /// Appends a reset without looking for its name: for a registration made
     /// exactly once, as `StaticSlot` does at its first use.
