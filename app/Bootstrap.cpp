@@ -15,7 +15,7 @@
 #include "ui/popups/UpdateUI.h"
 
 #include <engine/core/GameObject.h>
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 #include <engine/loop/Time.h>
 #include <engine/render/ScalableBufferManager.h>
 #include <engine/sdk/IPublisherSdk.h>
@@ -24,7 +24,8 @@
 namespace Vantu {
 
 namespace {
-IBootstrap* g_instance = nullptr;
+StaticSlot<IBootstrap*> g_instance("Bootstrap", nullptr);
+
 constexpr float FIXED_STEP = 0.05f;
 constexpr float RENDER_SCALE = 0.85f;
 
@@ -34,11 +35,10 @@ UI::SplashUI* Splash() {
 }
 }  // namespace
 
-IBootstrap* Bootstrap::Instance() { return g_instance; }
+IBootstrap* Bootstrap::Instance() { return *g_instance; }
 
 void Bootstrap::Awake() {
     g_instance = this;
-    StaticState::Register("Bootstrap", [] { g_instance = nullptr; });
 }
 
 void Bootstrap::Start() {

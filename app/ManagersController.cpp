@@ -8,7 +8,7 @@
 #include "core/managers/MissionEnergyManager.h"
 #include "core/managers/PvPManager.h"
 
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 
 #include <algorithm>
 #include <set>
@@ -61,16 +61,9 @@ const std::vector<ManagersController::Initializer> INITIALIZERS{
     {"OfferHandler", &NotWrittenYet},
 };
 
-bool g_managersInitCompleted = false;
+StaticSlot<bool> g_managersInitCompleted("ManagersController.initCompleted", false);
 // Names of the managers whose initialiser has run (a set of names: looked up only).
-std::set<std::string> g_ran;
-
-void RegisterReset() {
-    StaticState::Register("ManagersController", [] {
-        g_managersInitCompleted = false;
-        g_ran.clear();
-    });
-}
+StaticSlot<std::set<std::string>> g_ran("ManagersController.ran");
 
 const ManagersController::Initializer* Find(const std::string& name) {
     auto it = std::find_if(INITIALIZERS.begin(), INITIALIZERS.end(),
@@ -79,18 +72,16 @@ const ManagersController::Initializer* Find(const std::string& name) {
 }
 
 void Run(const ManagersController::Initializer& entry) {
-    if (g_ran.count(entry.name) != 0) return;
-    RegisterReset();
+    if (g_ran->count(entry.name) != 0) return;
     entry.init();
     // Marked only once it has succeeded: a failed initialiser is not one that ran.
-    g_ran.insert(entry.name);
+    g_ran->insert(entry.name);
 }
 }  // namespace
 
 void ManagersController::LoadMethod() { LoadMethod(INITIALIZERS); }
 
 void ManagersController::LoadMethod(const std::vector<Initializer>& initializers) {
-    RegisterReset();
     for (const Initializer& entry : initializers) Run(entry);
     g_managersInitCompleted = true;
 }
@@ -102,7 +93,7 @@ std::vector<std::string> ManagersController::GetInitializationTypes() {
     return names;
 }
 
-bool ManagersController::ManagersInitComplited() { return g_managersInitCompleted; }
+bool ManagersController::ManagersInitComplited() { return *g_managersInitCompleted; }
 
 bool ManagersController::EnsureInitialized(const std::string& name) {
     const Initializer* entry = Find(name);
@@ -111,7 +102,7 @@ bool ManagersController::EnsureInitialized(const std::string& name) {
     return true;
 }
 
-bool ManagersController::HasRun(const std::string& name) { return g_ran.count(name) != 0; }
+bool ManagersController::HasRun(const std::string& name) { return g_ran->count(name) != 0; }
 
 const std::vector<ManagersController::Initializer>& ManagersController::Initializers() { return INITIALIZERS; }
 

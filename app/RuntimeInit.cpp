@@ -4,7 +4,7 @@
 #include "core/managers/FeedbackManager.h"
 
 #include <engine/core/Delegate.h>
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 #include <engine/scene/Scene.h>
 #include <engine/scene/SceneManager.h>
 
@@ -14,15 +14,11 @@ namespace Vantu {
 
 namespace {
 // The content scene the app was opened in, waiting to become active again.
-std::string g_reopenedPath;
+StaticSlot<std::string> g_reopenedPath("RuntimeInit");
 
-void RegisterReset() {
-    StaticState::Register("RuntimeInit", [] { g_reopenedPath.clear(); });
-}
 }  // namespace
 
 void RuntimeInit::Init() {
-    RegisterReset();
     Scene active = SceneManager::GetActiveScene();
     if (active.buildIndex() >= 0) {
         SceneSetUp(active, LoadSceneMode::Single);
@@ -55,10 +51,10 @@ void RuntimeInit::SceneSetUp(Scene loaded, LoadSceneMode) {
 }
 
 void RuntimeInit::ReopenedSceneLoaded(Scene loaded, LoadSceneMode) {
-    if (loaded.path() != g_reopenedPath) return;
+    if (loaded.path() != *g_reopenedPath) return;
     SceneManager::SetActiveScene(loaded);
     SceneManager::sceneLoaded -= STATIC_HANDLER(RuntimeInit::ReopenedSceneLoaded);
-    g_reopenedPath.clear();
+    g_reopenedPath->clear();
 }
 
 }  // namespace Vantu

@@ -1,8 +1,11 @@
 #include "core/app/Services.h"
 
 #include "app/Bootstrap.h"
+#include "core/app/IGameService.h"
+#include "core/app/ILocationsService.h"
 #include "core/app/SceneService.h"
 #include "core/config/remote/RemoteService.h"
+#include "core/config/remote/RemoteVariables.h"
 #include "core/events/EventsService.h"
 #include "meta/ads/AdsService.h"
 #include "core/services/audio/AudioService.h"
@@ -15,64 +18,74 @@
 #include "meta/economy/WalletService.h"
 #include "ui/framework/UIController.h"
 
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
+
+#include <typeinfo>
 
 namespace Vantu {
 
 namespace {
 
-struct TestFakes {
-    IGameService* game = nullptr;
-    IWalletService* wallet = nullptr;
-    ISceneService* scene = nullptr;
-    IAudioService* audio = nullptr;
-    IFeedbackService* feedback = nullptr;
-    ILocalisationService* localisation = nullptr;
-    IAdsService* ads = nullptr;
-    ILocationsService* locations = nullptr;
-};
-
-TestFakes& Fakes() {
-    static TestFakes fakes;
-    static const bool registered = (StaticState::Register("Services test fakes", [] { fakes = {}; }), true);
-    (void)registered;
-    return fakes;
+// One slot per interface: what was provided for it, null when nothing was.
+template <class I> StaticSlot<I*>& Provided() {
+    static StaticSlot<I*> slot(typeid(I*).name(), nullptr);
+    return slot;
 }
 
-template <class I> I* FakeOr(I* fake, I* instance) { return fake != nullptr ? fake : instance; }
+template <class I> I* ProvidedOr(I* wired) {
+    I* provided = *Provided<I>();
+    return provided != nullptr ? provided : wired;
+}
 
 }  // namespace
 
-void Services::SetGameForTests(IGameService* fake) { Fakes().game = fake; }
-void Services::SetWalletForTests(IWalletService* fake) { Fakes().wallet = fake; }
-void Services::SetSceneForTests(ISceneService* fake) { Fakes().scene = fake; }
-void Services::SetAudioForTests(IAudioService* fake) { Fakes().audio = fake; }
-void Services::SetFeedbackForTests(IFeedbackService* fake) { Fakes().feedback = fake; }
-void Services::SetLocalisationForTests(ILocalisationService* fake) { Fakes().localisation = fake; }
-void Services::SetAdsForTests(IAdsService* fake) { Fakes().ads = fake; }
-void Services::SetLocationsForTests(ILocationsService* fake) { Fakes().locations = fake; }
+template <class I> void Services::Provide(std::type_identity_t<I>* service) { *Provided<I>() = service; }
 
-// Services without a class of their own answer null, as any service does
-// before it exists, or the fake a test installed.
+template void Services::Provide<IBootstrap>(IBootstrap*);
+template void Services::Provide<IInputService>(IInputService*);
+template void Services::Provide<IGameService>(IGameService*);
+template void Services::Provide<IWalletService>(IWalletService*);
+template void Services::Provide<ISceneService>(ISceneService*);
+template void Services::Provide<IUIController>(IUIController*);
+template void Services::Provide<INavigationService>(INavigationService*);
+template void Services::Provide<IAudioService>(IAudioService*);
+template void Services::Provide<IFeedbackService>(IFeedbackService*);
+template void Services::Provide<ILocalisationService>(ILocalisationService*);
+template void Services::Provide<IRemoteService>(IRemoteService*);
+template void Services::Provide<IAdsService>(IAdsService*);
+template void Services::Provide<ILocationsService>(ILocationsService*);
+template void Services::Provide<::ITutorialService>(::ITutorialService*);
+template void Services::Provide<IEventsService>(IEventsService*);
+template void Services::Provide<::Vantu::TweensHost>(::Vantu::TweensHost*);
+template void Services::Provide<IVersionService>(IVersionService*);
+template void Services::Provide<IPoolService>(IPoolService*);
+template void Services::Provide<Remote::RemoteVariables>(Remote::RemoteVariables*);
+
+// The application's wiring: each concrete service's own instance. Services
+// without a class of their own answer null, as any service does before it
+// exists, unless one was provided.
 // STAND-IN: game service, locations service, navigation service, tutorial service
 
-IBootstrap* Services::Boot() { return Bootstrap::Instance(); }
-IInputService* Services::Input() { return InputService::Instance(); }
-IGameService* Services::Game() { return Fakes().game; }
-IWalletService* Services::Wallet() { return FakeOr<IWalletService>(Fakes().wallet, WalletService::Instance()); }
-ISceneService* Services::Scene() { return FakeOr<ISceneService>(Fakes().scene, SceneService::Instance()); }
-IUIController* Services::UI() { return UI::UIController::Instance(); }
-INavigationService* Services::Navigation() { return nullptr; }
-IAudioService* Services::Audio() { return FakeOr<IAudioService>(Fakes().audio, AudioService::Instance()); }
-IFeedbackService* Services::Feedback() { return FakeOr<IFeedbackService>(Fakes().feedback, FeedbackService::Instance()); }
-ILocalisationService* Services::Localisation() { return FakeOr<ILocalisationService>(Fakes().localisation, LocalisationService::Instance()); }
-IRemoteService* Services::Remote() { return RemoteService::Instance(); }
-IAdsService* Services::Ads() { return FakeOr<IAdsService>(Fakes().ads, AdsService::Instance()); }
-ILocationsService* Services::Locations() { return Fakes().locations; }
-::ITutorialService* Services::Tutorial() { return nullptr; }
-IEventsService* Services::Events() { return EventsService::Instance(); }
-::Vantu::TweensHost* Services::TweensHost() { return ::Vantu::TweensHost::Instance(); }
-IVersionService* Services::Version() { return VersionService::Instance(); }
-IPoolService* Services::Pools() { return PoolService::Instance(); }
+IBootstrap* Services::Boot() { return ProvidedOr<IBootstrap>(Bootstrap::Instance()); }
+IInputService* Services::Input() { return ProvidedOr<IInputService>(InputService::Instance()); }
+IGameService* Services::Game() { return ProvidedOr<IGameService>(nullptr); }
+IWalletService* Services::Wallet() { return ProvidedOr<IWalletService>(WalletService::Instance()); }
+ISceneService* Services::Scene() { return ProvidedOr<ISceneService>(SceneService::Instance()); }
+IUIController* Services::UI() { return ProvidedOr<IUIController>(UI::UIController::Instance()); }
+INavigationService* Services::Navigation() { return ProvidedOr<INavigationService>(nullptr); }
+IAudioService* Services::Audio() { return ProvidedOr<IAudioService>(AudioService::Instance()); }
+IFeedbackService* Services::Feedback() { return ProvidedOr<IFeedbackService>(FeedbackService::Instance()); }
+ILocalisationService* Services::Localisation() {
+    return ProvidedOr<ILocalisationService>(LocalisationService::Instance());
+}
+IRemoteService* Services::Remote() { return ProvidedOr<IRemoteService>(RemoteService::Instance()); }
+IAdsService* Services::Ads() { return ProvidedOr<IAdsService>(AdsService::Instance()); }
+ILocationsService* Services::Locations() { return ProvidedOr<ILocationsService>(nullptr); }
+::ITutorialService* Services::Tutorial() { return ProvidedOr<::ITutorialService>(nullptr); }
+IEventsService* Services::Events() { return ProvidedOr<IEventsService>(EventsService::Instance()); }
+::Vantu::TweensHost* Services::TweensHost() { return ProvidedOr<::Vantu::TweensHost>(::Vantu::TweensHost::Instance()); }
+IVersionService* Services::Version() { return ProvidedOr<IVersionService>(VersionService::Instance()); }
+IPoolService* Services::Pools() { return ProvidedOr<IPoolService>(PoolService::Instance()); }
+Remote::RemoteVariables* Services::RemoteVariables() { return *Provided<Remote::RemoteVariables>(); }
 
 }  // namespace Vantu

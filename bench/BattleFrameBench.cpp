@@ -9,6 +9,7 @@
 // "kB_per_unit" (the heap the units and their pools take, per unit) and
 // "allocs" (allocations per frame).
 #include "BenchMemory.h"
+#include "core/app/Services.h"
 #include "core/config/Configs.h"
 #include "battle/config/BattleConfigTypes.h"
 #include "core/config/GameConfig.h"
@@ -101,7 +102,7 @@ public:
         _pools.AddUnitTemplate<Archer>("GroundUnit");
         _pools.PoolOf<Knight>()->FillPool(knights);
         _pools.PoolOf<Archer>()->FillPool(knights);
-        Managers::CharacterManager::UseServices(nullptr, nullptr, &_pools);
+        Services::Provide<IPoolService>(&_pools);
 
         const int perRow = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
         constexpr float SPACING = 2.0f;

@@ -1,18 +1,18 @@
 #include "battle/cameras/GameCameras.h"
 
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 
 namespace Vantu {
 
 namespace {
-IGameCameras* g_current = nullptr;
+StaticSlot<IGameCameras*> g_current("GameCameras", nullptr);
+
 }
 
-IGameCameras* GameCameras::Current() { return g_current; }
+IGameCameras* GameCameras::Current() { return *g_current; }
 
 void GameCameras::SetCurrent(IGameCameras* cameras) {
     g_current = cameras;
-    StaticState::Register("GameCameras", [] { g_current = nullptr; });
 }
 
 void GameCameras::ImpactShake(ShakePower power, bool additive) {
@@ -25,7 +25,7 @@ void GameCameras::Awake() { SetCurrent(this); }
 
 void GameCameras::OnDestroy() {
     // The rig goes with its battle scene; a newer rig may already be current.
-    if (g_current == this) g_current = nullptr;
+    if (*g_current == this) g_current = nullptr;
 }
 
 }  // namespace Vantu

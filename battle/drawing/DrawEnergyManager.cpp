@@ -3,7 +3,7 @@
 #include "core/config/Configs.h"
 #include "core/config/GameConfig.h"
 
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 
 #include <map>
 
@@ -17,8 +17,7 @@ struct SideEnergy {
 };
 
 // Ordered by side so nothing depends on hashing.
-std::map<ArmyType, SideEnergy> g_energy;
-
+StaticSlot<std::map<ArmyType, SideEnergy>> g_energy("DrawEnergyManager");
 }  // namespace
 
 float DrawEnergyManager::GetEnergyRewardMultiplier(ArmyType armyType) {
@@ -28,14 +27,13 @@ float DrawEnergyManager::GetEnergyRewardMultiplier(ArmyType armyType) {
 }
 
 float DrawEnergyManager::GetCurrentEnergy(ArmyType armyType) {
-    auto found = g_energy.find(armyType);
-    if (found == g_energy.end()) return 0.0f;
+    auto found = g_energy->find(armyType);
+    if (found == g_energy->end()) return 0.0f;
     return found->second.current + found->second.overflow;
 }
 
 void DrawEnergyManager::SetCurrentEnergy(ArmyType armyType, float currentEnergy, float overflowEnergy) {
-    StaticState::Register("DrawEnergyManager", [] { g_energy.clear(); });
-    g_energy[armyType] = SideEnergy{currentEnergy, overflowEnergy};
+    (*g_energy)[armyType] = SideEnergy{currentEnergy, overflowEnergy};
 }
 
 }  // namespace Vantu::Managers

@@ -13,7 +13,7 @@
 #include "entities/mortal/MortalEntity.h"
 #include "entities/units/StatsManager.h"
 
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 
 namespace Vantu::Managers {
 
@@ -26,7 +26,7 @@ constexpr const char* BATTLE_SOURCE = "BattleSource";
 constexpr const char* UNITS_VOICE_SOURCE = "Units_VA_Source";
 constexpr const char* CASTLE_BUILDING_SOURCE = "CastleBuilding";
 
-bool g_initialized = false;
+StaticSlot<bool> g_initialized("FeedbackManager", false);
 
 const AudioConfig* Audio() { return Configs::Get<AudioConfig>(); }
 
@@ -66,7 +66,6 @@ void Resubscribe(VEvent<Args...>*& field, Binding binding) {
 }  // namespace
 
 void FeedbackManager::Init() {
-    StaticState::Register("FeedbackManager", [] { g_initialized = false; });
 
     Resubscribe(GameEvents::OnSpellDestinated, STATIC_HANDLER(FeedbackManager::OnSpellDestinated));
     Resubscribe(GameEvents::OnTowerCaptured, STATIC_HANDLER(FeedbackManager::OnTowerCaptured));
@@ -89,7 +88,7 @@ void FeedbackManager::Init() {
     g_initialized = true;
 }
 
-bool FeedbackManager::IsInitialized() { return g_initialized; }
+bool FeedbackManager::IsInitialized() { return *g_initialized; }
 
 void FeedbackManager::PlayMoneySound(MoneySoundType type) {
     switch (type) {

@@ -2,24 +2,23 @@
 
 #include "entities/framework/army/ArmyManager.h"
 
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 
 namespace Vantu {
 
 namespace {
-ILevelSequence* g_instance = nullptr;
+StaticSlot<ILevelSequence*> g_instance("LevelSequence", nullptr);
 }  // namespace
 
-ILevelSequence* LevelSequence::Instance() { return g_instance; }
+ILevelSequence* LevelSequence::Instance() { return *g_instance; }
 
 void LevelSequence::SetInstance(ILevelSequence* sequence) {
     g_instance = sequence;
-    StaticState::Register("LevelSequence", [] { g_instance = nullptr; });
     if (sequence != nullptr) Managers::ArmyManager::ClearArmies();
 }
 
 void LevelSequence::ClearInstance(ILevelSequence* sequence) {
-    if (g_instance == sequence) g_instance = nullptr;
+    if (*g_instance == sequence) g_instance = nullptr;
 }
 
 }  // namespace Vantu

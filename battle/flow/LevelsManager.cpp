@@ -1,18 +1,17 @@
 #include "core/managers/LevelsManager.h"
 
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 
 namespace Vantu::Managers {
 
 namespace {
-LevelType g_levelType = LevelType::Default;
+StaticSlot<LevelType> g_levelType("LevelsManager.LevelType", LevelType::Default);
 }  // namespace
 
-LevelsManager::LevelInfo LevelsManager::GetCurrentLevelInfo() { return LevelInfo{g_levelType}; }
+LevelsManager::LevelInfo LevelsManager::GetCurrentLevelInfo() { return LevelInfo{*g_levelType}; }
 
 void LevelsManager::SetCurrentLevelType(LevelType levelType) {
     g_levelType = levelType;
-    StaticState::Register("LevelsManager.LevelType", [] { g_levelType = LevelType::Default; });
 }
 
 }  // namespace Vantu::Managers

@@ -4,7 +4,7 @@
 #include "core/util/Debug.h"
 #include "core/util/Factory.h"
 
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 
 #include <map>
 #include <memory>
@@ -28,10 +28,8 @@ const ::Factory<BasePowerup>& Powerups() {
 using ArmyPowerups = std::vector<std::pair<std::type_index, std::unique_ptr<BasePowerup>>>;
 
 std::map<ArmyType, ArmyPowerups>& Armies() {
-    static std::map<ArmyType, ArmyPowerups> armies;
-    static const bool registered = (StaticState::Register("PowerupsManager", [] { armies.clear(); }), true);
-    (void)registered;
-    return armies;
+    static StaticSlot<std::map<ArmyType, ArmyPowerups>> slot("PowerupsManager");
+    return *slot;
 }
 
 }  // namespace

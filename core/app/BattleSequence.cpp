@@ -1,22 +1,21 @@
 #include "core/app/BattleSequence.h"
 
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 
 namespace Vantu {
 
 namespace {
-IBattleSequence* g_instance = nullptr;
+StaticSlot<IBattleSequence*> g_instance("BattleSequence", nullptr);
 }  // namespace
 
-IBattleSequence* BattleSequence::Instance() { return g_instance; }
+IBattleSequence* BattleSequence::Instance() { return *g_instance; }
 
 void BattleSequence::SetInstance(IBattleSequence* sequence) {
     g_instance = sequence;
-    StaticState::Register("BattleSequence", [] { g_instance = nullptr; });
 }
 
 void BattleSequence::ClearInstance(IBattleSequence* sequence) {
-    if (g_instance == sequence) g_instance = nullptr;
+    if (*g_instance == sequence) g_instance = nullptr;
 }
 
 }  // namespace Vantu

@@ -10,7 +10,7 @@
 #include "core/services/ui/IUIController.h"
 #include "core/services/ui/ITransitionController.h"
 
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 #include <engine/scene/AsyncOperation.h>
 #include <engine/scene/Scene.h>
 #include <engine/scene/SceneManager.h>
@@ -18,46 +18,20 @@
 namespace Vantu {
 
 namespace {
-ISceneService* g_instance = nullptr;
-
-struct ServiceOverrides {
-    IGameService* game = nullptr;
-    ILocationsService* locations = nullptr;
-};
-ServiceOverrides g_overrides;
-bool g_noLocationsLogged = false;
-
-void RegisterResets() {
-    StaticState::Register("SceneService", [] {
-        g_instance = nullptr;
-        g_overrides = {};
-        g_noLocationsLogged = false;
-    });
-}
+StaticSlot<ISceneService*> g_instance("SceneService", nullptr);
+StaticSlot<bool> g_noLocationsLogged("SceneService.noLocationsLogged", false);
 }  // namespace
 
-ISceneService* SceneService::Instance() { return g_instance; }
-
-void SceneService::UseServices(IGameService* game, ILocationsService* locations) {
-    RegisterResets();
-    g_overrides = {game, locations};
-}
-
-IGameService* SceneService::Game() { return g_overrides.game != nullptr ? g_overrides.game : Services::Game(); }
-
-ILocationsService* SceneService::Locations() {
-    return g_overrides.locations != nullptr ? g_overrides.locations : Services::Locations();
-}
+ISceneService* SceneService::Instance() { return *g_instance; }
 
 void SceneService::Awake() {
     g_instance = this;
-    RegisterResets();
     _loads = std::make_shared<SceneLoadQueue>();
 }
 
 void SceneService::OnDestroy() {
     // A destroyed service is not handed out any more.
-    if (g_instance == this) g_instance = nullptr;
+    if (*g_instance == this) g_instance = nullptr;
 }
 
 void SceneService::Start() {
@@ -77,15 +51,15 @@ void SceneService::LoadSceneCoroutine(std::string sceneName, bool init) {
 
 void SceneService::LoadMainMenuScene(bool withoutTransition) {
     // Without a game service there is no player level to read: the menu it is.
-    IGameService* game = Game();
+    IGameService* game = Services::Game();
     const bool newPlayer = game != nullptr && game->Level() <= EngineConstants::LEVEL_INDEXING_STARTS_FROM + 1;
     if (newPlayer) {
-        if (ILocationsService* locations = Locations()) {
+        if (ILocationsService* locations = Services::Locations()) {
             // A new player goes straight to the current battle, always through the overlay.
             StartRoutine(LoadScene(locations->GetCurrentLocationSceneName(), true, false));
             return;
         }
-        if (!g_noLocationsLogged) {
+        if (!*g_noLocationsLogged) {
             g_noLocationsLogged = true;
             Debug::LogWarning("Scenes: no locations service, loading the main menu instead of the current location");
         }
@@ -148,7 +122,7 @@ Routine SceneService::Preparation(bool withoutTransition) {
         Routine show = ShowTransition(true);
         co_await show;
     }
-    if (IGameService* game = Game()) game->DeInit();
+    if (IGameService* game = Services::Game()) game->DeInit();
     if (_currentBuildIndex != -1) {
         AsyncOperation* unload = SceneManager::UnloadSceneAsync(_currentBuildIndex);
         while (unload != nullptr && !unload->isDone()) co_await NextFrame{};
@@ -162,7 +136,7 @@ Routine SceneService::SetUp(Scene scene, bool init, bool withoutTransition) {
     _currentSceneName = scene.name();
     ServicesEvents::SceneLoaded();
     if (init) {
-        if (IGameService* game = Game()) game->Init();
+        if (IGameService* game = Services::Game()) game->Init();
     }
     if (!withoutTransition) {
         Routine hide = ShowTransition(false);

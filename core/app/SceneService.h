@@ -27,9 +27,6 @@ public:
     static constexpr float TRANSITION_DURATION = 0.25f;
 
     static ISceneService* Instance();
-    /// Makes the scene services talk to these game and locations services
-    /// rather than the locator's (fakes in tests); null gives the locator's back.
-    static void UseServices(IGameService* game, ILocationsService* locations);
 
     void LoadSceneCoroutine(int buildIndex, bool init) override;
     void LoadSceneCoroutine(std::string sceneName, bool init) override;
@@ -66,8 +63,6 @@ private:
 
     static bool CanBeLoaded(const Target& target);
     static Scene LoadedScene(const Target& target);
-    static IGameService* Game();
-    static ILocationsService* Locations();
 
     float _currentSceneLoadProgress = 0.0f;
     int _currentBuildIndex = -1;

@@ -1,4 +1,5 @@
 #pragma once
+#include <type_traits>
 
 class ITutorialService;
 
@@ -21,10 +22,17 @@ class IEventsService;
 class IVersionService;
 class IPoolService;
 class TweensHost;
+namespace Remote {
+class RemoteVariables;
+}
 
-/// The static service locator. It registers nothing: each service stores
-/// itself as its class's `Instance` when created, and these getters only hand
-/// those out (null while a service does not exist).
+/// The static service locator. A service is put in one way, `Provide`: a
+/// provided service is handed out in place of the one the application wires
+/// (app/: each concrete service's own `Instance`, null while it does not
+/// exist) until null is provided or the world is reset. Tests put their fakes
+/// in this way; a class that needs another service asks the locator for it.
+///
+///     Services::Provide<IAudioService>(&fakeAudio);
 class Services {
 public:
     static IBootstrap* Boot();
@@ -45,17 +53,13 @@ public:
     static ::Vantu::TweensHost* TweensHost();
     static IVersionService* Version();
     static IPoolService* Pools();
+    /// The reader of single remote values the remote service starts with
+    /// (null: it creates the SDK's own).
+    static Remote::RemoteVariables* RemoteVariables();
 
-    /// Fakes that tests install in place of a service: an installed fake wins
-    /// over the service's own instance until the world is reset; null removes it.
-    static void SetGameForTests(IGameService* fake);
-    static void SetWalletForTests(IWalletService* fake);
-    static void SetSceneForTests(ISceneService* fake);
-    static void SetAudioForTests(IAudioService* fake);
-    static void SetFeedbackForTests(IFeedbackService* fake);
-    static void SetLocalisationForTests(ILocalisationService* fake);
-    static void SetAdsForTests(IAdsService* fake);
-    static void SetLocationsForTests(ILocationsService* fake);
+    /// Hands out `service` for `I` until the world is reset; null withdraws it.
+    /// `I` is named, never deduced: it is one of the interfaces above.
+    template <class I> static void Provide(std::type_identity_t<I>* service);
 };
 
 }  // namespace Vantu

@@ -2,7 +2,7 @@
 
 #include "core/config/remote/RemoteVersionConfigs.h"
 
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 #include <engine/resources/Resources.h>
 #include <engine/serialization/TypeRegistry.h>
 
@@ -16,13 +16,8 @@ namespace {
 // One entry per class ever asked for; null records a class without an asset,
 // so a missing asset is looked for once per run.
 std::map<std::type_index, Config*>& Data() {
-    static std::map<std::type_index, Config*> data;
-    static const bool registered = [] {
-        StaticState::Register("Configs", [] { data.clear(); });
-        return true;
-    }();
-    (void)registered;
-    return data;
+    static StaticSlot<std::map<std::type_index, Config*>> slot("Configs");
+    return *slot;
 }
 
 Config* LoadAsset(std::type_index type) {

@@ -2,7 +2,6 @@
 
 #include "core/events/EventsExtension.h"
 #include "core/events/IListener.h"
-#include <engine/core/StaticState.h>
 #include <engine/resources/Resources.h>
 #include <engine/resources/ScriptableObject.h>
 
@@ -11,9 +10,13 @@
 
 namespace Vantu {
 
-Ref<EventsService> EventsService::_instance;
-std::map<std::string, std::unique_ptr<VEventBase>> EventsService::_eventsByName;
-std::vector<const EventsContainerInfo*> EventsService::_collected;
+StaticSlot<Ref<EventsService>> EventsService::_instance("EventsService.Instance");
+StaticSlot<EventsService::Registry> EventsService::_registry("EventsService.Events", [](Registry& old) {
+    // Fields first: nothing may point at an event once it is freed.
+    for (const EventsContainerInfo* container : old.collected) {
+        for (const EventFieldInfo& field : container->fields) field.store(nullptr);
+    }
+});
 
 namespace {
 
@@ -21,16 +24,15 @@ const char* const SUBSCRIBE_OPERATION_MARK = "Subscribe";
 
 }  // namespace
 
-IEventsService* EventsService::Instance() { return _instance.Get(); }
+IEventsService* EventsService::Instance() { return _instance->Get(); }
 
 void EventsService::CollectEvents() { CollectEvents(EventsExtension::GetEventContainers()); }
 
 void EventsService::CollectEvents(const std::vector<const EventsContainerInfo*>& containers) {
-    RegisterReset();
     for (const EventsContainerInfo* container : containers) {
-        _collected.push_back(container);
+        _registry->collected.push_back(container);
         for (const EventFieldInfo& field : container->fields) {
-            auto [entry, added] = _eventsByName.try_emplace(field.name);
+            auto [entry, added] = _registry->eventsByName.try_emplace(field.name);
             if (!added) throw std::invalid_argument(std::string("An event named ") + field.name + " is already registered");
             entry->second = field.create();
             field.store(entry->second.get());
@@ -46,8 +48,8 @@ void EventsService::CollectEvents(const std::vector<const EventsContainerInfo*>&
 }
 
 VEventBase* EventsService::FindEvent(const std::string& name) {
-    const auto entry = _eventsByName.find(name);
-    return entry != _eventsByName.end() ? entry->second.get() : nullptr;
+    const auto entry = _registry->eventsByName.find(name);
+    return entry != _registry->eventsByName.end() ? entry->second.get() : nullptr;
 }
 
 VEventBase* EventsService::GetEventByName(const std::string& name) { return FindEvent(name); }
@@ -59,20 +61,8 @@ void EventsService::SubscribeListeners(const std::vector<ScriptableObject*>& ass
 }
 
 void EventsService::Awake() {
-    _instance = this;
-    StaticState::Register("EventsService.Instance", [] { _instance.Reset(); });
+    _instance = Ref<EventsService>(this);
     SubscribeListeners(Resources::LoadAll<ScriptableObject>(PATH_TO_LISTENER_CONFIGS));
-}
-
-void EventsService::RegisterReset() {
-    StaticState::Register("EventsService.Events", [] {
-        // Fields first: nothing may point at an event once it is freed.
-        for (const EventsContainerInfo* container : _collected) {
-            for (const EventFieldInfo& field : container->fields) field.store(nullptr);
-        }
-        _collected.clear();
-        _eventsByName.clear();
-    });
 }
 
 }  // namespace Vantu

@@ -2,6 +2,7 @@
 #include "core/events/EventsContainerInfo.h"
 #include "core/events/IEventsService.h"
 #include "core/events/VEventBase.h"
+#include <engine/core/StaticSlot.h>
 #include <engine/core/Behaviour.h>
 #include <engine/core/Ref.h>
 
@@ -48,12 +49,14 @@ protected:
     void Awake() override;
 
 private:
-    static void RegisterReset();
+    struct Registry {
+        std::map<std::string, std::unique_ptr<VEventBase>> eventsByName;
+        /// The containers whose fields the registry filled, for the reset.
+        std::vector<const EventsContainerInfo*> collected;
+    };
 
-    static Ref<EventsService> _instance;
-    static std::map<std::string, std::unique_ptr<VEventBase>> _eventsByName;
-    /// The containers whose fields the registry filled, for the reset.
-    static std::vector<const EventsContainerInfo*> _collected;
+    static StaticSlot<Ref<EventsService>> _instance;
+    static StaticSlot<Registry> _registry;
 };
 
 }  // namespace Vantu

@@ -3,7 +3,7 @@
 #include "core/util/Debug.h"
 
 #include <engine/core/Delegate.h>
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 #include <engine/core/TypeNames.h>
 #include <engine/platform/Application.h>
 #include <engine/platform/FileSystem.h>
@@ -46,11 +46,8 @@ bool Contains(const SaveQueue& queue, const std::shared_ptr<Storage>& record) {
 }
 
 StoragesState& State() {
-    static StoragesState state = [] {
-        StaticState::Register("Storages", [] { State() = StoragesState{}; });
-        return StoragesState{};
-    }();
-    return state;
+    static StaticSlot<StoragesState> slot("Storages");
+    return *slot;
 }
 
 void OnPauseChanged(bool paused) {

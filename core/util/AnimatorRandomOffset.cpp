@@ -4,7 +4,7 @@
 
 #include <engine/animation/Animator.h>
 #include <engine/core/GameObject.h>
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 #include <engine/math/SeededRandom.h>
 
 namespace {
@@ -12,11 +12,8 @@ namespace {
 constexpr int COSMETIC_SEED = 0x0FF5;
 
 SeededRandom& CosmeticRandom() {
-    static SeededRandom generator = [] {
-        StaticState::Register("AnimatorRandomOffset.random", [] { CosmeticRandom() = SeededRandom(COSMETIC_SEED); });
-        return SeededRandom(COSMETIC_SEED);
-    }();
-    return generator;
+    static StaticSlot<SeededRandom> slot("AnimatorRandomOffset.random", SeededRandom(COSMETIC_SEED));
+    return *slot;
 }
 
 }  // namespace

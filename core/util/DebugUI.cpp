@@ -1,15 +1,13 @@
 #include "core/util/DebugUI.h"
 
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 
 namespace Vantu {
 namespace {
 
 std::string& ThemeLine() {
-    static std::string line;
-    static const bool registered = (StaticState::Register("DebugUI theme text", [] { line.clear(); }), true);
-    (void)registered;
-    return line;
+    static StaticSlot<std::string> slot("DebugUI theme text");
+    return *slot;
 }
 
 }  // namespace

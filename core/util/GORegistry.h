@@ -3,6 +3,7 @@
 #include <engine/core/GameObject.h>
 #include <engine/core/Object.h>
 #include <engine/core/Ref.h>
+#include <engine/core/StaticSlot.h>
 
 #include <map>
 #include <memory>
@@ -122,7 +123,7 @@ private:
 class GORegistry {
 public:
     /// When set, every change is logged.
-    static bool DebugLog;
+    static StaticSlot<bool> DebugLog;
 
     /// Entry point as soon as the code is loaded: listens for scene unloads.
     static void Init();

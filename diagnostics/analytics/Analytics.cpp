@@ -2,7 +2,7 @@
 
 #include "core/services/ads/RewardPlaces.h"
 
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 #include <engine/sdk/IPublisherSdk.h>
 #include <engine/sdk/PublisherSdk.h>
 
@@ -31,13 +31,8 @@ private:
 };
 
 AnalyticsTrack& TrackInstance() {
-    static AnalyticsTrack track;
-    static bool registered = false;
-    if (!registered) {
-        registered = true;
-        StaticState::Register("Analytics.Track", [] { TrackInstance().Reset(); });
-    }
-    return track;
+    static StaticSlot<AnalyticsTrack> slot("Analytics.Track");
+    return *slot;
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <engine/audio/IAudioDevice.h>
 #include <engine/core/GameObject.h>
 #include <engine/core/Log.h>
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 #include <engine/resources/Resources.h>
 #include <engine/serialization/FieldVisitor.h>
 
@@ -35,13 +35,8 @@ struct ListenerState {
 };
 
 ListenerState& Listener() {
-    static ListenerState state;
-    static const bool registered = [] {
-        StaticState::Register("AudioListener", [] { state = ListenerState{}; });
-        return true;
-    }();
-    (void)registered;
-    return state;
+    static StaticSlot<ListenerState> slot("AudioListener");
+    return *slot;
 }
 
 }  // namespace

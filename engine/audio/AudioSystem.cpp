@@ -3,7 +3,7 @@
 #include <engine/audio/AudioMixer.h>
 #include <engine/audio/AudioSource.h>
 #include <engine/audio/IAudioDevice.h>
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 #include <engine/loop/Time.h>
 #include <engine/loop/World.h>
 
@@ -27,16 +27,10 @@ struct SystemState {
 };
 
 SystemState& State() {
-    static SystemState state;
-    static const bool registered = [] {
-        StaticState::Register("AudioSystem", [] {
-            if (state.systemId >= 0) World::RemoveSystem(state.systemId);
-            state = SystemState{};
-        });
-        return true;
-    }();
-    (void)registered;
-    return state;
+    static StaticSlot<SystemState> state("AudioSystem", [](SystemState& old) {
+        if (old.systemId >= 0) World::RemoveSystem(old.systemId);
+    });
+    return *state;
 }
 
 // Mixers are assets that may outlive a world reset (a test's own), so they

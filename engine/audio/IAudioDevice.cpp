@@ -1,7 +1,7 @@
 #include <engine/audio/IAudioDevice.h>
 
 #include <engine/audio/AudioClip.h>
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 #include <engine/loop/Time.h>
 
 namespace {
@@ -12,17 +12,9 @@ struct DeviceState {
 };
 
 DeviceState& State() {
-    static DeviceState state;
-    static const bool registered = [] {
-        // The installed device is dropped too: a test's fake must not outlive its test.
-        StaticState::Register("AudioDevice", [] {
-            state.null.Clear();
-            state.installed = nullptr;
-        });
-        return true;
-    }();
-    (void)registered;
-    return state;
+    // The installed device is dropped too: a test's fake must not outlive its test.
+    static StaticSlot<DeviceState> state("AudioDevice");
+    return *state;
 }
 
 }  // namespace

@@ -29,6 +29,10 @@ void StaticState::Register(const char* name, std::function<void()> reset) {
     entries.push_back(Entry{name, std::move(reset)});
 }
 
+void StaticState::Add(const char* name, std::function<void()> reset) {
+    Entries().push_back(Entry{name, std::move(reset)});
+}
+
 void StaticState::ResetAll() {
     // By index over the entries present now: a reset may register again
     // (replacing itself in place) or add new entries, which wait for the next call.

@@ -1,7 +1,7 @@
 #include <engine/input/Input.h>
 
 #include <engine/core/Log.h>
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 #include <engine/input/ITouchSource.h>
 #include <engine/loop/Time.h>
 #include <engine/loop/World.h>
@@ -23,11 +23,8 @@ struct InputState {
 InputState& State() {
     // World::Reset drops the systems before running the resets, so the
     // sampling system is simply registered again on next use.
-    static InputState state = [] {
-        StaticState::Register("Input", [] { State() = InputState{}; });
-        return InputState{};
-    }();
-    return state;
+    static StaticSlot<InputState> slot("Input");
+    return *slot;
 }
 
 const TouchContact* FindContact(const std::vector<TouchContact>& contacts, int fingerId) {

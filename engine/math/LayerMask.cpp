@@ -1,17 +1,15 @@
 #include <engine/math/LayerMask.h>
 
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 
 namespace {
 std::array<std::string, LayerMask::LAYER_COUNT>& Names() {
-    static std::array<std::string, LayerMask::LAYER_COUNT> names;
-    return names;
+    static StaticSlot<std::array<std::string, LayerMask::LAYER_COUNT>> names("LayerMask.names");
+    return *names;
 }
 }  // namespace
 
 void LayerMask::SetLayerNames(const std::array<std::string, LAYER_COUNT>& names) {
-    // Registering again replaces the entry in place, so every call is safe.
-    StaticState::Register("LayerMask.names", [] { Names() = {}; });
     Names() = names;
 }
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 #include <engine/math/Mathf.h>
 
 namespace {
@@ -32,14 +32,8 @@ Random::State Seeded(int seed) {
 }
 
 Random::State& Source() {
-    static Random::State state = Seeded(Random::DEFAULT_SEED);
-    // The source's reset registers on first use, the one call site.
-    static const bool registered = [] {
-        StaticState::Register("Random", [] { Source() = Seeded(Random::DEFAULT_SEED); });
-        return true;
-    }();
-    (void)registered;
-    return state;
+    static StaticSlot<Random::State> slot("Random", Seeded(Random::DEFAULT_SEED));
+    return *slot;
 }
 
 float Signed() { return Random::Range(-1.0f, 1.0f); }

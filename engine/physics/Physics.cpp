@@ -2,7 +2,7 @@
 
 #include <engine/core/GameObject.h>
 #include <engine/core/Log.h>
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 #include <engine/core/Transform.h>
 #include <engine/math/LayerMask.h>
 #include <engine/physics/Collider.h>
@@ -26,22 +26,14 @@ struct Settings {
     Vector3 gravity{0.0f, -9.81f, 0.0f};
     bool queriesHitTriggers = true;
     bool autoSyncTransforms = true;
-    bool registered = false;
 };
 
 Settings& TheSettings() {
-    static Settings settings;
-    return settings;
+    static StaticSlot<Settings> settings("Physics settings");
+    return *settings;
 }
 
-Settings& ChangeSettings() {
-    Settings& s = TheSettings();
-    if (!s.registered) {
-        s.registered = true;
-        StaticState::Register("Physics settings", [] { TheSettings() = Settings{}; });
-    }
-    return s;
-}
+Settings& ChangeSettings() { return TheSettings(); }
 
 bool HitsTriggers(QueryTriggerInteraction triggers) {
     return triggers == QueryTriggerInteraction::Collide ||

@@ -1,7 +1,7 @@
 #include <engine/platform/Application.h>
 
 #include <engine/core/Log.h>
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 
 #include <cstdlib>
 #include <optional>
@@ -28,11 +28,8 @@ struct ApplicationState {
 };
 
 ApplicationState& State() {
-    static ApplicationState state = [] {
-        StaticState::Register("Application", [] { State() = ApplicationState{}; });
-        return ApplicationState{};
-    }();
-    return state;
+    static StaticSlot<ApplicationState> slot("Application");
+    return *slot;
 }
 
 /// The first locale variable that is set and not empty, the way the C library

@@ -1,7 +1,7 @@
 #include <engine/platform/FileSystem.h>
 
 #include <engine/core/Log.h>
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -25,11 +25,8 @@ struct FileSystemState {
 };
 
 FileSystemState& State() {
-    static FileSystemState state = [] {
-        StaticState::Register("FileSystem", [] { State() = FileSystemState{}; });
-        return FileSystemState{};
-    }();
-    return state;
+    static StaticSlot<FileSystemState> slot("FileSystem");
+    return *slot;
 }
 
 void LogError(const std::string& message) { Logger::Log(LogType::Error, "FileSystem: " + message); }

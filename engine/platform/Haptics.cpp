@@ -1,7 +1,7 @@
 #include <engine/platform/Haptics.h>
 
 #include <engine/core/Log.h>
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 #include <engine/loop/Time.h>
 
 #include <cstdio>
@@ -14,15 +14,8 @@ struct HapticsState {
 };
 
 HapticsState& State() {
-    static HapticsState state = [] {
-        StaticState::Register("Haptics", [] {
-            State().recording.Clear();
-            State().recording.SetLogging(false);
-            State().installed = nullptr;
-        });
-        return HapticsState{};
-    }();
-    return state;
+    static StaticSlot<HapticsState> state("Haptics");
+    return *state;
 }
 
 // Fixed three decimals keep the log lines stable across platforms and runs.

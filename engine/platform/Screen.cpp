@@ -1,7 +1,7 @@
 #include <engine/platform/Screen.h>
 
 #include <engine/core/Log.h>
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 
 #include <optional>
 #include <string>
@@ -18,11 +18,8 @@ struct ScreenState {
 };
 
 ScreenState& State() {
-    static ScreenState state = [] {
-        StaticState::Register("Screen", [] { State() = ScreenState{}; });
-        return ScreenState{};
-    }();
-    return state;
+    static StaticSlot<ScreenState> slot("Screen");
+    return *slot;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <engine/platform/WallClock.h>
 
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 
 #include <chrono>
 #include <ctime>
@@ -29,11 +29,8 @@ SystemWallClock& SystemClock() {
 }
 
 IWallClockSource*& Source() {
-    static IWallClockSource* source = [] {
-        StaticState::Register("WallClock", [] { Source() = nullptr; });
-        return static_cast<IWallClockSource*>(nullptr);
-    }();
-    return source;
+    static StaticSlot<IWallClockSource*> slot("WallClock", nullptr);
+    return *slot;
 }
 
 }  // namespace

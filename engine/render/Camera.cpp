@@ -1,7 +1,7 @@
 #include <engine/render/Camera.h>
 
 #include <engine/core/GameObject.h>
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 #include <engine/loop/Time.h>
 #include <engine/render/RenderTexture.h>
 #include <engine/serialization/FieldVisitor.h>
@@ -13,13 +13,8 @@ namespace {
 // Enabled cameras by instance id: the map's order is creation order, which
 // decides which tagged camera is the main one.
 std::map<InstanceId, Camera*>& Enabled() {
-    static std::map<InstanceId, Camera*> cameras;
-    static const bool registered = [] {
-        StaticState::Register("Camera", [] { cameras.clear(); });
-        return true;
-    }();
-    (void)registered;
-    return cameras;
+    static StaticSlot<std::map<InstanceId, Camera*>> slot("Camera");
+    return *slot;
 }
 
 }  // namespace

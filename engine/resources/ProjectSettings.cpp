@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include <engine/core/Log.h>
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 #include <engine/math/LayerMask.h>
 #include <engine/platform/FileSystem.h>
 #include <engine/platform/Screen.h>
@@ -41,13 +41,8 @@ struct Settings {
 };
 
 Settings& State() {
-    static Settings settings;
-    static const bool registered = [] {
-        StaticState::Register("ProjectSettings", [] { State() = Settings(); });
-        return true;
-    }();
-    (void)registered;
-    return settings;
+    static StaticSlot<Settings> slot("ProjectSettings");
+    return *slot;
 }
 
 bool ValidLayer(int layer) { return layer >= 0 && layer < LAYERS; }

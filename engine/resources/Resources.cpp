@@ -10,7 +10,7 @@
 
 #include <engine/core/Log.h>
 #include <engine/core/Ref.h>
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 #include <engine/core/TypeNames.h>
 #include <engine/platform/FileSystem.h>
 #include <engine/resources/ScriptableObject.h>
@@ -43,30 +43,16 @@ struct ResourceState {
     std::set<std::string> loading;
 };
 
-void ResetState();
-
+// The world has already destroyed the templates when this resets; assets simply go.
 ResourceState& State() {
-    static ResourceState state;
-    static const bool registered = [] {
-        StaticState::Register("Resources", &ResetState);
-        return true;
-    }();
-    (void)registered;
-    return state;
+    static StaticSlot<ResourceState> state("Resources");
+    return *state;
 }
 
 // Loaders are code, not run state: a reset keeps them.
 std::vector<LoaderEntry>& Loaders() {
     static std::vector<LoaderEntry> loaders;
     return loaders;
-}
-
-void ResetState() {
-    // The world has already destroyed the templates; assets simply go.
-    ResourceState& state = State();
-    state.cache.clear();
-    state.loading.clear();
-    state.dataRoot.clear();
 }
 
 bool IsSafePath(const std::string& path) { return FileSystem::StaysInside(path); }

@@ -1,7 +1,7 @@
 #include <engine/sdk/LocalPublisherSdk.h>
 
 #include <engine/core/Log.h>
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 #include <engine/loop/Time.h>
 #include <engine/loop/World.h>
 #include <engine/platform/FileSystem.h>
@@ -27,15 +27,11 @@ std::vector<LocalPublisherSdk*>& LiveSdks() {
     return *sdks;
 }
 
-int g_deliverySystem = -1;
-
-void RegisterReset() {
-    // The world drops its systems before the resets run: only forget the id.
-    StaticState::Register("LocalPublisherSdk", [] {
-        g_deliverySystem = -1;
-        for (LocalPublisherSdk* sdk : LiveSdks()) sdk->DropPendingCallbacks();
-    });
-}
+// The world drops its systems before the resets run: a reset only forgets
+// the id, and the live SDKs drop what they had yet to deliver.
+StaticSlot<int> g_deliverySystem("LocalPublisherSdk", -1, [](int&) {
+    for (LocalPublisherSdk* sdk : LiveSdks()) sdk->DropPendingCallbacks();
+});
 
 void DeliverAll() {
     // A copy: a callback may create or destroy an SDK.
@@ -46,7 +42,7 @@ void DeliverAll() {
 }
 
 void EnsureDeliverySystem() {
-    if (g_deliverySystem >= 0) return;
+    if (*g_deliverySystem >= 0) return;
     // The reset that forgets the id was registered when the SDK was made.
     g_deliverySystem = World::AddSystem(FramePhase::Input, DELIVERY_ORDER, &DeliverAll, "LocalPublisherSdk.Deliver");
 }
@@ -58,7 +54,7 @@ void LogSdk(const std::string& message) { Logger::Log(LogType::Log, LOG_PREFIX +
 }  // namespace
 
 LocalPublisherSdk::LocalPublisherSdk() {
-    RegisterReset();
+    g_deliverySystem.get();  // the first SDK registers the reset
     LiveSdks().push_back(this);
 }
 

@@ -2,7 +2,7 @@
 
 #include <engine/core/GameObject.h>
 #include <engine/core/Log.h>
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 #include <engine/loop/World.h>
 #include <engine/platform/Screen.h>
 #include <engine/serialization/FieldVisitor.h>
@@ -31,11 +31,8 @@ struct CanvasRegistry {
 };
 
 CanvasRegistry& Registry() {
-    static CanvasRegistry registry = [] {
-        StaticState::Register("Canvas.registry", [] { Registry() = CanvasRegistry{}; });
-        return CanvasRegistry{};
-    }();
-    return registry;
+    static StaticSlot<CanvasRegistry> slot("Canvas.registry");
+    return *slot;
 }
 
 Canvas* EnabledCanvasOn(const GameObject* object) {

@@ -1,7 +1,7 @@
 #include <engine/ui/Graphic.h>
 
 #include <engine/core/GameObject.h>
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 #include <engine/loop/Time.h>
 #include <engine/loop/Waits.h>
 #include <engine/math/Mathf.h>
@@ -30,13 +30,8 @@ namespace {
 
 // One material for every graphic without its own, made on first use.
 std::unique_ptr<Material>& DefaultUIMaterialSlot() {
-    static std::unique_ptr<Material> material;
-    static const bool registered = [] {
-        StaticState::Register("Graphic.defaultMaterial", [] { material.reset(); });
-        return true;
-    }();
-    (void)registered;
-    return material;
+    static StaticSlot<std::unique_ptr<Material>> slot("Graphic.defaultMaterial");
+    return *slot;
 }
 
 Material* DefaultUIMaterial() {

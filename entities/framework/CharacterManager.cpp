@@ -13,28 +13,15 @@
 #include "entities/units/MortalEntityExtensions.h"
 #include "entities/units/StatsManager.h"
 
-#include <engine/core/StaticState.h>
-
 #include <string>
 
 namespace Vantu::Managers {
 
 namespace {
 
-struct Overrides {
-    IGameService* game = nullptr;
-    ISceneService* scene = nullptr;
-    IPoolService* pools = nullptr;
-};
-Overrides g_overrides;
-
-IGameService* Game() { return g_overrides.game != nullptr ? g_overrides.game : Services::Game(); }
-ISceneService* Scene() { return g_overrides.scene != nullptr ? g_overrides.scene : Services::Scene(); }
-IPoolService* Pools() { return g_overrides.pools != nullptr ? g_overrides.pools : Services::Pools(); }
-
 bool IsCharacterAnnounced() {
-    ISceneService* scene = Scene();
-    IGameService* game = Game();
+    ISceneService* scene = Services::Scene();
+    IGameService* game = Services::Game();
     return scene != nullptr && scene->IsGameScene() && game != nullptr && game->IsLevelStarted();
 }
 
@@ -50,11 +37,6 @@ CharacterManager::MortalEntityCreateData::MortalEntityCreateData(Vantu::ArmyType
                                                                  Vantu::MortalEntityType mortalEntityType,
                                                                  const MortalEntityStats& stats)
     : ArmyType(armyType), MortalEntityType(mortalEntityType), Stats(stats) {}
-
-void CharacterManager::UseServices(IGameService* game, ISceneService* scene, IPoolService* pools) {
-    g_overrides = Overrides{game, scene, pools};
-    StaticState::Register("CharacterManager.Services", [] { g_overrides = Overrides{}; });
-}
 
 Entities::MortalEntity* CharacterManager::CreateMortalEntity(ArmyType armyType, MortalEntityType entityType) {
     return CreateMortalEntity(armyType, entityType, PreCreate{});
@@ -72,7 +54,7 @@ Entities::MortalEntity* CharacterManager::CreateMortalEntity(const MortalEntityC
 
 Entities::MortalEntity* CharacterManager::CreateMortalEntity(const MortalEntityCreateData& data,
                                                              const PreCreate& preCreate) {
-    IPoolService* pools = Pools();
+    IPoolService* pools = Services::Pools();
     if (pools == nullptr) {
         Debug::LogError(std::string("CharacterManager: no pool service to create ") + ToString(data.MortalEntityType));
         return nullptr;

@@ -58,10 +58,6 @@ public:
     /// totems and placed entities get or change their side).
     static void DistributeEntity(Entities::MortalEntity* entity, ArmyType armyType);
 
-    /// Answers the level, scene and pool questions with these instead of the
-    /// locator's (fakes in tests); a null keeps the locator's for that one.
-    static void UseServices(IGameService* game, ISceneService* scene, IPoolService* pools);
-
 private:
     static void RegisterEnityInArmy(Entities::MortalEntity* entity, Entities::ArmyController* armyController);
 };

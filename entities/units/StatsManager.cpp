@@ -12,7 +12,7 @@
 #include "core/managers/InventoryManager.h"
 #include "meta/economy/LeaderboardManager.h"
 
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 #include <engine/resources/Resources.h>
 
 #include <map>
@@ -27,10 +27,10 @@ using TargetSets = std::map<MortalEntityType, std::set<MortalEntityType>>;
 
 // Kinds in load order with their settings; the order is the registry's own
 // (a remote reload walks it), the map is only for look-ups.
-std::vector<MortalEntityType> g_order;
-std::map<MortalEntityType, MortalEntitySettings*> g_settings;
-TargetSets g_priorities;
-TargetSets g_unreachables;
+StaticSlot<std::vector<MortalEntityType>> g_order("StatsManager.order");
+StaticSlot<std::map<MortalEntityType, MortalEntitySettings*>> g_settings("StatsManager.settings");
+StaticSlot<TargetSets> g_priorities("StatsManager.priorities");
+StaticSlot<TargetSets> g_unreachables("StatsManager.unreachables");
 
 std::string UnitPath(MortalEntityType type) {
     return std::string(StatsManager::PATH_TO_SETTINGS) + ToString(type) + "Settings";
@@ -41,8 +41,8 @@ void CacheTargets() {
     // Fresh maps each time: a replaced asset's old preferences must not linger.
     TargetSets priorities;
     TargetSets unreachables;
-    for (MortalEntityType type : g_order) {
-        const MortalEntityStats& stats = g_settings.at(type)->Stats;
+    for (MortalEntityType type : *g_order) {
+        const MortalEntityStats& stats = g_settings->at(type)->Stats;
         priorities[type] = std::set<MortalEntityType>(stats.PriorityTargets.begin(), stats.PriorityTargets.end());
         unreachables[type] =
             std::set<MortalEntityType>(stats.UnreachableTargets.begin(), stats.UnreachableTargets.end());
@@ -62,6 +62,10 @@ bool IsSpellKind(MortalEntityType type) {
 }
 
 }  // namespace
+
+StaticSlot<bool> StatsManager::_subscribed("StatsManager.subscribed", false, [](bool& subscribed) {
+    if (subscribed) RemoteService::OnRemoteConfigsReloaded->Remove(STATIC_HANDLER(StatsManager::OnRemoteConfigsReloaded));
+});
 
 const std::vector<std::pair<MortalEntityType, std::string>>& StatsManager::SettingsPaths() {
     using T = MortalEntityType;
@@ -85,21 +89,14 @@ const std::vector<std::pair<MortalEntityType, std::string>>& StatsManager::Setti
 }
 
 void StatsManager::Init() {
-    StaticState::Register("StatsManager", [] {
-        g_order.clear();
-        g_settings.clear();
-        g_priorities.clear();
-        g_unreachables.clear();
-        RemoteService::OnRemoteConfigsReloaded.Remove(STATIC_HANDLER(StatsManager::OnRemoteConfigsReloaded));
-    });
-    g_order.clear();
-    g_settings.clear();
+    g_order->clear();
+    g_settings->clear();
     for (const auto& [type, path] : SettingsPaths()) {
         // A missing asset is logged by the loader; the kind then has no data.
         MortalEntitySettings* settings = Resources::Load<MortalEntitySettings>(path);
         if (settings == nullptr) continue;
-        g_order.push_back(type);
-        g_settings[type] = settings;
+        g_order->push_back(type);
+        (*g_settings)[type] = settings;
     }
     CacheTargets();
 
@@ -107,26 +104,27 @@ void StatsManager::Init() {
     const Handler<> onGameOver = STATIC_HANDLER(StatsManager::OnGameOver);
     ServicesEvents::OnGameOver = ServicesEvents::OnGameOver - onGameOver;
     ServicesEvents::OnGameOver = ServicesEvents::OnGameOver + onGameOver;
-    RemoteService::OnRemoteConfigsReloaded.Remove(STATIC_HANDLER(StatsManager::OnRemoteConfigsReloaded));
-    RemoteService::OnRemoteConfigsReloaded.Add(STATIC_HANDLER(StatsManager::OnRemoteConfigsReloaded));
+    RemoteService::OnRemoteConfigsReloaded->Remove(STATIC_HANDLER(StatsManager::OnRemoteConfigsReloaded));
+    RemoteService::OnRemoteConfigsReloaded->Add(STATIC_HANDLER(StatsManager::OnRemoteConfigsReloaded));
+    _subscribed = true;
 }
 
 void StatsManager::OnRemoteConfigsReloaded() {
     auto* remote = Configs::Get<Remote::RemoteStatsConfig>();
     if (remote == nullptr) return;
-    const std::vector<MortalEntityType> types = g_order;
+    const std::vector<MortalEntityType> types = *g_order;
     for (MortalEntityType type : types) {
         MortalEntitySettings* replacement = nullptr;
-        if (remote->TryGetRemoteStats(type, replacement) && replacement != nullptr) g_settings[type] = replacement;
+        if (remote->TryGetRemoteStats(type, replacement) && replacement != nullptr) (*g_settings)[type] = replacement;
     }
     CacheTargets();
 }
 
-bool StatsManager::HasData(MortalEntityType type) { return g_settings.count(type) != 0; }
+bool StatsManager::HasData(MortalEntityType type) { return g_settings->count(type) != 0; }
 
 MortalEntitySettings* StatsManager::GetSettings(MortalEntityType type) {
-    auto it = g_settings.find(type);
-    if (it == g_settings.end()) throw std::runtime_error(std::string("Unknown MortalEntityType ") + ToString(type));
+    auto it = g_settings->find(type);
+    if (it == g_settings->end()) throw std::runtime_error(std::string("Unknown MortalEntityType ") + ToString(type));
     MortalEntitySettings* settings = it->second;
     settings->Stats.SetMultiplyFactor(1.0f);
     if (IsSpellKind(type)) {
@@ -154,11 +152,11 @@ MortalEntityStats StatsManager::GetStats(MortalEntityType type, ArmyType side) {
 }
 
 bool StatsManager::IsTargetPriority(MortalEntityType sender, MortalEntityType target) {
-    return Contains(g_priorities, sender, target);
+    return Contains(*g_priorities, sender, target);
 }
 
 bool StatsManager::IsTargetUnreachable(MortalEntityType sender, MortalEntityType target) {
-    return Contains(g_unreachables, sender, target);
+    return Contains(*g_unreachables, sender, target);
 }
 
 void StatsManager::OperpowerUnit(InventoryStorage::MortalEntitySave& save) {

@@ -4,6 +4,8 @@
 #include "entities/units/MortalEntitySettings.h"
 #include "entities/units/MortalEntityStats.h"
 
+#include <engine/core/StaticSlot.h>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,6 +54,10 @@ public:
 private:
     static void OnRemoteConfigsReloaded();
     static void OnGameOver();
+
+    /// Whether Init has subscribed to the remote reload; a reset takes the
+    /// subscription out.
+    static StaticSlot<bool> _subscribed;
 };
 
 }  // namespace Vantu::Managers

@@ -17,7 +17,7 @@
 #include "core/util/Debug.h"
 #include "core/managers/PurchasesManager.h"
 
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 #include <engine/loop/Waits.h>
 #include <engine/serialization/FieldVisitor.h>
 #include <engine/sdk/IPublisherSdk.h>
@@ -29,7 +29,7 @@
 namespace Vantu {
 namespace {
 
-AdsService* g_instance = nullptr;
+StaticSlot<AdsService*> g_instance("AdsService", nullptr);
 
 using RemoteIntValue = Remote::RemoteVariables::RemoteIntValue;
 
@@ -59,7 +59,7 @@ int PlayerLevel() {
 
 VANTU_DEFINE_FIELDS(AdsService, Behaviour, _mockHaveAds)
 
-IAdsService* AdsService::Instance() { return g_instance; }
+IAdsService* AdsService::Instance() { return *g_instance; }
 
 const std::map<AdsPlace, std::string>& AdsService::RewardPlaces() {
     static const std::map<AdsPlace, std::string> places = [] {
@@ -74,13 +74,12 @@ const std::map<AdsPlace, std::string>& AdsService::RewardPlaces() {
 
 void AdsService::Awake() {
     g_instance = this;
-    StaticState::Register("AdsService", [] { g_instance = nullptr; });
     GameEvents::OnDayChanged = GameEvents::OnDayChanged + HANDLER(this, AdsService::OnDayChanged);
 }
 
 void AdsService::OnDestroy() {
     GameEvents::OnDayChanged = GameEvents::OnDayChanged - HANDLER(this, AdsService::OnDayChanged);
-    if (g_instance == this) g_instance = nullptr;
+    if (*g_instance == this) g_instance = nullptr;
 }
 
 void AdsService::Update() { CheckShowCounters(); }

@@ -1,7 +1,7 @@
 #include "meta/castle/BuildingSequence.h"
 
 #include <engine/core/GameObject.h>
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 #include <engine/core/Transform.h>
 #include <engine/serialization/FieldVisitor.h>
 
@@ -9,11 +9,8 @@ namespace Vantu::BuildingMeta {
 namespace {
 
 Ref<BuildingSequence>& InstanceRef() {
-    static Ref<BuildingSequence> instance = [] {
-        StaticState::Register("BuildingSequence.Instance", [] { InstanceRef() = Ref<BuildingSequence>(); });
-        return Ref<BuildingSequence>();
-    }();
-    return instance;
+    static StaticSlot<Ref<BuildingSequence>> slot("BuildingSequence.Instance");
+    return *slot;
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "entities/units/StatsManager.h"
 #include "meta/castle/CastlesManager.h"
 
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 
 #include <algorithm>
 
@@ -26,12 +26,8 @@ struct State {
     int botDeckPower = 0;
     int castleBuildingIndex = 0;
 };
-State g_state;
+StaticSlot<State> g_state("InventoryManager");
 
-State& Mutable() {
-    StaticState::Register("InventoryManager", [] { g_state = State{}; });
-    return g_state;
-}
 
 MortalEntityType RecordType(MortalEntityType type) {
     return type == MortalEntityType::MiniBread ? MortalEntityType::Bread : type;
@@ -86,7 +82,7 @@ bool InventoryManager::IsUnitAvailableAtLevel(MortalEntityType unitType, int lev
         const int location = CastlesManager::GetCurrentCastleIndex();
         if (unlock.UnlockBase < location) return true;
         if (unlock.UnlockBase != location) return false;
-        level = g_state.castleBuildingIndex;
+        level = g_state->castleBuildingIndex;
     }
     return level >= unlock.UnlockIndex;
 }
@@ -111,10 +107,10 @@ int InventoryManager::GetUnitStartLevel(MortalEntityType unitType) {
 
 std::vector<MortalEntityType>& InventoryManager::GetDeckUnits() { return InventoryStorage::Data().EntitiesDeck; }
 
-std::vector<MortalEntityType>& InventoryManager::GetPlayerHandUnits() { return Mutable().hand; }
+std::vector<MortalEntityType>& InventoryManager::GetPlayerHandUnits() { return g_state->hand; }
 
 void InventoryManager::SelectCard(MortalEntityType unitType) {
-    Mutable().hand.push_back(unitType);
+    g_state->hand.push_back(unitType);
     Raise(GameEvents::OnCardAddedToHand, unitType);
 }
 
@@ -162,16 +158,16 @@ void InventoryManager::UpdateDeckPowers() {
     SetDeckPowers(user, bot);
 }
 
-int InventoryManager::GetUserDeckPower() { return g_state.userDeckPower; }
+int InventoryManager::GetUserDeckPower() { return g_state->userDeckPower; }
 
-int InventoryManager::GetBotDeckPower() { return g_state.botDeckPower; }
+int InventoryManager::GetBotDeckPower() { return g_state->botDeckPower; }
 
 void InventoryManager::SetDeckPowers(int userDeckPower, int botDeckPower) {
-    State& state = Mutable();
+    State& state = *g_state;
     state.userDeckPower = userDeckPower;
     state.botDeckPower = botDeckPower;
 }
 
-void InventoryManager::SetCurrentCastleBuildingIndex(int index) { Mutable().castleBuildingIndex = index; }
+void InventoryManager::SetCurrentCastleBuildingIndex(int index) { g_state->castleBuildingIndex = index; }
 
 }  // namespace Vantu::Managers

@@ -13,7 +13,7 @@
 #include "core/util/ExtensionMethods.h"
 #include "ui/widgets/icons/ObjectToBarKinds.h"
 
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 
 #include <stdexcept>
 #include <string>
@@ -21,7 +21,7 @@
 namespace Vantu {
 namespace {
 
-WalletService* g_instance = nullptr;
+StaticSlot<WalletService*> g_instance("WalletService", nullptr);
 
 bool InBattleScene() {
     ISceneService* scene = Services::Scene();
@@ -58,15 +58,14 @@ void RaiseWalletAdded(WalletType walletType, int count) {
 
 }  // namespace
 
-IWalletService* WalletService::Instance() { return g_instance; }
+IWalletService* WalletService::Instance() { return *g_instance; }
 
 void WalletService::Awake() {
     g_instance = this;
-    StaticState::Register("WalletService", [] { g_instance = nullptr; });
 }
 
 void WalletService::OnDestroy() {
-    if (g_instance == this) g_instance = nullptr;
+    if (*g_instance == this) g_instance = nullptr;
 }
 
 int WalletService::InLevelCount(RewardType rewardType) const {

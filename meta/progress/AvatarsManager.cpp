@@ -9,7 +9,7 @@
 #include "core/storage/Storages.h"
 #include "meta/castle/CastlesManager.h"
 
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 
 namespace Vantu::Managers {
 
@@ -18,12 +18,8 @@ namespace {
 struct State {
     int castleBuildingIndex = 0;
 };
-State g_state;
+StaticSlot<State> g_state("AvatarsManager");
 
-State& Mutable() {
-    StaticState::Register("AvatarsManager", [] { g_state = State{}; });
-    return g_state;
-}
 
 int PlayerLevel() {
     if (IGameService* game = Services::Game()) return game->Level();
@@ -61,7 +57,7 @@ bool AvatarsManager::IsAvatarAvailableAtLevel(const PlayerAvatarInfo& avatar, in
     const int location = CurrentLocationIndex();
     if (unlock.UnlockBase < location) return true;
     if (unlock.UnlockBase > location) return false;
-    return g_state.castleBuildingIndex >= unlock.UnlockIndex;
+    return g_state->castleBuildingIndex >= unlock.UnlockIndex;
 }
 
 bool AvatarsManager::IsAvatarAvailable(const PlayerAvatarInfo& avatar) {
@@ -81,6 +77,6 @@ bool AvatarsManager::HasNewAvatar() {
     return found;
 }
 
-void AvatarsManager::SetCurrentCastleBuildingIndex(int index) { Mutable().castleBuildingIndex = index; }
+void AvatarsManager::SetCurrentCastleBuildingIndex(int index) { g_state->castleBuildingIndex = index; }
 
 }  // namespace Vantu::Managers

@@ -1,16 +1,13 @@
 #include "meta/progress/PreludeSeasonManager.h"
 
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 
 namespace Vantu::PreludeSeason {
 namespace {
 
 std::vector<std::shared_ptr<Mission>>& CurrentChapter() {
-    static std::vector<std::shared_ptr<Mission>> missions = [] {
-        StaticState::Register("PreludeSeasonManager.chapter", [] { CurrentChapter().clear(); });
-        return std::vector<std::shared_ptr<Mission>>{};
-    }();
-    return missions;
+    static StaticSlot<std::vector<std::shared_ptr<Mission>>> slot("PreludeSeasonManager.chapter");
+    return *slot;
 }
 
 }  // namespace

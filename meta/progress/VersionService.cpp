@@ -10,18 +10,15 @@
 #include "core/util/Debug.h"
 #include "meta/castle/CastlesManager.h"
 
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 
 #include <string>
 
 namespace Vantu {
 namespace {
 
-IVersionService* g_instance = nullptr;
+StaticSlot<IVersionService*> g_instance("VersionService", nullptr);
 
-void RegisterStaticReset() {
-    StaticState::Register("VersionService", [] { g_instance = nullptr; });
-}
 
 /// The card level a story level gives the opponent's unit of `type`; 0 when it has none.
 int UnitLevelIn(const LevelData& level, MortalEntityType type) {
@@ -50,16 +47,15 @@ void FitCastles(int castleIndex) {
 
 }  // namespace
 
-IVersionService* VersionService::Instance() { return g_instance; }
+IVersionService* VersionService::Instance() { return *g_instance; }
 
 void VersionService::Start() {
     g_instance = this;
-    RegisterStaticReset();
     CheckUpdates();
 }
 
 void VersionService::OnDestroy() {
-    if (g_instance == this) g_instance = nullptr;
+    if (*g_instance == this) g_instance = nullptr;
 }
 
 void VersionService::CheckUpdates() {

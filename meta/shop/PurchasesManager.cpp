@@ -6,37 +6,28 @@
 #include "core/storage/ShopStorage.h"
 #include "core/util/Debug.h"
 
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 
 namespace Vantu::Managers {
 
 namespace {
-bool g_initializeRequested = false;
-int g_restoreRequests = 0;
-
-void RegisterReset() {
-    StaticState::Register("PurchasesManager", [] {
-        g_initializeRequested = false;
-        g_restoreRequests = 0;
-    });
-}
+StaticSlot<bool> g_initializeRequested("PurchasesManager.initializeRequested", false);
+StaticSlot<int> g_restoreRequests("PurchasesManager.restoreRequests", 0);
 }  // namespace
 
 void PurchasesManager::Initialize() {
     g_initializeRequested = true;
-    RegisterReset();
     Debug::Log("Purchases: store initialisation requested");
 }
 
-bool PurchasesManager::InitializeRequested() { return g_initializeRequested; }
+bool PurchasesManager::InitializeRequested() { return *g_initializeRequested; }
 
 void PurchasesManager::RestorePurchases() {
-    ++g_restoreRequests;
-    RegisterReset();
+    ++*g_restoreRequests;
     Debug::Log("Purchases: restore requested");
 }
 
-int PurchasesManager::RestorePurchasesRequests() { return g_restoreRequests; }
+int PurchasesManager::RestorePurchasesRequests() { return *g_restoreRequests; }
 
 bool PurchasesManager::IsNoAdsPurchased() {
     const auto* config = Configs::Get<PurchasesConfig>();

@@ -12,7 +12,7 @@
 #include "ui/framework/panels/ScreenUI.h"
 
 #include <engine/core/GameObject.h>
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 #include <engine/core/TypeNames.h>
 #include <engine/loop/Waits.h>
 #include <engine/serialization/FieldVisitor.h>
@@ -97,11 +97,9 @@ struct State {
 };
 
 State& S() {
-    static std::unique_ptr<State> state = [] {
-        StaticState::Register("UIController", [] { state = std::make_unique<State>(); });
-        return std::make_unique<State>();
-    }();
-    return *state;
+    static StaticSlot<std::unique_ptr<State>> state("UIController");
+    if (*state == nullptr) *state = std::make_unique<State>();
+    return **state;
 }
 
 bool IsActivePanel(const ScreenPartUI* part) {

@@ -8,7 +8,7 @@
 #include "core/util/EnumNames.h"
 #include "entities/effects/SkipitParticle.h"
 
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 #include <engine/core/Transform.h>
 #include <engine/platform/Screen.h>
 #include <engine/text/Format.h>
@@ -48,11 +48,8 @@ constexpr std::array<const char*, 2 * UNIT_COUNT> TIME_UNIT_KEYS = {
 };
 
 std::array<std::string, 2 * UNIT_COUNT>& TimeUnitNames() {
-    static std::array<std::string, 2 * UNIT_COUNT> names = [] {
-        StaticState::Register("UIHelper.timeUnitNames", [] { TimeUnitNames() = {}; });
-        return std::array<std::string, 2 * UNIT_COUNT>{};
-    }();
-    return names;
+    static StaticSlot<std::array<std::string, 2 * UNIT_COUNT>> slot("UIHelper.timeUnitNames");
+    return *slot;
 }
 
 // Fills the names still empty. A name once known is kept for the run, so a

@@ -1,5 +1,6 @@
 #include "core/config/remote/RemoteService.h"
 
+#include "core/app/Services.h"
 #include "core/config/Configs.h"
 #include "core/config/GameConfig.h"
 #include "core/config/remote/NuboRemoteVariables.h"
@@ -7,7 +8,6 @@
 #include "core/storage/GameStorage.h"
 #include "core/util/Debug.h"
 
-#include <engine/core/StaticState.h>
 #include <engine/loop/Time.h>
 #include <engine/loop/Waits.h>
 #include <engine/sdk/IPublisherSdk.h>
@@ -18,35 +18,27 @@
 
 namespace Vantu {
 
-Delegate<> RemoteService::OnRemoteConfigsReloaded;
+StaticSlot<Delegate<>> RemoteService::OnRemoteConfigsReloaded("RemoteService.OnRemoteConfigsReloaded");
 
 namespace {
-IRemoteService* g_instance = nullptr;
+StaticSlot<IRemoteService*> g_instance("RemoteService", nullptr);
 }  // namespace
 
 RemoteService::RemoteService() = default;
 RemoteService::~RemoteService() = default;
 
-IRemoteService* RemoteService::Instance() { return g_instance; }
+IRemoteService* RemoteService::Instance() { return *g_instance; }
 
 void RemoteService::Awake() {
     g_instance = this;
-    RegisterStaticReset();
-}
-
-void RemoteService::RegisterStaticReset() {
-    StaticState::Register("RemoteService", [] {
-        g_instance = nullptr;
-        OnRemoteConfigsReloaded.Clear();
-    });
-}
-
-void RemoteService::SetRemoteVariables(std::unique_ptr<Remote::RemoteVariables> variables) {
-    if (variables) _variables = std::move(variables);
 }
 
 Routine RemoteService::StartAsRoutine() {
-    if (!_variables) _variables = std::make_unique<Remote::NuboRemoteVariables>();
+    _variables = Services::RemoteVariables();
+    if (_variables == nullptr) {
+        _ownVariables = std::make_unique<Remote::NuboRemoteVariables>();
+        _variables = _ownVariables.get();
+    }
 
     // The SDK may never answer (offline, blocked): after the delay go on with
     // whatever its record holds, which selects no versioned entry.
@@ -67,7 +59,7 @@ Routine RemoteService::StartAsRoutine() {
     ForceUpdateRemoveVersionConfigs();
 
     co_await NextFrame{};
-    if (OnRemoteConfigsReloaded.count() > 0) OnRemoteConfigsReloaded.Invoke();
+    if (OnRemoteConfigsReloaded->count() > 0) OnRemoteConfigsReloaded->Invoke();
 }
 
 int RemoteService::ChooseVersion(int sdkVersion) const {

@@ -3,6 +3,7 @@
 
 #include <engine/core/Behaviour.h>
 #include <engine/core/Delegate.h>
+#include <engine/core/StaticSlot.h>
 #include <engine/loop/Routine.h>
 
 #include <memory>
@@ -20,7 +21,7 @@ public:
     static constexpr float RemoteInitFailedDelayInS = 5.0f;
 
     /// Raised once, one frame after the version was applied.
-    static Delegate<> OnRemoteConfigsReloaded;
+    static StaticSlot<Delegate<>> OnRemoteConfigsReloaded;
 
     RemoteService();
     ~RemoteService() override;
@@ -29,19 +30,14 @@ public:
 
     bool Inited() const override { return _inited; }
     int RemoteConfigVersion() const override { return _remoteConfigVersion; }
-    Remote::RemoteVariables* RemoteVariables() override { return _variables.get(); }
-    /// Installs a reader of single values before the service starts (tests);
-    /// the start-up routine then keeps it instead of creating its own.
-    void SetRemoteVariables(std::unique_ptr<Remote::RemoteVariables> variables);
+    /// The reader of single values: the locator's `Services::RemoteVariables()`
+    /// when one was provided as the service started (tests), else its own.
+    Remote::RemoteVariables* RemoteVariables() override { return _variables; }
 
     /// Re-applies the version in force to every remote-version registry, in
     /// declaration order: RemoteGameConfig, RemotePoolConfig, RemoteStatsConfig,
     /// RemoteVersionConfigs.
     static void ForceUpdateRemoveVersionConfigs();
-
-    /// Registers the reset of the service's statics (the instance and the
-    /// reload notification's subscribers). Idempotent; also done at Awake.
-    static void RegisterStaticReset();
 
 protected:
     void Awake() override;
@@ -51,7 +47,8 @@ private:
     /// The debug override of the game record, or the SDK's version.
     int ChooseVersion(int sdkVersion) const;
 
-    std::unique_ptr<Remote::RemoteVariables> _variables;
+    std::unique_ptr<Remote::RemoteVariables> _ownVariables;
+    Remote::RemoteVariables* _variables = nullptr;
     bool _inited = false;
     int _remoteConfigVersion = 0;
 };

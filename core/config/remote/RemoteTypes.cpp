@@ -11,8 +11,6 @@
 namespace Vantu::Remote {
 
 void RegisterRemoteTypes() {
-    // Managers subscribe to the reload notification before the service exists.
-    RemoteService::RegisterStaticReset();
     TypeRegistry::RegisterComponent<RemoteService>("RemoteService");
     TypeRegistry::RegisterAsset<RemoteVersionConfigs>("RemoteVersionConfigs");
     TypeRegistry::RegisterAsset<RemoteGameConfig>("RemoteGameConfig");

@@ -2,23 +2,19 @@
 
 #include "core/config/remote/RemoteConfigsUtil.h"
 
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 
 namespace Vantu::Remote {
 
 namespace {
 // The chosen entry, shared by every instance of the registry. It points into
 // the registry asset, which lives as long as the resource cache.
-const RemoteVersionConfigs::ConfigsVersion* g_configsVersion = nullptr;
+StaticSlot<const RemoteVersionConfigs::ConfigsVersion*> g_configsVersion("RemoteVersionConfigs", nullptr);
 
-void RegisterReset() {
-    StaticState::Register("RemoteVersionConfigs", [] { g_configsVersion = nullptr; });
-}
 }  // namespace
 
 void RemoteVersionConfigs::ResetConfigsVersion() {
     g_configsVersion = nullptr;
-    RegisterReset();
 }
 
 void RemoteVersionConfigs::ForceUpdate() {
@@ -29,9 +25,8 @@ void RemoteVersionConfigs::ForceUpdate() {
 }
 
 bool RemoteVersionConfigs::TryLoadRemoteConfigs(const ConfigList*& configs) {
-    if (g_configsVersion == nullptr) {
+    if (*g_configsVersion == nullptr) {
         if (const ConfigsVersion* entry = TryGetRemoteVersion(ConfigVersions)) {
-            RegisterReset();
             g_configsVersion = entry;
             for (const auto& asset : entry->Configs) {
                 const ::Vantu::Configs::Config* loaded = asset.Get();
@@ -40,8 +35,8 @@ bool RemoteVersionConfigs::TryLoadRemoteConfigs(const ConfigList*& configs) {
             }
         }
     }
-    configs = g_configsVersion != nullptr ? &g_configsVersion->Configs : nullptr;
-    return g_configsVersion != nullptr;
+    configs = *g_configsVersion != nullptr ? &(*g_configsVersion)->Configs : nullptr;
+    return *g_configsVersion != nullptr;
 }
 
 bool RemoteVersionConfigs::TryGetRemoteConfig(std::type_index type,

@@ -5,7 +5,7 @@
 #include <engine/audio/AudioMixer.h>
 #include <engine/audio/AudioSource.h>
 #include <engine/core/GameObject.h>
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 #include <engine/core/Transform.h>
 #include <engine/loop/Waits.h>
 
@@ -15,7 +15,7 @@
 namespace Vantu {
 namespace {
 
-AudioService* g_instance = nullptr;
+StaticSlot<AudioService*> g_instance("AudioService", nullptr);
 
 constexpr const char* AUDIO_CONTAINER = "Audio Container";
 constexpr const char* AMBIENT_MUSIC = "AmbientMusic";
@@ -32,7 +32,7 @@ constexpr std::array SOURCE_TYPE_CHANNELS{
 
 }  // namespace
 
-IAudioService* AudioService::Instance() { return g_instance; }
+IAudioService* AudioService::Instance() { return *g_instance; }
 
 void AudioService::VisitFields(FieldVisitor& v) {
     Behaviour::VisitFields(v);
@@ -43,7 +43,6 @@ void AudioService::VisitFields(FieldVisitor& v) {
 
 void AudioService::Awake() {
     g_instance = this;
-    StaticState::Register("AudioService", [] { g_instance = nullptr; });
     AudioMixer* mixer = Mixer();
     if (mixer == nullptr) return;
     _musicOutput = mixer->FindGroup(_musicGroup);
@@ -54,7 +53,7 @@ void AudioService::Awake() {
 
 void AudioService::OnDestroy() {
     // A destroyed service is never handed out again.
-    if (g_instance == this) g_instance = nullptr;
+    if (*g_instance == this) g_instance = nullptr;
 }
 
 Routine AudioService::StartAsRoutine() {

@@ -4,7 +4,7 @@
 #include "core/services/haptics/HapticConfig.h"
 #include "core/util/ExtensionMethods.h"
 
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 #include <engine/loop/Time.h>
 #include <engine/loop/Waits.h>
 #include <engine/platform/Haptics.h>
@@ -14,7 +14,7 @@
 namespace Vantu {
 namespace {
 
-FeedbackService* g_instance = nullptr;
+StaticSlot<FeedbackService*> g_instance("FeedbackService", nullptr);
 
 struct FixedVibration {
     float amplitude;
@@ -59,18 +59,17 @@ float Scaled(float value) {
 
 }  // namespace
 
-IFeedbackService* FeedbackService::Instance() { return g_instance; }
+IFeedbackService* FeedbackService::Instance() { return *g_instance; }
 
 void FeedbackService::Awake() {
     g_instance = this;
-    StaticState::Register("FeedbackService", [] { g_instance = nullptr; });
     const float never = -std::numeric_limits<float>::infinity();
     _limitInfo = {LimitInfo{never, 0.1f}, LimitInfo{never, 0.3f}, LimitInfo{never, 0.3f}};
 }
 
 void FeedbackService::OnDestroy() {
     // A destroyed service is never handed out again.
-    if (g_instance == this) g_instance = nullptr;
+    if (*g_instance == this) g_instance = nullptr;
 }
 
 void FeedbackService::Haptic(FeedbackHapticTypes type) {

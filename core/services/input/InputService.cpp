@@ -1,13 +1,13 @@
 #include "core/services/input/InputService.h"
 
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 #include <engine/input/Input.h>
 #include <engine/ui/events/EventSystem.h>
 
 namespace Vantu {
 namespace {
 
-InputService* g_instance = nullptr;
+StaticSlot<InputService*> g_instance("InputService", nullptr);
 
 bool IsOverUI(int fingerId) {
     const EventSystem* eventSystem = EventSystem::current();
@@ -16,11 +16,10 @@ bool IsOverUI(int fingerId) {
 
 }  // namespace
 
-IInputService* InputService::Instance() { return g_instance; }
+IInputService* InputService::Instance() { return *g_instance; }
 
 void InputService::Awake() {
     g_instance = this;
-    StaticState::Register("InputService", [] { g_instance = nullptr; });
 }
 
 void InputService::Start() { _enabled = true; }

@@ -5,7 +5,7 @@
 #include "core/services/localisation/LocalisationConfig.h"
 #include "core/storage/GameStorage.h"
 
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 #include <engine/platform/Application.h>
 
 #include <array>
@@ -15,7 +15,7 @@
 namespace Vantu {
 namespace {
 
-LocalisationService* g_instance = nullptr;
+StaticSlot<LocalisationService*> g_instance("LocalisationService", nullptr);
 
 // Platform languages that have a table of their own; every other reads English.
 constexpr std::array SYSTEM_LANGUAGES{
@@ -98,18 +98,17 @@ bool IsDebugGame() {
 
 }  // namespace
 
-ILocalisationService* LocalisationService::Instance() { return g_instance; }
+ILocalisationService* LocalisationService::Instance() { return *g_instance; }
 
 void LocalisationService::Awake() {
     g_instance = this;
-    StaticState::Register("LocalisationService", [] { g_instance = nullptr; });
     GetLanguage();
 }
 
 void LocalisationService::OnDestroy() {
     // Labels enabled after the services object is gone must find no service,
     // not a dangling one.
-    if (g_instance == this) g_instance = nullptr;
+    if (*g_instance == this) g_instance = nullptr;
 }
 
 LanguageType LocalisationService::MapSystemLanguage(SystemLanguage language) {

@@ -7,7 +7,7 @@
 #include "core/events/ServicesEvents.h"
 
 #include <engine/core/GameObject.h>
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 #include <engine/core/Transform.h>
 #include <engine/loop/Waits.h>
 #include <engine/resources/Resources.h>
@@ -25,32 +25,23 @@ constexpr const char* POOLS_CONTAINER_NAME = "PoolsContainer";
 // A pool at least this large gets a preload frame of its own.
 constexpr int LARGE_POOL_PRELOAD_COUNT = 11;
 
-IPoolService* g_instance = nullptr;
-ISceneService* g_sceneService = nullptr;
+StaticSlot<IPoolService*> g_instance("PoolService", nullptr);
 
 std::type_index ClassOf(const Pool::Poolable& poolable) { return std::type_index(typeid(poolable)); }
 
 }  // namespace
 
-IPoolService* PoolService::Instance() { return g_instance; }
-
-void PoolService::UseSceneService(ISceneService* sceneService) {
-    g_sceneService = sceneService;
-    StaticState::Register("PoolService.SceneService", [] { g_sceneService = nullptr; });
-}
-
-ISceneService* PoolService::SceneService() { return g_sceneService != nullptr ? g_sceneService : Services::Scene(); }
+IPoolService* PoolService::Instance() { return *g_instance; }
 
 void PoolService::Awake() {
     GameEventsListener::Awake();
     g_instance = this;
-    StaticState::Register("PoolService", [] { g_instance = nullptr; });
     ServicesEvents::OnSceneLoaded = ServicesEvents::OnSceneLoaded + HANDLER(this, PoolService::OnSceneLoaded);
 }
 
 void PoolService::OnDestroy() {
     ServicesEvents::OnSceneLoaded = ServicesEvents::OnSceneLoaded - HANDLER(this, PoolService::OnSceneLoaded);
-    if (g_instance == this) g_instance = nullptr;
+    if (*g_instance == this) g_instance = nullptr;
     GameEventsListener::OnDestroy();
 }
 
@@ -150,7 +141,7 @@ void PoolService::ClearPools() {
 // --- Scene loads -------------------------------------------------------------
 
 void PoolService::OnSceneLoaded() {
-    ISceneService* scenes = SceneService();
+    ISceneService* scenes = Services::Scene();
     if (scenes != nullptr && scenes->IsGameScene()) {
         TopUpBattlePools();
     } else {

@@ -25,9 +25,6 @@ class ISceneService;
 class PoolService : public GameEventsListener, public IPoolService {
 public:
     static IPoolService* Instance();
-    /// Answers the scene questions with this service instead of the
-    /// locator's (a fake in tests); null gives the locator's back.
-    static void UseSceneService(ISceneService* sceneService);
 
     using IPoolService::ClearPool;
     using IPoolService::DestroyPool;
@@ -64,7 +61,6 @@ private:
     void TopUpBattlePools();
     void DestroyManualPools();
     std::vector<std::type_index> BattleUnitClasses() const;
-    static ISceneService* SceneService();
 
     // In the order the pools were added: fills and clears walk it.
     std::vector<std::pair<std::type_index, std::shared_ptr<Pool>>> _pools;

@@ -5,7 +5,7 @@
 
 #include <engine/core/Behaviour.h>
 #include <engine/core/Object.h>
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 
 #include <map>
 #include <typeinfo>
@@ -17,11 +17,8 @@ namespace {
 // Entries are never removed during a run: instance ids are never reused, so
 // a stale entry is never found again.
 std::map<InstanceId, TweenableData>& Hosts() {
-    static std::map<InstanceId, TweenableData> hosts = [] {
-        StaticState::Register("TweenExtensions._hosts", [] { Hosts().clear(); });
-        return std::map<InstanceId, TweenableData>{};
-    }();
-    return hosts;
+    static StaticSlot<std::map<InstanceId, TweenableData>> slot("TweenExtensions._hosts");
+    return *slot;
 }
 
 }  // namespace

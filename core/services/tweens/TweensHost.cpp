@@ -4,17 +4,14 @@
 
 #include <engine/core/GameObject.h>
 #include <engine/core/Ref.h>
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 
 namespace Vantu {
 namespace {
 
 Ref<TweensHost>& StoredInstance() {
-    static Ref<TweensHost> instance = [] {
-        StaticState::Register("TweensHost.Instance", [] { StoredInstance().Reset(); });
-        return Ref<TweensHost>{};
-    }();
-    return instance;
+    static StaticSlot<Ref<TweensHost>> slot("TweensHost.Instance");
+    return *slot;
 }
 
 }  // namespace

@@ -2,26 +2,26 @@
 
 #include "core/events/ServicesEvents.h"
 
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 
 namespace Vantu {
 
 namespace {
-IPhoneStorage* g_instance = nullptr;
+StaticSlot<IPhoneStorage*> g_instance("PhoneStorageService", nullptr);
+
 }
 
-IPhoneStorage* PhoneStorageService::Instance() { return g_instance; }
+IPhoneStorage* PhoneStorageService::Instance() { return *g_instance; }
 
 void PhoneStorageService::Awake() {
     g_instance = this;
-    StaticState::Register("PhoneStorageService", [] { g_instance = nullptr; });
     ServicesEvents::OnStartGame = ServicesEvents::OnStartGame + HANDLER(this, PhoneStorageService::GameStarted);
 }
 
 void PhoneStorageService::OnDestroy() {
     ServicesEvents::OnStartGame = ServicesEvents::OnStartGame - HANDLER(this, PhoneStorageService::GameStarted);
     // A destroyed service is not handed out any more.
-    if (g_instance == this) g_instance = nullptr;
+    if (*g_instance == this) g_instance = nullptr;
 }
 
 // Listens to game starts with nothing to do.

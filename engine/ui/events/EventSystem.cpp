@@ -1,7 +1,7 @@
 #include <engine/ui/events/EventSystem.h>
 
 #include <engine/core/Log.h>
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 #include <engine/core/Transform.h>
 #include <engine/input/Input.h>
 #include <engine/loop/Time.h>
@@ -17,11 +17,8 @@
 namespace {
 
 std::vector<Ref<EventSystem>>& Enabled() {
-    static std::vector<Ref<EventSystem>> systems = [] {
-        StaticState::Register("EventSystem.enabled", [] { Enabled().clear(); });
-        return std::vector<Ref<EventSystem>>{};
-    }();
-    return systems;
+    static StaticSlot<std::vector<Ref<EventSystem>>> slot("EventSystem.enabled");
+    return *slot;
 }
 
 /// The object and its parents, leaf first.

@@ -1,6 +1,6 @@
 #include <engine/ui/events/GraphicRaycaster.h>
 
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 #include <engine/ui/Canvas.h>
 #include <engine/ui/CanvasGroup.h>
 #include <engine/ui/Graphic.h>
@@ -10,11 +10,8 @@
 namespace {
 
 std::vector<Ref<GraphicRaycaster>>& Registry() {
-    static std::vector<Ref<GraphicRaycaster>> registry = [] {
-        StaticState::Register("GraphicRaycaster.registry", [] { Registry().clear(); });
-        return std::vector<Ref<GraphicRaycaster>>{};
-    }();
-    return registry;
+    static StaticSlot<std::vector<Ref<GraphicRaycaster>>> slot("GraphicRaycaster.registry");
+    return *slot;
 }
 
 }  // namespace

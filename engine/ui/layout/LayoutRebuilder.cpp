@@ -3,7 +3,7 @@
 #include <engine/core/Behaviour.h>
 #include <engine/core/GameObject.h>
 #include <engine/core/Ref.h>
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 #include <engine/loop/Lifecycle.h>
 #include <engine/loop/World.h>
 #include <engine/ui/RectTransform.h>
@@ -31,8 +31,8 @@ struct RebuilderState {
 };
 
 RebuilderState& State() {
-    static RebuilderState state;
-    return state;
+    static StaticSlot<RebuilderState> state("LayoutRebuilder", [](RebuilderState&) { LayoutComponentCache::Reset(); });
+    return *state;
 }
 
 bool HasActiveLayoutGroup(const Transform* transform) {
@@ -129,10 +129,6 @@ void LayoutRebuilder::EnsureInstalled() {
     RebuilderState& state = State();
     if (state.installed) return;
     state.installed = true;
-    StaticState::Register("LayoutRebuilder", [] {
-        State() = RebuilderState{};
-        LayoutComponentCache::Reset();
-    });
     World::AddSystem(FramePhase::Layout, 0, &LayoutRebuilder::RebuildDirtyLayouts, "LayoutRebuilder");
     RectTransform::onLayoutDirty = [](RectTransform* rect) { MarkLayoutForRebuild(rect); };
 }

@@ -4,7 +4,7 @@
 #include "entities/framework/army/EnemyArmy.h"
 #include "entities/framework/army/PlayerArmy.h"
 
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 #include <engine/resources/Resources.h>
 
 #include <string>
@@ -13,9 +13,13 @@ namespace Vantu::Managers {
 
 namespace {
 
-std::map<ArmyType, std::unique_ptr<Entities::ArmyController>>& Store() {
-    static std::map<ArmyType, std::unique_ptr<Entities::ArmyController>> armies;
-    return armies;
+using Armies = std::map<ArmyType, std::unique_ptr<Entities::ArmyController>>;
+
+Armies& Store() {
+    static StaticSlot<Armies> armies("ArmyManager", [](Armies& old) {
+        for (auto& [side, controller] : old) controller->Dispose();
+    });
+    return *armies;
 }
 
 Entities::ArmySettings* LoadSettings(const char* side) {
@@ -28,10 +32,6 @@ Entities::ArmySettings* LoadSettings(const char* side) {
 void ArmyManager::Init() {
     auto& armies = Store();
     if (!armies.empty()) return;
-    StaticState::Register("ArmyManager", [] {
-        for (auto& [side, controller] : Store()) controller->Dispose();
-        Store().clear();
-    });
     armies.emplace(ArmyType::Neutral, std::make_unique<Entities::PlayerArmy>(LoadSettings("Neutral")));
     armies.emplace(ArmyType::Player, std::make_unique<Entities::PlayerArmy>(LoadSettings("Player")));
     armies.emplace(ArmyType::Enemy, std::make_unique<Entities::EnemyArmy>(LoadSettings("Enemy")));

@@ -97,8 +97,8 @@ protected:
         Configs::Set<CharmConfig>(&charm);
         charm.MeteorShowerPowerupSettings.PowerupSounds.SelectedSound.clips = {clip.get()};
         charm.MeteorShowerPowerupSettings.PowerupSounds.ActivatedSound.clips = {clip.get()};
-        Services::SetAudioForTests(&audio);
-        Services::SetSceneForTests(&scene);
+        Services::Provide<IAudioService>(&audio);
+        Services::Provide<ISceneService>(&scene);
         GameCameras::SetCurrent(&cameras);
         FeedbackManager::Init();
     }
@@ -191,7 +191,7 @@ TEST_F(FeedbackManagerTest, MoneyAndTicketSoundsPlayOnTheirChannels) {
     EXPECT_EQ(Calls(), (std::vector<std::string>{"StopSource MoneyLoopSource", "PlaySourceOnce UISource Buy",
                                                  "PlaySourceOnce UISource CastleStartUpgrading"}));
 
-    Services::SetAudioForTests(nullptr);
+    Services::Provide<IAudioService>(nullptr);
     FeedbackManager::PlayMoneySound(MoneySound::Loop);
     FeedbackManager::StopMoneySounds();
     FeedbackManager::PlayBuySound();
@@ -214,7 +214,7 @@ TEST_F(FeedbackManagerTest, TheSpawnLineFollowsTheWaveSize) {
     audio.calls.clear();
     scene.gameScene = false;
     Draw(MortalEntityType::Knight, 5);
-    Services::SetSceneForTests(nullptr);
+    Services::Provide<ISceneService>(nullptr);
     Draw(MortalEntityType::Knight, 5);
     EXPECT_TRUE(audio.calls.empty()) << "only in a battle scene";
 }

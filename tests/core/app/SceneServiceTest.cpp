@@ -73,7 +73,8 @@ protected:
         SceneManager::LoadScene(firstScene);
         SceneManager::LoadScene(EngineConstants::SERVICES_LEVEL_INDEX, LoadSceneMode::Additive);
         SceneManager::LoadScene(EngineConstants::UI_LEVEL_INDEX, LoadSceneMode::Additive);
-        SceneService::UseServices(&game, &locations);
+        Services::Provide<IGameService>(&game);
+        Services::Provide<ILocationsService>(&locations);
         calls.clear();
         World::Step();
     }
@@ -192,7 +193,8 @@ TEST_F(SceneServiceTest, WithoutALocationsServiceANewPlayerGetsTheMenuAndOneWarn
     Debug::SetDebugMode(true);
     BootToSplash();
     game.level = 1;
-    SceneService::UseServices(&game, nullptr);
+    Services::Provide<IGameService>(&game);
+    Services::Provide<ILocationsService>(nullptr);
 
     service()->LoadMainMenuScene(true);
     Settle();

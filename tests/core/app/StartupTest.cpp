@@ -201,9 +201,9 @@ TEST_F(StartupTest, WaitsOnTheSplashWhileRemoteConfigurationIsNotReady) {
 }
 
 TEST_F(StartupTest, UpdateNeededShowsTheUpdatePopupAndLoadsNoContentScene) {
+    UpdateNeededVariables updateNeeded;
+    Services::Provide<Remote::RemoteVariables>(&updateNeeded);
     ASSERT_TRUE(Startup::Run(App::GameEntryPoints()));
-    static_cast<RemoteService*>(RemoteService::Instance())
-        ->SetRemoteVariables(std::make_unique<UpdateNeededVariables>());
     auto* popup = Services::UI()->GetPopup<UI::UpdateUI>();
     ASSERT_NE(popup, nullptr);
 
@@ -242,7 +242,7 @@ TEST_F(StartupTest, TheManagersAreReadyBeforeTheFirstFrameAndTheScenesLoadInTheL
 
     Testing::CallLog calls;
     Testing::RecordingGameService game(calls, 3);
-    SceneService::UseServices(&game, nullptr);
+    Services::Provide<IGameService>(&game);
     RecordSceneEvents();
     ServicesEvents::OnInit =
         ServicesEvents::OnInit + Handler<>::Closure(3, [this] { events.push_back("OnInit"); }, "test");

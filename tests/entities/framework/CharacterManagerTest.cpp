@@ -1,5 +1,6 @@
 #include "entities/framework/CharacterManager.h"
 
+#include "core/app/Services.h"
 #include "core/events/GameEvents.h"
 #include "entities/framework/army/ArmyController.h"
 #include "entities/framework/army/ArmyExtensions.h"
@@ -30,7 +31,9 @@ protected:
         _pools.AddPool<Knight, ProbeKnight>();
         _pools.AddPool<Tower, ProbeTower>();
         _game.levelStarted = true;
-        CharacterManager::UseServices(&_game, &_scene, &_pools);
+        Services::Provide<IGameService>(&_game);
+        Services::Provide<ISceneService>(&_scene);
+        Services::Provide<IPoolService>(&_pools);
         Record("OnMortalEntityArmyRegistered", GameEvents::OnMortalEntityArmyRegistered);
         Record("OnMortalEntityPreCreated", GameEvents::OnMortalEntityPreCreated);
         Record("OnMortalEntityCreated", GameEvents::OnMortalEntityCreated);

@@ -4,6 +4,7 @@
 // kinematic body), the three armies, a game config whose target mask holds
 // the unit and tower layers, and helpers to place entities with chosen stats.
 
+#include "core/app/Services.h"
 #include "core/config/Configs.h"
 #include "core/config/GameConfig.h"
 #include "core/config/remote/RemoteGameConfig.h"
@@ -87,7 +88,7 @@ protected:
         Configs::Set<Remote::RemoteGameConfig>(_remoteGame.get());
         Managers::StatsManager::Init();
         Managers::ArmyManager::Init();
-        Managers::CharacterManager::UseServices(nullptr, nullptr, &pools);
+        Services::Provide<IPoolService>(&pools);
         World::SetFixedFrameDelta(1.0f / 60.0f);
     }
 

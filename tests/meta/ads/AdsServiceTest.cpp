@@ -155,7 +155,7 @@ TEST_F(AdsServiceTest, ARewardedAdThatCannotShowAnswersFalseAndNeverCallsBack) {
 
 TEST_F(AdsServiceTest, AMultiplyRewardKeepsTheCoinsOfBeforeTheAd) {
     auto* wallet = GameObject::Create("WalletService")->AddComponent<WalletService>();
-    Services::SetWalletForTests(wallet);
+    Services::Provide<IWalletService>(wallet);
     wallet->InLevelRewards()[RewardType::Coins] = 40;
 
     ASSERT_TRUE(service->ShowRewarded(AdsPlace::MultiplyCoins, Handler<bool>::Closure(7, [](bool) {}, "close")));
@@ -166,7 +166,7 @@ TEST_F(AdsServiceTest, AMultiplyRewardKeepsTheCoinsOfBeforeTheAd) {
     EXPECT_TRUE(rewarded[0].multiply);
     EXPECT_EQ(rewarded[0].countBeforeReward, 40);
 
-    Services::SetWalletForTests(nullptr);
+    Services::Provide<IWalletService>(nullptr);
     Object::DestroyImmediate(wallet->gameObject());
     ASSERT_TRUE(service->ShowRewarded(AdsPlace::MultiplyCoins, Handler<bool>::Closure(7, [](bool) {}, "close")));
     sdk.CloseRewarded(true);
@@ -175,7 +175,7 @@ TEST_F(AdsServiceTest, AMultiplyRewardKeepsTheCoinsOfBeforeTheAd) {
 
 TEST_F(AdsServiceTest, InterstitialsFollowThePlacementRuleTheLevelAndThePurchases) {
     FixedLevelGame game;
-    Services::SetGameForTests(&game);
+    Services::Provide<IGameService>(&game);
     purchasesConfig.NoAdsDuration = 86400;
     struct Case {
         const char* name;

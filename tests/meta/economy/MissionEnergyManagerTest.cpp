@@ -58,7 +58,7 @@ protected:
         Application::SetIsPlaying(true);
         RegisterStorageTypes();
         EventsService::CollectEvents();
-        Services::SetWalletForTests(&wallet);
+        Services::Provide<IWalletService>(&wallet);
         now = TimesManager::TotalSecondsNow();
     }
 

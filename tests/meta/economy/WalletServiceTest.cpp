@@ -74,7 +74,7 @@ TEST_F(WalletServiceTest, ReadsEachCurrencyWhereItIsSaved) {
 
 TEST_F(WalletServiceTest, InABattleCoinsAndBricksAreTheLevelsOwnUnlessGlobal) {
     TestSupport::BattleSceneFake battle(true);
-    Services::SetSceneForTests(&battle);
+    Services::Provide<ISceneService>(&battle);
     GameStorage::Data().Coins = 500;
     GameStorage::Data().Bricks = 50;
     GameStorage::Data().Skipits = 5;
@@ -127,7 +127,7 @@ TEST_F(WalletServiceTest, BuyingNeedsTheWholePriceAndSpendsSilently) {
 
 TEST_F(WalletServiceTest, BuyingInABattleSpendsTheSavings) {
     TestSupport::BattleSceneFake battle(true);
-    Services::SetSceneForTests(&battle);
+    Services::Provide<ISceneService>(&battle);
     GameStorage::Data().Coins = 100;
     wallet->InLevelRewards()[RewardType::Coins] = 5;
     EXPECT_TRUE(wallet->TryBuy(WalletType::Coins, CurrencyFlowReason::Other, CurrencyFlowPlace::Gameplay, 50));

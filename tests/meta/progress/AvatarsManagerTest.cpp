@@ -48,7 +48,7 @@ protected:
         RegisterStorageTypes();
         Configs::Set<Remote::RemoteVersionConfigs>(_versions.get());
         Configs::Set<AvatarsConfig>(_config.get());
-        Services::SetLocationsForTests(&location);
+        Services::Provide<ILocationsService>(&location);
     }
 
     static AvatarsStorage::AvatarSave* SaveOf(const std::string& id) {

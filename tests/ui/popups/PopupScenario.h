@@ -68,8 +68,8 @@ protected:
             World::Step();
         }
         ASSERT_NE(Vantu::Services::UI(), nullptr);
-        Vantu::Services::SetAudioForTests(&audio);
-        Vantu::Services::SetFeedbackForTests(&feedback);
+        Vantu::Services::Provide<Vantu::IAudioService>(&audio);
+        Vantu::Services::Provide<Vantu::IFeedbackService>(&feedback);
         sdk.calls.clear();
     }
 

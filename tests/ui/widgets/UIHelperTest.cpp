@@ -111,7 +111,7 @@ class UIHelperTimeTest : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        Vantu::Services::SetLocalisationForTests(&names);
+        Vantu::Services::Provide<Vantu::ILocalisationService>(&names);
     }
     UnitNames names;
 };

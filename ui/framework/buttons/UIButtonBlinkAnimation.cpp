@@ -4,7 +4,7 @@
 #include "core/services/tweens/TweenExtensions.h"
 #include "ui/widgets/fills/UIFillBase.h"
 
-#include <engine/core/StaticState.h>
+#include <engine/core/StaticSlot.h>
 #include <engine/core/Transform.h>
 #include <engine/math/SeededRandom.h>
 #include <engine/serialization/FieldMacros.h>
@@ -24,12 +24,8 @@ constexpr float SHINE_DURATION = 0.5f;
 constexpr int COSMETIC_SEED = 0x0B11;
 
 SeededRandom& CosmeticRandom() {
-    static SeededRandom generator = [] {
-        StaticState::Register("UIButtonBlinkAnimation.random",
-                              [] { CosmeticRandom() = SeededRandom(COSMETIC_SEED); });
-        return SeededRandom(COSMETIC_SEED);
-    }();
-    return generator;
+    static StaticSlot<SeededRandom> slot("UIButtonBlinkAnimation.random", SeededRandom(COSMETIC_SEED));
+    return *slot;
 }
 
 }  // namespace

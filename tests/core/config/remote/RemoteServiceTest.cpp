@@ -119,7 +119,7 @@ TEST_F(RemoteServiceTest, TheReloadComesOneFrameAfterInitedAndAfterAllFourRegist
     int reloads = 0;
     int reloadFrame = -1;
     std::size_t reloadLogIndex = 0;
-    RemoteService::OnRemoteConfigsReloaded += Handler<>::Closure(
+    *RemoteService::OnRemoteConfigsReloaded += Handler<>::Closure(
         1,
         [&] {
             ++reloads;

@@ -13,7 +13,7 @@ namespace {
 using RewardStatusTest = AdsTesting::AdsServiceTest;
 
 TEST_F(RewardStatusTest, ShowsTheObjectOfTheCurrentAvailabilityWhileEnabled) {
-    Services::SetAdsForTests(service);
+    Services::Provide<IAdsService>(service);
     sdk.rewardedAvailable = false;
     GameObject* available = GameObject::Create("Available");
     GameObject* unavailable = GameObject::Create("Unavailable");

@@ -92,7 +92,7 @@ TEST_F(AudioServiceMusicTest, ThemeChangeWaitsItsDelayInRealSeconds) {
 TEST_F(AudioServiceMusicTest, AmbienceCrossFadesOnANewLocationButNotOnAReloadOfTheSameOne) {
     MovableLocations locations;
     locations.MoveTo(0, LocationType::Snow);
-    Services::SetLocationsForTests(&locations);
+    Services::Provide<ILocationsService>(&locations);
 
     service->InitLevelMusic();
     World::StepFrames(70);
@@ -117,7 +117,7 @@ TEST_F(AudioServiceMusicTest, AmbienceCrossFadesOnANewLocationButNotOnAReloadOfT
 TEST_F(AudioServiceMusicTest, ARebuildOfTheAudioObjectsBringsBackTheThemeAndTheAmbience) {
     MovableLocations locations;
     locations.MoveTo(3, LocationType::Snow);
-    Services::SetLocationsForTests(&locations);
+    Services::Provide<ILocationsService>(&locations);
     service->InitLevelMusic();
     service->ChangeTheme(ThemeType::Battle, 0.0f);
     World::StepFrames(70);

@@ -28,7 +28,7 @@ class AudioServiceReactionsTest : public AudioServiceFixture {
 protected:
     void SetUp() override {
         AudioServiceFixture::SetUp();
-        Services::SetSceneForTests(&scene);
+        Services::Provide<ISceneService>(&scene);
     }
 
     void ShowScreen(UI::ScreenUI* next) { Raise(GameEvents::OnScreenChanged, nullptr, next); }
@@ -108,7 +108,7 @@ TEST_F(AudioServiceReactionsTest, ThePowerupPopupMufflesTheBattleUntilItCloses) 
 
 TEST_F(AudioServiceReactionsTest, SceneLoadsPickTheTutorialOrTheMenuTheme) {
     TutorialLocations locations;
-    Services::SetLocationsForTests(&locations);
+    Services::Provide<ILocationsService>(&locations);
     scene.gameScene = true;
     ServicesEvents::SceneLoaded();
     EXPECT_EQ(SnapshotNow(), "Battle");

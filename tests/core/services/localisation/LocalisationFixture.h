@@ -51,7 +51,7 @@ protected:
     LocalisationService* CreateService(SystemLanguage language) {
         Application::SetSystemLanguage(language);
         auto* service = GameObject::Create("Services")->AddComponent<LocalisationService>();
-        Services::SetLocalisationForTests(service);
+        Services::Provide<ILocalisationService>(service);
         return service;
     }
 

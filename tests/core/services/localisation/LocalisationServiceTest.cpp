@@ -49,7 +49,7 @@ TEST_F(LocalisationServiceTest, TheDeviceLanguageIsDecidedWhenCreatedAndKept) {
 
 TEST_F(LocalisationServiceTest, ADestroyedServiceIsNotHandedOutAnyLonger) {
     LocalisationService* service = CreateService(SystemLanguage::French);
-    Services::SetLocalisationForTests(nullptr);
+    Services::Provide<ILocalisationService>(nullptr);
     Object::DestroyImmediate(service->gameObject());
     EXPECT_EQ(LocalisationService::Instance(), nullptr);
     EXPECT_EQ(Services::Localisation(), nullptr);

@@ -1,6 +1,7 @@
 #include "tests/support/BattleSceneFake.h"
 #include "tests/core/services/pools/PoolTestTypes.h"
 
+#include "core/app/Services.h"
 #include "core/app/ISceneService.h"
 #include "core/events/EventsService.h"
 #include "core/events/ServicesEvents.h"
@@ -41,7 +42,7 @@ protected:
         Application::SetIsPlaying(true);
         RegisterPoolTestTypes();
         EventsService::CollectEvents();
-        PoolService::UseSceneService(&_scenes);
+        Services::Provide<ISceneService>(&_scenes);
     }
 
     PoolService* CreateService(const std::string& fixture) {

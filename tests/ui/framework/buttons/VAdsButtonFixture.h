@@ -124,9 +124,9 @@ protected:
     void SetUp() override {
         WidgetFixture::SetUp();
         RegisterStorageTypes();  // the day's show counts live in the game save
-        Services::SetAdsForTests(&ads);
-        Services::SetWalletForTests(&wallet);
-        Services::SetLocalisationForTests(&localisation);
+        Services::Provide<IAdsService>(&ads);
+        Services::Provide<IWalletService>(&wallet);
+        Services::Provide<ILocalisationService>(&localisation);
         WriteResource("UI/Default", R"({"$class": "Sprite"})");
         WriteResource("UI/Disabled", R"({"$class": "Sprite"})");
     }

@@ -26,7 +26,7 @@ using FixedWallet = Testing::CoinsWallet;
 TEST_F(ObjectSwitcherByGoldTest, AsksTheWalletForThePlayersCoins) {
     FixedWallet wallet;
     wallet.coins = 500;
-    Services::SetWalletForTests(&wallet);
+    Services::Provide<IWalletService>(&wallet);
     GameObject* go = MakeElement("Offer", {0, 0, 100, 100}, nullptr, false);
     GameObject* container = MakeElement("Badge", {0, 0, 10, 10}, go->transform());
     auto* switcher = go->AddComponent<ObjectSwitcherByGold>();
@@ -34,7 +34,7 @@ TEST_F(ObjectSwitcherByGoldTest, AsksTheWalletForThePlayersCoins) {
     switcher->SetContainer(container);
     go->SetActive(true);
     EXPECT_FALSE(container->activeSelf()) << "500 coins are not fewer than 500";
-    Services::SetWalletForTests(nullptr);
+    Services::Provide<IWalletService>(nullptr);
 }
 
 TEST_F(ObjectSwitcherByGoldTest, WithoutAWalletServiceThePlayerHoldsNoCoins) {

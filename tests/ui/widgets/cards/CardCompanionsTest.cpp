@@ -178,7 +178,7 @@ TEST_F(CardCompanionsTest, CardsListSortsCardsIntoCategoriesWithTheLastOneForThe
 TEST_F(CardCompanionsTest, EachOpeningTitlesTheBlocksAndCountsTheirCardsAfresh) {
     FakeLocalisation names;
     names.texts = {{"UnitInfo/UnitType/Infantry", "Infantry"}, {"UnitInfo/UnitType/Range", "Ranged"}};
-    Services::SetLocalisationForTests(&names);
+    Services::Provide<ILocalisationService>(&names);
     Save(MortalEntityType::Knight).IsUnlocked = true;
     GameObject* list = MakeList();
     auto* cards = list->GetComponent<UI::CardsList>();
@@ -202,13 +202,13 @@ class UpgradeBadgeTest : public CardCompanionsTest {
 protected:
     void SetUp() override {
         CardCompanionsTest::SetUp();
-        Services::SetWalletForTests(&wallet);
+        Services::Provide<IWalletService>(&wallet);
         Save(MortalEntityType::Knight).IsUnlocked = true;
         Save(MortalEntityType::Knight).UpgradeLevel = 1;
         Save(MortalEntityType::Knight).CardsCount = 2;
     }
     void TearDown() override {
-        Services::SetWalletForTests(nullptr);
+        Services::Provide<IWalletService>(nullptr);
         CardCompanionsTest::TearDown();
     }
     UnitCard* CardWithBadge() {

@@ -68,7 +68,7 @@ protected:
                                  "RaidPointToBarUI", "CardToBarUI", "BrickToBarUI"}) {
             WriteIcon(kind);
         }
-        Services::SetWalletForTests(&wallet);
+        Services::Provide<IWalletService>(&wallet);
         pools = GameObject::Create("Services")->AddComponent<PoolService>();
     }
 

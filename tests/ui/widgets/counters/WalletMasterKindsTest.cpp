@@ -32,11 +32,11 @@ namespace {
 class SoundLog : public TestSupport::SilentAudioService {
 public:
     explicit SoundLog(AudioConfig& config) : _config(config) {
-        Services::SetAudioForTests(this);
+        Services::Provide<IAudioService>(this);
         Configs::Set<AudioConfig>(&config);
     }
     ~SoundLog() override {
-        Services::SetAudioForTests(nullptr);
+        Services::Provide<IAudioService>(nullptr);
         Configs::Set<AudioConfig>(nullptr);
     }
 

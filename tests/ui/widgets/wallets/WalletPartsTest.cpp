@@ -69,7 +69,7 @@ protected:
         TypeRegistry::RegisterComponent<UI::VictoryUI>("VictoryUI");
         TypeRegistry::RegisterComponent<OtherScreen>("OtherScreen");
         TypeRegistry::RegisterComponent<AnyPopup>("AnyPopup");
-        Services::SetSceneForTests(&scenes);
+        Services::Provide<ISceneService>(&scenes);
         Managers::LevelsManager::SetCurrentLevelType(LevelType::Default);
         GameObject::Create("TweensHost")->AddComponent<TweensHost>();
         WriteData();
