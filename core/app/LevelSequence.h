@@ -1,19 +1,16 @@
 #pragma once
+#include "core/app/CurrentInstance.h"
 #include "core/app/ILevelSequence.h"
 
 namespace Vantu {
 
 /// Where the current level sequence is reached. The battle flow's sequence
 /// sets itself when it is created; outside a battle there is none.
-class LevelSequence {
+class LevelSequence : public CurrentInstance<ILevelSequence> {
 public:
-    /// The current level sequence, or null.
-    static ILevelSequence* Instance();
     /// Makes `sequence` the current one. A new sequence means a new battle,
     /// so every side's registry is emptied (nobody is killed).
     static void SetInstance(ILevelSequence* sequence);
-    /// Forgets `sequence` if it is the current one (a sequence that goes away).
-    static void ClearInstance(ILevelSequence* sequence);
 };
 
 }  // namespace Vantu
