@@ -132,14 +132,17 @@ public:
     /// Enters an array. Writing: `size` is the count to write. Reading: `size`
     /// receives the count found. False when there is none to enter.
     virtual bool BeginArray(const char* name, std::size_t& size, FieldFlags flags) = 0;
+    /// The index-th element of the array entered last begins (reading a map:
+    /// the index-th entry).
     virtual void Element(std::size_t index) = 0;
     virtual void EndArray() = 0;
-    /// Reading, right after BeginArray: the list drops the elements it cannot
-    /// read. An element of the wrong kind is then counted rather than
-    /// reported one by one, and EndArray reports how many went, once.
+    /// Reading, right after BeginArray (or BeginRecord for a map): the list or
+    /// map drops the elements it cannot read. An element (a map entry) of the
+    /// wrong kind, or a map key of the wrong kind, is then counted rather than
+    /// reported one by one, and EndArray (EndRecord) reports how many went, once.
     virtual void DropUnreadableElements() {}
-    /// Reading a list that drops: false when the element chosen last was of
-    /// the wrong kind (the caller leaves it out).
+    /// Reading a list or map that drops: false when the element chosen last
+    /// was of the wrong kind (the caller leaves it out).
     virtual bool ElementReadable() { return true; }
 
     /// A fault in the data at the current place (the visitor adds where).
@@ -473,13 +476,20 @@ void Visit(FieldVisitor& v, const char* name, std::map<K, V, C>& value, FieldFla
     if (!v.BeginRecord(name, flags)) return;
     if (v.reading()) {
         value.clear();
+        v.DropUnreadableElements();
+        std::size_t index = 0;
         for (const std::string& text : v.RecordKeys()) {
+            v.Element(index++);
             K key{};
             if (!FieldVisitorDetail::MapKeyFromText(text, key)) {
                 v.ReportError("map key \"" + text + "\" is not of the key type");
+                v.ElementReadable();
                 continue;
             }
+            // Read in place, like a list's element; one of the wrong kind is taken out again.
+            const bool known = value.count(key) != 0;
             ::Visit(v, text.c_str(), value[key], flags);
+            if (!v.ElementReadable() && !known) value.erase(key);
         }
     } else {
         for (auto& [key, element] : value) {

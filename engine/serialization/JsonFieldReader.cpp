@@ -172,6 +172,7 @@ public:
 
     void EndRecord() override {
         CheckUnknownKeys(_frames.back(), false);
+        ReportDropped(_frames.back(), "entries");
         _frames.pop_back();
     }
 
@@ -193,13 +194,7 @@ public:
     }
 
     void EndArray() override {
-        const Frame& frame = _frames.back();
-        if (frame.dropped > 0) {
-            Error(FieldPath(nullptr, true), std::to_string(frame.dropped) + " of " +
-                                                std::to_string(frame.node->size()) +
-                                                " elements could not be read and were left out (the first: " +
-                                                frame.firstDrop + ")");
-        }
+        ReportDropped(_frames.back(), "elements");
         _frames.pop_back();
     }
 
@@ -232,16 +227,26 @@ private:
         std::string firstDrop;
     };
 
-    /// A fault in the element itself (not in a field inside it) of a list
-    /// that drops such elements: noted for the list's one message.
+    /// A fault in the element itself (not in a field inside it) of a list or
+    /// map that drops such elements: noted for the container's one message.
+    /// A map's entries are named by their keys, a list's elements by none.
     bool DropsElement(const char* name, const std::string& message) {
         Frame& frame = _frames.back();
-        if (name != nullptr || !frame.drops) return false;
+        if (!frame.drops || (name != nullptr && !frame.node->is_object())) return false;
         if (frame.dropped == 0 && !frame.elementFailed && frame.firstDrop.empty()) {
-            frame.firstDrop = Segment(nullptr) + " " + message;
+            const std::string where =
+                name != nullptr ? "\"" + std::string(name) + "\" " : frame.node->is_array() ? Segment(nullptr) + " " : "";
+            frame.firstDrop = where + message;
         }
         frame.elementFailed = true;
         return true;
+    }
+
+    void ReportDropped(const Frame& frame, const char* what) {
+        if (frame.dropped == 0) return;
+        Error(FieldPath(nullptr, true), std::to_string(frame.dropped) + " of " + std::to_string(frame.node->size()) +
+                                            " " + what + " could not be read and were left out (the first: " +
+                                            frame.firstDrop + ")");
     }
 
     const Json* Lookup(const char* name, FieldFlags flags) {

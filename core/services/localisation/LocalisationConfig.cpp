@@ -36,7 +36,39 @@ std::optional<LanguageType> LanguageOfFile(const fs::path& file) {
 struct Table {
     LanguageType language;
     std::string file;
-    nlohmann::ordered_json texts;
+    nlohmann::json texts;
+    /// The ids in the order the file writes them (each once): the English
+    /// table's order is the id list's.
+    std::vector<std::string> order;
+};
+
+// Collects the keys of the outermost object in file order. Reading them
+// this way keeps a table of many ids linear to read (an order-keeping JSON
+// object looks each key up one by one).
+class TopLevelKeys final : public nlohmann::json_sax<nlohmann::json> {
+public:
+    std::vector<std::string> keys;
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return ++_depth, true; }
+    bool key(string_t& key) override {
+        if (_depth == 1 && _seen.insert(key).second) keys.push_back(key);
+        return true;
+    }
+    bool end_object() override { return --_depth, true; }
+    bool start_array(std::size_t) override { return ++_depth, true; }
+    bool end_array() override { return --_depth, true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    int _depth = 0;
+    std::set<std::string> _seen;
 };
 
 // Every readable table of `folder` in file-name order; the others are logged.
@@ -64,18 +96,20 @@ std::vector<Table> ReadTables(const fs::path& folder) {
             LogError("cannot read " + file + "; skipped");
             continue;
         }
-        nlohmann::ordered_json texts = nlohmann::ordered_json::parse(text, nullptr, false);
+        nlohmann::json texts = nlohmann::json::parse(text, nullptr, false);
         if (texts.is_discarded() || !texts.is_object()) {
             LogError(file + ": not a JSON object of id -> text; skipped");
             continue;
         }
-        tables.push_back(Table{*language, file, std::move(texts)});
+        TopLevelKeys order;
+        nlohmann::json::sax_parse(text, &order);
+        tables.push_back(Table{*language, file, std::move(texts), std::move(order.keys)});
     }
     return tables;
 }
 
 // The text of `id` in `table`; "" with an error when it is not a string.
-std::string TextOf(const Table& table, const std::string& id, const nlohmann::ordered_json& value) {
+std::string TextOf(const Table& table, const std::string& id, const nlohmann::json& value) {
     if (value.is_string()) return value.get<std::string>();
     LogError(table.file + ": the text of \"" + id + "\" is not a string; read as \"\"");
     return {};
@@ -117,7 +151,7 @@ void LocalisationConfig::OnEnable() {
         LogError("no readable English.json in " + folder.string() + "; no texts loaded");
         return;
     }
-    for (auto it = english->texts.begin(); it != english->texts.end(); ++it) Ids.push_back(it.key());
+    Ids = english->order;
 
     const std::set<std::string> known(Ids.begin(), Ids.end());
     for (const Table& table : tables) {
@@ -128,9 +162,9 @@ void LocalisationConfig::OnEnable() {
             const auto found = table.texts.find(id);
             data.Strings.push_back(found == table.texts.end() ? std::string() : TextOf(table, id, *found));
         }
-        for (auto it = table.texts.begin(); it != table.texts.end(); ++it) {
-            if (known.count(it.key()) == 0) {
-                Logger::Log(LogType::Warning, std::string(LOG_PREFIX) + table.file + ": id \"" + it.key() +
+        for (const std::string& id : table.order) {
+            if (known.count(id) == 0) {
+                Logger::Log(LogType::Warning, std::string(LOG_PREFIX) + table.file + ": id \"" + id +
                                                   "\" is not in English.json; skipped");
             }
         }

@@ -206,6 +206,39 @@ TEST(JsonRecord, ListElementsThatCannotBeReadAreLeftOutAndCountedOnce) {
     }
 }
 
+// A map entry of the wrong kind (or under a key of the wrong kind) is left
+// out too, and the map's fault is one message however many entries it has.
+TEST(JsonRecord, MapEntriesThatCannotBeReadAreLeftOutAndCountedOnce) {
+    std::string manyTexts = "{";
+    for (int i = 0; i < 100000; ++i) manyTexts += (i == 0 ? "\"k" : ",\"k") + std::to_string(i) + "\":\"x\"";
+    manyTexts += "}";
+    struct Case {
+        std::string json;
+        std::map<std::string, int> counts;
+        std::size_t names;
+        const char* expectInLog;
+    };
+    const Case cases[] = {
+        {R"({"counts":{"a":1,"b":"x","c":true,"d":2}})", {{"a", 1}, {"d", 2}}, 0,
+         "field counts: 2 of 4 entries could not be read and were left out (the first: \"b\" expected a whole "
+         "number, found a text)"},
+        {R"({"counts":)" + manyTexts + "}", {}, 0, "100000 of 100000 entries could not be read"},
+        {R"({"names":{"7":"seven","99999999999999999999":"x","8":[]}})", {}, 1,
+         "field names: 2 of 3 entries could not be read and were left out (the first: \"8\" expected a text"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json.substr(0, 60));
+        Save save;
+        LogCapture log;
+        EXPECT_TRUE(FromJson(c.json, save));
+        EXPECT_EQ(save.counts, c.counts);
+        EXPECT_EQ(save.names.size(), c.names);
+        ASSERT_EQ(log.errors().size(), 1u);
+        EXPECT_NE(log.errors()[0].message.find(c.expectInLog), std::string::npos) << log.errors()[0].message;
+        EXPECT_LT(log.errors()[0].message.size(), 300u);
+    }
+}
+
 // Reading does not depend on key order; writing keeps declaration order
 // for fields and key order for maps, however many keys there are.
 TEST(JsonRecord, ObjectsOfManyKeysReadWholeAndWriteInOrder) {

@@ -109,6 +109,25 @@ TEST_F(LocalisationTablesTest, EnglishOrdersTheIdsAndFaultyFilesAreSkippedByName
     EXPECT_TRUE(capture.Contains("German.json: id \"Menu/Extra\" is not in English.json"));
 }
 
+// Many ids keep the file's order; an id written twice keeps its first place
+// and its last text (as the id -> text object reads).
+TEST_F(LocalisationTablesTest, ManyIdsKeepTheirOrderAndARepeatedIdItsFirstPlace) {
+    std::string english = R"({"Twice": "one",)";
+    std::vector<std::string> expected{"Twice"};
+    for (int i = 50000; i > 0; --i) {
+        english += "\"Id" + std::to_string(i) + "\": \"t\",";
+        expected.push_back("Id" + std::to_string(i));
+    }
+    english += R"("Twice": "two"})";
+    Write("tables/English.json", english);
+
+    const auto* config = Resources::Load<::LocalisationConfig>("LocalisationConfig");
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->GetIds(), expected);
+    ASSERT_EQ(config->LocalisedStrings.size(), 1u);
+    EXPECT_EQ(config->LocalisedStrings[0].Strings.front(), "two");
+}
+
 TEST_F(LocalisationTablesTest, ATablesFolderBesideListedIdsIsAnErrorAndTheListKept) {
     Write("resources/LocalisationConfig.json",
           R"({"$class": "LocalisationConfig", "TablesFolder": "tables", "Ids": ["Listed"],
