@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 class Collider;
@@ -33,6 +34,7 @@ class PassiveEntitySkill;
 class NearPointsHelper;
 class TargetsSorting;
 class MortalEntityPart;
+class MountPoint;
 
 /// The base of every battle entity with health and a side: units,
 /// buildings, towers, obstacles, spells and neutral targets. It owns the
@@ -46,7 +48,8 @@ class MortalEntityPart;
 /// side, stats, pool), MortalEntityLife.cpp (hits, death, shield, stun),
 /// MortalEntityAttack.cpp (attack cycle, energy, skills),
 /// MortalEntityTargets.cpp (search, choice, aggressors, surround points),
-/// MortalEntityPresentation.cpp (the presentation hooks).
+/// MortalEntityPresentation.cpp (the presentation hooks),
+/// MortalEntityMounting.cpp (seats on this entity and riding on others).
 class MortalEntity : public EntityPartial {
 public:
     static constexpr float BUBBLE_SHIELD_DURATION = 5.0f;
@@ -187,9 +190,9 @@ public:
     virtual void OnKilledByFeedback();
     virtual void CreateBars();
     virtual void HideBars();
-    virtual void OnMounted();
-    virtual void OnDismounted();
     virtual Transform* GetVisualParent();
+    /// Sets the shared material (an asset path) of every renderer of the entity.
+    virtual void ApplyMainMaterial(const std::string& materialPath);
     /// The parts found in `entity`'s children (inactive ones too), each
     /// handed this entity as its owner, in order.
     virtual void InitPartsAt(MortalEntity* entity);
@@ -199,6 +202,21 @@ public:
     const std::vector<Ref<MortalEntityPart>>& Parts() const { return _parts; }
     /// The heal effect, attached to the entity (offset is local).
     virtual void PlayHealEffect(Vector3 offset);
+
+    // ---- Mounting ----
+    /// The first of the entity's seats that takes `riderType`: true with it, else false and null.
+    bool CanBeMountedBy(MortalEntityType riderType, MountPoint*& mountPoint) const;
+    bool TryMountBy(MortalEntity* rider);
+    /// Seats `rider` on `point`, whatever the seat accepts.
+    void ForceMount(MortalEntity* rider, MountPoint* point);
+    bool IsMounted() const { return _isMounted; }
+    /// Rides on `point`: a child of the seat at its origin.
+    virtual void OnMounted(MountPoint* point);
+    /// Leaves its seat: back at the scene root at unit scale.
+    virtual void OnDismounted();
+    void Dismount() { OnDismounted(); }
+    /// Weak: a seat's object may go before its host.
+    const std::vector<Ref<MountPoint>>& MountPoints() const { return _mountPoints; }
 
     // ---- Pool ----
     int GetPoolStartElementsCount() const override { return 30; }
@@ -316,6 +334,10 @@ private:
 
     // Parts
     std::vector<Ref<MortalEntityPart>> _parts;
+
+    // Mounting
+    std::vector<Ref<MountPoint>> _mountPoints;
+    bool _isMounted = false;
 
     // Bubble shield
     TweenPtr _bubbleTween;

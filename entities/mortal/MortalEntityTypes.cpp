@@ -25,6 +25,8 @@
 #include "entities/units/KnightHero.h"
 #include "entities/units/ArcherHero.h"
 #include "entities/mortal/Tower.h"
+#include "entities/mortal/TowerHealthStates.h"
+#include "entities/mortal/MountPoint.h"
 #include "entities/mortal/ObstacleBuilding.h"
 #include "entities/mortal/CoinsChestObstacle.h"
 #include "entities/mortal/UnitsSpawnBuilding.h"
@@ -69,6 +71,9 @@ void RegisterMortalEntityTypes() {
     TypeRegistry::RegisterComponent<KnightHero>("KnightHero");
     TypeRegistry::RegisterComponent<ArcherHero>("ArcherHero");
     TypeRegistry::RegisterComponent<Tower>("Tower");
+    TypeRegistry::RegisterComponent<EntityHealthStates>("EntityHealthStates");
+    TypeRegistry::RegisterComponent<TowerHealthStates>("TowerHealthStates");
+    TypeRegistry::RegisterComponent<MountPoint>("MountPoint");
     TypeRegistry::RegisterComponent<ObstacleBuilding>("ObstacleBuilding");
     TypeRegistry::RegisterComponent<CoinsChestObstacle>("CoinsChestObstacle");
     TypeRegistry::RegisterComponent<UnitsSpawnBuilding>("UnitsSpawnBuilding");
