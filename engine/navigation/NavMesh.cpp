@@ -1,7 +1,11 @@
 #include <engine/navigation/NavMesh.h>
 
+#include <engine/math/Mathf.h>
+#include <engine/navigation/NavSurfaceData.h>
+#include <engine/navigation/NavWorld.h>
 #include <engine/resources/ProjectSettings.h>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -22,6 +26,20 @@ NavMeshBuildSettings FromProject(const NavigationAgentSettings& agent) {
     settings.agentClimb = agent.stepHeight;
     settings.agentSlope = agent.maxSlope;
     return settings;
+}
+
+/// How far from the surface a path's or a ray's end points may lie and
+/// still be snapped onto it: a little more than an agent's width across and
+/// its height up and down (the eroded border is a radius wide).
+struct SearchBox {
+    float radius = 1.0f;
+    float height = 2.0f;
+};
+
+SearchBox SearchBoxFor(int agentTypeID) {
+    const NavigationAgentSettings* agent = ProjectSettings::FindAgent(agentTypeID);
+    if (agent == nullptr) return {};
+    return {std::max(1.0f, agent->radius * 2.0f), std::max(1.0f, agent->height)};
 }
 
 }  // namespace
@@ -53,11 +71,10 @@ std::string NavMesh::GetSettingsNameFromID(int agentTypeID) {
 
 bool NavMesh::SamplePosition(const Vector3& source, NavMeshHit& hit, float maxDistance,
                              const NavMeshQueryFilter& filter) {
-    (void)source;
-    (void)maxDistance;
-    (void)filter;
     hit = NavMeshHit{};
-    return false;
+    hit.distance = Mathf::Infinity;
+    const NavSurfaceData* surface = NavWorld::SurfaceFor(filter.agentTypeID);
+    return surface != nullptr && surface->Sample(source, maxDistance, filter.areaMask, hit);
 }
 
 bool NavMesh::SamplePosition(const Vector3& source, NavMeshHit& hit, float maxDistance, int areaMask) {
@@ -66,11 +83,12 @@ bool NavMesh::SamplePosition(const Vector3& source, NavMeshHit& hit, float maxDi
 
 bool NavMesh::CalculatePath(const Vector3& source, const Vector3& target, const NavMeshQueryFilter& filter,
                             NavMeshPath& path) {
-    (void)source;
-    (void)target;
-    (void)filter;
     path.ClearCorners();
-    return false;
+    const NavSurfaceData* surface = NavWorld::SurfaceFor(filter.agentTypeID);
+    if (surface == nullptr) return false;
+    const SearchBox box = SearchBoxFor(filter.agentTypeID);
+    surface->Path(source, target, filter.areaMask, box.radius, box.height, path);
+    return path.status() != NavMeshPathStatus::PathInvalid;
 }
 
 bool NavMesh::CalculatePath(const Vector3& source, const Vector3& target, int areaMask, NavMeshPath& path) {
@@ -79,9 +97,10 @@ bool NavMesh::CalculatePath(const Vector3& source, const Vector3& target, int ar
 
 bool NavMesh::Raycast(const Vector3& source, const Vector3& target, NavMeshHit& hit,
                       const NavMeshQueryFilter& filter) {
-    (void)source;
-    (void)target;
-    (void)filter;
     hit = NavMeshHit{};
-    return false;
+    hit.distance = Mathf::Infinity;
+    const NavSurfaceData* surface = NavWorld::SurfaceFor(filter.agentTypeID);
+    if (surface == nullptr) return false;
+    const SearchBox box = SearchBoxFor(filter.agentTypeID);
+    return surface->Raycast(source, target, filter.areaMask, box.radius, box.height, hit);
 }

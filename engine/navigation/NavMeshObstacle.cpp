@@ -1,5 +1,6 @@
 #include <engine/navigation/NavMeshObstacle.h>
 
+#include <engine/navigation/NavWorld.h>
 #include <engine/serialization/FieldVisitor.h>
 
 template <>
@@ -19,5 +20,10 @@ void NavMeshObstacle::VisitFields(FieldVisitor& visitor) {
     Visit(visitor, "carveOnlyStationary", carveOnlyStationary);
 }
 
-void NavMeshObstacle::OnEnable() { SetIdleFrameHooks(UPDATE_HOOK | LATE_UPDATE_HOOK | FIXED_UPDATE_HOOK); }
-void NavMeshObstacle::OnDisable() {}
+void NavMeshObstacle::OnEnable() {
+    // The navigation world reads obstacles when it is queried: no frame hook.
+    SetIdleFrameHooks(UPDATE_HOOK | LATE_UPDATE_HOOK | FIXED_UPDATE_HOOK);
+    NavWorld::AddObstacle(GetInstanceID());
+}
+
+void NavMeshObstacle::OnDisable() { NavWorld::RemoveObstacle(GetInstanceID()); }
