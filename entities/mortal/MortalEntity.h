@@ -207,11 +207,12 @@ public:
     /// The first of the entity's seats that takes `riderType`: true with it, else false and null.
     bool CanBeMountedBy(MortalEntityType riderType, MountPoint*& mountPoint) const;
     bool TryMountBy(MortalEntity* rider);
-    /// Seats `rider` on `point`, whatever the seat accepts.
+    /// Seats `rider` on `point`, whatever the seat accepts: the rider becomes
+    /// a child of the seat at its origin, then hears OnMounted.
     void ForceMount(MortalEntity* rider, MountPoint* point);
     bool IsMounted() const { return _isMounted; }
-    /// Rides on `point`: a child of the seat at its origin.
-    virtual void OnMounted(MountPoint* point);
+    /// Now riding on a seat.
+    virtual void OnMounted();
     /// Leaves its seat: back at the scene root at unit scale.
     virtual void OnDismounted();
     void Dismount() { OnDismounted(); }

@@ -43,14 +43,13 @@ bool MortalEntity::TryMountBy(MortalEntity* rider) {
 void MortalEntity::ForceMount(MortalEntity* rider, MountPoint* point) {
     if (rider == nullptr || point == nullptr) return;
     point->MountBy(rider);
-    rider->OnMounted(point);
+    // The seat's pose, not the rider's own world position.
+    rider->transform()->SetParent(point->transform(), false);
+    rider->transform()->SetLocalPosition(Vector3::zero());
+    rider->OnMounted();
 }
 
-void MortalEntity::OnMounted(MountPoint* point) {
-    _isMounted = true;
-    transform()->SetParent(point->transform(), false);
-    transform()->SetLocalPosition(Vector3::zero());
-}
+void MortalEntity::OnMounted() { _isMounted = true; }
 
 void MortalEntity::OnDismounted() {
     _isMounted = false;

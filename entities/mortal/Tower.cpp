@@ -158,8 +158,7 @@ void Tower::PushAwayCharacters(Vantu::ArmyType armyType) {
         if (character == nullptr) continue;
         const Vector3 offset = character->Position() - origin;
         const Vector3 direction = offset.magnitude() < 1e-5f ? Vector3::zero() : offset.normalized();
-        // STAND-IN: towers (the push waits for the character's knock-back)
-        (void)direction;
+        character->ApplyInteractionVelocity(direction * PUSH_AWAY_FORCE + Vector3::up() * PUSH_AWAY_UP_FORCE);
     }
 }
 

@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -56,6 +57,16 @@ public:
     }
 
     std::vector<Tower*> towers;
+};
+
+/// A knight that notes the knock-backs it is given, in the order of all probes.
+class PushProbe : public Knight {
+public:
+    static std::vector<std::pair<PushProbe*, Vector3>>& Pushes() {
+        static std::vector<std::pair<PushProbe*, Vector3>> pushes;
+        return pushes;
+    }
+    void ApplyInteractionVelocity(Vector3 velocity) override { Pushes().emplace_back(this, velocity); }
 };
 
 class LevelGame : public IGameService {
@@ -265,6 +276,46 @@ TEST_F(TowerTest, ASpentTowerDiesOnceWhateverHitsItLater) {
         EXPECT_EQ(Count("OnMortalEntityKilled"), 1);
         EXPECT_EQ(Count(c.side == ArmyType::Enemy ? "OnTowerCapturedByPlayer" : "OnTowerCapturedByEnemy"), 1);
         EXPECT_EQ(Count("OnTowerDestroyedByPlayer"), c.side == ArmyType::Enemy ? 1 : 0);
+    }
+}
+
+TEST_F(TowerTest, ASidesLastTowerDestroyedOnAStoryLevelPushesEveryCharacterAway) {
+    struct Case {
+        const char* name;
+        LevelType level;
+        bool otherTowerAlive;
+        bool pushed;
+    } cases[] = {
+        {"story level, last tower", LevelType::Default, false, true},
+        {"story level, another tower left", LevelType::Default, true, false},
+        {"journey level, last tower", LevelType::Journey, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sequence.towers.clear();
+        PushProbe::Pushes().clear();
+        Managers::LevelsManager::SetCurrentLevelType(c.level);
+        const Vector3 at(0, 0, -20);
+        if (c.otherTowerAlive) MakeTower(ArmyType::Player, Vector3(10, 0, -20));
+        Tower* tower = MakeTower(ArmyType::Player, at);
+        // Listed first, yet pushed after every enemy character.
+        auto* nearPlayer = Place<PushProbe>(ArmyType::Player, at + Vector3(0, 0, -4));
+        auto* onTheTower = Place<PushProbe>(ArmyType::Player, at);
+        auto* enemy = Place<PushProbe>(ArmyType::Enemy, at + Vector3(3, 0, 0));
+
+        Strike(tower, enemy, 5000.0f);
+        ASSERT_TRUE(tower->IsDestroyed()) << "the player's side never loots";
+
+        std::vector<std::pair<PushProbe*, Vector3>> expected;
+        if (c.pushed) {
+            expected = {{enemy, Vector3(200, 20, 0)}, {nearPlayer, Vector3(0, 20, -200)}, {onTheTower, Vector3(0, 20, 0)}};
+        }
+        ASSERT_EQ(PushProbe::Pushes().size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(PushProbe::Pushes()[i].first, expected[i].first) << i;
+            EXPECT_NEAR((PushProbe::Pushes()[i].second - expected[i].second).magnitude(), 0.0f, 1e-3f) << i;
+        }
+        for (PushProbe* probe : {nearPlayer, onTheTower, enemy}) probe->Die();
     }
 }
 
