@@ -343,6 +343,15 @@ TEST_F(TowerTest, ACapturableTowerIsBackOnItsOwnSideAtFullHealth) {
     EXPECT_FLOAT_EQ(tower->GetHitPoints(), full - 10.0f);
 }
 
+TEST_F(TowerTest, ATowerThatNeverHadASideIsCapturedWithoutTheSideEvents) {
+    GameObject* object = GameObject::Create("Unregistered");
+    auto* tower = object->AddComponent<Tower>();
+    tower->Invade(ArmyExtensions::GetArmyController(ArmyType::Player));
+    EXPECT_TRUE(tower->IsInvaded());
+    EXPECT_EQ(Count("OnTowerCaptured"), 1);
+    EXPECT_EQ(Count("OnTowerCapturedByPlayer") + Count("OnTowerCapturedByEnemy"), 0);
+}
+
 TEST_F(TowerTest, EnemyBlowsSquashTheVisualRootAndFriendlyHealsDoNot) {
     struct Case {
         const char* name;
@@ -394,8 +403,9 @@ TEST_F(TowerTest, CastleDefendersSitOnTheSeatsOutsideTheArmyOrGoBack) {
     for (bool useCastleDefence : {true, false}) {
         SCOPED_TRACE(useCastleDefence ? "castle defence on" : "castle defence off");
         _castles->UseCastleDefence = useCastleDefence;
-        Tower* tower = MakeTower(ArmyType::Player, Vector3(0, 0, -20), "", R"([{"name": "Seat", "position": [0, 3, 0],
-            "components": [{"type": "MountPoint"}],
+        Tower* tower = MakeTower(ArmyType::Player, Vector3(0, 0, -20), "", R"([{"name": "EmptySeat",
+            "components": [{"type": "MountPoint"}]}, {"name": "Seat", "position": [0, 3, 0],
+            "components": [{"type": "MountPoint", "ShouldDieWithMount": true}],
             "children": [{"name": "Defender", "position": [1, 0, 0], "components": [{"type": "Knight"}]}]}])");
         GameObject* seat = tower->transform()->Find("Seat")->gameObject();
         GameObject* rider = seat->transform()->Find("Defender")->gameObject();
@@ -412,6 +422,10 @@ TEST_F(TowerTest, CastleDefendersSitOnTheSeatsOutsideTheArmyOrGoBack) {
         EXPECT_EQ(rider->transform()->parent(), seat->transform());
         EXPECT_FLOAT_EQ(rider->transform()->localPosition().x, 0.0f) << "at the seat's origin";
         EXPECT_EQ(seat->GetComponent<MountPoint>()->GetRider(), defender);
+
+        Strike(tower, Attacker(ArmyType::Enemy), tower->GetHitPoints() + 1.0f);
+        EXPECT_FALSE(defender->IsAlive()) << "it falls with its tower";
+        EXPECT_TRUE(seat->GetComponent<MountPoint>()->IsEmpty());
     }
 }
 
