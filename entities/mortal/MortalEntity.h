@@ -40,9 +40,9 @@ class MountPoint;
 /// buildings, towers, obstacles, spells and neutral targets. It owns the
 /// entity's stats data, its side and its life (damage, heals, shield,
 /// stun, death), and runs the attack cycle and the target search through
-/// its phase methods. Presentation, bars, mounting and skills are
-/// hooks here that their own subsystems fill in; the parts on its children
-/// are told of its creation and of every new use.
+/// its phase methods, and seats riders on its mount points. Presentation,
+/// bars and skills are hooks here that their own subsystems fill in; the
+/// parts on its children are told of its creation and of every new use.
 ///
 /// The class is one concern per source file: MortalEntity.cpp (identity,
 /// side, stats, pool), MortalEntityLife.cpp (hits, death, shield, stun),

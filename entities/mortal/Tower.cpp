@@ -26,12 +26,12 @@
 namespace Vantu::Entities {
 
 void Tower::Start() {
-    EntityPartial::Start();
+    Building::Start();
     if (IBattleSequence* sequence = BattleSequence::Instance()) sequence->RegisterTower(this);
 }
 
 void Tower::Subscribe() {
-    EntityPartial::Subscribe();
+    Building::Subscribe();
     const Handler<> onGameOver = HANDLER(this, Tower::OnGameOver);
     // Never twice, however often the tower is taken or set up.
     ServicesEvents::OnGameOver = ServicesEvents::OnGameOver - onGameOver;
@@ -39,7 +39,7 @@ void Tower::Subscribe() {
 }
 
 void Tower::Unsubscribe() {
-    EntityPartial::Unsubscribe();
+    Building::Unsubscribe();
     ServicesEvents::OnGameOver = ServicesEvents::OnGameOver - HANDLER(this, Tower::OnGameOver);
 }
 
