@@ -25,8 +25,12 @@
 #include "entities/units/KnightHero.h"
 #include "entities/units/ArcherHero.h"
 #include "entities/mortal/Tower.h"
+#include "entities/mortal/TowerHealthStates.h"
+#include "entities/mortal/MountPoint.h"
 #include "entities/mortal/ObstacleBuilding.h"
 #include "entities/mortal/CoinsChestObstacle.h"
+#include "entities/mortal/Interactable.h"
+#include "entities/mortal/TotemObstacle.h"
 #include "entities/mortal/UnitsSpawnBuilding.h"
 #include "entities/mortal/Cannon.h"
 #include "entities/mortal/CannonTemporary.h"
@@ -69,8 +73,13 @@ void RegisterMortalEntityTypes() {
     TypeRegistry::RegisterComponent<KnightHero>("KnightHero");
     TypeRegistry::RegisterComponent<ArcherHero>("ArcherHero");
     TypeRegistry::RegisterComponent<Tower>("Tower");
+    TypeRegistry::RegisterComponent<EntityHealthStates>("EntityHealthStates");
+    TypeRegistry::RegisterComponent<TowerHealthStates>("TowerHealthStates");
+    TypeRegistry::RegisterComponent<MountPoint>("MountPoint");
     TypeRegistry::RegisterComponent<ObstacleBuilding>("ObstacleBuilding");
     TypeRegistry::RegisterComponent<CoinsChestObstacle>("CoinsChestObstacle");
+    TypeRegistry::RegisterComponent<TotemObstacle>("TotemObstacle");
+    TypeRegistry::RegisterComponent<Interactable>("Interactable");
     TypeRegistry::RegisterComponent<UnitsSpawnBuilding>("UnitsSpawnBuilding");
     TypeRegistry::RegisterComponent<Cannon>("Cannon");
     TypeRegistry::RegisterComponent<CannonTemporary>("CannonTemporary");

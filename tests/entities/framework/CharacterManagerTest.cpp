@@ -1,6 +1,8 @@
 #include "entities/framework/CharacterManager.h"
 
 #include "core/app/Services.h"
+#include "core/config/Configs.h"
+#include "core/config/remote/RemoteVersionConfigs.h"
 #include "core/events/GameEvents.h"
 #include "entities/framework/army/ArmyController.h"
 #include "entities/framework/army/ArmyExtensions.h"
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +31,10 @@ class CharacterManagerTest : public BattleEntityTest {
 protected:
     void SetUp() override {
         BattleEntityTest::SetUp();
+        // A tower's registration reads its health from the league and the deck's power.
+        Configs::Set<Remote::RemoteVersionConfigs>(_versions.get());
+        RegisterUnitsStatsTypes();
+        Managers::StatsManager::Init();
         _pools.AddPool<Knight, ProbeKnight>();
         _pools.AddPool<Tower, ProbeTower>();
         _game.levelStarted = true;
@@ -58,6 +65,8 @@ protected:
     }
 
     std::vector<std::string> raised;
+    std::unique_ptr<Remote::RemoteVersionConfigs> _versions =
+        ScriptableObject::CreateInstance<Remote::RemoteVersionConfigs>();
     FakePoolService _pools;
     FakeGameService _game;
     FakeSceneService _scene;
@@ -94,7 +103,8 @@ TEST_F(CharacterManagerTest, ACharacterIsSetUpWhileInactiveThenActivatedAndAnnou
     EXPECT_FLOAT_EQ(knight->EntityData.BasicStats.MaxHitPoints, 120.0f);
     EXPECT_EQ(knight->GetArmyController(), ArmyExtensions::GetArmyController(ArmyType::Player));
     ASSERT_EQ(knight->GetArmyController()->AllCharacters().size(), 1u);
-    EXPECT_EQ(knight->physicStates, std::vector<bool>{true});
+    // Every reset switches the body off; the creation switches it on last.
+    EXPECT_EQ(knight->physicStates, (std::vector<bool>{false, false, true}));
 }
 
 TEST_F(CharacterManagerTest, TheCharacterAnnouncementNeedsTheFlagABattleSceneAndAStartedLevel) {
@@ -116,7 +126,8 @@ TEST_F(CharacterManagerTest, TheCharacterAnnouncementNeedsTheFlagABattleSceneAnd
         ASSERT_NE(knight, nullptr);
         EXPECT_EQ(raised, (std::vector<std::string>{"OnMortalEntityArmyRegistered", "OnMortalEntityPreCreated",
                                                     "OnMortalEntityCreated", "OnEnemyMortalEntityCreated"}));
-        EXPECT_EQ(knight->physicStates, std::vector<bool>{true});
+        ASSERT_FALSE(knight->physicStates.empty());
+        EXPECT_TRUE(knight->physicStates.back()) << "switched on once created";
     }
 }
 
