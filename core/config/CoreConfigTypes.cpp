@@ -1,5 +1,6 @@
 #include "core/config/CoreConfigTypes.h"
 
+#include "core/config/CastlesConfig.h"
 #include "core/config/GameConfig.h"
 #include "core/config/TiersConfig.h"
 #include "core/config/UIConfig.h"
@@ -17,6 +18,7 @@ namespace Vantu::Configs {
 void RegisterCoreConfigTypes() {
     TypeRegistry::RegisterAsset<::GameConfig>("GameConfig");
     TypeRegistry::RegisterAsset<AdsConfig>("AdsConfig");
+    TypeRegistry::RegisterAsset<CastlesConfig>("CastlesConfig");
     TypeRegistry::RegisterAsset<HapticConfig>("HapticConfig");
     TypeRegistry::RegisterAsset<TiersConfig>("TiersConfig");
     TypeRegistry::RegisterAsset<UIConfig>("UIConfig");

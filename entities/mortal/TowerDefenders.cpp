@@ -6,7 +6,7 @@
 #include "entities/framework/army/ArmyController.h"
 #include "entities/mortal/MountPoint.h"
 #include "entities/units/StatsManager.h"
-#include "meta/config/CastlesConfig.h"
+#include "core/config/CastlesConfig.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "meta/config/CastleLootingConfig.h"
 
-#include "meta/config/CastlesConfig.h"
+#include "core/config/CastlesConfig.h"
 #include "meta/RewardData.h"
 
 namespace Vantu::Configs {

@@ -3,7 +3,6 @@
 #include "core/config/CoreConfigTypes.h"
 #include "meta/config/AvatarsConfig.h"
 #include "meta/config/CastleLootingConfig.h"
-#include "meta/config/CastlesConfig.h"
 #include "meta/config/ChestsConfig.h"
 #include "meta/config/InvasionsConfig.h"
 #include "meta/config/LeaderboardConfig.h"
@@ -25,7 +24,6 @@ void RegisterMetaConfigTypes() {
     TypeRegistry::RegisterAsset<PurchasesConfig>("PurchasesConfig");
     TypeRegistry::RegisterAsset<PvpConfig>("PvpConfig");
     TypeRegistry::RegisterAsset<CastleLootingConfig>("CastleLootingConfig");
-    TypeRegistry::RegisterAsset<CastlesConfig>("CastlesConfig");
     TypeRegistry::RegisterAsset<AvatarsData>("AvatarsData");
 }
 

@@ -15,7 +15,7 @@
 #include "entities/mortal/TowerHealthStates.h"
 #include "entities/units/Knight.h"
 #include "entities/units/MortalEntitySettings.h"
-#include "meta/config/CastlesConfig.h"
+#include "core/config/CastlesConfig.h"
 #include "meta/config/LeaderboardConfig.h"
 
 #include "tests/entities/mortal/MortalTestWorld.h"

@@ -1,7 +1,7 @@
 #include "meta/config/CastleLootingConfig.h"
 
 #include "core/config/Configs.h"
-#include "meta/config/CastlesConfig.h"
+#include "core/config/CastlesConfig.h"
 #include "meta/config/MetaConfigTypes.h"
 #include "core/config/remote/RemoteTypes.h"
 #include "core/config/remote/RemoteVersionConfigs.h"

@@ -1,7 +1,7 @@
 #include "core/services/ads/AdsConfig.h"
 #include "meta/config/AvatarsConfig.h"
 #include "meta/config/CastleLootingConfig.h"
-#include "meta/config/CastlesConfig.h"
+#include "core/config/CastlesConfig.h"
 #include "meta/config/ChestsConfig.h"
 #include "meta/config/InvasionsConfig.h"
 #include "meta/config/LeaderboardConfig.h"

@@ -1,4 +1,4 @@
-#include "meta/config/CastlesConfig.h"
+#include "core/config/CastlesConfig.h"
 
 #include <algorithm>
 

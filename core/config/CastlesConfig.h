@@ -1,7 +1,7 @@
 #pragma once
 // The castles the player builds, one per location: what each costs in bricks,
 // the coins its battles pay, and how the bot's cards grow with it. Read by
-// the castles manager; towers read whether castle defence is on.
+// the castles manager; towers read whether castle defence is on (so it lives in core).
 
 #include <vector>
 
