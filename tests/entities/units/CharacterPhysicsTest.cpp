@@ -3,10 +3,13 @@
 #include "core/services/tweens/TweenExtensions.h"
 #include "entities/mortal/Interactable.h"
 #include "entities/mortal/TotemObstacle.h"
+#include "entities/units/RagdollBone.h"
 
 #include "tests/entities/units/CharacterTestWorld.h"
 
+#include <engine/physics/CapsuleCollider.h>
 #include <engine/physics/Rigidbody.h>
+#include <engine/physics/SphereCollider.h>
 #include <engine/serialization/TypeRegistry.h>
 
 #include <memory>
@@ -167,6 +170,37 @@ TEST_F(CharacterPhysicsTest, ADeadUnitLiesThenSinksForASecondAndGoesBackToItsPoo
     World::StepFrames(36);  // 2.6 s
     EXPECT_EQ(returns, 1);
     EXPECT_FALSE(unit->gameObject()->activeSelf());
+}
+
+TEST_F(CharacterPhysicsTest, TheRagdollTakesOverAtDeathFreezesBeforeTheSinkingAndIsPutBackForTheNextUse) {
+    GameObject* root = GameObject::Create("RagdollKnight");
+    root->SetLayer(LayerMask::NameToLayer("GroundUnit"));
+    GameObject* boneObject = GameObject::Create("Bone", root->transform());
+    boneObject->transform()->SetLocalPosition(Vector3(0, 1.5f, 0));
+    boneObject->AddComponent<SphereCollider>()->SetRadius(0.2f);
+    boneObject->AddComponent<Rigidbody>()->SetUseGravity(false);
+    auto* bone = boneObject->AddComponent<RagdollBone>();
+    root->AddComponent<CapsuleCollider>()->SetRadius(0.5f);
+    root->AddComponent<Rigidbody>()->SetUseGravity(false);
+    auto* unit = root->AddComponent<WalkingKnight>();
+    unit->InitStats(FighterStats());
+    Managers::CharacterManager::DistributeEntity(unit, ArmyType::Player);
+    unit->ResetEntity();
+    unit->SetPhysicState(true);
+    ASSERT_EQ(unit->RagdollBones.size(), 1u);
+    EXPECT_TRUE(bone->Rigidbody()->isKinematic()) << "frozen while the unit lives";
+    EXPECT_FALSE(bone->Collider()->enabled());
+
+    unit->Die();
+    EXPECT_FALSE(bone->Rigidbody()->isKinematic()) << "the bone takes over";
+    EXPECT_TRUE(bone->Collider()->enabled());
+    bone->transform()->SetLocalPosition(Vector3(1, 0.2f, 0));  // where it fell
+    World::StepFrames(93);                                     // past 1.5 s
+    EXPECT_TRUE(bone->Rigidbody()->isKinematic()) << "frozen where it lies while the unit sinks";
+
+    unit->ResetEntity();
+    EXPECT_EQ(bone->transform()->localPosition(), Vector3(0, 1.5f, 0)) << "back in its place";
+    EXPECT_TRUE(bone->Rigidbody()->isKinematic());
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "tests/entities/mortal/MortalTestWorld.h"
 
 #include <engine/core/Transform.h>
+
+#include <map>
 #include <engine/physics/BoxCollider.h>
 #include <engine/serialization/TypeRegistry.h>
 
@@ -29,15 +31,18 @@ public:
 class FakeLevelSequence : public ILevelSequence {
 public:
     MortalEntity* target = nullptr;
+    /// Targets by sender, before `target`.
+    std::map<const MortalEntity*, MortalEntity*> targets;
     std::vector<MortalEntityType> levelUnits;
 
     std::vector<MortalEntityType> GetLevelUnits(ArmyType, bool) override { return levelUnits; }
     void RegisterStandaloneUnit(MortalEntity*) override {}
     void RegisterUnitsSpawnBuilding(UnitsSpawnBuilding*) override {}
     void RegisterNeutralUnityType(MortalEntityType) override {}
-    bool TryGetNearTarget(MortalEntity*, MortalEntity*& nearTarget) override {
-        nearTarget = target;
-        return target != nullptr;
+    bool TryGetNearTarget(MortalEntity* sender, MortalEntity*& nearTarget) override {
+        auto it = targets.find(sender);
+        nearTarget = it != targets.end() ? it->second : target;
+        return nearTarget != nullptr;
     }
 };
 
@@ -61,8 +66,9 @@ protected:
     }
 
     /// A walker of the player's side with speed `speed` at `position`.
-    WalkingKnight* Walker(Vector3 position, float speed = 3.0f, ArmyType side = ArmyType::Player) {
-        MortalEntityStats stats = FighterStats();
+    WalkingKnight* Walker(Vector3 position, float speed = 3.0f, ArmyType side = ArmyType::Player,
+                          float hitPoints = 100.0f) {
+        MortalEntityStats stats = FighterStats(hitPoints);
         stats.MoveSpeed = speed;
         stats.AggroRadius = 3.0f;
         stats.AttackRadius = 1.0f;
