@@ -13,6 +13,12 @@ void Character::AwakePhysics() { Rigidbody = GetComponent<::Rigidbody>(); }
 
 void Character::ResetPhysics() {
     SetPhysicState(false);
+    // A pooled body keeps the velocity of its last life (a knock-back, a fall)
+    // and would carry it into the next one once it is physical again.
+    if (::Rigidbody* body = Rigidbody.Get()) {
+        body->SetVelocity(Vector3::zero());
+        body->SetAngularVelocity(Vector3::zero());
+    }
     _isGrounded = true;
     _afterSpawnDelay = std::make_shared<EntityTimer>(this, AFTER_SPAWN_DELAY, std::function<void()>{}, false);
 }

@@ -23,7 +23,6 @@ protected:
     /// A walker past its after-spawn grace time, standing still.
     WalkingKnight* Settled(Vector3 position) {
         WalkingKnight* unit = Walker(position, 0.0f);
-        SetVerticalSpeed(unit, 0.0f);  // a pooled copy may come back with its last velocity
         World::StepFrames(30);         // 0.5 s
         return unit;
     }
@@ -57,6 +56,18 @@ TEST_F(CharacterPhysicsTest, VerticalSpeedTakesAUnitOffTheGroundAndLandsIt) {
         EXPECT_EQ(unit->IsGrounded(), c.grounded);
         unit->ReturnToPool();
     }
+}
+
+TEST_F(CharacterPhysicsTest, APooledUnitStartsItsNextLifeAtRest) {
+    WalkingKnight* unit = Settled(Vector3(0, 0, 0));
+    unit->Rigidbody->SetVelocity(Vector3(7, 9, -3));
+    unit->Rigidbody->SetAngularVelocity(Vector3(1, 2, 3));
+    const InstanceId id = unit->GetInstanceID();
+    unit->ReturnToPool();
+    WalkingKnight* again = Walker(Vector3(2, 0, 0), 0.0f);
+    ASSERT_EQ(again->GetInstanceID(), id) << "the pool hands out the copy it got back";
+    EXPECT_EQ(again->Rigidbody->velocity(), Vector3::zero());
+    EXPECT_EQ(again->Rigidbody->angularVelocity(), Vector3::zero());
 }
 
 TEST_F(CharacterPhysicsTest, TheGroundCheckWaitsForTheGraceTimeAfterAReset) {
