@@ -1,0 +1,216 @@
+// The unit kinds' own rules: the bomb's blast, the healer's choice, the
+// catapult's marker, and who sees past front-line cells.
+#include "core/events/GameEvents.h"
+#include "entities/combat/AttackCommand.h"
+#include "entities/combat/SplashAttack.h"
+#include "entities/effects/BombExplosionParticle.h"
+#include "entities/effects/CatapultTargetParticle.h"
+#include "entities/effects/EffectTypes.h"
+#include "entities/mortal/Tower.h"
+#include "entities/units/Archer.h"
+#include "entities/units/Ballista.h"
+#include "entities/units/Bomb.h"
+#include "entities/units/Bomberman.h"
+#include "entities/units/Catapult.h"
+#include "entities/units/Cleric.h"
+#include "entities/units/Knight.h"
+#include "entities/units/Marksman.h"
+#include "entities/units/RangeBot.h"
+
+#include "tests/entities/mortal/MortalTestWorld.h"
+
+#include <engine/physics/BoxCollider.h>
+
+#include <functional>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace MortalTests;
+
+namespace {
+
+class UnitClassesTest : public MortalWorldTest {
+protected:
+    void SetUp() override {
+        MortalWorldTest::SetUp();
+        RegisterEffectTypes();
+        GameEvents::OnMortalEntityKilled->Subscribe(Handler<MortalEntity*, MortalEntity*>::Closure(
+            1, [this](MortalEntity* victim, MortalEntity* killer) { kills.emplace_back(victim, killer); }, "kills"));
+    }
+
+    /// A tower of `side` with a 2 × 2 × 2 box (its closest points lie 1 from its centre).
+    Tower* MakeTower(ArmyType side, Vector3 position, float hitPoints = 1000.0f) {
+        GameObject* object = GameObject::Create("Tower");
+        object->SetLayer(LayerMask::NameToLayer("Tower"));
+        object->transform()->SetPosition(position);
+        object->AddComponent<BoxCollider>()->SetSize(Vector3(2, 2, 2));
+        auto* tower = object->AddComponent<Tower>();
+        tower->InitStats(FighterStats(hitPoints, 0.0f));
+        Managers::CharacterManager::DistributeEntity(tower, side);
+        tower->ResetEntity();
+        return tower;
+    }
+
+    Bomb* AddBombTemplate(float radiusFactor) {
+        Bomb* bomb = pools.AddUnitTemplate<Bomb>("GroundUnit");
+        bomb->gameObject()->AddComponent<SplashAttack>()->RadiusFactor = radiusFactor;
+        pools.AddTemplate<BombExplosionParticle>();
+        return bomb;
+    }
+
+    std::vector<std::pair<MortalEntity*, MortalEntity*>> kills;
+};
+
+// ---- Bomb ----
+
+TEST_F(UnitClassesTest, ABombThatHitsATowerDiesAtOnceForTheTowersSideAndBlastsTheFirstNearTargetInReach) {
+    AddBombTemplate(1.0f);  // reach: the attack radius 2
+    pools.AddUnitTemplate<Knight>("GroundUnit");
+    auto* bomb = Spawn<Bomb>(ArmyType::Player, Vector3(0, 0, 0));
+    Tower* tower = MakeTower(ArmyType::Enemy, Vector3(0, 0, 2));
+    auto* nearer = Spawn<Knight>(ArmyType::Enemy, Vector3(1.5f, 0, 0));
+    auto* farther = Spawn<Knight>(ArmyType::Enemy, Vector3(-1.8f, 0, 0));
+    bomb->FindTargets();
+    ASSERT_EQ(bomb->NearTargets(), (std::vector<MortalEntity*>{nearer, farther, tower}));
+
+    AttackCommand blow(bomb, 1.0f, -1.0f);
+    bomb->StartAttackHit(blow, tower);
+
+    EXPECT_FLOAT_EQ(tower->EntityData.CurrentHitPoints, 990.0f) << "the blow itself";
+    EXPECT_FALSE(bomb->IsAlive());
+    ASSERT_EQ(kills.size(), 1u);
+    EXPECT_EQ(kills[0], std::make_pair(static_cast<MortalEntity*>(bomb), static_cast<MortalEntity*>(tower)))
+        << "the kill is the tower's";
+    EXPECT_FLOAT_EQ(nearer->EntityData.CurrentHitPoints, 90.0f) << "the first near target in reach";
+    EXPECT_FLOAT_EQ(farther->EntityData.CurrentHitPoints, 100.0f) << "in reach too, but only one is hit directly";
+}
+
+TEST_F(UnitClassesTest, ABombWithEveryNearTargetOutOfReachExplodesWithoutHurtingAnyone) {
+    AddBombTemplate(0.5f);  // squared reach 0.5 × 2² = 2: about 1.41 between the closest points
+    pools.AddUnitTemplate<Knight>("GroundUnit");
+    auto* bomb = Spawn<Bomb>(ArmyType::Player, Vector3(0, 0, 0));
+    auto* killer = Spawn<Knight>(ArmyType::Enemy, Vector3(3.0f, 0, 0));
+    auto* bystander = Spawn<Knight>(ArmyType::Enemy, Vector3(0, 0, -3.0f));
+    bomb->FindTargets();
+    ASSERT_EQ(bomb->NearTargets().size(), 2u);
+
+    AttackCommand lethal(killer, 1.0f, 1000.0f);
+    bomb->Hit(lethal);
+
+    ASSERT_EQ(kills.size(), 1u);
+    EXPECT_EQ(kills[0].second, killer);
+    EXPECT_FLOAT_EQ(killer->EntityData.CurrentHitPoints, 100.0f);
+    EXPECT_FLOAT_EQ(bystander->EntityData.CurrentHitPoints, 100.0f);
+
+    // The explosion shows where the bomb was, and the bomb is back in its
+    // pool a moment later instead of lying there.
+    Pool* effects = pools.PoolOf<BombExplosionParticle>();
+    ASSERT_EQ(effects->TakenCount(), 1);
+    const int frames = StepUntil([&] { return !bomb->gameObject()->activeSelf(); }, 60);
+    EXPECT_LE(frames, 2);
+    EXPECT_EQ(pools.PoolOf<Bomb>()->TakenCount(), 0);
+}
+
+// ---- Cleric ----
+
+TEST_F(UnitClassesTest, AClericBetweenAWoundedAllyAndAnEnemyTowerTakesTheLaterInItsList) {
+    pools.AddUnitTemplate<Cleric>("GroundUnit");
+    pools.AddUnitTemplate<Knight>("GroundUnit");
+    auto* cleric = Spawn<Cleric>(ArmyType::Player, Vector3(0, 0, 0));
+    auto* wounded = Spawn<Knight>(ArmyType::Player, Vector3(1.5f, 0, 0));
+    wounded->EntityData.CurrentHitPoints = 50.0f;
+    Tower* tower = MakeTower(ArmyType::Enemy, Vector3(0, 0, 2));
+    cleric->FindTargets();
+    const std::vector<MortalEntity*>& found = cleric->NearTargets();
+    ASSERT_EQ(found.size(), 2u) << "its search sees its own side";
+
+    EXPECT_EQ(cleric->GetTargetForAttack(), found.back());
+
+    // Its blows heal allies and hurt enemy towers.
+    AttackCommand onAlly(cleric, 1.0f, -1.0f);
+    cleric->ApplyAttackHit(onAlly, wounded, cleric->Position());
+    EXPECT_FLOAT_EQ(wounded->EntityData.CurrentHitPoints, 60.0f);
+    AttackCommand onTower(cleric, 1.0f, -1.0f);
+    cleric->ApplyAttackHit(onTower, tower, cleric->Position());
+    EXPECT_FLOAT_EQ(tower->EntityData.CurrentHitPoints, 990.0f);
+}
+
+TEST_F(UnitClassesTest, AClericTakesOnlyWoundedAlliesThatAreNotTowersAndEnemyTowers) {
+    auto* cleric = Place<Cleric>(ArmyType::Player, Vector3(0, 0, 0));
+    auto wounded = [](MortalEntity* entity) {
+        entity->EntityData.CurrentHitPoints = 10.0f;
+        return entity;
+    };
+    struct Case {
+        const char* name;
+        MortalEntity* target;
+        bool accepted;
+    };
+    const std::vector<Case> cases{
+        {"wounded ally", wounded(Place<Knight>(ArmyType::Player, Vector3(1, 0, 0))), true},
+        {"ally at full health", Place<Knight>(ArmyType::Player, Vector3(2, 0, 0)), false},
+        {"wounded allied tower", wounded(Place<Tower>(ArmyType::Player, Vector3(3, 0, 0), FighterStats())), false},
+        {"allied tower at full health", Place<Tower>(ArmyType::Player, Vector3(4, 0, 0)), false},
+        {"enemy tower", Place<Tower>(ArmyType::Enemy, Vector3(5, 0, 0)), true},
+        {"enemy unit", Place<Knight>(ArmyType::Enemy, Vector3(6, 0, 0)), false},
+        {"wounded enemy unit", wounded(Place<Knight>(ArmyType::Enemy, Vector3(7, 0, 0))), false},
+        {"itself, wounded", wounded(cleric), false},
+        {"wounded, without a side", wounded(Place<Knight>(ArmyType::Player, Vector3(8, 0, 0), FighterStats(), false)),
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(cleric->ProcceedFoundedTarget(c.target), c.accepted);
+    }
+}
+
+// ---- Catapult ----
+
+TEST_F(UnitClassesTest, ACatapultAimsAtTheSpotItMarkedAndItsDeathMidAttackEndsTheMarker) {
+    pools.AddUnitTemplate<Catapult>("GroundUnit");
+    pools.AddUnitTemplate<Knight>("GroundUnit");
+    pools.AddTemplate<CatapultTargetParticle>();
+    auto* catapult = Spawn<Catapult>(ArmyType::Player, Vector3(0, 0, 0));
+    auto* enemy = Spawn<Knight>(ArmyType::Enemy, Vector3(1.5f, 0, 0), FighterStats(1000.0f));
+    catapult->FindTargets();
+    World::Step();  // the first attack starts at the end of the first frame
+    ASSERT_TRUE(catapult->IsInAttackCycle());
+    CatapultTargetParticle* marker = catapult->TargetMarker();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->transform()->position(), Vector3(1.5f, 0, 0));
+    EXPECT_EQ(marker->GetLifeTime(), std::numeric_limits<float>::max());
+    EXPECT_FLOAT_EQ(marker->MarkerColor().g, 0.39f) << "the player's colour";
+
+    enemy->transform()->SetPosition(Vector3(1.8f, 0, 0));
+    EXPECT_EQ(catapult->GetTargetPosition(), Vector3(1.5f, 0, 0)) << "the spot, not the target, for the whole attack";
+
+    catapult->Die();
+    EXPECT_EQ(catapult->TargetMarker(), nullptr);
+    EXPECT_EQ(marker->GetLifeTime(), 0.0f);
+    StepUntil([&] { return !marker->gameObject()->activeSelf(); }, 120);
+    EXPECT_EQ(pools.PoolOf<CatapultTargetParticle>()->TakenCount(), 0) << "the marker went back to its pool";
+    EXPECT_FLOAT_EQ(enemy->EntityData.CurrentHitPoints, 1000.0f) << "a catapult deals no direct blow";
+}
+
+// ---- Sight past front-line cells ----
+
+TEST_F(UnitClassesTest, TheShootersSeePastCellsThatOnlyBlockWalking) {
+    using BlockActions = FrontLineGridPoint::BlockActions;
+    const Vector3 at(0, 0, 0);
+    const std::vector<std::pair<const char*, MortalEntity*>> shooters{
+        {"Archer", Place<Archer>(ArmyType::Player, at)},       {"Ballista", Place<Ballista>(ArmyType::Player, at)},
+        {"Bomberman", Place<Bomberman>(ArmyType::Player, at)}, {"Cleric", Place<Cleric>(ArmyType::Player, at)},
+        {"Marksman", Place<Marksman>(ArmyType::Player, at)},   {"RangeBot", Place<RangeBot>(ArmyType::Player, at)},
+    };
+    for (const auto& [name, shooter] : shooters) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(shooter->IsBlockActionsAllowed(BlockActions::Walk));
+        EXPECT_FALSE(shooter->IsBlockActionsAllowed(BlockActions::WalkAndAttack));
+    }
+    auto* knight = Place<Knight>(ArmyType::Player, at);
+    EXPECT_FALSE(knight->IsBlockActionsAllowed(BlockActions::Walk)) << "the others see past no blocking cell";
+}
+
+}  // namespace
