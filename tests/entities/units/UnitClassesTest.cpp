@@ -13,6 +13,8 @@
 #include "entities/units/Bomberman.h"
 #include "entities/units/Catapult.h"
 #include "entities/units/Cleric.h"
+#include "entities/units/Dummy.h"
+#include "entities/units/IDummyHost.h"
 #include "entities/units/Knight.h"
 #include "entities/units/Marksman.h"
 #include "entities/units/RangeBot.h"
@@ -30,6 +32,13 @@
 using namespace MortalTests;
 
 namespace {
+
+/// The obstacle side of a training dummy: counts its dummy's deaths.
+class DummyHostProbe : public Behaviour, public IDummyHost {
+public:
+    int deaths = 0;
+    void DummyDied() override { ++deaths; }
+};
 
 class UnitClassesTest : public MortalWorldTest {
 protected:
@@ -192,6 +201,23 @@ TEST_F(UnitClassesTest, ACatapultAimsAtTheSpotItMarkedAndItsDeathMidAttackEndsTh
     StepUntil([&] { return !marker->gameObject()->activeSelf(); }, 120);
     EXPECT_EQ(pools.PoolOf<CatapultTargetParticle>()->TakenCount(), 0) << "the marker went back to its pool";
     EXPECT_FLOAT_EQ(enemy->EntityData.CurrentHitPoints, 1000.0f) << "a catapult deals no direct blow";
+}
+
+// ---- Dummy ----
+
+TEST_F(UnitClassesTest, ADummyTellsTheHostAboveItOfItsDeathAndNeverCompletesAnAttack) {
+    GameObject* obstacle = GameObject::Create("Obstacle");
+    auto* host = obstacle->AddComponent<DummyHostProbe>();
+    GameObject* object = GameObject::Create("Dummy");
+    object->transform()->SetParent(obstacle->transform());
+    auto* dummy = object->AddComponent<Dummy>();
+    dummy->InitStats(FighterStats());
+    Managers::CharacterManager::DistributeEntity(dummy, ArmyType::Enemy);
+    dummy->ResetEntity();
+    EXPECT_EQ(dummy->GetHitDelay(), std::numeric_limits<float>::max());
+
+    dummy->Die();
+    EXPECT_EQ(host->deaths, 1);
 }
 
 // ---- Sight past front-line cells ----
