@@ -23,7 +23,9 @@
 #include "core/types/MetaTypes.h"
 
 class Button;
+class NavMeshPath;
 class Text;
+struct NavMeshQueryFilter;
 struct Color;
 
 class ExtensionMethods {
@@ -139,6 +141,8 @@ public:
     /// The number of the highest set bit; -1 for an empty mask or one with bit 31 set.
     static int ToLayer(LayerMask mask);
     static bool IsInLayerMask(LayerMask mask, const GameObject* gameObject);
+    /// The navigation-mesh path between the points; true when one was found (the path is filled).
+    static bool CalculatePath(Vector3 start, Vector3 end, const NavMeshQueryFilter& filter, NavMeshPath& path);
     /// True when every key has the value of the next one (also for 0 or 1 keys).
     static bool IsConstantCurve(const AnimationCurve& curve);
 

@@ -1,6 +1,8 @@
 // Transform, layer and curve operations of ExtensionMethods.
 #include "core/util/ExtensionMethods.h"
 
+#include <engine/navigation/NavMesh.h>
+
 Transform* ExtensionMethods::ResetLocal(Transform* transform) {
     transform->SetLocalPosition(Vector3::zero());
     transform->SetLocalRotation(Quaternion::identity());
@@ -37,4 +39,8 @@ bool ExtensionMethods::IsConstantCurve(const AnimationCurve& curve) {
         if (keys[i].value != keys[i + 1].value) return false;
     }
     return true;
+}
+
+bool ExtensionMethods::CalculatePath(Vector3 start, Vector3 end, const NavMeshQueryFilter& filter, NavMeshPath& path) {
+    return NavMesh::CalculatePath(start, end, filter, path);
 }

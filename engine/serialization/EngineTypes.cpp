@@ -1,6 +1,7 @@
 #include <engine/animation/AnimationTypes.h>
 #include <engine/audio/EngineAudioTypes.h>
 #include <engine/core/Transform.h>
+#include <engine/navigation/NavigationTypes.h>
 #include <engine/physics/PhysicsTypes.h>
 #include <engine/render/RenderTypes.h>
 #include <engine/serialization/TypeRegistry.h>
@@ -11,6 +12,7 @@ void RegisterEngineTypes() {
     // it is registered so that references may name it and copies find it.
     TypeRegistry::RegisterComponent<Transform>("Transform");
     RegisterPhysicsTypes();
+    RegisterNavigationTypes();
     RegisterEngineUITypes();
     RegisterEngineAudioTypes();
     RegisterEngineAnimationTypes();

@@ -20,14 +20,20 @@ NearPoint::NearPoint(MortalEntity* owner, Vector3 localPosition) : _localPositio
 void NearPoint::UpdateGlobalPosition() { Position = _owner->GetClosestPoint(_owner->Position() + _localPosition); }
 
 void NearPoint::RemoveStaleReservations() {
-    // An attacker whose near and global targets are both others than the
-    // owner has moved on too; without global targets a reservation ends
-    // only with its attacker.
-    // STAND-IN: character movement
-    std::erase_if(_reservedByList, [](const Ref<MortalEntity>& entry) {
+    std::erase_if(_reservedByList, [this](const Ref<MortalEntity>& entry) {
         MortalEntity* entity = entry.Get();
-        return entity == nullptr || !entity->IsAlive();
+        return entity == nullptr || !entity->IsAlive() || HasMovedOn(entity);
     });
+}
+
+bool NearPoint::HasMovedOn(const MortalEntity* entity) const {
+    // An attacker whose near and global targets are both others than the
+    // owner has moved on; one without either may still be on its way here.
+    const auto* character = dynamic_cast<const Character*>(entity);
+    if (character == nullptr || character->NearTargets().empty() || character->GlobalTargets.empty()) return false;
+    const MortalEntity* nearTarget = character->NearTargets().front();
+    const MortalEntity* globalTarget = character->GlobalTargets.front().Get();
+    return nearTarget != nullptr && globalTarget != nullptr && nearTarget != _owner && globalTarget != _owner;
 }
 
 bool NearPoint::IsReservedBy(const MortalEntity* entity) const {

@@ -27,6 +27,8 @@ public:
     Vector3 Position;
 
 private:
+    bool HasMovedOn(const MortalEntity* entity) const;
+
     Vector3 _localPosition;
     std::vector<Ref<MortalEntity>> _reservedByList;
     MortalEntity* _owner;

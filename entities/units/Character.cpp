@@ -1,43 +1,100 @@
+// Character: construction, the animation hooks, rage, portals and speed.
 #include "entities/units/Character.h"
 
+#include "core/services/tweens/Ease.h"
+#include "core/services/tweens/TweenExtensions.h"
+#include "entities/framework/EntityTimer.h"
+#include "entities/units/RagdollBone.h"
+
 #include <engine/core/GameObject.h>
-#include <engine/loop/Waits.h>
+#include <engine/core/Transform.h>
+#include <engine/loop/Time.h>
+#include <engine/math/Mathf.h>
 #include <engine/physics/Collider.h>
 #include <engine/physics/Rigidbody.h>
 
+#include <utility>
+
 namespace Vantu::Entities {
 
-void Character::SetPhysicState(bool enabled) {
-    // Nothing moves the body, so it stays kinematic: a standing unit must
-    // neither fall nor be pushed off its spot, so only the collider and the
-    // detection mode follow the switch.
-    // STAND-IN: character movement
-    Rigidbody* body = GetComponent<Rigidbody>();
-    if (body != nullptr) body->SetCollisionDetectionMode(CollisionDetectionMode::Discrete);
-    if (::Collider* collider = GetComponent<::Collider>()) collider->SetEnabled(enabled);
-    if (body != nullptr)
-        body->SetCollisionDetectionMode(enabled ? CollisionDetectionMode::Continuous : CollisionDetectionMode::Discrete);
+Character::Character() = default;
+Character::~Character() = default;
+
+void Character::AwakeAnimations() { MortalEntity::AwakeAnimations(); }
+
+void Character::ResetAnimation() {
+    MortalEntity::ResetAnimation();
+    SetAnimatorState(true);
+}
+
+void Character::SetAnimatorState(bool /*state*/) {
+    // Units have no animator of their own yet: nothing to switch.
+}
+
+void Character::SetAttackAnimatorTrigger(bool /*isSpecial*/) {}
+
+void Character::UpdateAttackTime() {
+    MortalEntity::UpdateAttackTime();
+    UpdateHitDelay();
 }
 
 float Character::GetHitDelay() {
     return static_cast<float>(EntityData.CurrentStats.AttackInfo.HitFrame) / ATTACK_CLIP_FRAME_RATE;
 }
 
-void Character::Die() {
-    MortalEntity::Die();
-    SetPhysicState(false);
-    // A dead character neither sinks nor falls: it leaves the field at the
-    // end of the frame it died in; the reports of its death and kill go
-    // out first, and its pending hit is cancelled with it.
-    // STAND-IN: character movement
-    // A character that dies while put away (a side cleared after the
-    // battle) is where it belongs already.
-    if (gameObject()->activeInHierarchy()) StartRoutine(ReturnToPoolAtEndOfFrame());
+void Character::StartAttackCycle(std::shared_ptr<AttackCommand> command, MortalEntity* enemy) {
+    MortalEntity::StartAttackCycle(std::move(command), enemy);
+    SetAttackAnimatorTrigger(false);
 }
 
-Routine Character::ReturnToPoolAtEndOfFrame() {
-    co_await WaitForEndOfFrame{};
-    ReturnToPool();
+float Character::GetAnimationMoveSpeed() {
+    return GetPassedPerUpdateDistance() / Time::fixedDeltaTime();
 }
+
+void Character::OnTakeFromPoolParts() { MortalEntity::OnTakeFromPoolParts(); }
+
+void Character::RegisterArmyController(ArmyController* controller) { MortalEntity::RegisterArmyController(controller); }
+
+void Character::SetStunned(bool isStunned) { MortalEntity::SetStunned(isStunned); }
+
+void Character::OnMounted() {
+    MortalEntity::OnMounted();
+    SetPhysicState(false);
+}
+
+void Character::OnDismounted() {
+    MortalEntity::OnDismounted();
+    SetPhysicState(true);
+}
+
+void Character::SetRage(bool rage) { _isRage = rage; }
+void Character::ResetRage() { _isRage = false; }
+
+void Character::PlayPortalEntryTweenAnimation(std::function<void()> animationFinished) {
+    Transform* visual = GetVisualParent();
+    const float defaultScale = visual != nullptr ? visual->localScale().x : 1.0f;
+    if (_portalTween) _portalTween->Stop();
+    _portalTween = TweenExtensions::TweenTo01(this, PORTAL_TWEEN_DURATION, [this, defaultScale](float value) {
+                       if (Transform* parent = GetVisualParent())
+                           parent->SetLocalScale(Vector3::one() * (defaultScale * (1.0f - Mathf::Clamp01(value))));
+                   })->SetEase(Ease::InBack);
+    if (animationFinished) _portalTween->OnComplete(std::move(animationFinished));
+}
+
+void Character::PlayPortalExitTweenAnimation(std::function<void()> animationFinished) {
+    Transform* visual = GetVisualParent();
+    const float defaultScale = visual != nullptr ? visual->localScale().x : 1.0f;
+    if (_portalTween) _portalTween->Stop();
+    _portalTween = TweenExtensions::TweenTo01(this, PORTAL_TWEEN_DURATION, [this, defaultScale](float value) {
+                       if (Transform* parent = GetVisualParent())
+                           parent->SetLocalScale(Vector3::one() * (defaultScale * value));
+                   })->SetEase(Ease::OutBack);
+    if (animationFinished) _portalTween->OnComplete(std::move(animationFinished));
+}
+
+void Character::ResetSpeed() { CurrentSpeedFactor = 1.0f; }
+float Character::GetMaxSpeed() { return EntityData.CurrentStats.MoveSpeed; }
+float Character::GetCurrentSpeedFactor() { return CurrentSpeedFactor; }
+float Character::GetCurrentSpeed() { return GetMaxSpeed() * GetCurrentSpeedFactor(); }
 
 }  // namespace Vantu::Entities

@@ -39,7 +39,11 @@ void EntitySetuper::SetupEntity(MortalEntity* entity) {
     Managers::CharacterManager::DistributeEntity(entity, _armyType);
     entity->ResetEntity();
     entity->TakenFromPool();
-    if (character != nullptr) character->SetPhysicState(true);
+    if (character != nullptr) {
+        character->SetPhysicState(true);
+        // A placed unit waits where it stands for what comes near.
+        character->ClearGlobalTargets();
+    }
 }
 
 void EntitySetuper::OnDestroy() {

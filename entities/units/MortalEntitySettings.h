@@ -1,5 +1,6 @@
 #pragma once
 #include "core/services/audio/AudioServiceData.h"
+#include "core/services/navigation/NavigationAgentSettings.h"
 #include "core/types/EntityTypes.h"
 #include "entities/units/MortalEntityStats.h"
 
@@ -20,6 +21,7 @@ public:
 
     MortalEntityStats Stats;
     MortalEntityCategory Category = MortalEntityCategory::Infantry;
+    Vantu::NavigationAgentSettings NavigationAgentSettings;
     AudioServiceData AttackStartSound;
     AudioServiceData AttackSound;
     AudioServiceData DestinationAttackSound;
@@ -30,7 +32,7 @@ public:
     AudioServiceData SmallGroupSpawnSound;
     AudioServiceData HugeGroupSpawnSound;
 
-    VANTU_FIELDS(ScriptableObject, Stats, Category, AttackStartSound, AttackSound, DestinationAttackSound,
+    VANTU_FIELDS(ScriptableObject, Stats, Category, NavigationAgentSettings, AttackStartSound, AttackSound, DestinationAttackSound,
                  MainTargetHitSound, DieSounds, UnitDescriptionSound, SingleSpawnSound, SmallGroupSpawnSound,
                  HugeGroupSpawnSound)
 };
