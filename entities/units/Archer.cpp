@@ -28,7 +28,9 @@ void Archer::OnSkillUsed() {
 
 void Archer::ResetBlendshapes() {
     // The bow keeps pace with the attack animation, which is sped up or
-    // slowed down to last the archer's attack time.
+    // slowed down to last the archer's attack time: the character
+    // animator's attack speed multiplier, 1 until there is an animator.
+    // STAND-IN: unit animators
     const float divider = 1.0f;
     for (const Ref<BlendshapeAnimator>& entry : {_blendshapeAnimatorDefault, _blendshapeAnimatorSkill}) {
         if (BlendshapeAnimator* animator = entry.Get()) animator->SetSpeedDivider(divider);

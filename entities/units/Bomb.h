@@ -15,6 +15,8 @@ public:
     void ApplyMainTargetAttackHit(AttackCommand& command, MortalEntity* enemy, Vector3 center) override;
     void OnKilledBy(AttackCommand& attackCommand) override;
     void Die() override;
+    /// It goes back to its pool after its explosion instead.
+    void MoveToUndergound() override {}
 
 protected:
     void StopHitCoroutine(bool /*immediately*/) override {}

@@ -30,6 +30,12 @@ bool CastleDefence::IsAttackAvailable() {
     return GroundUnit::IsAttackAvailable() && (game == nullptr || !game->IsBattleOver());
 }
 
+void CastleDefence::FixedUpdateMovements() {
+    if (!IsAlive()) return;
+    MortalEntity* target = CurrentTargetForAttack();
+    if (target != nullptr) SetFacedToEnemy(target->Position() - Position());
+}
+
 std::unique_ptr<TargetsSorting> CastleDefence::GetTargetsSortingAlgorithm() {
     return std::make_unique<TargetsSortingByHp>();
 }

@@ -18,6 +18,11 @@ public:
     void Die() override;
     bool ProcceedFoundedTarget(MortalEntity* target) override;
     bool IsAttackAvailable() override;
+    using GroundUnit::CanReach;
+    /// Seated, it reaches whatever is in its range.
+    bool CanReach(Vector3 /*position*/) override { return true; }
+    /// It never walks: it only turns to its attack target.
+    void FixedUpdateMovements() override;
 
     VANTU_DECLARE_FIELDS()
 

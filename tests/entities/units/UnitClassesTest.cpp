@@ -8,6 +8,7 @@
 #include "entities/effects/EffectTypes.h"
 #include "entities/mortal/Tower.h"
 #include "entities/units/Archer.h"
+#include "entities/units/CastleDefence.h"
 #include "entities/units/Ballista.h"
 #include "entities/units/Bomb.h"
 #include "entities/units/Bomberman.h"
@@ -18,11 +19,16 @@
 #include "entities/units/Knight.h"
 #include "entities/units/Marksman.h"
 #include "entities/units/RangeBot.h"
+#include "entities/units/Wasp.h"
+#include "entities/units/Wolf.h"
 
 #include "tests/entities/mortal/MortalTestWorld.h"
+#include "tests/support/TestBattlefield.h"
 
+#include <engine/loop/Time.h>
 #include <engine/physics/BoxCollider.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <string>
@@ -218,6 +224,91 @@ TEST_F(UnitClassesTest, ADummyTellsTheHostAboveItOfItsDeathAndNeverCompletesAnAt
 
     dummy->Die();
     EXPECT_EQ(host->deaths, 1);
+}
+
+// ---- Air units ----
+
+TEST_F(UnitClassesTest, AnAirUnitFallsFasterAndFasterToJustAboveTheGroundThenSinksFromThere) {
+    pools.AddUnitTemplate<Wasp>("AirUnit");
+    struct Case {
+        float height;
+        bool falls;
+    };
+    for (const Case c : {Case{3.0f, true}, Case{0.1f, false}, Case{0.05f, false}}) {
+        SCOPED_TRACE("killed at " + std::to_string(c.height));
+        auto* wasp = Spawn<Wasp>(ArmyType::Player, Vector3(0, c.height, 0));
+        EXPECT_FLOAT_EQ(wasp->GetAnimationMoveSpeed(), 1.0f);
+        wasp->Die();
+        const float diedAt = Time::time();
+        auto height = [&] { return wasp->transform()->position().y; };
+        auto after = [&](float seconds) { StepUntil([&] { return Time::time() - diedAt >= seconds; }, 1000); };
+
+        after(0.25f);
+        EXPECT_FLOAT_EQ(height(), c.height) << "still, for the first 0.3 s";
+        after(0.6f);
+        std::vector<float> heights;
+        for (int i = 0; i < 4; ++i) {
+            World::Step();
+            heights.push_back(height());
+        }
+        if (c.falls) {
+            EXPECT_LT(heights[3], c.height);
+            EXPECT_GT(heights[3], AirUnit::FALL_END_HEIGHT);
+            EXPECT_GT(heights[2] - heights[3], heights[0] - heights[1]) << "faster and faster";
+        } else {
+            for (float h : heights) EXPECT_FLOAT_EQ(h, AirUnit::FALL_END_HEIGHT) << "no fall: it waits to sink";
+        }
+
+        // Sinking from 0.1: 1.5 s still, then 0.8 down over 1 s, then the pool.
+        float lowest = height();
+        StepUntil([&] {
+            if (!wasp->gameObject()->activeSelf()) return true;  // parked off the field
+            lowest = std::min(lowest, height());
+            return false;
+        }, 1000);
+        EXPECT_NEAR(lowest, AirUnit::FALL_END_HEIGHT - Character::SINK_DEPTH, 0.02f);
+        if (!c.falls) EXPECT_NEAR(Time::time() - diedAt, 0.3f + 1.5f + 1.0f, 0.05f);
+    }
+}
+
+// ---- Knock-back ----
+
+TEST_F(UnitClassesTest, KnockBackMovesAWolfHalfAsMuchAsAKnight) {
+    pools.AddUnitTemplate<Wolf>("GroundUnit");
+    pools.AddUnitTemplate<Knight>("GroundUnit");
+    auto* wolf = Spawn<Wolf>(ArmyType::Player, Vector3(0, 0, 0));
+    auto* knight = Spawn<Knight>(ArmyType::Player, Vector3(5, 0, 0));
+    const Vector3 push(10.0f, 20.0f, -4.0f);
+    wolf->ApplyInteractionVelocity(push);
+    knight->ApplyInteractionVelocity(push);
+    EXPECT_NE(knight->InteractionVelocity, Vector3::zero());
+    EXPECT_EQ(wolf->InteractionVelocity, knight->InteractionVelocity * 0.5f);
+    EXPECT_FLOAT_EQ(wolf->Rigidbody.Get()->velocity().y, knight->Rigidbody.Get()->velocity().y * 0.5f);
+}
+
+// ---- Castle defender ----
+
+TEST_F(UnitClassesTest, ACastleDefenderNeverWalksButTurnsToItsTarget) {
+    auto field = TestSupport::TestBattlefield::Build();
+    TestSupport::TestBattlefield::Bake(field);
+    pools.AddUnitTemplate<CastleDefence>("GroundUnit");
+    pools.AddUnitTemplate<Knight>("GroundUnit");
+    MortalEntityStats walker = FighterStats();
+    walker.MoveSpeed = 3.0f;
+    const Vector3 defenderStart(-2, 0, -20);
+    const Vector3 knightStart(2, 0, -20);
+    auto* defender = Spawn<CastleDefence>(ArmyType::Player, defenderStart, walker);
+    auto* knight = Spawn<Knight>(ArmyType::Player, knightStart, walker);
+    defender->transform()->SetForward(Vector3(0, 0, -1));
+    Spawn<Knight>(ArmyType::Enemy, Vector3(0, 0, -15), FighterStats(1000.0f));
+    StepUntil([] { return Time::time() >= 2.0f; }, 1000);
+
+    ASSERT_NE(defender->CurrentTargetForAttack(), nullptr);
+    EXPECT_GT(Vector3::Distance(knight->Position(), knightStart), 1.0f) << "a knight walks to the same enemy";
+    const Vector3 moved = defender->Position() - defenderStart;
+    EXPECT_LT(Vector3(moved.x, 0, moved.z).magnitude(), 0.05f);
+    const Vector3 toEnemy = (Vector3(0, 0, -15) - defender->Position()).normalized();
+    EXPECT_GT(Vector3::Dot(defender->transform()->forward(), Vector3(toEnemy.x, 0, toEnemy.z).normalized()), 0.9f);
 }
 
 // ---- Sight past front-line cells ----
