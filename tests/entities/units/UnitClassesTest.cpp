@@ -6,6 +6,7 @@
 #include "entities/effects/BombExplosionParticle.h"
 #include "entities/effects/CatapultTargetParticle.h"
 #include "entities/effects/EffectTypes.h"
+#include "entities/mortal/NeutralEntity.h"
 #include "entities/mortal/Tower.h"
 #include "entities/units/Archer.h"
 #include "entities/units/CastleDefence.h"
@@ -309,6 +310,26 @@ TEST_F(UnitClassesTest, ACastleDefenderNeverWalksButTurnsToItsTarget) {
     EXPECT_LT(Vector3(moved.x, 0, moved.z).magnitude(), 0.05f);
     const Vector3 toEnemy = (Vector3(0, 0, -15) - defender->Position()).normalized();
     EXPECT_GT(Vector3::Dot(defender->transform()->forward(), Vector3(toEnemy.x, 0, toEnemy.z).normalized()), 0.9f);
+}
+
+TEST_F(UnitClassesTest, ACastleDefenderGoesForTheWeakestEnemyAndNeverForANeutralOne) {
+    pools.AddUnitTemplate<CastleDefence>("GroundUnit");
+    pools.AddUnitTemplate<Knight>("GroundUnit");
+    auto* defender = Spawn<CastleDefence>(ArmyType::Player, Vector3(0, 0, 0));
+    auto* strong = Spawn<Knight>(ArmyType::Enemy, Vector3(1.5f, 0, 0), FighterStats(100.0f));
+    auto* weak = Spawn<Knight>(ArmyType::Enemy, Vector3(0, 0, 4.0f), FighterStats(40.0f));
+    GameObject* object = GameObject::Create("Neutral");
+    object->SetLayer(LayerMask::NameToLayer("GroundUnit"));
+    object->transform()->SetPosition(Vector3(-1.5f, 0, 0));
+    object->AddComponent<SphereCollider>();
+    auto* neutral = object->AddComponent<NeutralEntity>();
+    neutral->InitStats(FighterStats(1.0f));
+    Managers::CharacterManager::DistributeEntity(neutral, ArmyType::Neutral);
+    neutral->ResetEntity();
+
+    defender->FindTargets();
+    EXPECT_EQ(defender->NearTargets(), (std::vector<MortalEntity*>{weak, strong})) << "fewest hit points first";
+    EXPECT_EQ(defender->CurrentTargetForAttack(), weak);
 }
 
 // ---- Sight past front-line cells ----
