@@ -1,4 +1,5 @@
 #include "core/app/Services.h"
+#include "core/services/navigation/INavigationService.h"
 
 #include "app/Bootstrap.h"
 #include "core/app/IGameService.h"
@@ -14,6 +15,7 @@
 #include "core/services/input/InputService.h"
 #include "core/services/pools/PoolService.h"
 #include "core/services/tweens/TweensHost.h"
+#include "entities/units/NavigationService.h"
 #include "meta/progress/VersionService.h"
 #include "meta/economy/WalletService.h"
 #include "ui/framework/UIController.h"
@@ -64,7 +66,7 @@ template void Services::Provide<Remote::RemoteVariables>(Remote::RemoteVariables
 // The application's wiring: each concrete service's own instance. Services
 // without a class of their own answer null, as any service does before it
 // exists, unless one was provided.
-// STAND-IN: game service, locations service, navigation service, tutorial service
+// STAND-IN: game service, locations service, tutorial service
 
 IBootstrap* Services::Boot() { return ProvidedOr<IBootstrap>(Bootstrap::Instance()); }
 IInputService* Services::Input() { return ProvidedOr<IInputService>(InputService::Instance()); }
@@ -72,7 +74,7 @@ IGameService* Services::Game() { return ProvidedOr<IGameService>(nullptr); }
 IWalletService* Services::Wallet() { return ProvidedOr<IWalletService>(WalletService::Instance()); }
 ISceneService* Services::Scene() { return ProvidedOr<ISceneService>(SceneService::Instance()); }
 IUIController* Services::UI() { return ProvidedOr<IUIController>(UI::UIController::Instance()); }
-INavigationService* Services::Navigation() { return ProvidedOr<INavigationService>(nullptr); }
+INavigationService* Services::Navigation() { return ProvidedOr<INavigationService>(NavigationService::Instance()); }
 IAudioService* Services::Audio() { return ProvidedOr<IAudioService>(AudioService::Instance()); }
 IFeedbackService* Services::Feedback() { return ProvidedOr<IFeedbackService>(FeedbackService::Instance()); }
 ILocalisationService* Services::Localisation() {

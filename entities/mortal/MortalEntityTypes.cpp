@@ -31,6 +31,8 @@
 #include "entities/mortal/Tower.h"
 #include "entities/mortal/ObstacleBuilding.h"
 #include "entities/mortal/CoinsChestObstacle.h"
+#include "entities/mortal/Interactable.h"
+#include "entities/mortal/TotemObstacle.h"
 #include "entities/mortal/UnitsSpawnBuilding.h"
 #include "entities/mortal/Cannon.h"
 #include "entities/mortal/CannonTemporary.h"
@@ -75,6 +77,8 @@ void RegisterMortalEntityTypes() {
     TypeRegistry::RegisterComponent<Tower>("Tower");
     TypeRegistry::RegisterComponent<ObstacleBuilding>("ObstacleBuilding");
     TypeRegistry::RegisterComponent<CoinsChestObstacle>("CoinsChestObstacle");
+    TypeRegistry::RegisterComponent<TotemObstacle>("TotemObstacle");
+    TypeRegistry::RegisterComponent<Interactable>("Interactable");
     TypeRegistry::RegisterComponent<UnitsSpawnBuilding>("UnitsSpawnBuilding");
     TypeRegistry::RegisterComponent<Cannon>("Cannon");
     TypeRegistry::RegisterComponent<CannonTemporary>("CannonTemporary");

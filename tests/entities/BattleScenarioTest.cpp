@@ -138,7 +138,8 @@ TEST_F(BattleScenarioTest, TwoArmiesFightUntilOneIsGoneAndEveryDeadUnitIsReporte
     ASSERT_EQ(enemyArmy->AllEntities().size(), 3u);
 
     StepUntil([&] { return enemyArmy->AllEntities().empty(); }, 60 * 120);
-    World::Step();  // the last dead go back at the end of their frame
+    // The last dead lie 1.5 s, sink for 1 s, then go back to their pools.
+    for (int i = 0; i < 60 * 3; ++i) World::Step();
     ASSERT_TRUE(enemyArmy->AllEntities().empty()) << "the larger army wins within two minutes";
     EXPECT_FALSE(playerArmy->AllEntities().empty());
 

@@ -94,7 +94,8 @@ TEST_F(CharacterManagerTest, ACharacterIsSetUpWhileInactiveThenActivatedAndAnnou
     EXPECT_FLOAT_EQ(knight->EntityData.BasicStats.MaxHitPoints, 120.0f);
     EXPECT_EQ(knight->GetArmyController(), ArmyExtensions::GetArmyController(ArmyType::Player));
     ASSERT_EQ(knight->GetArmyController()->AllCharacters().size(), 1u);
-    EXPECT_EQ(knight->physicStates, std::vector<bool>{true});
+    // Every reset switches the body off; the creation switches it on last.
+    EXPECT_EQ(knight->physicStates, (std::vector<bool>{false, false, true}));
 }
 
 TEST_F(CharacterManagerTest, TheCharacterAnnouncementNeedsTheFlagABattleSceneAndAStartedLevel) {
@@ -116,7 +117,8 @@ TEST_F(CharacterManagerTest, TheCharacterAnnouncementNeedsTheFlagABattleSceneAnd
         ASSERT_NE(knight, nullptr);
         EXPECT_EQ(raised, (std::vector<std::string>{"OnMortalEntityArmyRegistered", "OnMortalEntityPreCreated",
                                                     "OnMortalEntityCreated", "OnEnemyMortalEntityCreated"}));
-        EXPECT_EQ(knight->physicStates, std::vector<bool>{true});
+        ASSERT_FALSE(knight->physicStates.empty());
+        EXPECT_TRUE(knight->physicStates.back()) << "switched on once created";
     }
 }
 

@@ -45,7 +45,8 @@ TEST_F(MortalEntityPartsTest, PartsInChildrenLearnTheirOwnerOnceAndAreResetAtEve
     for (const auto& entry : knight->Parts()) {
         EXPECT_EQ(dynamic_cast<CountingPart*>(entry.Get())->deaths, 0) << "the base death leaves the parts to the kinds";
     }
-    World::Step();  // a dead character goes back at the end of its frame
+    // A dead character lies 1.5 s and sinks for 1 s before it goes back.
+    for (int i = 0; i < 60 * 3 && knight->gameObject()->activeSelf(); ++i) World::Step();
     auto* again = Spawn<Knight>(ArmyType::Player, Vector3(0, 0, 0));
     ASSERT_EQ(again, knight) << "the same pooled copy";
     for (const auto& entry : knight->Parts()) EXPECT_EQ(dynamic_cast<CountingPart*>(entry.Get())->resets, 2);

@@ -29,6 +29,8 @@
 #include <engine/core/Transform.h>
 #include <engine/loop/World.h>
 #include <engine/math/LayerMask.h>
+#include <engine/navigation/NavMeshSurface.h>
+#include <engine/physics/BoxCollider.h>
 #include <engine/physics/CapsuleCollider.h>
 #include <engine/physics/PhysicsTypes.h>
 #include <engine/physics/Rigidbody.h>
@@ -128,6 +130,20 @@ protected:
             ++frames;
         }
         return frames;
+    }
+
+    /// A flat floor `size` wide centred on the origin (top at y = 0) on the
+    /// "Ground" layer, and the surface of agent kind 0 baked from it.
+    NavMeshSurface* BakeFloor(float size = 40.0f) {
+        GameObject* floor = GameObject::Create("Floor");
+        floor->SetLayer(LayerMask::NameToLayer("Ground"));
+        floor->transform()->SetPosition(Vector3(0.0f, -0.5f, 0.0f));
+        floor->AddComponent<BoxCollider>()->SetSize(Vector3(size, 1.0f, size));
+        auto* surface = GameObject::Create("FloorSurface")->AddComponent<NavMeshSurface>();
+        surface->agentTypeID = 0;
+        surface->layerMask = LayerMask(1 << LayerMask::NameToLayer("Ground"));
+        surface->BuildNavMesh();
+        return surface;
     }
 
     TestPools pools;
