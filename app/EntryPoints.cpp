@@ -27,6 +27,7 @@
 #include "entities/framework/EntityFrameworkTypes.h"
 #include "entities/framework/army/ArmyTypes.h"
 #include "entities/mortal/MortalEntityTypes.h"
+#include "entities/navigation/NavigationAgentTypes.h"
 #include "entities/units/UnitsStatsTypes.h"
 #include "meta/MetaComponentTypes.h"
 #include "screens/ScreenTypes.h"
@@ -80,6 +81,7 @@ void RegisterGameTypes() {
     RegisterUnitsStatsTypes();
     Entities::RegisterMortalEntityTypes();
     Entities::RegisterEffectTypes();
+    Entities::RegisterNavigationAgentTypes();
     UI::RegisterUITypes();
     UI::RegisterScreenTypes();
     RegisterInputTypes();

@@ -8,6 +8,25 @@
 #include <string>
 #include <string_view>
 
+// The navigation module, over Recast/Detour (which stay in the .cpp files).
+//
+//   NavMeshSurface::BuildNavMesh
+//     NavInputGeometry::Collect   the active scene's solid colliders on the
+//                                 layer mask, as world triangles
+//     NavBakeParameters::For      voxel sizes from the agent kind
+//     NavSurfaceData::Bake        per tile: voxelise, filter, erode by the
+//                                 radius, split into height layers kept in a
+//                                 tile cache; then mesh every tile into Detour
+//   NavWorld                      per-world state (a StaticSlot): which data
+//                                 answers each agent kind, and the obstacles
+//   NavMesh                       the queries, on that data
+//   NavMeshObstacle               registered with NavWorld while enabled; the
+//                                 tile cache re-meshes the tiles a hole touches
+//   NavMeshAgent                  walks the corners of NavMesh::CalculatePath
+//
+// Everything is synchronous and deterministic: the same colliders give the
+// same mesh, and nothing reads a clock.
+
 /// The queries on the baked surfaces, one surface per agent kind (the one
 /// most recently built by an enabled NavMeshSurface of that kind). A query
 /// on a kind with no surface finds nothing: no hit, an invalid path.

@@ -9,7 +9,10 @@ enum class NavMeshObstacleShape { Capsule, Box };
 /// object's position (and for boxes its yaw); with `carveOnlyStationary` a
 /// moving obstacle's hole stays where it was until it stands still again.
 /// A capsule's `radius` and a box's `size` are local, scaled by the object's
-/// scale; `center` is in the object's local space.
+/// scale; `center` is in the object's local space. Each surface widens the
+/// hole by its agent kind's radius, as its bake keeps that far from colliders.
+/// Enabling and disabling are seen by the next query; changes of the fields
+/// or of the pose from the next frame's first query (see NavWorld).
 class NavMeshObstacle : public Behaviour {
 public:
     NavMeshObstacleShape shape = NavMeshObstacleShape::Capsule;

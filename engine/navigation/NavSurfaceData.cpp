@@ -411,12 +411,15 @@ void NavSurfaceData::SetObstacles(const std::map<InstanceId, NavObstacleShape>& 
         dtObstacleRef ref = 0;
         float center[3];
         ToArray(shape.center, center);
+        // The tile cache cuts the shape's own cells only; the baked border
+        // keeps an agent's radius from colliders, and the hole must too.
+        const float margin = static_cast<float>(_recast->parameters.walkableRadius) * _recast->parameters.cellSize;
         if (shape.box) {
             float half[3];
-            ToArray(shape.halfExtents, half);
+            ToArray(shape.halfExtents + Vector3(margin, 0.0f, margin), half);
             _tileCache->addBoxObstacle(center, half, shape.yaw * Mathf::Deg2Rad, &ref);
         } else {
-            _tileCache->addObstacle(center, shape.radius, shape.height, &ref);
+            _tileCache->addObstacle(center, shape.radius + margin, shape.height, &ref);
         }
         if (ref == 0) continue;  // the cache is full: the shape does not carve
         _applied[id] = Applied{ref, shape};

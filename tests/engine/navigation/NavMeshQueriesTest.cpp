@@ -116,9 +116,16 @@ TEST_F(NavMeshQueries, WithoutASurfaceEveryQueryFindsNothing) {
     EXPECT_FALSE(NavMesh::Raycast({0, 0, 0}, {1, 0, 1}, hit, large));
     EXPECT_FALSE(hit.hit);
 
-    // A point far off every surface gives an invalid path on a surface too.
-    EXPECT_FALSE(NavMesh::CalculatePath({0, 0, 0}, {40, 0, 40}, NavMesh::AllAreas, path));
-    EXPECT_EQ(path.status(), NavMeshPathStatus::PathInvalid);
+    // A point far off every surface, or not a point at all, gives an
+    // invalid path on a surface too, never corners at NaN or the origin.
+    const float nan = std::nanf("");
+    for (const Vector3& target : {Vector3{40, 0, 40}, Vector3{nan, 0, 0}}) {
+        EXPECT_FALSE(NavMesh::CalculatePath({0, 0, 0}, target, NavMesh::AllAreas, path));
+        EXPECT_EQ(path.status(), NavMeshPathStatus::PathInvalid);
+        EXPECT_TRUE(path.corners().empty());
+        EXPECT_FALSE(NavMesh::CalculatePath(target, {1, 0, 1}, NavMesh::AllAreas, path));
+        EXPECT_FALSE(NavMesh::SamplePosition(target, hit, 5.0f, NavMesh::AllAreas));
+    }
 }
 
 TEST_F(NavMeshQueries, RaycastStopsAtTheSurfacesEdge) {

@@ -36,3 +36,20 @@ TEST_F(TestBattlefieldNavigation, EveryKindWalksFromEachStartToTheOtherSidesTowe
         }
     }
 }
+
+TEST_F(TestBattlefieldNavigation, TheSameFieldBakesToTheSamePath) {
+    const TestBattlefield::Layout field = TestBattlefield::Build();
+    const Vector3 target = field.towers[1][0];
+    std::vector<Vector3> first;
+    for (int bake = 0; bake < 2; ++bake) {
+        TestBattlefield::Bake(field, 0);
+        NavMeshPath path;
+        NavMesh::CalculatePath(field.startPoints[0], target, NavMesh::AllAreas, path);
+        if (bake == 0) {
+            first = path.corners();
+            continue;
+        }
+        ASSERT_EQ(path.corners().size(), first.size());
+        for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(path.corners()[i], first[i]) << "corner " << i;
+    }
+}
