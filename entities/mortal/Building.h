@@ -9,6 +9,8 @@ class Building : public MortalEntity {
 public:
     /// Buildings without an attack clip have no hit delay.
     float GetHitDelay() override { return -1.0f; }
+    /// The mortal entity's registration, then the side's unit material.
+    void RegisterArmyController(ArmyController* controller) override;
 };
 
 }  // namespace Vantu::Entities

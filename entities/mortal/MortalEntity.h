@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 class Collider;
@@ -33,20 +34,22 @@ class PassiveEntitySkill;
 class NearPointsHelper;
 class TargetsSorting;
 class MortalEntityPart;
+class MountPoint;
 
 /// The base of every battle entity with health and a side: units,
 /// buildings, towers, obstacles, spells and neutral targets. It owns the
 /// entity's stats data, its side and its life (damage, heals, shield,
 /// stun, death), and runs the attack cycle and the target search through
-/// its phase methods. Presentation, bars, mounting and skills are
-/// hooks here that their own subsystems fill in; the parts on its children
-/// are told of its creation and of every new use.
+/// its phase methods, and seats riders on its mount points. Presentation,
+/// bars and skills are hooks here that their own subsystems fill in; the
+/// parts on its children are told of its creation and of every new use.
 ///
 /// The class is one concern per source file: MortalEntity.cpp (identity,
 /// side, stats, pool), MortalEntityLife.cpp (hits, death, shield, stun),
 /// MortalEntityAttack.cpp (attack cycle, energy, skills),
 /// MortalEntityTargets.cpp (search, choice, aggressors, surround points),
-/// MortalEntityPresentation.cpp (the presentation hooks).
+/// MortalEntityPresentation.cpp (the presentation hooks),
+/// MortalEntityMounting.cpp (seats on this entity and riding on others).
 class MortalEntity : public EntityPartial {
 public:
     static constexpr float BUBBLE_SHIELD_DURATION = 5.0f;
@@ -190,9 +193,9 @@ public:
     virtual void OnKilledByFeedback();
     virtual void CreateBars();
     virtual void HideBars();
-    virtual void OnMounted();
-    virtual void OnDismounted();
     virtual Transform* GetVisualParent();
+    /// Sets the shared material (an asset path) of every renderer of the entity.
+    virtual void ApplyMainMaterial(const std::string& materialPath);
     /// The parts found in `entity`'s children (inactive ones too), each
     /// handed this entity as its owner, in order.
     virtual void InitPartsAt(MortalEntity* entity);
@@ -202,6 +205,22 @@ public:
     const std::vector<Ref<MortalEntityPart>>& Parts() const { return _parts; }
     /// The heal effect, attached to the entity (offset is local).
     virtual void PlayHealEffect(Vector3 offset);
+
+    // ---- Mounting ----
+    /// The first of the entity's seats that takes `riderType`: true with it, else false and null.
+    bool CanBeMountedBy(MortalEntityType riderType, MountPoint*& mountPoint) const;
+    bool TryMountBy(MortalEntity* rider);
+    /// Seats `rider` on `point`, whatever the seat accepts: the rider becomes
+    /// a child of the seat at its origin, then hears OnMounted.
+    void ForceMount(MortalEntity* rider, MountPoint* point);
+    bool IsMounted() const { return _isMounted; }
+    /// Now riding on a seat.
+    virtual void OnMounted();
+    /// Leaves its seat: back at the scene root at unit scale.
+    virtual void OnDismounted();
+    void Dismount() { OnDismounted(); }
+    /// Weak: a seat's object may go before its host.
+    const std::vector<Ref<MountPoint>>& MountPoints() const { return _mountPoints; }
 
     // ---- Pool ----
     int GetPoolStartElementsCount() const override { return 30; }
@@ -322,6 +341,10 @@ private:
 
     // Parts
     std::vector<Ref<MortalEntityPart>> _parts;
+
+    // Mounting
+    std::vector<Ref<MountPoint>> _mountPoints;
+    bool _isMounted = false;
 
     // Bubble shield
     TweenPtr _bubbleTween;

@@ -1,10 +1,11 @@
-// The presentation hooks (animations, bars, feedback, mounting, visuals) and
+// The presentation hooks (animations, bars, feedback, visuals) and
 // the entity's parts. The hooks wait for their subsystems; a battle runs without them.
 #include "entities/mortal/MortalEntity.h"
 
 #include "entities/framework/MortalEntityPart.h"
 
 #include <engine/core/Transform.h>
+#include <engine/render/Renderer.h>
 
 namespace Vantu::Entities {
 
@@ -21,12 +22,6 @@ void MortalEntity::AwakeFeedback() {}
 void MortalEntity::ResetFeedback() {}
 void MortalEntity::HitFeedback() {}
 void MortalEntity::OnKilledByFeedback() {}
-
-void MortalEntity::AwakeMounting() {}
-void MortalEntity::ResetMounting() {}
-void MortalEntity::OnDiedMounting() {}
-void MortalEntity::OnMounted() {}
-void MortalEntity::OnDismounted() {}
 
 void MortalEntity::AwakeParts() { InitPartsAt(this); }
 
@@ -57,6 +52,12 @@ void MortalEntity::AwakeVisual() {}
 void MortalEntity::ResetVisual() {}
 void MortalEntity::OnReturnToPoolClearVFX() {}
 Transform* MortalEntity::GetVisualParent() { return transform(); }
+
+// The renderers of the whole object stand for the template's renderer list,
+// which the presentation subsystem will bring.
+void MortalEntity::ApplyMainMaterial(const std::string& materialPath) {
+    for (Renderer* renderer : GetComponentsInChildren<Renderer>(true)) renderer->SetSharedMaterialPath(materialPath);
+}
 void MortalEntity::PlayHealEffect(Vector3 /*offset*/) {}
 
 }  // namespace Vantu::Entities

@@ -29,6 +29,8 @@
 #include "entities/units/ObjectDestruction.h"
 #include "entities/combat/SplashAttack.h"
 #include "entities/mortal/Tower.h"
+#include "entities/mortal/TowerHealthStates.h"
+#include "entities/mortal/MountPoint.h"
 #include "entities/mortal/ObstacleBuilding.h"
 #include "entities/mortal/CoinsChestObstacle.h"
 #include "entities/mortal/Interactable.h"
@@ -75,6 +77,9 @@ void RegisterMortalEntityTypes() {
     TypeRegistry::RegisterComponent<KnightHero>("KnightHero");
     TypeRegistry::RegisterComponent<ArcherHero>("ArcherHero");
     TypeRegistry::RegisterComponent<Tower>("Tower");
+    TypeRegistry::RegisterComponent<EntityHealthStates>("EntityHealthStates");
+    TypeRegistry::RegisterComponent<TowerHealthStates>("TowerHealthStates");
+    TypeRegistry::RegisterComponent<MountPoint>("MountPoint");
     TypeRegistry::RegisterComponent<ObstacleBuilding>("ObstacleBuilding");
     TypeRegistry::RegisterComponent<CoinsChestObstacle>("CoinsChestObstacle");
     TypeRegistry::RegisterComponent<TotemObstacle>("TotemObstacle");

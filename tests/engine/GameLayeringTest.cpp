@@ -39,7 +39,8 @@ const AllowedEdge ALLOWED[] = {
     // Up from entities.
     {"entities", "battle/bots/", "an army's info reads the bots' unit ratios and unit settings"},
     {"entities", "battle/config/", "armies and unit stats read the smart-bot and difficulty configs"},
-    {"entities", "meta/economy/LeaderboardManager.h", "a unit's level in a league battle follows the player's league"},
+    {"entities", "meta/economy/LeaderboardManager.h", "a unit's level and a tower's health follow the player's league"},
+    {"entities", "meta/config/CastlesConfig.h", "towers seat castle defenders only while castle defence is on"},
     // Same tier: meta and battle.
     {"meta", "battle/config/LevelsConfig.h", "the save migration maps old level indices through the levels config"},
 };

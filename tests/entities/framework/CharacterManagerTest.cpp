@@ -1,6 +1,8 @@
 #include "entities/framework/CharacterManager.h"
 
 #include "core/app/Services.h"
+#include "core/config/Configs.h"
+#include "core/config/remote/RemoteVersionConfigs.h"
 #include "core/events/GameEvents.h"
 #include "entities/framework/army/ArmyController.h"
 #include "entities/framework/army/ArmyExtensions.h"
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +31,10 @@ class CharacterManagerTest : public BattleEntityTest {
 protected:
     void SetUp() override {
         BattleEntityTest::SetUp();
+        // A tower's registration reads its health from the league and the deck's power.
+        Configs::Set<Remote::RemoteVersionConfigs>(_versions.get());
+        RegisterUnitsStatsTypes();
+        Managers::StatsManager::Init();
         _pools.AddPool<Knight, ProbeKnight>();
         _pools.AddPool<Tower, ProbeTower>();
         _game.levelStarted = true;
@@ -58,6 +65,8 @@ protected:
     }
 
     std::vector<std::string> raised;
+    std::unique_ptr<Remote::RemoteVersionConfigs> _versions =
+        ScriptableObject::CreateInstance<Remote::RemoteVersionConfigs>();
     FakePoolService _pools;
     FakeGameService _game;
     FakeSceneService _scene;

@@ -117,7 +117,9 @@ TEST_F(EntitySetuperTest, AKindWithoutSettingsIsStillGivenItsSide) {
     Tower* tower = Place<Tower>(ArmyType::Enemy);
     World::Step();
     World::Step();
-    EXPECT_FALSE(tower->EntityData.StatsInited);
+    // No settings, so no stats from the setuper: a tower's own come from its
+    // league on registration, and this world has no leagues.
+    EXPECT_FLOAT_EQ(tower->EntityData.MaxHitPoints(), 0.0f);
     EXPECT_TRUE(IsListed(ArmyType::Enemy, tower));
     EXPECT_TRUE(sequence.standalone.empty());
 }
