@@ -1,6 +1,7 @@
 // The unit kinds' own rules: the bomb's blast, the healer's choice, the
 // catapult's marker, and who sees past front-line cells.
 #include "core/events/GameEvents.h"
+#include "core/storage/StorageTypes.h"
 #include "entities/combat/AttackCommand.h"
 #include "entities/combat/SplashAttack.h"
 #include "entities/effects/BombExplosionParticle.h"
@@ -22,6 +23,8 @@
 #include "entities/units/RangeBot.h"
 #include "entities/units/Wasp.h"
 #include "entities/units/Wolf.h"
+
+#include "meta/config/LeaderboardConfig.h"
 
 #include "tests/entities/mortal/MortalTestWorld.h"
 #include "tests/support/TestBattlefield.h"
@@ -52,18 +55,25 @@ protected:
     void SetUp() override {
         MortalWorldTest::SetUp();
         RegisterEffectTypes();
+        RegisterStorageTypes();
+        // Towers take their health from the player's league.
+        _leagues = ScriptableObject::CreateInstance<LeaderboardConfig>();
+        LeaderboardConfig::League league;
+        league.Points = Vector2Int(0, 1000);
+        league.TowerHealth = 1000;
+        _leagues->Leagues = {league};
+        Configs::Set<LeaderboardConfig>(_leagues.get());
         GameEvents::OnMortalEntityKilled->Subscribe(Handler<MortalEntity*, MortalEntity*>::Closure(
             1, [this](MortalEntity* victim, MortalEntity* killer) { kills.emplace_back(victim, killer); }, "kills"));
     }
 
     /// A tower of `side` with a 2 × 2 × 2 box (its closest points lie 1 from its centre).
-    Tower* MakeTower(ArmyType side, Vector3 position, float hitPoints = 1000.0f) {
+    Tower* MakeTower(ArmyType side, Vector3 position) {
         GameObject* object = GameObject::Create("Tower");
         object->SetLayer(LayerMask::NameToLayer("Tower"));
         object->transform()->SetPosition(position);
         object->AddComponent<BoxCollider>()->SetSize(Vector3(2, 2, 2));
         auto* tower = object->AddComponent<Tower>();
-        tower->InitStats(FighterStats(hitPoints, 0.0f));
         Managers::CharacterManager::DistributeEntity(tower, side);
         tower->ResetEntity();
         return tower;
@@ -77,6 +87,7 @@ protected:
     }
 
     std::vector<std::pair<MortalEntity*, MortalEntity*>> kills;
+    std::unique_ptr<LeaderboardConfig> _leagues;
 };
 
 // ---- Bomb ----
@@ -91,10 +102,12 @@ TEST_F(UnitClassesTest, ABombThatHitsATowerDiesAtOnceForTheTowersSideAndBlastsTh
     bomb->FindTargets();
     ASSERT_EQ(bomb->NearTargets(), (std::vector<MortalEntity*>{nearer, farther, tower}));
 
+    const float towerHealth = tower->EntityData.CurrentHitPoints;
+    ASSERT_GT(towerHealth, 10.0f);
     AttackCommand blow(bomb, 1.0f, -1.0f);
     bomb->StartAttackHit(blow, tower);
 
-    EXPECT_FLOAT_EQ(tower->EntityData.CurrentHitPoints, 990.0f) << "the blow itself";
+    EXPECT_FLOAT_EQ(tower->EntityData.CurrentHitPoints, towerHealth - 10.0f) << "the blow itself";
     EXPECT_FALSE(bomb->IsAlive());
     ASSERT_EQ(kills.size(), 1u);
     EXPECT_EQ(kills[0], std::make_pair(static_cast<MortalEntity*>(bomb), static_cast<MortalEntity*>(tower)))
@@ -148,9 +161,10 @@ TEST_F(UnitClassesTest, AClericBetweenAWoundedAllyAndAnEnemyTowerTakesTheLaterIn
     AttackCommand onAlly(cleric, 1.0f, -1.0f);
     cleric->ApplyAttackHit(onAlly, wounded, cleric->Position());
     EXPECT_FLOAT_EQ(wounded->EntityData.CurrentHitPoints, 60.0f);
+    const float towerHealth = tower->EntityData.CurrentHitPoints;
     AttackCommand onTower(cleric, 1.0f, -1.0f);
     cleric->ApplyAttackHit(onTower, tower, cleric->Position());
-    EXPECT_FLOAT_EQ(tower->EntityData.CurrentHitPoints, 990.0f);
+    EXPECT_FLOAT_EQ(tower->EntityData.CurrentHitPoints, towerHealth - 10.0f);
 }
 
 TEST_F(UnitClassesTest, AClericTakesOnlyWoundedAlliesThatAreNotTowersAndEnemyTowers) {
