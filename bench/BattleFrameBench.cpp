@@ -7,7 +7,8 @@
 // latter should stay about flat from one count to the next, and is compared
 // with RawPhysicsFrame's (the same physics work with Bullet alone); also
 // "kB_per_unit" (the heap the units and their pools take, per unit) and
-// "allocs" (allocations per frame).
+// "allocs" (allocations per frame). With walking on, the units stand on a
+// baked floor and walk to their targets along navigation paths.
 #include "BenchMemory.h"
 #include "core/app/Services.h"
 #include "core/config/Configs.h"
@@ -32,6 +33,8 @@
 #include <engine/core/Transform.h>
 #include <engine/loop/World.h>
 #include <engine/math/LayerMask.h>
+#include <engine/navigation/NavMeshSurface.h>
+#include <engine/physics/BoxCollider.h>
 #include <engine/physics/CapsuleCollider.h>
 #include <engine/physics/Physics.h>
 #include <engine/physics/PhysicsTypes.h>
@@ -73,7 +76,7 @@ MortalEntityStats BenchStats(float attackRadius, float attackTime, int hitFrame)
 /// in alternating bands 4 wide so that most units have enemies in reach.
 class BenchBattle {
 public:
-    BenchBattle(int count, bool autoSync) {
+    BenchBattle(int count, bool autoSync, bool walking = false) {
         World::Reset();
         Application::SetIsPlaying(true);
         const std::string data = std::string(VANTU_SOURCE_DIR) + "/data";
@@ -106,6 +109,7 @@ public:
 
         const int perRow = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
         constexpr float SPACING = 2.0f;
+        if (walking) BakeFloor(static_cast<float>(perRow) * SPACING);
         for (int i = 0; i < count; ++i) {
             const int column = i % perRow;
             const int row = i / perRow;
@@ -113,7 +117,8 @@ public:
             const Vector3 position(column * SPACING, 0.0f, row * SPACING);
             const bool archer = (row + column) % 3 == 0;
             const MortalEntityType kind = archer ? MortalEntityType::Archer : MortalEntityType::Knight;
-            const MortalEntityStats stats = archer ? BenchStats(5.0f, 1.5f, 9) : BenchStats(2.5f, 1.0f, 12);
+            MortalEntityStats stats = archer ? BenchStats(5.0f, 1.5f, 9) : BenchStats(2.5f, 1.0f, 12);
+            if (walking) stats.MoveSpeed = 2.0f;
             Managers::CharacterManager::MortalEntityCreateData create(side, kind, stats);
             Managers::CharacterManager::CreateMortalEntity(
                 create, [position](MortalEntity* unit) { unit->transform()->SetPosition(position); });
@@ -130,16 +135,28 @@ public:
     std::size_t heapBeforeUnits = 0;
 
 private:
+    /// A floor under the whole field, with a margin, and agent kind 0's surface on it.
+    static void BakeFloor(float size) {
+        GameObject* floor = GameObject::Create("Floor");
+        floor->SetLayer(LayerMask::NameToLayer("Ground"));
+        floor->transform()->SetPosition(Vector3(size * 0.5f, -0.5f, size * 0.5f));
+        floor->AddComponent<BoxCollider>()->SetSize(Vector3(size + 10.0f, 1.0f, size + 10.0f));
+        auto* surface = GameObject::Create("FloorSurface")->AddComponent<NavMeshSurface>();
+        surface->layerMask = LayerMask(1 << LayerMask::NameToLayer("Ground"));
+        surface->BuildNavMesh();
+    }
+
     TestSupport::UnitPools _pools;
     std::unique_ptr<Remote::RemoteVersionConfigs> _versions;
     std::unique_ptr<GameConfig> _config;
     std::unique_ptr<Remote::RemoteGameConfig> _remoteGame;
 };
 
-/// range(0): units; range(1): 1 when every query re-reads the transforms.
+/// range(0): units; range(1): 1 when every query re-reads the transforms;
+/// range(2): 1 when the units walk to their targets on a baked floor.
 void BattleFrame(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    BenchBattle battle(count, state.range(1) != 0);
+    BenchBattle battle(count, state.range(1) != 0, state.range(2) != 0);
     const std::size_t heapBefore = battle.heapBeforeUnits;
     const std::size_t heapAfter = BenchMemory::HeapInUse();
     const std::uint64_t newsBefore = BenchMemory::NewCalls();
@@ -153,8 +170,8 @@ void BattleFrame(benchmark::State& state) {
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BattleFrame)
-    ->ArgNames({"units", "autoSync"})
-    ->ArgsProduct({{200, 1000, 4000}, {0, 1}})
+    ->ArgNames({"units", "autoSync", "walking"})
+    ->ArgsProduct({{200, 1000, 4000}, {0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "core/types/MetaTypes.h"
 
 class Button;
+class ConfigurableJoint;
 class NavMeshPath;
 class Text;
 struct NavMeshQueryFilter;
@@ -143,6 +144,10 @@ public:
     static bool IsInLayerMask(LayerMask mask, const GameObject* gameObject);
     /// The navigation-mesh path between the points; true when one was found (the path is filled).
     static bool CalculatePath(Vector3 start, Vector3 end, const NavMeshQueryFilter& filter, NavMeshPath& path);
+    /// Aims the joint's drive at `targetRotation`, given in world space (or
+    /// local space) relative to `startRotation`, through the joint's frame.
+    static void SetTargetRotation(ConfigurableJoint* joint, Quaternion targetRotation, Quaternion startRotation,
+                                  bool worldSpace);
     /// True when every key has the value of the next one (also for 0 or 1 keys).
     static bool IsConstantCurve(const AnimationCurve& curve);
 

@@ -2,6 +2,7 @@
 #include "core/util/ExtensionMethods.h"
 
 #include <engine/navigation/NavMesh.h>
+#include <engine/physics/ConfigurableJoint.h>
 
 Transform* ExtensionMethods::ResetLocal(Transform* transform) {
     transform->SetLocalPosition(Vector3::zero());
@@ -43,4 +44,19 @@ bool ExtensionMethods::IsConstantCurve(const AnimationCurve& curve) {
 
 bool ExtensionMethods::CalculatePath(Vector3 start, Vector3 end, const NavMeshQueryFilter& filter, NavMeshPath& path) {
     return NavMesh::CalculatePath(start, end, filter, path);
+}
+
+void ExtensionMethods::SetTargetRotation(ConfigurableJoint* joint, Quaternion targetRotation, Quaternion startRotation,
+                                         bool worldSpace) {
+    const Vector3 right = joint->axis;
+    const Vector3 forward = Vector3::Cross(joint->axis, joint->secondaryAxis).normalized();
+    const Vector3 up = Vector3::Cross(forward, right).normalized();
+    const Quaternion frame = Quaternion::LookRotation(forward, up);
+    Quaternion result = Quaternion::Inverse(frame);
+    if (worldSpace) {
+        result = result * startRotation * Quaternion::Inverse(targetRotation);
+    } else {
+        result = result * Quaternion::Inverse(targetRotation) * startRotation;
+    }
+    joint->targetRotation = result * frame;
 }

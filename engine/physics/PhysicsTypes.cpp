@@ -2,6 +2,7 @@
 
 #include <engine/physics/BoxCollider.h>
 #include <engine/physics/CapsuleCollider.h>
+#include <engine/physics/ConfigurableJoint.h>
 #include <engine/physics/MeshCollider.h>
 #include <engine/physics/Rigidbody.h>
 #include <engine/physics/SphereCollider.h>
@@ -13,5 +14,6 @@ void RegisterPhysicsTypes() {
     TypeRegistry::RegisterComponent<SphereCollider>("SphereCollider");
     TypeRegistry::RegisterComponent<CapsuleCollider>("CapsuleCollider");
     TypeRegistry::RegisterComponent<MeshCollider>("MeshCollider");
+    TypeRegistry::RegisterComponent<ConfigurableJoint>("ConfigurableJoint");
     TypeRegistry::RegisterAsset<CollisionMesh>("CollisionMesh");
 }

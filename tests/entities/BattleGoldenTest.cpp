@@ -48,6 +48,7 @@ protected:
 
 TEST_F(BattleGoldenTest, ASeededBattlePlaysTheSameBlowsAndEnds) {
     Random::InitState(20261228);
+    BakeFloor();  // the units walk to their targets on it
     constexpr int SIDE = 8;
     std::vector<MortalEntity*> units;
     std::vector<InstanceId> ids;
@@ -56,6 +57,7 @@ TEST_F(BattleGoldenTest, ASeededBattlePlaysTheSameBlowsAndEnds) {
         const ArmyType side = (column / 2) % 2 == 0 ? ArmyType::Player : ArmyType::Enemy;
         const Vector3 position(column * 1.5f, 0.0f, row * 1.5f);
         MortalEntityStats stats = FighterStats(60.0f + 5.0f * static_cast<float>(i % 7), 7.0f + static_cast<float>(i % 3));
+        stats.MoveSpeed = 2.0f;
         MortalEntity* unit = nullptr;
         if ((row + column) % 3 == 0) {
             stats.AttackRadius = 5.0f;
@@ -105,7 +107,7 @@ TEST_F(BattleGoldenTest, ASeededBattlePlaysTheSameBlowsAndEnds) {
     EXPECT_GT(blowCount, 100) << "the armies fight";
     EXPECT_GT(alive, 0);
     EXPECT_LT(alive, static_cast<int>(units.size())) << "some fall";
-    EXPECT_EQ(blowCount, 318);
-    EXPECT_EQ(blows.value(), 15928895588845760200ULL) << "the blows differ";
-    EXPECT_EQ(end.value(), 3841900493546366616ULL) << "the end state differs";
+    EXPECT_EQ(blowCount, 392);
+    EXPECT_EQ(blows.value(), 11991496441672862094ULL) << "the blows differ";
+    EXPECT_EQ(end.value(), 17544826683903165247ULL) << "the end state differs";
 }

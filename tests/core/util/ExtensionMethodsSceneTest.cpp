@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <engine/loop/World.h>
+#include <engine/physics/ConfigurableJoint.h>
+
+#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -80,3 +84,33 @@ TEST_F(ExtensionMethodsScene, PositionsAndLayersOfSceneObjects) {
     EXPECT_FALSE(ExtensionMethods::IsInLayerMask(LayerMask(1 << 9), child));
     EXPECT_EQ(ExtensionMethods::ToLayer(LayerMask(1 << child->layer())), 8);
 }
+
+namespace {
+
+void ExpectSameRotation(const Quaternion& actual, const Quaternion& expected) {
+    EXPECT_GT(std::abs(Quaternion::Dot(actual, expected)), 0.9999f);
+}
+
+TEST_F(ExtensionMethodsScene, AJointTargetRotationIsTheTurnFromTheStartInWorldOrLocalSpace) {
+    auto* joint = child->AddComponent<ConfigurableJoint>();
+    const Quaternion start = Quaternion::Euler(0, 90, 0);
+    const Quaternion target = Quaternion::Euler(30, 0, 0);
+    // The default frame (axis right, secondary up) is the identity frame.
+    ExtensionMethods::SetTargetRotation(joint, target, start, true);
+    ExpectSameRotation(joint->targetRotation, start * Quaternion::Inverse(target));
+    ExtensionMethods::SetTargetRotation(joint, target, start, false);
+    ExpectSameRotation(joint->targetRotation, Quaternion::Inverse(target) * start);
+
+    // Reaching the start itself asks for no turn, whatever the frame.
+    for (auto [axis, secondary] : {std::pair{Vector3(0, 1, 0), Vector3(1, 0, 0)},
+                                   std::pair{Vector3(0, 0, 1), Vector3(0, 1, 0)}}) {
+        joint->axis = axis;
+        joint->secondaryAxis = secondary;
+        for (bool world : {true, false}) {
+            ExtensionMethods::SetTargetRotation(joint, start, start, world);
+            ExpectSameRotation(joint->targetRotation, Quaternion::identity());
+        }
+    }
+}
+
+}  // namespace

@@ -8,12 +8,14 @@
 #include "entities/mortal/TargetsSorting.h"
 #include "entities/mortal/Tower.h"
 #include "entities/units/Archer.h"
+#include "entities/units/Character.h"
 #include "entities/units/Knight.h"
 
 #include "tests/entities/mortal/MortalTestWorld.h"
 
 #include <engine/physics/BoxCollider.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <vector>
@@ -257,6 +259,44 @@ TEST_F(MortalEntityTargetsTest, ABlockingFrontLinePointHidesWhatLiesBehindIt) {
     EXPECT_TRUE(Place<Knight>(ArmyType::Player, Vector3(-1, 0, 0))->IsTargetVisible(enemy))
         << "a position off the grid sees everything";
     FrontLine::ClearInstance(&frontLine);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MortalEntityTargetsTest, ASurroundPointIsFreedOnceItsAttackerHasMovedOnToOtherTargets) {
+    GameObject* object = GameObject::Create("Tower");
+    object->SetLayer(LayerMask::NameToLayer("Tower"));
+    object->AddComponent<BoxCollider>()->SetSize(Vector3(2, 2, 2));
+    auto* tower = object->AddComponent<Tower>();
+    Managers::CharacterManager::DistributeEntity(tower, ArmyType::Enemy);
+    pools.AddUnitTemplate<Knight>("GroundUnit");
+    auto* attacker = Spawn<Knight>(ArmyType::Player, Vector3(20, 0, 0));
+    auto* other = Spawn<Knight>(ArmyType::Enemy, Vector3(21, 0, 0));
+    attacker->FindTargets();
+    ASSERT_EQ(attacker->NearTargets().size(), 1u);
+    ASSERT_EQ(attacker->NearTargets().front(), other);
+
+    auto reserved = [&] {
+        const auto& points = tower->PointsHelper()->Points();
+        return std::any_of(points.begin(), points.end(), [&](const NearPoint& p) { return p.IsReservedBy(attacker); });
+    };
+    struct Case {
+        const char* name;
+        MortalEntity* globalTarget;
+        bool kept;
+    };
+    for (const Case& c : {Case{"no global target", nullptr, true}, Case{"global target the tower", tower, true},
+                          Case{"both targets others", other, false}}) {
+        SCOPED_TRACE(c.name);
+        attacker->GlobalTargets.clear();
+        if (c.globalTarget != nullptr) attacker->GlobalTargets.emplace_back(c.globalTarget);
+        tower->GetClosestPoint(attacker);
+        ASSERT_TRUE(reserved());
+        tower->PointsHelper()->Update();
+        EXPECT_EQ(reserved(), c.kept);
+    }
 }
 
 }  // namespace

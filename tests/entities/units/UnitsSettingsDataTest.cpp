@@ -1,3 +1,4 @@
+#include "entities/units/MortalEntitySettings.h"
 #include "entities/units/StatsManager.h"
 #include "entities/units/UnitsStatsTypes.h"
 
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 namespace Vantu {
@@ -52,6 +54,19 @@ TEST_F(UnitsSettingsDataTest, EverySettingsAssetLoadsWithPlayableNumbers) {
         EXPECT_GE(stats.AggroRadius, stats.AttackRadius) << "a unit must see as far as it reaches";
     }
     for (const auto& entry : log.errors()) ADD_FAILURE() << entry.message;
+}
+
+TEST_F(UnitsSettingsDataTest, BigUnitsWalkAsTheLargeAgentKindAndTheRestAsHumanoids) {
+    StatsManager::Init();
+    const std::set<MortalEntityType> large{MortalEntityType::Mammoth, MortalEntityType::Catapult,
+                                           MortalEntityType::Ballista};
+    for (const auto& [type, path] : StatsManager::SettingsPaths()) {
+        if (path.rfind(StatsManager::PATH_TO_SPELLS, 0) == 0) continue;
+        SCOPED_TRACE(path);
+        const NavigationId& id = StatsManager::GetSettings(type)->NavigationAgentSettings.NavigationId;
+        EXPECT_EQ(id.AgentId, large.count(type) != 0 ? 1 : 0);
+        EXPECT_EQ(id.AgentArea, 0) << "the walkable area";
+    }
 }
 
 TEST_F(UnitsSettingsDataTest, MeleeGroundUnitsCannotReachFliersAndFliersAreNotBarredFromGround) {
