@@ -43,10 +43,18 @@ void Tower::Unsubscribe() {
     ServicesEvents::OnGameOver = ServicesEvents::OnGameOver - HANDLER(this, Tower::OnGameOver);
 }
 
-bool Tower::IsTutorialLevel() {
+namespace {
+
+/// The game's current level number; 0 when no game runs (no level's rules apply).
+int CurrentLevel() {
     const IGameService* game = Services::Game();
-    if (game == nullptr) return false;
-    const int level = game->Level();
+    return game != nullptr ? game->Level() : 0;
+}
+
+}  // namespace
+
+bool Tower::IsTutorialLevel() {
+    const int level = CurrentLevel();
     return level == 1 || level == 2;
 }
 
@@ -62,8 +70,7 @@ float Tower::TowerHealth() const {
         return 0.0f;
     }
     float health = AttackCommand::GetStatsMultiplierByPower(ArmyType) * static_cast<float>(league->TowerHealth);
-    const IGameService* game = Services::Game();
-    const int level = game != nullptr ? game->Level() : 0;
+    const int level = CurrentLevel();
     if (level == 1) health = static_cast<float>(ExtensionMethods::RoundToInt(health * FIRST_LEVEL_HEALTH_FACTOR));
     if (level == 2) health = static_cast<float>(ExtensionMethods::RoundToInt(health * SECOND_LEVEL_HEALTH_FACTOR));
     return health;
