@@ -2,9 +2,7 @@
 // at their start points, walk through the ridge's gaps towards the enemy's
 // towers, fight on the way and die into the ground; the enemy's towers are
 // spent one after the other. And a unit knocked off the field falls and dies.
-#include "core/app/BattleSequence.h"
 #include "core/app/IGameService.h"
-#include "core/app/LevelSequence.h"
 #include "core/events/GameEvents.h"
 #include "core/storage/StorageTypes.h"
 #include "entities/effects/EffectTypes.h"
@@ -13,13 +11,12 @@
 #include "entities/units/Knight.h"
 #include "entities/units/NavigationService.h"
 #include "meta/config/CastlesConfig.h"
-#include "meta/config/LeaderboardConfig.h"
 
 #include "tests/entities/mortal/MortalTestWorld.h"
+#include "tests/support/BattlefieldTowers.h"
 #include "tests/support/TestBattlefield.h"
 
 #include <engine/loop/Time.h>
-#include <engine/physics/BoxCollider.h>
 
 #include <algorithm>
 #include <cmath>
@@ -30,47 +27,6 @@
 using namespace MortalTests;
 
 namespace {
-
-/// The level and battle sequence of the field: a unit's global target is
-/// the nearest standing tower of the other side.
-class FieldSequence : public ILevelSequence, public IBattleSequence {
-public:
-    std::vector<MortalEntityType> GetLevelUnits(ArmyType, bool) override { return {}; }
-    void RegisterStandaloneUnit(MortalEntity*) override {}
-    void RegisterUnitsSpawnBuilding(UnitsSpawnBuilding*) override {}
-    void RegisterNeutralUnityType(MortalEntityType) override {}
-    bool TryGetNearTarget(MortalEntity* sender, MortalEntity*& nearTarget) override {
-        Tower* tower = nullptr;
-        TryGetNearTower(sender, tower);
-        nearTarget = tower;
-        return tower != nullptr;
-    }
-
-    void RegisterTower(Tower* tower) override {
-        if (std::find(towers.begin(), towers.end(), tower) == towers.end()) towers.push_back(tower);
-    }
-    bool HasTowersAliveByArmy(ArmyType armyType) override {
-        return std::any_of(towers.begin(), towers.end(),
-                           [armyType](Tower* t) { return t->ArmyType == armyType && t->GetHitPoints() > 0.0f; });
-    }
-    bool TryGetNearTower(MortalEntity* sender, Tower*& tower) override {
-        tower = nullptr;
-        ArmyType side = ArmyType::Neutral;
-        if (!sender->TryGetArmyType(side)) return false;
-        float best = 0.0f;
-        for (Tower* candidate : towers) {
-            if (candidate->ArmyType == side || candidate->IsDestroyed() || candidate->GetHitPoints() <= 0.0f) continue;
-            const float distance = (candidate->Position() - sender->Position()).sqrMagnitude();
-            if (tower == nullptr || distance < best) {
-                tower = candidate;
-                best = distance;
-            }
-        }
-        return tower != nullptr;
-    }
-
-    std::vector<Tower*> towers;
-};
 
 class FieldGame : public IGameService {
 public:
@@ -96,17 +52,11 @@ protected:
         RegisterEffectTypes();
         RegisterStorageTypes();
         World::SetFixedFrameDelta(0.05f);
-        _leagues = ScriptableObject::CreateInstance<LeaderboardConfig>();
-        LeaderboardConfig::League league;
-        league.Points = Vector2Int(0, 1000);
-        league.TowerHealth = 100;
-        _leagues->Leagues = {league};
-        Configs::Set<LeaderboardConfig>(_leagues.get());
+        _league = TestSupport::BattlefieldTowers::UseLeague(100);
         _castles = ScriptableObject::CreateInstance<Configs::CastlesConfig>();
         Configs::Set<Configs::CastlesConfig>(_castles.get());
         Services::Provide<IGameService>(&game);
-        LevelSequence::SetInstance(&sequence);
-        BattleSequence::SetInstance(&sequence);
+        sequence.MakeCurrent();
 
         field = TestSupport::TestBattlefield::Build();
         GameObject* services = GameObject::Create("Services");
@@ -121,8 +71,7 @@ protected:
     }
 
     void TearDown() override {
-        BattleSequence::ClearInstance(&sequence);
-        LevelSequence::ClearInstance(&sequence);
+        sequence.ClearCurrent();
         MortalWorldTest::TearDown();
     }
 
@@ -130,18 +79,6 @@ protected:
     void Bake() {
         navigation->Bake({Vantu::NavigationAgentSettings(0, LayerMask(field.navigationMask))});
         ASSERT_EQ(navigation->Surfaces().size(), 1u);
-    }
-
-    Tower* MakeTower(ArmyType side, Vector3 position) {
-        GameObject* object = GameObject::Create("Tower");
-        object->SetLayer(LayerMask::NameToLayer("Tower"));
-        object->transform()->SetPosition(position + Vector3(0, 1.5f, 0));
-        object->AddComponent<BoxCollider>()->SetSize(Vector3(3, 3, 3));
-        auto* tower = object->AddComponent<Tower>();
-        Managers::CharacterManager::DistributeEntity(tower, side);
-        tower->ResetEntity();
-        tower->TakenFromPool();
-        return tower;
     }
 
     template <class T>
@@ -191,12 +128,12 @@ protected:
         }
     }
 
-    FieldSequence sequence;
+    TestSupport::TowerBattleSequence sequence;
     FieldGame game;
     TestSupport::TestBattlefield::Layout field;
     NavigationService* navigation = nullptr;
     std::vector<Life> lives;
-    std::unique_ptr<LeaderboardConfig> _leagues;
+    std::unique_ptr<LeaderboardConfig> _league;
     std::unique_ptr<Configs::CastlesConfig> _castles;
 };
 
@@ -204,15 +141,8 @@ protected:
 
 TEST_F(WalkingBattleScenarioTest, BothSidesWalkThroughTheGapsFightSinkAndTheEnemysTowersAreSpent) {
     ASSERT_NO_FATAL_FAILURE(Bake());
-    std::vector<Tower*> enemyTowers;
-    for (int side = 0; side < 2; ++side) {
-        for (const Vector3& at : field.towers[side]) {
-            Tower* tower = MakeTower(side == 0 ? ArmyType::Player : ArmyType::Enemy, at);
-            if (side == 1) enemyTowers.push_back(tower);
-        }
-    }
-    World::Step();  // the towers' first frame lists them
-    ASSERT_EQ(sequence.towers.size(), 4u);
+    const auto towers = TestSupport::BattlefieldTowers::Place(field, sequence);
+    const std::array<Tower*, 2>& enemyTowers = towers[1];
 
     // The player's side outnumbers the enemy's two to one.
     for (float x : {-3.0f, -1.0f, 1.0f, 3.0f}) Walker<Knight>(ArmyType::Player, Vector3(x, 0, 0), 2.0f);
@@ -221,9 +151,10 @@ TEST_F(WalkingBattleScenarioTest, BothSidesWalkThroughTheGapsFightSinkAndTheEnem
     Walker<Archer>(ArmyType::Enemy, Vector3(0, 0, 2), 5.0f);
 
     auto spent = [&] { return enemyTowers[0]->IsInvaded() && enemyTowers[1]->IsInvaded(); };
-    for (int frame = 0; frame < 120 * 60 && !spent(); ++frame) StepAndWatch();
+    while (!spent() && Time::time() < 120.0f) StepAndWatch();
     // Let the last of the dead finish sinking.
-    for (int frame = 0; frame < 4 * 60; ++frame) StepAndWatch();
+    const float end = Time::time() + 4.0f;
+    while (Time::time() < end) StepAndWatch();
 
     ASSERT_TRUE(spent()) << "by the end of two minutes";
     const int destroyed = static_cast<int>(enemyTowers[0]->IsDestroyed()) + enemyTowers[1]->IsDestroyed();
@@ -265,7 +196,7 @@ TEST_F(WalkingBattleScenarioTest, AUnitKnockedOffTheFieldFallsAndDiesBelowMinusT
     ASSERT_TRUE(knight->IsGrounded());
 
     knight->ApplyInteractionVelocity(Vector3(30.0f, 400.0f, 0.0f));
-    for (int frame = 0; frame < 20 * 60 && life.returnedAt < 0.0f; ++frame) StepAndWatch();
+    while (life.returnedAt < 0.0f && Time::time() < 20.0f) StepAndWatch();
 
     EXPECT_EQ(deaths, 1);
     EXPECT_LT(heightAtDeathReport, Character::FALL_DEATH_HEIGHT) << "it died only once below the field";
