@@ -286,7 +286,8 @@ MortalEntity* MortalEntity::GetTargetForAttack() {
         return SqrDistance(position, current->GetClosestPoint(this)) < sqrRadius ? current : nullptr;
     for (std::size_t i = 0; i < _nearTargets.size(); ++i) {
         MortalEntity* target = ExistingNearTarget(i);
-        if (target != nullptr && target->IsAlive() && SqrDistance(position, target->GetClosestPoint(this)) < sqrRadius) return target;
+        if (target == nullptr || !target->IsAlive()) continue;
+        if (SqrDistance(position, target->GetClosestPoint(this)) < sqrRadius) return target;
     }
     ChangeTarget(nullptr);
     return nullptr;

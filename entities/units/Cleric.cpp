@@ -3,7 +3,12 @@
 #include "entities/combat/AttackCommand.h"
 #include "entities/units/StatsManager.h"
 
+#include <engine/core/GameObject.h>
+#include <engine/serialization/FieldVisitor.h>
+
 namespace Vantu::Entities {
+
+VANTU_DEFINE_FIELDS(Cleric, GroundUnit, _attackParticle)
 
 namespace {
 
@@ -41,6 +46,14 @@ bool Cleric::IsTargetPriority(const MortalEntity* target) const {
 void Cleric::ApplyAttackHit(AttackCommand& command, MortalEntity* enemy, Vector3 center) {
     if (IsSameArmy(enemy)) command.SetDamageFactor(-1.0f);
     GroundUnit::ApplyAttackHit(command, enemy, center);
+}
+
+void Cleric::OnAttackCompleted() {
+    GroundUnit::OnAttackCompleted();
+    if (GameObject* particle = _attackParticle.Get()) {
+        particle->SetActive(false);
+        particle->SetActive(true);
+    }
 }
 
 bool Cleric::IsDamagedAlly(const MortalEntity* target) const {

@@ -1,6 +1,11 @@
 #pragma once
 #include "entities/units/GroundUnit.h"
 
+#include <engine/core/Ref.h>
+#include <engine/serialization/FieldMacros.h>
+
+class GameObject;
+
 namespace Vantu::Entities {
 
 /// The healer: it heals wounded allies that are not towers and attacks enemy
@@ -17,11 +22,19 @@ public:
     /// A blow on an ally heals it.
     void ApplyAttackHit(AttackCommand& command, MortalEntity* enemy, Vector3 center) override;
 
+    VANTU_DECLARE_FIELDS()
+
 protected:
     bool SearchesOwnSide() const override { return true; }
+    /// The staff's flash, after each completed attack.
+    void OnAttackCompleted() override;
 
 private:
     bool IsDamagedAlly(const MortalEntity* target) const;
+
+    // An effect object, played by showing it afresh.
+    // STAND-IN: particle systems (the engine has none yet)
+    Ref<GameObject> _attackParticle;
 };
 
 }  // namespace Vantu::Entities
