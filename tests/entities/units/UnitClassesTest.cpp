@@ -7,12 +7,14 @@
 #include "entities/effects/BombExplosionParticle.h"
 #include "entities/effects/CatapultTargetParticle.h"
 #include "entities/effects/EffectTypes.h"
+#include "entities/mortal/MortalEntitySkills.h"
 #include "entities/mortal/NeutralEntity.h"
 #include "entities/mortal/Tower.h"
 #include "entities/units/Archer.h"
 #include "entities/units/CastleDefence.h"
 #include "entities/units/Ballista.h"
 #include "entities/units/Bomb.h"
+#include "entities/units/BlendshapeAnimator.h"
 #include "entities/units/Bomberman.h"
 #include "entities/units/Catapult.h"
 #include "entities/units/Cleric.h"
@@ -31,6 +33,10 @@
 
 #include <engine/loop/Time.h>
 #include <engine/physics/BoxCollider.h>
+#include <engine/serialization/Instantiate.h>
+#include <engine/serialization/JsonValue.h>
+#include <engine/serialization/TemplateLoader.h>
+#include <engine/serialization/TypeRegistry.h>
 
 #include <algorithm>
 #include <functional>
@@ -48,6 +54,12 @@ class DummyHostProbe : public Behaviour, public IDummyHost {
 public:
     int deaths = 0;
     void DummyDied() override { ++deaths; }
+};
+
+/// An active skill that fires whenever the energy is full.
+class ReadySkill : public ActiveEntitySkill {
+public:
+    void UseSkill(AttackCommand&, MortalEntity*) override {}
 };
 
 class UnitClassesTest : public MortalWorldTest {
@@ -344,6 +356,41 @@ TEST_F(UnitClassesTest, ACastleDefenderGoesForTheWeakestEnemyAndNeverForANeutral
     defender->FindTargets();
     EXPECT_EQ(defender->NearTargets(), (std::vector<MortalEntity*>{weak, strong})) << "fewest hit points first";
     EXPECT_EQ(defender->CurrentTargetForAttack(), weak);
+}
+
+// ---- Archer ----
+
+TEST_F(UnitClassesTest, AnArchersBowDrawsWithEachAttackAndItsSkillBowWithEachSkill) {
+    TypeRegistry::RegisterComponent<ReadySkill>("ReadySkill");
+    pools.AddUnitTemplate<Knight>("GroundUnit");
+    const auto json = JsonValue::Parse(R"({"name": "Archer", "layer": "GroundUnit", "components": [
+        {"type": "Archer", "_blendshapeAnimatorDefault": {"ref": "Bow", "type": "BlendshapeAnimator"},
+                           "_blendshapeAnimatorSkill": {"ref": "SkillBow", "type": "BlendshapeAnimator"}},
+        {"type": "SphereCollider"}, {"type": "ReadySkill"}],
+      "children": [{"name": "Bow", "components": [{"type": "BlendshapeAnimator"}]},
+                   {"name": "SkillBow", "components": [{"type": "BlendshapeAnimator"}]}]})");
+    ASSERT_TRUE(json.has_value());
+    std::string error;
+    GameObject* original = TemplateLoader::Load(*json, "Test/Archer", "Archer.json", "Archer", error);
+    ASSERT_NE(original, nullptr) << error;
+    auto* archer = Instantiate(original, Vector3(0, 0, 0), Quaternion::identity())->GetComponent<Archer>();
+    MortalEntityStats stats = FighterStats();
+    stats.SkillData.MaxEnergy = 10.0f;
+    stats.SkillData.GainByAttack = 10.0f;
+    archer->InitStats(stats);
+    Managers::CharacterManager::DistributeEntity(archer, ArmyType::Player);
+    archer->ResetEntity();
+    archer->TakenFromPool();
+    Spawn<Knight>(ArmyType::Enemy, Vector3(1.5f, 0, 0), FighterStats(1000.0f));
+    auto* bow = archer->gameObject()->GetComponentInChildren<BlendshapeAnimator>();
+    auto* skillBow = archer->transform()->Find("SkillBow")->gameObject()->GetComponent<BlendshapeAnimator>();
+    ASSERT_NE(bow, skillBow);
+
+    archer->FindTargets();
+    // The first attack fills the energy; the next check fires the skill instead.
+    StepUntil([&] { return skillBow->PlayCount() > 0; }, 200);
+    EXPECT_EQ(bow->PlayCount(), 1);
+    EXPECT_EQ(skillBow->PlayCount(), 1);
 }
 
 // ---- Sight past front-line cells ----
