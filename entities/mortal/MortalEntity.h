@@ -148,6 +148,9 @@ public:
     // ---- Targets ----
     MortalEntity* CurrentTargetForAttack() const { return _currentTargetForAttack.Get(); }
     const std::vector<MortalEntity*>& NearTargets() const { return _nearTargets; }
+    /// The near target at `index`, or null when its object was destroyed
+    /// since the search (its pool went with a scene).
+    MortalEntity* ExistingNearTarget(std::size_t index) const;
     /// Weak: an aggressor may be gone before it leaves the list.
     const std::vector<Ref<MortalEntity>>& AgredUnits() const { return _agredUnits; }
     void ChangeTarget(MortalEntity* newTarget);
@@ -295,6 +298,9 @@ protected:
     virtual void UpdateTargets();
     virtual bool CheckImmediatelyChangeTarget();
     virtual std::unique_ptr<TargetsSorting> GetTargetsSortingAlgorithm();
+    /// Whether the search sees this entity's own side (a healer looks for
+    /// wounded allies); others leave their side out of the overlap.
+    virtual bool SearchesOwnSide() const { return false; }
     // Visual
     virtual void AwakeVisual();
     virtual void ResetVisual();

@@ -3,6 +3,7 @@
 
 #include "core/events/GameEvents.h"
 #include "entities/combat/AttackCommand.h"
+#include "entities/combat/AttackModificator.h"
 #include "entities/framework/EntityTimer.h"
 #include "entities/framework/TimerExtension.h"
 #include "entities/mortal/MortalEntitySkills.h"
@@ -17,11 +18,12 @@ namespace Vantu::Entities {
 // ---- Attack cycle ----
 
 void MortalEntity::AwakeMods() {
-    // No attack modificators (splash, stun, critical, projectiles) join
-    // here, so nothing sets the override (a projectile modificator would).
+    // The modificators of the entity's own object, in component order. None
+    // of them replaces the direct hit yet (a projectile modificator would
+    // set the override), and the pipeline does not call their stages yet.
     // STAND-IN: attack modificators
     _overridedAttackSequence = false;
-    _mods.clear();
+    _mods = gameObject()->GetComponents<AttackModificator>();
 }
 
 void MortalEntity::ResetAttackModule() {

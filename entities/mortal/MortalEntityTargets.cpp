@@ -211,7 +211,8 @@ void MortalEntity::FindTargets() {
     // until its hits are read, and never starts another meanwhile.
     static std::array<::Collider*, OVERLAP_COLLIDERS_COUNT> overlapColliders{};
     const int count = Physics::OverlapSphereNonAlloc(Position(), SearchRadius(), std::span<::Collider*>(overlapColliders),
-                                                     mask, QueryTriggerInteraction::Collide, SideQueryGroup());
+                                                     mask, QueryTriggerInteraction::Collide,
+                                                     SearchesOwnSide() ? 0 : SideQueryGroup());
     for (int i = 0; i < count; ++i) {
         MortalEntity* found = EntityOfCollider(overlapColliders[static_cast<std::size_t>(i)]);
         if (found == nullptr) continue;
@@ -284,14 +285,19 @@ MortalEntity* MortalEntity::GetTargetForAttack() {
     if (!_immediatelyChangeTarget && current != nullptr && current->IsAlive())
         return SqrDistance(position, current->GetClosestPoint(this)) < sqrRadius ? current : nullptr;
     for (std::size_t i = 0; i < _nearTargets.size(); ++i) {
-        // The list is a quarter of a second old at most, but an entity in it
-        // may have been destroyed meanwhile (its pool went with a scene).
-        if (!Object::IsAlive(_nearTargetIds[i])) continue;
-        MortalEntity* target = _nearTargets[i];
-        if (target->IsAlive() && SqrDistance(position, target->GetClosestPoint(this)) < sqrRadius) return target;
+        MortalEntity* target = ExistingNearTarget(i);
+        if (target == nullptr || !target->IsAlive()) continue;
+        if (SqrDistance(position, target->GetClosestPoint(this)) < sqrRadius) return target;
     }
     ChangeTarget(nullptr);
     return nullptr;
+}
+
+MortalEntity* MortalEntity::ExistingNearTarget(std::size_t index) const {
+    // The list is a quarter of a second old at most, but an entity in it
+    // may have been destroyed meanwhile.
+    if (index >= _nearTargets.size() || !Object::IsAlive(_nearTargetIds[index])) return nullptr;
+    return _nearTargets[index];
 }
 
 void MortalEntity::SetIsReachable(bool isReachable) { _isReachable = isReachable; }

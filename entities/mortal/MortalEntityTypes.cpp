@@ -24,6 +24,10 @@
 #include "entities/units/CastleDefence.h"
 #include "entities/units/KnightHero.h"
 #include "entities/units/ArcherHero.h"
+#include "entities/units/ArmyTypeSwitcher.h"
+#include "entities/units/BlendshapeAnimator.h"
+#include "entities/units/ObjectDestruction.h"
+#include "entities/combat/SplashAttack.h"
 #include "entities/mortal/Tower.h"
 #include "entities/mortal/TowerHealthStates.h"
 #include "entities/mortal/MountPoint.h"
@@ -91,6 +95,10 @@ void RegisterMortalEntityTypes() {
     TypeRegistry::RegisterComponent<FireballConsumableSpell>("FireballConsumableSpell");
     TypeRegistry::RegisterComponent<RageSpell>("RageSpell");
     TypeRegistry::RegisterComponent<ArrowsHeilSpell>("ArrowsHeilSpell");
+    TypeRegistry::RegisterComponent<SplashAttack>("SplashAttack");
+    TypeRegistry::RegisterComponent<ObjectDestruction>("ObjectDestruction");
+    TypeRegistry::RegisterComponent<BlendshapeAnimator>("BlendshapeAnimator");
+    TypeRegistry::RegisterComponent<ArmyTypeSwitcher>("ArmyTypeSwitcher");
 }
 
 }  // namespace Vantu::Entities

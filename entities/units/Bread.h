@@ -1,8 +1,15 @@
 #pragma once
+#include "entities/mortal/NeutralEnergy.h"
 #include "entities/units/GroundUnit.h"
 
 namespace Vantu::Entities {
 
-class Bread : public GroundUnit {};
+/// A walking bread: it never goes for a neutral energy pickup.
+class Bread : public GroundUnit {
+public:
+    bool ProcceedFoundedTarget(MortalEntity* target) override {
+        return dynamic_cast<NeutralEnergy*>(target) == nullptr && GroundUnit::ProcceedFoundedTarget(target);
+    }
+};
 
 }  // namespace Vantu::Entities

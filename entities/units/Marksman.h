@@ -3,6 +3,12 @@
 
 namespace Vantu::Entities {
 
-class Marksman : public GroundUnit {};
+/// Shoots over front-line cells that only block walking.
+class Marksman : public GroundUnit {
+public:
+    bool IsBlockActionsAllowed(FrontLineGridPoint::BlockActions blockAction) override {
+        return blockAction == FrontLineGridPoint::BlockActions::Walk;
+    }
+};
 
 }  // namespace Vantu::Entities

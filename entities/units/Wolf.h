@@ -3,6 +3,10 @@
 
 namespace Vantu::Entities {
 
-class Wolf : public GroundUnit {};
+/// A heavy runner: knock-back moves it half as much as other units.
+class Wolf : public GroundUnit {
+public:
+    float GetInterationVelocityMultiplier() override { return 0.5f; }
+};
 
 }  // namespace Vantu::Entities

@@ -67,6 +67,15 @@ public:
         return entity;
     }
 
+    /// A template of a pooled class that needs nothing beside its component (an effect).
+    template <class T>
+    T* AddTemplate() {
+        GameObject* root = World::CreateDormant(typeid(T).name());
+        T* element = root->AddComponent<T>();
+        _pools.emplace_back(std::type_index(typeid(T)), std::make_shared<Vantu::Pool>(element));
+        return element;
+    }
+
     Vantu::Pool* Find(std::type_index type) const {
         for (const auto& entry : _pools) {
             if (entry.first == type) return entry.second.get();

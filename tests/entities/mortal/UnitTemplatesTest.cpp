@@ -48,7 +48,9 @@ TEST_F(UnitTemplatesTest, EveryUnitKindWithSettingsHasATargetableKinematicTempla
         ASSERT_NE(body, nullptr) << name;
         EXPECT_TRUE(body->isKinematic()) << name;
         EXPECT_FALSE(body->useGravity()) << name;
-        EXPECT_EQ(unit->GetPoolStartElementsCount(), 30) << name;
+        // The large kinds that many attack at once keep fewer copies ready.
+        const bool large = name == "Catapult" || name == "Mammoth";
+        EXPECT_EQ(unit->GetPoolStartElementsCount(), large ? 10 : 30) << name;
         EXPECT_TRUE(unit->IsManualFill()) << name;
     }
     for (const auto& [kind, path] : Managers::StatsManager::SettingsPaths()) {
