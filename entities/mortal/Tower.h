@@ -10,6 +10,8 @@ class GameObject;
 
 namespace Vantu::Entities {
 
+class BlendshapeAnimator;
+
 class ArmySettings;
 
 /// A side's tower: the objective of a battle. It neither attacks nor
@@ -120,6 +122,8 @@ private:
     // A short squash and back; templates give their own.
     AnimationCurve _hitImpactScaleCurve{Keyframe(0.0f, 1.0f), Keyframe(0.5f, 0.9f), Keyframe(1.0f, 1.0f)};
     bool _capturable = false;
+    /// Played with the invasion clip.
+    Ref<BlendshapeAnimator> _blendshapeAnimator;
     // Effect objects, played by activating them.
     // STAND-IN: particle systems (the engine has none yet)
     Ref<GameObject> _invadeParticles;

@@ -5,6 +5,7 @@
 #include "core/services/tweens/TweenExtensions.h"
 #include "entities/framework/army/ArmyController.h"
 #include "entities/framework/army/ArmySettings.h"
+#include "entities/units/BlendshapeAnimator.h"
 
 #include <engine/animation/Animation.h>
 #include <engine/core/GameObject.h>
@@ -16,7 +17,7 @@
 namespace Vantu::Entities {
 
 VANTU_DEFINE_FIELDS(Tower, Building, _visualParent, _animation, _changeColorDelay, _hitImpactDuration,
-                    _hitImpactScaleCurve, _capturable, _invadeParticles, _destroyParticles, _lootingParticles)
+                    _hitImpactScaleCurve, _capturable, _blendshapeAnimator, _invadeParticles, _destroyParticles, _lootingParticles)
 
 Transform* Tower::GetVisualParent() {
     Transform* visual = _visualParent.Get();
@@ -44,6 +45,7 @@ void Tower::InvadeApplyVisual(ArmyController* controller, bool animate) {
 
 Routine Tower::ApplyVisual(std::string material) {
     PlayAnimation(TOWER_INVADING_ANIMATION_ID);
+    if (BlendshapeAnimator* blendshapes = _blendshapeAnimator.Get()) blendshapes->Play();
     co_await WaitForSeconds(_changeColorDelay);
     SetParticlesPlaying(_invadeParticles.Get(), true);
     ApplyMaterial(std::move(material));

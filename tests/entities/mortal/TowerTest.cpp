@@ -1,4 +1,5 @@
 #include "entities/mortal/Tower.h"
+#include "entities/units/BlendshapeAnimator.h"
 
 #include "core/app/BattleSequence.h"
 #include "core/app/IGameService.h"
@@ -384,11 +385,16 @@ TEST_F(TowerTest, TheSidesTowerMaterialIsSetAtOnceOrAfterTheInvasionClip) {
     enemy->ArmyMaterial = AssetRef<Material>("Materials/Test/EnemyUnits");
     player->TowerMaterial = AssetRef<Material>("Materials/Test/PlayerTower");
 
-    Tower* tower = MakeTower(ArmyType::Enemy, Vector3(0, 0, 20), "",
-                             R"([{"name": "Model", "components": [{"type": "MeshRenderer"}]}])");
+    Tower* tower = MakeTower(ArmyType::Enemy, Vector3(0, 0, 20),
+                             R"("_blendshapeAnimator": {"ref": "", "type": "BlendshapeAnimator"})",
+                             R"([{"name": "Model", "components": [{"type": "MeshRenderer"}]}])",
+                             R"(, {"type": "BlendshapeAnimator"})");
     auto* renderer = tower->GetComponentInChildren<MeshRenderer>();
     ASSERT_NE(renderer, nullptr);
     EXPECT_EQ(renderer->sharedMaterialPath(), "Materials/Test/EnemyTower") << "never the units' material";
+    auto* blendshapes = tower->GetComponent<BlendshapeAnimator>();
+    ASSERT_NE(blendshapes, nullptr);
+    EXPECT_EQ(blendshapes->PlayCount(), 0) << "no invasion look on the first registration";
 
     tower->Invade(ArmyExtensions::GetArmyController(ArmyType::Player));
     Managers::CharacterManager::DistributeEntity(tower, ArmyType::Player);
@@ -397,6 +403,7 @@ TEST_F(TowerTest, TheSidesTowerMaterialIsSetAtOnceOrAfterTheInvasionClip) {
     for (int frame = 0; frame < 12; ++frame) World::Step();  // 0.3 s
     EXPECT_EQ(renderer->sharedMaterialPath(), "Materials/Test/PlayerTower");
     EXPECT_EQ(tower->AppliedMaterial(), "Materials/Test/PlayerTower");
+    EXPECT_EQ(blendshapes->PlayCount(), 1) << "played with the invasion clip";
 }
 
 TEST_F(TowerTest, CastleDefendersSitOnTheSeatsOutsideTheArmyOrGoBack) {
