@@ -78,6 +78,15 @@ float SqrDistanceTo(const PhysicsColliderState& cs, const Vector3& world) {
     return (ColliderGeometry::ClosestPointLocal(cs.geometry, local) - local).sqrMagnitude();
 }
 
+// What Collider::ClosestPointAt answers, computed the same way from the
+// state's pose (the collider's own when synced), so both give the same float.
+float SqrDistanceToClosest(const PhysicsColliderState& cs, const Vector3& world) {
+    const Vector3 local = LocalPoint(cs, world);
+    const Vector3 nearest = ColliderGeometry::ClosestPointLocal(cs.geometry, local);
+    if (nearest == local) return 0.0f;
+    return (cs.origin + cs.rotation * nearest - world).sqrMagnitude();
+}
+
 bool IsSurfaceOnly(const PhysicsColliderState& cs) {
     return cs.geometry.kind == ColliderShape::Kind::Mesh && !cs.geometry.convex;
 }
@@ -339,12 +348,20 @@ int Physics::OverlapSphereNonAlloc(const Vector3& position, float radius, std::s
 
 int Physics::OverlapSphereNonAlloc(const Vector3& position, float radius, std::span<Collider*> results, int layerMask,
                                    QueryTriggerInteraction triggers, int excludedGroup) {
+    return OverlapSphereNonAlloc(position, radius, results, std::span<float>{}, layerMask, triggers, excludedGroup);
+}
+
+int Physics::OverlapSphereNonAlloc(const Vector3& position, float radius, std::span<Collider*> results,
+                                   std::span<float> sqrDistances, int layerMask, QueryTriggerInteraction triggers,
+                                   int excludedGroup) {
     PhysicsWorld* world = PhysicsWorld::instance();
     if (world == nullptr) return 0;
     std::vector<PhysicsColliderState*>& found = world->scratch();
     Overlap(position, radius, layerMask, triggers, excludedGroup, found);
     std::size_t count = std::min(found.size(), results.size());
     for (std::size_t i = 0; i < count; ++i) results[i] = found[i]->collider;
+    const std::size_t measured = std::min(count, sqrDistances.size());
+    for (std::size_t i = 0; i < measured; ++i) sqrDistances[i] = SqrDistanceToClosest(*found[i], position);
     return static_cast<int>(count);
 }
 

@@ -341,6 +341,7 @@ private:
     // Targets
     std::map<InstanceId, Vector3> _snappedPositions;
     std::unique_ptr<NearPointsHelper> _pointsHelper;
+    bool _hasSurroundPoints = false;  // fixed at Awake, as the helper's points are
     Ref<::Collider> _collider;
     Transform* _transform = nullptr;
     Ref<MortalEntity> _currentTargetForAttack;
