@@ -78,15 +78,6 @@ float SqrDistanceTo(const PhysicsColliderState& cs, const Vector3& world) {
     return (ColliderGeometry::ClosestPointLocal(cs.geometry, local) - local).sqrMagnitude();
 }
 
-// What Collider::ClosestPointAt answers, computed the same way from the
-// state's pose (the collider's own when synced), so both give the same float.
-float SqrDistanceToClosest(const PhysicsColliderState& cs, const Vector3& world) {
-    const Vector3 local = LocalPoint(cs, world);
-    const Vector3 nearest = ColliderGeometry::ClosestPointLocal(cs.geometry, local);
-    if (nearest == local) return 0.0f;
-    return (cs.origin + cs.rotation * nearest - world).sqrMagnitude();
-}
-
 bool IsSurfaceOnly(const PhysicsColliderState& cs) {
     return cs.geometry.kind == ColliderShape::Kind::Mesh && !cs.geometry.convex;
 }
@@ -98,8 +89,15 @@ void Prefetch(const T* object) {
     for (std::size_t at = 0; at < sizeof(T); at += 64) __builtin_prefetch(bytes + at);
 }
 
+struct Measured {
+    PhysicsColliderState* state;
+    float sqrDistance;
+};
+
 // Scratch of the sphere overlap, kept so that queries do not allocate.
 struct OverlapScratch {
+    std::vector<Measured> measured;
+    std::vector<float> sqrDistances;
     std::vector<const btDbvtNode*> level;
     std::vector<const btDbvtNode*> next;
     std::vector<const btBroadphaseProxy*> proxies;
@@ -145,10 +143,14 @@ void CollectInBox(const btDbvtBroadphase& broadphase, const btDbvtVolume& box, O
     }
 }
 
-// Fills `found` with the colliders overlapping the sphere, by instance id.
+// Fills `found` with the colliders overlapping the sphere, by instance id,
+// and `sqrDistances` (when given) with the squared distance from `position`
+// to each one's closest point, as Collider::ClosestPointAt computes it.
 void Overlap(const Vector3& position, float radius, int layerMask, QueryTriggerInteraction triggers,
-             int excludedGroup, std::vector<PhysicsColliderState*>& found) {
+             int excludedGroup, std::vector<PhysicsColliderState*>& found,
+             std::vector<float>* sqrDistances = nullptr) {
     found.clear();
+    if (sqrDistances != nullptr) sqrDistances->clear();
     PhysicsWorld* world = PhysicsWorld::instance();
     if (world == nullptr || !Finite(position) || !(radius >= 0.0f)) return;
     if (TheSettings().autoSyncTransforms) world->Sync();
@@ -184,6 +186,8 @@ void Overlap(const Vector3& position, float radius, int layerMask, QueryTriggerI
     }
     for (const btBroadphaseProxy* proxy : scratch.proxies) {
         if (PhysicsActor* actor = ActorOf(proxy)) {
+            // A search for the other side leaves out its own before reading a collider.
+            if (excludedGroup != 0 && actor->queryGroup == excludedGroup) continue;
             __builtin_prefetch(&actor->colliders);
             candidates.push_back(actor);
         }
@@ -209,12 +213,33 @@ void Overlap(const Vector3& position, float radius, int layerMask, QueryTriggerI
     }
     states.resize(kept);
     float r2 = radius * radius;
+    if (sqrDistances == nullptr) {
+        for (PhysicsColliderState* cs : states) {
+            if (!Accepts(*cs, layerMask, withTriggers)) continue;
+            if (SqrDistanceTo(*cs, position) <= r2) found.push_back(cs);
+        }
+        std::sort(found.begin(), found.end(),
+                  [](const PhysicsColliderState* a, const PhysicsColliderState* b) { return a->id < b->id; });
+        return;
+    }
+    // One closest point per collider answers both the test (in the shape's
+    // frame, as above) and the distance (in the world, as ClosestPointAt).
+    std::vector<Measured>& measured = TheOverlapScratch().measured;
+    measured.clear();
     for (PhysicsColliderState* cs : states) {
         if (!Accepts(*cs, layerMask, withTriggers)) continue;
-        if (SqrDistanceTo(*cs, position) <= r2) found.push_back(cs);
+        const Vector3 local = LocalPoint(*cs, position);
+        const Vector3 nearest = ColliderGeometry::ClosestPointLocal(cs->geometry, local);
+        if (!((nearest - local).sqrMagnitude() <= r2)) continue;
+        const float world = nearest == local ? 0.0f : (cs->origin + cs->rotation * nearest - position).sqrMagnitude();
+        measured.push_back({cs, world});
     }
-    std::sort(found.begin(), found.end(),
-              [](const PhysicsColliderState* a, const PhysicsColliderState* b) { return a->id < b->id; });
+    std::sort(measured.begin(), measured.end(),
+              [](const Measured& a, const Measured& b) { return a.state->id < b.state->id; });
+    for (const Measured& m : measured) {
+        found.push_back(m.state);
+        sqrDistances->push_back(m.sqrDistance);
+    }
 }
 
 // Every hit of a ray (radius 0) or sphere sweep, in distance order.
@@ -357,11 +382,15 @@ int Physics::OverlapSphereNonAlloc(const Vector3& position, float radius, std::s
     PhysicsWorld* world = PhysicsWorld::instance();
     if (world == nullptr) return 0;
     std::vector<PhysicsColliderState*>& found = world->scratch();
-    Overlap(position, radius, layerMask, triggers, excludedGroup, found);
+    // The world distances (the point of asking) cost a rotation per hit: only when asked for.
+    std::vector<float>* distances = sqrDistances.empty() ? nullptr : &TheOverlapScratch().sqrDistances;
+    Overlap(position, radius, layerMask, triggers, excludedGroup, found, distances);
     std::size_t count = std::min(found.size(), results.size());
     for (std::size_t i = 0; i < count; ++i) results[i] = found[i]->collider;
-    const std::size_t measured = std::min(count, sqrDistances.size());
-    for (std::size_t i = 0; i < measured; ++i) sqrDistances[i] = SqrDistanceToClosest(*found[i], position);
+    if (distances != nullptr) {
+        const std::size_t measured = std::min(count, sqrDistances.size());
+        for (std::size_t i = 0; i < measured; ++i) sqrDistances[i] = (*distances)[i];
+    }
     return static_cast<int>(count);
 }
 

@@ -91,6 +91,14 @@ PhysicsActor* ActorOf(const btBroadphaseProxy* proxy) {
     return static_cast<PhysicsActor*>(static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
 }
 
+void RefreshQueryGroup(PhysicsActor& actor) {
+    int group = actor.colliders.empty() ? 0 : actor.colliders.front()->queryGroup;
+    for (const PhysicsColliderState* cs : actor.colliders) {
+        if (cs->queryGroup != group) group = 0;
+    }
+    actor.queryGroup = group;
+}
+
 bool ReadPose(PhysicsColliderState& state) {
     Transform* t = state.transform;
     state.lastMatrix = t->localToWorldMatrix();

@@ -6,6 +6,7 @@
 #include <engine/physics/MeshCollider.h>
 #include <engine/physics/Physics.h>
 #include <engine/physics/Rigidbody.h>
+#include <engine/physics/SphereCollider.h>
 
 #include <gtest/gtest.h>
 #include "tests/engine/physics/PhysicsTestSupport.h"
@@ -176,6 +177,27 @@ TEST_F(PhysicsQueries, AnOverlapLeavesOutTheGroupItNamesAndTheGroupOutlivesARegi
     made[1]->SetEnabled(true);
     made[3]->SetQueryGroup(0);
     EXPECT_EQ(found(7), (std::vector<Collider*>{made[0], made[2], made[3]}));
+
+    // One body, two colliders: the group is each collider's, not the body's.
+    GameObject* carrier = Place("Carrier", {1.5f, 0, 1});
+    carrier->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    auto* front = carrier->AddComponent<SphereCollider>();
+    auto* back = carrier->AddComponent<SphereCollider>();
+    front->SetQueryGroup(7);
+    back->SetQueryGroup(5);
+    auto carried = [&](int excluded) {
+        std::vector<Collider*> mine;
+        for (Collider* c : found(excluded))
+            if (c == front || c == back) mine.push_back(c);
+        return mine;
+    };
+    EXPECT_EQ(carried(7), std::vector<Collider*>{back});
+    back->SetQueryGroup(7);
+    EXPECT_TRUE(carried(7).empty()) << "both of the group now";
+    front->SetQueryGroup(2);
+    EXPECT_EQ(carried(7), std::vector<Collider*>{front});
+    Object::DestroyImmediate(front);
+    EXPECT_TRUE(carried(7).empty()) << "the one left is of the group";
 }
 
 // A crowd deep enough for the broad phase's tree to have many levels, with
