@@ -178,6 +178,13 @@ void Overlap(const Vector3& position, float radius, int layerMask, QueryTriggerI
     }
 #endif
 
+    // The entries of the excluded group are left out by their mark, before
+    // their collision objects are read (a side's search skips half the field).
+    const int excludedMark = excludedGroup != 0 ? QueryGroupMark(excludedGroup) : -1;
+    if (excludedMark != -1) {
+        std::erase_if(scratch.proxies,
+                      [excludedMark](const btBroadphaseProxy* p) { return p->m_collisionFilterGroup == excludedMark; });
+    }
     std::vector<PhysicsActor*>& candidates = Candidates();
     for (const btBroadphaseProxy* proxy : scratch.proxies) {
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);

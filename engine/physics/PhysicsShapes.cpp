@@ -97,6 +97,13 @@ void RefreshQueryGroup(PhysicsActor& actor) {
         if (cs->queryGroup != group) group = 0;
     }
     actor.queryGroup = group;
+    if (actor.object == nullptr) return;
+    if (btBroadphaseProxy* entry = actor.object->getBroadphaseHandle()) entry->m_collisionFilterGroup = QueryGroupMark(group);
+}
+
+int QueryGroupMark(int group) {
+    constexpr int LARGEST = (1 << 29) - 1;
+    return group > 0 && group <= LARGEST ? group * 2 + 1 : -1;
 }
 
 bool ReadPose(PhysicsColliderState& state) {

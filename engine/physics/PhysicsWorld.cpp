@@ -204,6 +204,7 @@ void PhysicsWorld::AddToWorld(PhysicsActor& actor) {
         _impl->world.addCollisionObject(actor.object.get(), -1, -1);
     }
     actor.inWorld = true;
+    actor.object->getBroadphaseHandle()->m_collisionFilterGroup = QueryGroupMark(actor.queryGroup);
 }
 
 void PhysicsWorld::RemoveFromWorld(PhysicsActor& actor) {
