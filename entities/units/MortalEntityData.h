@@ -23,11 +23,13 @@ class MortalEntityData {
 public:
     MortalEntityData();
 
-    MortalEntityStats CurrentStats;
+    // The flags and points ahead of the stats, beside the stats' own first
+    // (most read) fields.
     bool IsAlive = false;
+    bool StatsInited = false;
     float CurrentHitPoints = 0.0f;
     float CurrentShieldPoints = 0.0f;
-    bool StatsInited = false;
+    MortalEntityStats CurrentStats;
 
     /// Installs `stats` as the basic stats, drops the modifiers of an
     /// earlier life, applies the upgrade progression and the multiply
