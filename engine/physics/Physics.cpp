@@ -393,7 +393,11 @@ int Physics::OverlapSphereNonAlloc(const Vector3& position, float radius, std::s
     std::vector<float>* distances = sqrDistances.empty() ? nullptr : &TheOverlapScratch().sqrDistances;
     Overlap(position, radius, layerMask, triggers, excludedGroup, found, distances);
     std::size_t count = std::min(found.size(), results.size());
-    for (std::size_t i = 0; i < count; ++i) results[i] = found[i]->collider;
+    for (std::size_t i = 0; i < count; ++i) {
+        results[i] = found[i]->collider;
+        // What a caller looking for its own component on each hit reads first.
+        __builtin_prefetch(&found[i]->collider->_remembered);
+    }
     if (distances != nullptr) {
         const std::size_t measured = std::min(count, sqrDistances.size());
         for (std::size_t i = 0; i < measured; ++i) sqrDistances[i] = (*distances)[i];

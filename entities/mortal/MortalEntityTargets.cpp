@@ -213,12 +213,23 @@ void MortalEntity::FindTargets() {
     static std::array<::Collider*, OVERLAP_COLLIDERS_COUNT> overlapColliders{};
     static std::array<float, OVERLAP_COLLIDERS_COUNT> overlapDistances{};
     static std::array<float, OVERLAP_COLLIDERS_COUNT> nearDistances{};
+    static std::array<MortalEntity*, OVERLAP_COLLIDERS_COUNT> overlapEntities{};
     const int count = Physics::OverlapSphereNonAlloc(Position(), SearchRadius(), std::span<::Collider*>(overlapColliders),
                                                      std::span<float>(overlapDistances), mask,
                                                      QueryTriggerInteraction::Collide, SideQueryGroup());
+    // The entities first, each asked for ahead of the checks: the hits lie
+    // all over memory, and their loads overlap instead of waiting in turn.
+    for (int i = 0; i < count; ++i) {
+        MortalEntity* found = EntityOfCollider(overlapColliders[static_cast<std::size_t>(i)]);
+        overlapEntities[static_cast<std::size_t>(i)] = found;
+        if (found == nullptr) continue;
+        __builtin_prefetch(found);
+        __builtin_prefetch(&found->_collider);
+        __builtin_prefetch(&found->EntityData);
+    }
     for (int i = 0; i < count; ++i) {
         ::Collider* collider = overlapColliders[static_cast<std::size_t>(i)];
-        MortalEntity* found = EntityOfCollider(collider);
+        MortalEntity* found = overlapEntities[static_cast<std::size_t>(i)];
         if (found == nullptr) continue;
         if (!ProcceedFoundedTarget(found) || !IsTargetVisible(found) || !CanReach(found)) continue;
         // The query measured the distance to the collider the entity's
