@@ -1,9 +1,13 @@
 #include <engine/core/Component.h>
 
 #include <engine/core/GameObject.h>
+#include <engine/core/StaticSlot.h>
 #include <engine/core/TypeNames.h>
 #include <engine/loop/Lifecycle.h>
 
+#include <map>
+#include <string>
+#include <typeindex>
 #include <typeinfo>
 
 Transform* Component::transform() const { return _gameObject != nullptr ? _gameObject->transform() : nullptr; }
@@ -26,13 +30,17 @@ const std::string& Component::tag() const {
 bool Component::CompareTag(const std::string& tag) const { return this->tag() == tag; }
 
 const char* Component::TypeName() const {
-    if (_typeName.empty()) {
+    // One name per class, not one per component: a battle has thousands of
+    // components of a few classes. Map nodes stay put, so the text does too.
+    static StaticSlot<std::map<std::type_index, std::string>> names("Component type names");
+    auto [at, added] = names->try_emplace(std::type_index(typeid(*this)));
+    if (added) {
         const std::string full = DemangledTypeName(typeid(*this));
         // Drop namespaces, but not inside template arguments.
         std::size_t cut = full.rfind("::", full.find('<'));
-        _typeName = cut == std::string::npos ? full : full.substr(cut + 2);
+        at->second = cut == std::string::npos ? full : full.substr(cut + 2);
     }
-    return _typeName.c_str();
+    return at->second.c_str();
 }
 
 void Component::DestroyNow() { Lifecycle::DestroyComponent(this); }

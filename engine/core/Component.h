@@ -53,7 +53,6 @@ private:
 
     GameObject* _gameObject = nullptr;
     bool _destroying = false;
-    mutable std::string _typeName;
 };
 
 // The forwarding templates need the complete GameObject.

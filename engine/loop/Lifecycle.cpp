@@ -4,6 +4,7 @@
 #include <engine/core/GameObject.h>
 #include <engine/core/Log.h>
 #include <engine/core/Transform.h>
+#include <engine/loop/BufferTrim.h>
 #include <engine/loop/WorldState.h>
 #include <engine/scene/SceneRegistry.h>
 
@@ -153,9 +154,14 @@ void Lifecycle::Awaken(GameObject* root) {
 
 void Lifecycle::RunPendingStarts() {
     WorldState& world = TheWorld();
-    if (world.pendingStarts.empty()) return;
-    // Only the Starts pending now: objects made by a Start wait for the next pass.
     std::vector<WorldState::PendingStart>& batch = world.startBatch;
+    if (world.pendingStarts.empty()) {
+        // The room a wave of new objects took is given back once it has started.
+        BufferTrim::Trim(world.pendingStarts, 0);
+        BufferTrim::Trim(batch, 0);
+        return;
+    }
+    // Only the Starts pending now: objects made by a Start wait for the next pass.
     batch.clear();
     batch.swap(world.pendingStarts);
     std::erase_if(batch, [](const WorldState::PendingStart& p) { return !Object::IsAlive(p.id); });

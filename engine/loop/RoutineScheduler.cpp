@@ -2,10 +2,12 @@
 
 #include <engine/core/Behaviour.h>
 #include <engine/core/Log.h>
+#include <engine/loop/BufferTrim.h>
 #include <engine/loop/Time.h>
 #include <engine/loop/WorldState.h>
 #include <engine/scene/AsyncOperation.h>
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -175,17 +177,19 @@ void RoutineScheduler::Serve(Queue& queue, ReadyCheck ready) {
     // Waits registered while this queue is served land in queue.entries and
     // wait for its next occurrence; the ones still waiting keep their order
     // ahead of them. The buffers are members so that a frame allocates nothing.
-    _batch.clear();
-    _batch.swap(queue.entries);
-    _kept.clear();
-    const std::size_t count = _batch.size();
+    std::vector<Entry>& batch = queue.batch;
+    std::vector<Entry>& kept = queue.kept;
+    batch.clear();
+    batch.swap(queue.entries);
+    kept.clear();
+    const std::size_t count = batch.size();
     for (std::size_t i = 0; i < count; ++i) {
-        const Entry& entry = _batch[i];
+        const Entry& entry = batch[i];
         if ((entry.index & TIMER_BIT) != 0) {
             TickTimer(entry);
             continue;
         }
-        Prefetch(i, count);
+        Prefetch(batch, i);
         RoutineSlot* slot = Resolve(entry);
         if (slot == nullptr) continue;
         // The check runs the routine's own predicate: while it runs, a stop
@@ -209,28 +213,36 @@ void RoutineScheduler::Serve(Queue& queue, ReadyCheck ready) {
         if (isReady) {
             Resume(*slot);
         } else {
-            _kept.push_back(entry);
+            kept.push_back(entry);
         }
     }
-    _kept.insert(_kept.end(), queue.entries.begin(), queue.entries.end());
-    queue.entries.swap(_kept);
+    // Those still waiting go ahead of the ones registered meanwhile; most
+    // serves keep none, so the entries stay in their own buffer.
+    if (!kept.empty()) queue.entries.insert(queue.entries.begin(), kept.begin(), kept.end());
+    const std::size_t need = std::max(count, queue.entries.size());
+    batch.clear();
+    kept.clear();
+    BufferTrim::Trim(batch, need);
+    BufferTrim::Trim(queue.entries, need);
+    BufferTrim::Trim(kept, count);
     DrainReady();
 }
 
-void RoutineScheduler::Prefetch(std::size_t at, std::size_t count) const {
+void RoutineScheduler::Prefetch(const std::vector<Entry>& batch, std::size_t at) const {
     // Thousands of routines (timers, mostly) wait for the same point, and
     // their slots and frames lie all over memory: asking for the slot a few
     // entries ahead, and for the frame of one whose slot came in meanwhile,
     // lets those loads overlap instead of each resume waiting for its own.
     // Only addresses are computed: a stale entry costs a wasted fetch.
     constexpr std::size_t AHEAD = 6;
+    const std::size_t count = batch.size();
     if (at + 2 * AHEAD < count) {
-        const Entry& later = _batch[at + 2 * AHEAD];
+        const Entry& later = batch[at + 2 * AHEAD];
         if (later.index < _slots.size()) __builtin_prefetch(&_slots[later.index]);
         // A timer's index has TIMER_BIT set, so it is never taken for a slot.
     }
     if (at + AHEAD < count) {
-        const Entry& next = _batch[at + AHEAD];
+        const Entry& next = batch[at + AHEAD];
         if (next.index < _slots.size()) {
             const RoutineSlot& slot = _slots[next.index];
             if (slot.leaf) __builtin_prefetch(slot.leaf.address());

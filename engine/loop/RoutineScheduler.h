@@ -96,8 +96,13 @@ public:
 private:
     using Entry = RoutineSlot::Waiter;
     using ReadyCheck = bool (*)(RoutineSlot&);
+    // Each queue keeps its own buffers, so that the room of the largest
+    // (the end of frame, with every timer) never moves to another queue and
+    // each can be trimmed to its own need.
     struct Queue {
         std::vector<Entry> entries;
+        std::vector<Entry> batch;  // the entries being served
+        std::vector<Entry> kept;   // those of the batch still waiting
     };
 
     RoutineSlot* Resolve(const RoutineHandle& handle) const;
@@ -107,7 +112,7 @@ private:
     void Finish(RoutineSlot& slot);
     void Serve(Queue& queue, ReadyCheck ready);
     /// Fetches ahead what serving the batch's later entries will read.
-    void Prefetch(std::size_t at, std::size_t count) const;
+    void Prefetch(const std::vector<Entry>& batch, std::size_t at) const;
     void DrainReady();
     Queue& QueueFor(RoutineSlot::Wait wait);
     void RegisterTimer(std::uint32_t slot);
@@ -137,6 +142,4 @@ private:
     std::vector<FrameTimerState> _timers;
     std::vector<TimerOwner> _timerOwners;  // beside the dense state: read only when one fires
     std::vector<std::uint32_t> _freeTimers;
-    std::vector<Entry> _batch;
-    std::vector<Entry> _kept;
 };

@@ -33,7 +33,9 @@ void Collider::OnDisable() {
 
 void Collider::SetQueryGroup(int group) {
     _queryGroup = group;
-    if (_state != nullptr) _state->queryGroup = group;
+    if (_state == nullptr) return;
+    _state->queryGroup = group;
+    if (_state->actor != nullptr) PhysicsBullet::RefreshQueryGroup(*_state->actor);
 }
 
 Rigidbody* Collider::attachedRigidbody() const {

@@ -96,6 +96,7 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    friend class Physics;  // queries fetch the remembered component ahead of the caller's use
 
     bool _isTrigger = false;
     int _queryGroup = 0;

@@ -89,8 +89,15 @@ void Prefetch(const T* object) {
     for (std::size_t at = 0; at < sizeof(T); at += 64) __builtin_prefetch(bytes + at);
 }
 
+struct Measured {
+    PhysicsColliderState* state;
+    float sqrDistance;
+};
+
 // Scratch of the sphere overlap, kept so that queries do not allocate.
 struct OverlapScratch {
+    std::vector<Measured> measured;
+    std::vector<float> sqrDistances;
     std::vector<const btDbvtNode*> level;
     std::vector<const btDbvtNode*> next;
     std::vector<const btBroadphaseProxy*> proxies;
@@ -136,10 +143,14 @@ void CollectInBox(const btDbvtBroadphase& broadphase, const btDbvtVolume& box, O
     }
 }
 
-// Fills `found` with the colliders overlapping the sphere, by instance id.
+// Fills `found` with the colliders overlapping the sphere, by instance id,
+// and `sqrDistances` (when given) with the squared distance from `position`
+// to each one's closest point, as Collider::ClosestPointAt computes it.
 void Overlap(const Vector3& position, float radius, int layerMask, QueryTriggerInteraction triggers,
-             int excludedGroup, std::vector<PhysicsColliderState*>& found) {
+             int excludedGroup, std::vector<PhysicsColliderState*>& found,
+             std::vector<float>* sqrDistances = nullptr) {
     found.clear();
+    if (sqrDistances != nullptr) sqrDistances->clear();
     PhysicsWorld* world = PhysicsWorld::instance();
     if (world == nullptr || !Finite(position) || !(radius >= 0.0f)) return;
     if (TheSettings().autoSyncTransforms) world->Sync();
@@ -167,6 +178,13 @@ void Overlap(const Vector3& position, float radius, int layerMask, QueryTriggerI
     }
 #endif
 
+    // The entries of the excluded group are left out by their mark, before
+    // their collision objects are read (a side's search skips half the field).
+    const int excludedMark = excludedGroup != 0 ? QueryGroupMark(excludedGroup) : -1;
+    if (excludedMark != -1) {
+        std::erase_if(scratch.proxies,
+                      [excludedMark](const btBroadphaseProxy* p) { return p->m_collisionFilterGroup == excludedMark; });
+    }
     std::vector<PhysicsActor*>& candidates = Candidates();
     for (const btBroadphaseProxy* proxy : scratch.proxies) {
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -175,6 +193,8 @@ void Overlap(const Vector3& position, float radius, int layerMask, QueryTriggerI
     }
     for (const btBroadphaseProxy* proxy : scratch.proxies) {
         if (PhysicsActor* actor = ActorOf(proxy)) {
+            // A search for the other side leaves out its own before reading a collider.
+            if (excludedGroup != 0 && actor->queryGroup == excludedGroup) continue;
             __builtin_prefetch(&actor->colliders);
             candidates.push_back(actor);
         }
@@ -200,12 +220,33 @@ void Overlap(const Vector3& position, float radius, int layerMask, QueryTriggerI
     }
     states.resize(kept);
     float r2 = radius * radius;
+    if (sqrDistances == nullptr) {
+        for (PhysicsColliderState* cs : states) {
+            if (!Accepts(*cs, layerMask, withTriggers)) continue;
+            if (SqrDistanceTo(*cs, position) <= r2) found.push_back(cs);
+        }
+        std::sort(found.begin(), found.end(),
+                  [](const PhysicsColliderState* a, const PhysicsColliderState* b) { return a->id < b->id; });
+        return;
+    }
+    // One closest point per collider answers both the test (in the shape's
+    // frame, as above) and the distance (in the world, as ClosestPointAt).
+    std::vector<Measured>& measured = TheOverlapScratch().measured;
+    measured.clear();
     for (PhysicsColliderState* cs : states) {
         if (!Accepts(*cs, layerMask, withTriggers)) continue;
-        if (SqrDistanceTo(*cs, position) <= r2) found.push_back(cs);
+        const Vector3 local = LocalPoint(*cs, position);
+        const Vector3 nearest = ColliderGeometry::ClosestPointLocal(cs->geometry, local);
+        if (!((nearest - local).sqrMagnitude() <= r2)) continue;
+        const float world = nearest == local ? 0.0f : (cs->origin + cs->rotation * nearest - position).sqrMagnitude();
+        measured.push_back({cs, world});
     }
-    std::sort(found.begin(), found.end(),
-              [](const PhysicsColliderState* a, const PhysicsColliderState* b) { return a->id < b->id; });
+    std::sort(measured.begin(), measured.end(),
+              [](const Measured& a, const Measured& b) { return a.state->id < b.state->id; });
+    for (const Measured& m : measured) {
+        found.push_back(m.state);
+        sqrDistances->push_back(m.sqrDistance);
+    }
 }
 
 // Every hit of a ray (radius 0) or sphere sweep, in distance order.
@@ -339,12 +380,28 @@ int Physics::OverlapSphereNonAlloc(const Vector3& position, float radius, std::s
 
 int Physics::OverlapSphereNonAlloc(const Vector3& position, float radius, std::span<Collider*> results, int layerMask,
                                    QueryTriggerInteraction triggers, int excludedGroup) {
+    return OverlapSphereNonAlloc(position, radius, results, std::span<float>{}, layerMask, triggers, excludedGroup);
+}
+
+int Physics::OverlapSphereNonAlloc(const Vector3& position, float radius, std::span<Collider*> results,
+                                   std::span<float> sqrDistances, int layerMask, QueryTriggerInteraction triggers,
+                                   int excludedGroup) {
     PhysicsWorld* world = PhysicsWorld::instance();
     if (world == nullptr) return 0;
     std::vector<PhysicsColliderState*>& found = world->scratch();
-    Overlap(position, radius, layerMask, triggers, excludedGroup, found);
+    // The world distances (the point of asking) cost a rotation per hit: only when asked for.
+    std::vector<float>* distances = sqrDistances.empty() ? nullptr : &TheOverlapScratch().sqrDistances;
+    Overlap(position, radius, layerMask, triggers, excludedGroup, found, distances);
     std::size_t count = std::min(found.size(), results.size());
-    for (std::size_t i = 0; i < count; ++i) results[i] = found[i]->collider;
+    for (std::size_t i = 0; i < count; ++i) {
+        results[i] = found[i]->collider;
+        // What a caller looking for its own component on each hit reads first.
+        __builtin_prefetch(&found[i]->collider->_remembered);
+    }
+    if (distances != nullptr) {
+        const std::size_t measured = std::min(count, sqrDistances.size());
+        for (std::size_t i = 0; i < measured; ++i) sqrDistances[i] = (*distances)[i];
+    }
     return static_cast<int>(count);
 }
 

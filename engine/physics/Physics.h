@@ -50,6 +50,13 @@ public:
     /// (Collider::SetQueryGroup; 0 leaves out none).
     static int OverlapSphereNonAlloc(const Vector3& position, float radius, std::span<Collider*> results,
                                      int layerMask, QueryTriggerInteraction triggers, int excludedGroup);
+    /// The same, also writing into `sqrDistances` (as long as `results`) the
+    /// squared distance from `position` to each collider's closest point, as
+    /// Collider::ClosestPoint would answer it for the pose the query saw: a
+    /// search that ranks what it found by distance need not ask each again.
+    static int OverlapSphereNonAlloc(const Vector3& position, float radius, std::span<Collider*> results,
+                                     std::span<float> sqrDistances, int layerMask, QueryTriggerInteraction triggers,
+                                     int excludedGroup);
 
     /// The point of `collider` nearest to `point` were its object at
     /// `position`/`rotation`; `point` itself when inside.

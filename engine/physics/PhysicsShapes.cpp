@@ -91,6 +91,21 @@ PhysicsActor* ActorOf(const btBroadphaseProxy* proxy) {
     return static_cast<PhysicsActor*>(static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
 }
 
+void RefreshQueryGroup(PhysicsActor& actor) {
+    int group = actor.colliders.empty() ? 0 : actor.colliders.front()->queryGroup;
+    for (const PhysicsColliderState* cs : actor.colliders) {
+        if (cs->queryGroup != group) group = 0;
+    }
+    actor.queryGroup = group;
+    if (actor.object == nullptr) return;
+    if (btBroadphaseProxy* entry = actor.object->getBroadphaseHandle()) entry->m_collisionFilterGroup = QueryGroupMark(group);
+}
+
+int QueryGroupMark(int group) {
+    constexpr int LARGEST = (1 << 29) - 1;
+    return group > 0 && group <= LARGEST ? group * 2 + 1 : -1;
+}
+
 bool ReadPose(PhysicsColliderState& state) {
     Transform* t = state.transform;
     state.lastMatrix = t->localToWorldMatrix();

@@ -204,6 +204,7 @@ void PhysicsWorld::AddToWorld(PhysicsActor& actor) {
         _impl->world.addCollisionObject(actor.object.get(), -1, -1);
     }
     actor.inWorld = true;
+    actor.object->getBroadphaseHandle()->m_collisionFilterGroup = QueryGroupMark(actor.queryGroup);
 }
 
 void PhysicsWorld::RemoveFromWorld(PhysicsActor& actor) {
@@ -220,6 +221,7 @@ void PhysicsWorld::AddLone(PhysicsColliderState& state) {
     PhysicsActor* actor = NewActor();
     actor->lone = &state;
     actor->colliders = {&state};
+    RefreshQueryGroup(*actor);
     actor->bodyId = state.body != nullptr ? state.body->GetInstanceID() : 0;
     actor->trigger = state.trigger;
     actor->layer = state.layer;
@@ -275,6 +277,7 @@ void PhysicsWorld::RebuildBodyActor(PhysicsActor& actor) {
         shape = actor.compound.get();
         actor.collides = true;
     }
+    RefreshQueryGroup(actor);
     rb->setCollisionShape(shape);
     rb->setWorldTransform(pose);
     rb->setInterpolationWorldTransform(pose);
@@ -354,6 +357,7 @@ void PhysicsWorld::Detach(PhysicsColliderState& state, bool dropContacts, bool r
     if (actor == nullptr) return;
     if (state.childIndex >= 0) {
         std::erase(actor->colliders, &state);
+        RefreshQueryGroup(*actor);
         state.childIndex = -1;
         if (rebuild) RebuildBodyActor(*actor);
     } else {

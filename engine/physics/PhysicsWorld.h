@@ -70,6 +70,10 @@ struct PhysicsActor {
     std::vector<PhysicsColliderState*> colliders;
     Matrix4x4 lastMatrix;  // body actors: of the body's transform
     int layer = 0;
+    // The query group every collider of the actor has (0 when they differ or
+    // have none): an overlap leaving that group out skips the actor whole,
+    // without reading its colliders.
+    int queryGroup = 0;
     bool trigger = false;
     bool dynamic = false;
     bool collides = true;
@@ -104,6 +108,14 @@ bool FiniteMatrix(const Matrix4x4& m);
 bool Finite(const Vector3& v);
 /// The actor a broad-phase entry belongs to (null for an object that is not ours).
 PhysicsActor* ActorOf(const btBroadphaseProxy* proxy);
+/// Sets the actor's query group from its colliders' (after any change of
+/// them) and marks its broad-phase entry with it (QueryGroupMark).
+void RefreshQueryGroup(PhysicsActor& actor);
+/// What an actor's broad-phase entry carries as its filter group, so that an
+/// overlap can leave out a group from the entry alone: never 0 and always
+/// odd, so Bullet's own group tests (continuous collision) still pass with
+/// the all-ones masks every entry has. -1 for no group or one out of range.
+int QueryGroupMark(int group);
 }  // namespace PhysicsBullet
 
 /// The physics of the one World: created on first use, stepped by a

@@ -51,6 +51,33 @@ class MountPoint;
 /// MortalEntityPresentation.cpp (the presentation hooks),
 /// MortalEntityMounting.cpp (seats on this entity and riding on others).
 class MortalEntity : public EntityPartial {
+    // What searches, blows and target checks read of an entity, together
+    // ahead of everything else: thousands of entities are visited a few
+    // fields each per frame, so these share a few cache lines.
+    ArmyController* _armyController = nullptr;
+    MortalEntityType _mortalEntityType = MortalEntityType::None;
+    MortalEntityType _mortalEntitySubType = MortalEntityType::None;
+    int _useIndex = 0;
+    int _targetingWeight = 0;
+    bool _isNeutralEntity = false;
+    bool _isStunned = false;
+    bool _isInAttackCycle = false;
+    bool _isReachable = true;
+    bool _hasSurroundPoints = false;  // fixed at Awake, as the helper's points are
+
+protected:
+    // A field a derived kind reads or changes.
+    bool _immediatelyChangeTarget = false;
+
+private:
+    Ref<::Collider> _collider;
+    Transform* _transform = nullptr;
+    Ref<MortalEntity> _currentTargetForAttack;
+    std::vector<MortalEntity*> _nearTargets;
+    // The ids beside the list: an entry may be destroyed before the next search.
+    std::vector<InstanceId> _nearTargetIds;
+    std::vector<Ref<MortalEntity>> _agredUnits;
+
 public:
     static constexpr float BUBBLE_SHIELD_DURATION = 5.0f;
     static constexpr float TARGET_FIND_DELAY = 0.25f;
@@ -313,8 +340,7 @@ protected:
                         OnTakeFromPoolSpawnAnimation, OnTakeFromPoolAttackInit, OnTakeFromPoolParts,
                         OnReturnToPoolArmy, OnReturnToPoolBars, OnReturnToPoolClearVFX, UpdateTargetPositions)
 
-    // Fields a derived kind reads or changes.
-    bool _immediatelyChangeTarget = false;
+    // A field a derived kind reads or changes.
     float _hitDelay = 0.0f;
 
 private:
@@ -331,13 +357,8 @@ private:
     static MortalEntity* EntityOfCollider(::Collider* collider);
 
     // Army and identity
-    ArmyController* _armyController = nullptr;
     Ref<EntitySetuper> _entitySetuper;
-    MortalEntityType _mortalEntityType = MortalEntityType::None;
-    MortalEntityType _mortalEntitySubType = MortalEntityType::None;
     bool _forceStandalone = false;
-    bool _isNeutralEntity = false;
-    int _useIndex = 0;
 
     // Parts
     std::vector<Ref<MortalEntityPart>> _parts;
@@ -350,7 +371,6 @@ private:
     TweenPtr _bubbleTween;
 
     // Stun
-    bool _isStunned = false;
     bool _stunnedFirstly = false;
     std::shared_ptr<EntityTimer> _stunTimer;
 
@@ -358,7 +378,6 @@ private:
     RoutineHandle _hitDelayCoroutine;
     RoutineHandle _stopHitCoroutine;
     std::shared_ptr<EntityTimer> _attackTimer;
-    bool _isInAttackCycle = false;
     std::vector<AttackModificator*> _mods;
     bool _overridedAttackSequence = false;
     float _currentEnergy = 0.0f;
@@ -370,18 +389,9 @@ private:
     // Targets
     std::map<InstanceId, Vector3> _snappedPositions;
     std::unique_ptr<NearPointsHelper> _pointsHelper;
-    Ref<::Collider> _collider;
-    Transform* _transform = nullptr;
-    Ref<MortalEntity> _currentTargetForAttack;
-    std::vector<MortalEntity*> _nearTargets;
-    // The ids beside the list: an entry may be destroyed before the next search.
-    std::vector<InstanceId> _nearTargetIds;
-    std::vector<Ref<MortalEntity>> _agredUnits;
     std::unique_ptr<TargetsSorting> _targetsSorting;
     std::shared_ptr<EntityTimer> _targetsFindTimer;
     std::shared_ptr<EntityTimer> _changeTargetTimer;
-    bool _isReachable = true;
-    int _targetingWeight = 0;
 };
 
 }  // namespace Vantu::Entities

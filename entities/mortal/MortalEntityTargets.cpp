@@ -90,7 +90,8 @@ void MortalEntity::AwakeTargetPositions() {
     _pointsHelper->Init(this);
     // The points are made once, here: an entity without them has nothing
     // to update per frame, and most entities have none.
-    if (_pointsHelper->Points().empty())
+    _hasSurroundPoints = !_pointsHelper->Points().empty();
+    if (!_hasSurroundPoints)
         DropIdlePhaseMethod(PartialController::SubscribeSettings::Update, &MortalEntity::UpdateTargetPositions);
 }
 
@@ -210,15 +211,36 @@ void MortalEntity::FindTargets() {
     // One buffer for every search, not one per entity: a search uses it only
     // until its hits are read, and never starts another meanwhile.
     static std::array<::Collider*, OVERLAP_COLLIDERS_COUNT> overlapColliders{};
+    static std::array<float, OVERLAP_COLLIDERS_COUNT> overlapDistances{};
+    static std::array<float, OVERLAP_COLLIDERS_COUNT> nearDistances{};
+    static std::array<MortalEntity*, OVERLAP_COLLIDERS_COUNT> overlapEntities{};
     const int count = Physics::OverlapSphereNonAlloc(Position(), SearchRadius(), std::span<::Collider*>(overlapColliders),
-                                                     mask, QueryTriggerInteraction::Collide,
+                                                     std::span<float>(overlapDistances), mask,
+                                                     QueryTriggerInteraction::Collide,
                                                      SearchesOwnSide() ? 0 : SideQueryGroup());
+    // The entities first, each asked for ahead of the checks: the hits lie
+    // all over memory, and their loads overlap instead of waiting in turn.
     for (int i = 0; i < count; ++i) {
         MortalEntity* found = EntityOfCollider(overlapColliders[static_cast<std::size_t>(i)]);
+        overlapEntities[static_cast<std::size_t>(i)] = found;
         if (found == nullptr) continue;
-        if (ProcceedFoundedTarget(found) && IsTargetVisible(found) && CanReach(found)) _nearTargets.push_back(found);
+        __builtin_prefetch(found);
+        __builtin_prefetch(&found->_collider);
+        __builtin_prefetch(&found->EntityData);
     }
-    _targetsSorting->Sort(this, _nearTargets, _immediatelyChangeTarget);
+    for (int i = 0; i < count; ++i) {
+        ::Collider* collider = overlapColliders[static_cast<std::size_t>(i)];
+        MortalEntity* found = overlapEntities[static_cast<std::size_t>(i)];
+        if (found == nullptr) continue;
+        if (!ProcceedFoundedTarget(found) || !IsTargetVisible(found) || !CanReach(found)) continue;
+        // The query measured the distance to the collider the entity's
+        // closest point is taken from, unless it aims attackers at points.
+        const bool measured = collider == found->_collider.Raw() && !found->_hasSurroundPoints;
+        nearDistances[_nearTargets.size()] = measured ? overlapDistances[static_cast<std::size_t>(i)] : -1.0f;
+        _nearTargets.push_back(found);
+    }
+    _targetsSorting->Sort(this, _nearTargets, std::span<const float>(nearDistances.data(), _nearTargets.size()),
+                          _immediatelyChangeTarget);
     for (MortalEntity* target : _nearTargets) _nearTargetIds.push_back(target->GetInstanceID());
 
     MortalEntity* candidate = nullptr;
@@ -330,7 +352,7 @@ Vector3 MortalEntity::GetClosestPoint(MortalEntity* sender) {
     if (!CanGetClosestPoint() || sender == nullptr) return Position();
     // Without surround points the answer is the collider's closest point,
     // which the helper would ask for after checking the collider again.
-    if (_pointsHelper->Points().empty()) return _collider.Get()->ClosestPoint(sender->Position());
+    if (!_hasSurroundPoints) return _collider.Get()->ClosestPoint(sender->Position());
     return _pointsHelper->GetClosestPoint(sender);
 }
 

@@ -26,8 +26,13 @@ bool SenderPrefers(const MortalEntity* sender, MortalEntityType target) {
 
 int TargetsSortingDefault::GetWeight(MortalEntity* sender, MortalEntity* candidate, bool ignorePriority,
                                      bool isJourneyLevel) {
-    const Vector3 closest = candidate->GetClosestPoint(sender);
-    _distancePoints = ExtensionMethods::RoundToInt((closest - sender->Position()).sqrMagnitude());
+    return GetWeight(sender, candidate, -1.0f, ignorePriority, isJourneyLevel);
+}
+
+int TargetsSortingDefault::GetWeight(MortalEntity* sender, MortalEntity* candidate, float sqrDistance,
+                                     bool ignorePriority, bool isJourneyLevel) {
+    if (sqrDistance < 0.0f) sqrDistance = (candidate->GetClosestPoint(sender) - sender->Position()).sqrMagnitude();
+    _distancePoints = ExtensionMethods::RoundToInt(sqrDistance);
     _priorityPoints = !ignorePriority && sender->IsTargetPriority(candidate) ? PRIORITY_POINTS : 0;
     _aggressorsPoints = ignorePriority ? 0 : static_cast<int>(candidate->AgredUnits().size());
     _buildingPoints = 0;
@@ -46,27 +51,34 @@ int TargetsSortingDefault::GetWeight(MortalEntity* sender, MortalEntity* candida
            candidate->GetTargetingWeight();
 }
 
-void TargetsSortingDefault::Sort(MortalEntity* sender, std::vector<MortalEntity*>& mortalEntities, bool ignorePriority) {
+void TargetsSortingDefault::Sort(MortalEntity* sender, std::vector<MortalEntity*>& mortalEntities,
+                                 std::span<const float> sqrDistances, bool ignorePriority) {
     const bool isJourneyLevel = Managers::LevelsManager::IsJourneyLevel();
-    _orderPairs.clear();
-    for (MortalEntity* candidate : mortalEntities)
-        _orderPairs.push_back({candidate, GetWeight(sender, candidate, ignorePriority, isJourneyLevel)});
+    // One buffer for every sorter: a sort never starts another, and one warm
+    // buffer costs less than one per entity, each cold when its turn comes.
+    static std::vector<EntityWeight> orderPairs;
+    orderPairs.clear();
+    for (std::size_t i = 0; i < mortalEntities.size(); ++i) {
+        const float sqrDistance = i < sqrDistances.size() ? sqrDistances[i] : -1.0f;
+        MortalEntity* candidate = mortalEntities[i];
+        orderPairs.push_back({candidate, GetWeight(sender, candidate, sqrDistance, ignorePriority, isJourneyLevel)});
+    }
     // A search finds a few dozen at most: an insertion sort keeps equal
     // weights in their order, as a stable sort does, without its buffer.
-    for (std::size_t i = 1; i < _orderPairs.size(); ++i) {
-        const EntityWeight moving = _orderPairs[i];
+    for (std::size_t i = 1; i < orderPairs.size(); ++i) {
+        const EntityWeight moving = orderPairs[i];
         std::size_t at = i;
-        while (at > 0 && moving.Weight < _orderPairs[at - 1].Weight) {
-            _orderPairs[at] = _orderPairs[at - 1];
+        while (at > 0 && moving.Weight < orderPairs[at - 1].Weight) {
+            orderPairs[at] = orderPairs[at - 1];
             --at;
         }
-        _orderPairs[at] = moving;
+        orderPairs[at] = moving;
     }
-    for (std::size_t i = 0; i < _orderPairs.size(); ++i) mortalEntities[i] = _orderPairs[i].Entity;
+    for (std::size_t i = 0; i < orderPairs.size(); ++i) mortalEntities[i] = orderPairs[i].Entity;
 }
 
 void TargetsSortingByHp::Sort(MortalEntity* /*sender*/, std::vector<MortalEntity*>& mortalEntities,
-                              bool /*ignorePriority*/) {
+                              std::span<const float> /*sqrDistances*/, bool /*ignorePriority*/) {
     std::stable_sort(mortalEntities.begin(), mortalEntities.end(), [](const MortalEntity* a, const MortalEntity* b) {
         return a->EntityData.CurrentHitPoints < b->EntityData.CurrentHitPoints;
     });

@@ -12,6 +12,8 @@ struct DamageModifier {
     MortalEntityType UnitType = MortalEntityType::None;
     float DamageMultiplier = 1.0f;
 
+    bool operator==(const DamageModifier&) const = default;
+
     VANTU_RECORD(UnitType, DamageMultiplier)
 };
 

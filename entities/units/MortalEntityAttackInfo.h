@@ -10,6 +10,8 @@ struct MortalEntityAttackInfo {
     /// Seconds between the starts of two attacks.
     float AttackTime = 0.0f;
 
+    bool operator==(const MortalEntityAttackInfo&) const = default;
+
     VANTU_RECORD(HitFrame, AttackTime)
 };
 

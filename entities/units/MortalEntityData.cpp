@@ -1,18 +1,20 @@
 #include "entities/units/MortalEntityData.h"
 
 #include "entities/mortal/MortalEntity.h"
+#include "entities/units/BasicStatsCache.h"
 #include "entities/units/StatsExtensions.h"
 
 #include <algorithm>
 
 namespace Vantu {
 
+MortalEntityData::MortalEntityData() : _basicStats(BasicStatsCache::Empty()) {}
+
 void MortalEntityData::Init(const MortalEntityStats& stats, Entities::MortalEntity* owner) {
     _owner = owner;
     _linkedModifiers.clear();
-    BasicStats = stats;
+    _basicStats = BasicStatsCache::Share(stats);
     CurrentStats = StatsExtensions::ApplyMultiplyFactor(StatsExtensions::ApplyUpgradeLevel(stats));
-    BasicStats.Owner = owner;
     CurrentStats.Owner = owner;
     CurrentHitPoints = CurrentStats.MaxHitPoints;
     CurrentShieldPoints = 0.0f;
@@ -21,7 +23,7 @@ void MortalEntityData::Init(const MortalEntityStats& stats, Entities::MortalEnti
 }
 
 float MortalEntityData::BaseModifiedAttackPower() const {
-    return StatsExtensions::ApplyModifiers(BasicStats, _linkedModifiers).AttackPower;
+    return StatsExtensions::ApplyModifiers(*_basicStats, _linkedModifiers).AttackPower;
 }
 
 float MortalEntityData::HitPointsRatio() const {
@@ -70,10 +72,11 @@ bool MortalEntityData::IsLinked(const MortalEntityStatsModifier* modifier) const
 void MortalEntityData::UpdateModifiers() {
     const float ratio = HitPointsRatio();
     const MortalEntityStats levelled =
-        StatsExtensions::ApplyMultiplyFactor(StatsExtensions::ApplyUpgradeLevel(BasicStats));
+        StatsExtensions::ApplyMultiplyFactor(StatsExtensions::ApplyUpgradeLevel(*_basicStats));
     // The base of the modifiers is the level-free record: a BaseMultiply of
     // damage adds a share of the plain attack power, whatever the level.
-    CurrentStats = StatsExtensions::ApplyModifiers(levelled, BasicStats, _linkedModifiers);
+    CurrentStats = StatsExtensions::ApplyModifiers(levelled, *_basicStats, _linkedModifiers);
+    CurrentStats.Owner = _owner;
     CurrentHitPoints = ratio * CurrentStats.MaxHitPoints;
 }
 

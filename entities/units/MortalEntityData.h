@@ -15,14 +15,21 @@ namespace Vantu {
 /// one order (upgrade progression, multiply factor, then the modifiers as
 /// attached), so removing a modifier undoes it exactly. Owned by its entity
 /// and initialised again each time the entity comes out of its pool.
+///
+/// The basic stats never change after Init, and a battle makes many
+/// entities from one record: entities given equal records share one
+/// read-only copy (BasicStatsCache), so each keeps only the stats it reads.
 class MortalEntityData {
 public:
-    MortalEntityStats CurrentStats;
-    MortalEntityStats BasicStats;
+    MortalEntityData();
+
+    // The flags and points ahead of the stats, beside the stats' own first
+    // (most read) fields.
     bool IsAlive = false;
+    bool StatsInited = false;
     float CurrentHitPoints = 0.0f;
     float CurrentShieldPoints = 0.0f;
-    bool StatsInited = false;
+    MortalEntityStats CurrentStats;
 
     /// Installs `stats` as the basic stats, drops the modifiers of an
     /// earlier life, applies the upgrade progression and the multiply
@@ -36,8 +43,10 @@ public:
 
     float MaxHitPoints() const { return CurrentStats.MaxHitPoints; }
     float AttackPower() const { return CurrentStats.AttackPower; }
-    float MaxBaseHitPoints() const { return BasicStats.MaxHitPoints; }
-    float BaseAttackPower() const { return BasicStats.AttackPower; }
+    /// The stats Init was given (with no owner: the owner is the current stats').
+    const MortalEntityStats& BasicStats() const { return *_basicStats; }
+    float MaxBaseHitPoints() const { return _basicStats->MaxHitPoints; }
+    float BaseAttackPower() const { return _basicStats->AttackPower; }
     /// The basic attack power through the modifiers alone (no level, no factor).
     float BaseModifiedAttackPower() const;
     bool IsFullHitPoints() const { return CurrentHitPoints >= CurrentStats.MaxHitPoints; }
@@ -67,6 +76,7 @@ private:
     bool IsLinked(const MortalEntityStatsModifier* modifier) const;
 
     Ref<Entities::MortalEntity> _owner;
+    std::shared_ptr<const MortalEntityStats> _basicStats;
     std::vector<std::shared_ptr<MortalEntityStatsModifier>> _linkedModifiers;
 };
 

@@ -21,7 +21,8 @@ namespace Vantu {
 /// The numbers of one unit, building, tower or spell: a plain value copied
 /// freely. A settings asset holds one; the stats registry hands out copies
 /// with the level filled in, and each live entity keeps the copy it was made
-/// with beside the one the battle reads (MortalEntityData).
+/// with beside the one the battle reads (MortalEntityData; entities made
+/// from equal records share one copy of the former).
 ///
 /// Sprites and the preview clip are asset names. The owner and the four
 /// trailing runtime fields are not part of the asset, so they are neither
@@ -110,6 +111,8 @@ struct MortalEntityStats {
 
     /// The JSON object of the asset's fields, keyed by field name.
     std::string ToString() const;
+    /// Field by field, the runtime fields and the owner included.
+    bool operator==(const MortalEntityStats&) const = default;
 
     VANTU_RECORD(MaxHitPoints, AttackPower, AttackRadius, AttackInfo, AggroRadius, MoveSpeed, EnergyCost, CoinsCost,
                  PowerRating, UnlockLevel, SkillData, ShowedType, Range, AbilityIcon, TargetsIcon, PriorityTargets,

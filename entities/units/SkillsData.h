@@ -15,6 +15,8 @@ struct SkillsData {
     /// smaller hit gains its share of it.
     float GainByHit = 0.0f;
 
+    bool operator==(const SkillsData&) const = default;
+
     VANTU_RECORD(ShowBar, MaxEnergy, GainByAttack, GainByHit)
 };
 

@@ -2,9 +2,11 @@
 #include <engine/core/Transform.h>
 #include <engine/core/LogCapture.h>
 #include <engine/loop/World.h>
+#include <engine/physics/CapsuleCollider.h>
 #include <engine/physics/MeshCollider.h>
 #include <engine/physics/Physics.h>
 #include <engine/physics/Rigidbody.h>
+#include <engine/physics/SphereCollider.h>
 
 #include <gtest/gtest.h>
 #include "tests/engine/physics/PhysicsTestSupport.h"
@@ -115,6 +117,44 @@ TEST_F(PhysicsQueries, OverlapsAnswerInInstanceIdOrderAndTheBufferTakesTheFirstT
     EXPECT_EQ(Physics::OverlapSphereNonAlloc({2, 0, 0}, 3.0f, std::span<Collider*>{}), 0);
 }
 
+TEST_F(PhysicsQueries, AnOverlapMeasuresEachColliderAsClosestPointDoesForThePoseItSaw) {
+    BoxCollider* turned = Box("Turned", {2, 0, 1}, {1, 2, 3});
+    turned->transform()->SetRotation(Quaternion::Euler(0, 37, 20));
+    GameObject* walker = Place("Walker", {-1, 0, 2});
+    walker->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    auto* capsule = walker->AddComponent<CapsuleCollider>();
+    capsule->SetCenter({0, 1, 0});
+    SphereCollider* around = Sphere("Around", {0.2f, 0, 0}, 1.0f);  // holds the query point
+    const std::vector<Collider*> made{turned, capsule, around};
+    const Vector3 point(0.1f, 0.3f, -0.2f);
+
+    std::array<Collider*, 4> buffer{};
+    std::array<float, 4> distances{};
+    auto query = [&](std::span<float> into) {
+        return Physics::OverlapSphereNonAlloc(point, 6.0f, buffer, into, Physics::AllLayers,
+                                              QueryTriggerInteraction::UseGlobal, 0);
+    };
+    ASSERT_EQ(query(distances), 3);
+    for (int i = 0; i < 3; ++i) {
+        const Vector3 closest = buffer[static_cast<std::size_t>(i)]->ClosestPoint(point);
+        EXPECT_EQ(buffer[static_cast<std::size_t>(i)], made[static_cast<std::size_t>(i)]);
+        // Bit for bit: a search may rank by either and must rank alike.
+        EXPECT_EQ(distances[static_cast<std::size_t>(i)], (closest - point).sqrMagnitude()) << made[i]->name();
+    }
+    EXPECT_EQ(distances[2], 0.0f) << "a point inside is at no distance";
+
+    distances.fill(-1.0f);
+    ASSERT_EQ(query(std::span<float>(distances.data(), 1)), 3) << "a shorter distance buffer bounds only itself";
+    EXPECT_EQ(distances[1], -1.0f);
+
+    // Without the automatic push the query sees the pose of the last push.
+    Physics::SetAutoSyncTransforms(false);
+    const float before = (capsule->ClosestPoint(point) - point).sqrMagnitude();
+    walker->transform()->SetPosition({-3, 0, 2});
+    ASSERT_EQ(query(distances), 3);
+    EXPECT_EQ(distances[1], before);
+}
+
 TEST_F(PhysicsQueries, AnOverlapLeavesOutTheGroupItNamesAndTheGroupOutlivesARegistration) {
     std::vector<Collider*> made;
     for (int i = 0; i < 4; ++i) made.push_back(Sphere("S", {static_cast<float>(i), 0, 0}, 0.25f));
@@ -137,6 +177,27 @@ TEST_F(PhysicsQueries, AnOverlapLeavesOutTheGroupItNamesAndTheGroupOutlivesARegi
     made[1]->SetEnabled(true);
     made[3]->SetQueryGroup(0);
     EXPECT_EQ(found(7), (std::vector<Collider*>{made[0], made[2], made[3]}));
+
+    // One body, two colliders: the group is each collider's, not the body's.
+    GameObject* carrier = Place("Carrier", {1.5f, 0, 1});
+    carrier->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    auto* front = carrier->AddComponent<SphereCollider>();
+    auto* back = carrier->AddComponent<SphereCollider>();
+    front->SetQueryGroup(7);
+    back->SetQueryGroup(5);
+    auto carried = [&](int excluded) {
+        std::vector<Collider*> mine;
+        for (Collider* c : found(excluded))
+            if (c == front || c == back) mine.push_back(c);
+        return mine;
+    };
+    EXPECT_EQ(carried(7), std::vector<Collider*>{back});
+    back->SetQueryGroup(7);
+    EXPECT_TRUE(carried(7).empty()) << "both of the group now";
+    front->SetQueryGroup(2);
+    EXPECT_EQ(carried(7), std::vector<Collider*>{front});
+    Object::DestroyImmediate(front);
+    EXPECT_TRUE(carried(7).empty()) << "the one left is of the group";
 }
 
 // A crowd deep enough for the broad phase's tree to have many levels, with

@@ -100,7 +100,7 @@ TEST_F(CharacterManagerTest, ACharacterIsSetUpWhileInactiveThenActivatedAndAnnou
     EXPECT_TRUE(knight->resets.back().statsInited);
     EXPECT_TRUE(knight->resets.back().hasArmy);
     EXPECT_TRUE(knight->gameObject()->activeSelf());
-    EXPECT_FLOAT_EQ(knight->EntityData.BasicStats.MaxHitPoints, 120.0f);
+    EXPECT_FLOAT_EQ(knight->EntityData.BasicStats().MaxHitPoints, 120.0f);
     EXPECT_EQ(knight->GetArmyController(), ArmyExtensions::GetArmyController(ArmyType::Player));
     ASSERT_EQ(knight->GetArmyController()->AllCharacters().size(), 1u);
     // Every reset switches the body off; the creation switches it on last.
@@ -162,7 +162,7 @@ TEST_F(CharacterManagerTest, WithoutGivenStatsTheKindGetsTheStatsRegistrysStatsF
     MortalEntity* knight = CharacterManager::CreateMortalEntity(ArmyType::Player, T::Knight);
 
     ASSERT_NE(knight, nullptr);
-    EXPECT_FLOAT_EQ(knight->EntityData.BasicStats.MaxHitPoints, expected.MaxHitPoints);
-    EXPECT_FLOAT_EQ(knight->EntityData.BasicStats.AttackPower, expected.AttackPower);
+    EXPECT_FLOAT_EQ(knight->EntityData.BasicStats().MaxHitPoints, expected.MaxHitPoints);
+    EXPECT_FLOAT_EQ(knight->EntityData.BasicStats().AttackPower, expected.AttackPower);
     EXPECT_EQ(raised.back(), "OnPlayerMortalEntityCreated");
 }

@@ -108,6 +108,12 @@ TEST_F(MortalEntityTargetsTest, SortingOrdersByWeightAndKeepsTiesInOrder) {
     TargetsSortingDefault().Sort(knight, list, false);
     EXPECT_EQ(list, (std::vector<MortalEntity*>{tieA, tieB, far, unit, tower}));
 
+    // Distances the search measured stand in for asking; a negative one is asked.
+    std::vector<MortalEntity*> measured{far, tower, tieA, unit};
+    const std::vector<float> sqrDistances{30.0f, -1.0f, 40.0f, 1.0f};
+    TargetsSortingDefault().Sort(knight, measured, sqrDistances, false);
+    EXPECT_EQ(measured, (std::vector<MortalEntity*>{unit, tower, far, tieA})) << "1, 22 (12 asked + 10), 30, 40";
+
     tieB->Hit(50.0f);
     std::vector<MortalEntity*> byHp{tieA, unit, tieB, far};
     TargetsSortingByHp().Sort(knight, byHp, false);

@@ -1,5 +1,7 @@
 #include "entities/units/MortalEntityData.h"
 
+#include "entities/units/BasicStatsCache.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -163,6 +165,43 @@ TEST(MortalEntityData, InitDropsTheModifiersOfTheLastLife) {
     EXPECT_TRUE(data.LinkedModifiers().empty());
     EXPECT_EQ(data.CurrentStats.MoveSpeed, 2.0f);
     EXPECT_EQ(data.CurrentShieldPoints, 0.0f);
+}
+
+
+TEST(MortalEntityData, EqualRecordsShareOneBasicCopyAndEachEntityKeepsItsOwnCurrentStats) {
+    MortalEntityData first, second, other;
+    first.Init(LevelledStats(), nullptr);
+    second.Init(LevelledStats(), nullptr);
+    MortalEntityStats stronger = LevelledStats();
+    stronger.AttackPower = 11.0f;
+    other.Init(stronger, nullptr);
+    EXPECT_EQ(&first.BasicStats(), &second.BasicStats());
+    EXPECT_NE(&first.BasicStats(), &other.BasicStats());
+    EXPECT_EQ(other.BaseAttackPower(), 11.0f);
+
+    first.AddStatsModifier(Make(P::Speed, A::Override, 9.0f));
+    EXPECT_EQ(first.CurrentStats.MoveSpeed, 9.0f);
+    EXPECT_EQ(second.CurrentStats.MoveSpeed, 2.0f) << "a modifier changes its own entity only";
+    EXPECT_EQ(second.BasicStats().MoveSpeed, 2.0f);
+
+    // Once the cache has let the record go, its entities still hold it.
+    for (int i = 0; i <= BasicStatsCache::REMEMBERED; ++i) {
+        MortalEntityStats distinct = LevelledStats();
+        distinct.PowerRating = 100 + i;
+        MortalEntityData passing;
+        passing.Init(distinct, nullptr);
+    }
+    EXPECT_EQ(first.MaxBaseHitPoints(), 100.0f);
+    MortalEntityData later;
+    later.Init(LevelledStats(), nullptr);
+    EXPECT_EQ(later.BasicStats().MaxHitPoints, 100.0f);
+    EXPECT_EQ(later.MaxHitPoints(), 600.0f);
+}
+
+TEST(MortalEntityData, AnEntityNeverInitialisedReadsEmptyBasicStats) {
+    const MortalEntityData data;
+    EXPECT_EQ(data.MaxBaseHitPoints(), 0.0f);
+    EXPECT_EQ(data.BaseAttackPower(), 0.0f);
 }
 
 }  // namespace
