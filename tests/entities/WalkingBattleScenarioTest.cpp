@@ -10,7 +10,7 @@
 #include "entities/units/Archer.h"
 #include "entities/units/Knight.h"
 #include "entities/units/NavigationService.h"
-#include "meta/config/CastlesConfig.h"
+#include "core/config/CastlesConfig.h"
 
 #include "tests/entities/mortal/MortalTestWorld.h"
 #include "tests/support/BattlefieldTowers.h"

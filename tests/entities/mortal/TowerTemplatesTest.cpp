@@ -64,7 +64,9 @@ TEST_F(TowerTemplatesTest, EveryPlacedTowerHasItsSideLooksAndADefenderSeat) {
             const auto& state = states->HealthStates()[i];
             ASSERT_NE(state.StateObject.Get(), nullptr) << i;
             EXPECT_EQ(state.StateObject.Get()->transform()->parent(), visual) << i;
-            if (i > 0) EXPECT_LT(state.StateHealth, states->HealthStates()[i - 1].StateHealth) << "healthiest first";
+            if (i > 0) {
+                EXPECT_LT(state.StateHealth, states->HealthStates()[i - 1].StateHealth) << "healthiest first";
+            }
         }
 
         MountPoint* seat = root->GetComponentInChildren<MountPoint>(true);

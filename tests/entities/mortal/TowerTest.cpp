@@ -423,7 +423,7 @@ TEST_F(TowerTest, CastleDefendersSitOnTheSeatsOutsideTheArmyOrGoBack) {
         if (!useCastleDefence) continue;
         EXPECT_EQ(defender->GetArmyController(), ArmyExtensions::GetArmyController(ArmyType::Player));
         EXPECT_TRUE(defender->IsAlive());
-        EXPECT_FLOAT_EQ(defender->EntityData.BasicStats.MaxHitPoints,
+        EXPECT_FLOAT_EQ(defender->EntityData.BasicStats().MaxHitPoints,
                         Managers::StatsManager::GetStats(MortalEntityType::Knight, ArmyType::Player).MaxHitPoints);
         EXPECT_TRUE(defender->IsMounted());
         EXPECT_EQ(rider->transform()->parent(), seat->transform());

@@ -294,7 +294,9 @@ TEST_F(UnitClassesTest, AnAirUnitFallsFasterAndFasterToJustAboveTheGroundThenSin
             return false;
         }, 1000);
         EXPECT_NEAR(lowest, AirUnit::FALL_END_HEIGHT - Character::SINK_DEPTH, 0.02f);
-        if (!c.falls) EXPECT_NEAR(Time::time() - diedAt, 0.3f + 1.5f + 1.0f, 0.05f);
+        if (!c.falls) {
+            EXPECT_NEAR(Time::time() - diedAt, 0.3f + 1.5f + 1.0f, 0.05f);
+        }
     }
 }
 
