@@ -20,6 +20,7 @@
 #include "meta/config/LeaderboardConfig.h"
 
 #include "tests/entities/mortal/MortalTestWorld.h"
+#include "tests/support/BattlefieldTowers.h"
 
 #include <engine/physics/BoxCollider.h>
 #include <engine/render/Renderer.h>
@@ -83,12 +84,7 @@ protected:
     void SetUp() override {
         MortalWorldTest::SetUp();
         RegisterStorageTypes();
-        _leagues = ScriptableObject::CreateInstance<LeaderboardConfig>();
-        LeaderboardConfig::League league;
-        league.Points = Vector2Int(0, 1000);
-        league.TowerHealth = 1000;
-        _leagues->Leagues = {league};
-        Configs::Set<LeaderboardConfig>(_leagues.get());
+        _leagues = TestSupport::BattlefieldTowers::UseLeague(1000);
         _castles = ScriptableObject::CreateInstance<Configs::CastlesConfig>();
         Configs::Set<Configs::CastlesConfig>(_castles.get());
         Services::Provide<IGameService>(&game);

@@ -30,6 +30,7 @@
 
 #include "tests/entities/mortal/MortalTestWorld.h"
 #include "tests/support/TestBattlefield.h"
+#include "tests/support/BattlefieldTowers.h"
 
 #include <engine/loop/Time.h>
 #include <engine/physics/BoxCollider.h>
@@ -69,12 +70,7 @@ protected:
         RegisterEffectTypes();
         RegisterStorageTypes();
         // Towers take their health from the player's league.
-        _leagues = ScriptableObject::CreateInstance<LeaderboardConfig>();
-        LeaderboardConfig::League league;
-        league.Points = Vector2Int(0, 1000);
-        league.TowerHealth = 1000;
-        _leagues->Leagues = {league};
-        Configs::Set<LeaderboardConfig>(_leagues.get());
+        _leagues = TestSupport::BattlefieldTowers::UseLeague(1000);
         GameEvents::OnMortalEntityKilled->Subscribe(Handler<MortalEntity*, MortalEntity*>::Closure(
             1, [this](MortalEntity* victim, MortalEntity* killer) { kills.emplace_back(victim, killer); }, "kills"));
     }
