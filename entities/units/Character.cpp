@@ -4,6 +4,8 @@
 #include "core/services/tweens/Ease.h"
 #include "core/services/tweens/TweenExtensions.h"
 #include "entities/framework/EntityTimer.h"
+#include "entities/framework/army/ArmyController.h"
+#include "entities/framework/army/ArmySettings.h"
 #include "entities/units/RagdollBone.h"
 
 #include <engine/core/GameObject.h>
@@ -48,12 +50,24 @@ void Character::StartAttackCycle(std::shared_ptr<AttackCommand> command, MortalE
 }
 
 float Character::GetAnimationMoveSpeed() {
+    // A rider is carried: its legs stand still whatever its seat does.
+    if (IsMounted()) return 0.0f;
     return GetPassedPerUpdateDistance() / Time::fixedDeltaTime();
 }
 
 void Character::OnTakeFromPoolParts() { MortalEntity::OnTakeFromPoolParts(); }
 
-void Character::RegisterArmyController(ArmyController* controller) { MortalEntity::RegisterArmyController(controller); }
+void Character::RegisterArmyController(ArmyController* controller) {
+    MortalEntity::RegisterArmyController(controller);
+    ApplySideMaterial();
+}
+
+void Character::ApplySideMaterial() {
+    ArmyController* controller = GetArmyController();
+    const ArmySettings* settings = controller != nullptr ? controller->GetArmySettings() : nullptr;
+    if (settings == nullptr) return;
+    ApplyMainMaterial((_isRage ? settings->ArmyMaterialRage : settings->ArmyMaterial).path());
+}
 
 void Character::SetStunned(bool isStunned) { MortalEntity::SetStunned(isStunned); }
 
@@ -67,7 +81,13 @@ void Character::OnDismounted() {
     SetPhysicState(true);
 }
 
-void Character::SetRage(bool rage) { _isRage = rage; }
+void Character::SetRage(bool rage) {
+    _isRage = rage;
+    ApplySideMaterial();
+    // The 1.3 times larger look of rage needs the animated scale of the
+    // presentation; until then only the material shows it.
+    // STAND-IN: entity presentation
+}
 void Character::ResetRage() { _isRage = false; }
 
 void Character::PlayPortalEntryTweenAnimation(std::function<void()> animationFinished) {

@@ -191,6 +191,7 @@ public:
     virtual void SetVelocityToBones(Vector3 velocity);
 
     // ---- Rage and speed ----
+    /// Rage shows in the side's rage material; off, the side's own.
     void SetRage(bool rage);
     bool IsRage() const { return _isRage; }
     virtual void ResetRage();
@@ -270,6 +271,8 @@ private:
     void OnForcePathUpdate();
     void OnRecalculateGlobalTargets();
     void ApplyTotem(Entity* element, bool entered);
+    /// The side's unit material, or its rage material while raging.
+    void ApplySideMaterial();
     RoutineHandle _sinkRoutine;
     TweenPtr _portalTween;
 };

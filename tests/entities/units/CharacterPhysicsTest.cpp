@@ -1,6 +1,9 @@
 #include "entities/units/Character.h"
 
 #include "core/services/tweens/TweenExtensions.h"
+#include "entities/framework/army/ArmyController.h"
+#include "entities/framework/army/ArmyExtensions.h"
+#include "entities/framework/army/ArmySettings.h"
 #include "entities/mortal/Interactable.h"
 #include "entities/mortal/TotemObstacle.h"
 #include "entities/units/RagdollBone.h"
@@ -8,6 +11,7 @@
 #include "tests/entities/units/CharacterTestWorld.h"
 
 #include <engine/physics/CapsuleCollider.h>
+#include <engine/render/Renderer.h>
 #include <engine/physics/Rigidbody.h>
 #include <engine/physics/SphereCollider.h>
 #include <engine/serialization/TypeRegistry.h>
@@ -212,6 +216,21 @@ TEST_F(CharacterPhysicsTest, TheRagdollTakesOverAtDeathFreezesBeforeTheSinkingAn
     unit->ResetEntity();
     EXPECT_EQ(bone->transform()->localPosition(), Vector3(0, 1.5f, 0)) << "back in its place";
     EXPECT_TRUE(bone->Rigidbody()->isKinematic());
+}
+
+TEST_F(CharacterPhysicsTest, AUnitWearsItsSidesMaterialAndTheRageMaterialWhileRaging) {
+    ArmySettings* settings = ArmyExtensions::GetArmyController(ArmyType::Player)->GetArmySettings();
+    ASSERT_NE(settings, nullptr);
+    settings->ArmyMaterial = AssetRef<Material>("Materials/Test/PlayerUnits");
+    settings->ArmyMaterialRage = AssetRef<Material>("Materials/Test/PlayerRage");
+    WalkingKnight* unit = Walker(Vector3(0, 0, 0), 0.0f);
+    auto* renderer = unit->gameObject()->AddComponent<MeshRenderer>();
+    unit->RegisterArmyController(ArmyExtensions::GetArmyController(ArmyType::Player));
+    EXPECT_EQ(renderer->sharedMaterialPath(), "Materials/Test/PlayerUnits");
+    unit->SetRage(true);
+    EXPECT_EQ(renderer->sharedMaterialPath(), "Materials/Test/PlayerRage");
+    unit->SetRage(false);
+    EXPECT_EQ(renderer->sharedMaterialPath(), "Materials/Test/PlayerUnits");
 }
 
 }  // namespace
