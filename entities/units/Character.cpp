@@ -29,9 +29,11 @@ void Character::ResetAnimation() {
     SetAnimatorState(true);
 }
 
-void Character::SetAnimatorState(bool /*state*/) {
-    // Units have no animator of their own yet: nothing to switch.
-}
+// The character animator (attack triggers, hit delay from the reference
+// clip, the animator switched with the unit) comes with the unit animators;
+// until then the hit delay is the hit frame at the clips' frame rate.
+// STAND-IN: unit animators
+void Character::SetAnimatorState(bool /*state*/) {}
 
 void Character::SetAttackAnimatorTrigger(bool /*isSpecial*/) {}
 

@@ -79,7 +79,9 @@ void Character::ApplyTotem(Entity* element, bool entered) {
     // Only a totem of the unit's own side lends its modifiers.
     if (totem == nullptr || GetArmyController() == nullptr || totem->GetArmyController() != GetArmyController()) return;
     for (const std::shared_ptr<MortalEntityStatsModifier>& modifier : totem->StatsModifiers) {
-        // The scale of a unit follows its presentation, which has no animated scale yet.
+        // The totem's particle and its Scale modifier need the pooled effects
+        // and the animated scale of the presentation.
+        // STAND-IN: entity presentation
         if (modifier == nullptr || modifier->Name == ModifierParameterType::Scale) continue;
         if (entered) {
             EntityData.AddStatsModifier(modifier);
