@@ -20,7 +20,7 @@ namespace TestSupport {
 /// rocks 2 high on "GroundUnitObstacle": a ridge across the middle with two
 /// gaps 4 wide, and a pillar in each half. Side 0 starts in the south
 /// (negative z), side 1 in the north; each side has two tower footprints
-/// near its end, where the towers helper places real towers.
+/// near its end, where BattlefieldTowers (BattlefieldTowers.h) places real towers.
 ///
 ///     auto field = TestSupport::TestBattlefield::Build();
 ///     TestSupport::TestBattlefield::Bake(0);   // agent kind 0
