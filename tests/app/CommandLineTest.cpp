@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 
+#include <grp.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using Vantu::App::ParseCommandLine;
@@ -124,6 +128,30 @@ protected:
         return code;
     }
 
+    /// As Run, in a child process that runs as the "nobody" user.
+    int RunAsNobody(const std::vector<std::string>& args, std::string& error) {
+        constexpr uid_t NOBODY = 65534;
+        int channel[2];
+        if (::pipe(channel) != 0) return -1;
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(channel[0]);
+            ::dup2(channel[1], STDERR_FILENO);
+            if (::setgroups(0, nullptr) != 0 || ::setgid(NOBODY) != 0 || ::setuid(NOBODY) != 0) ::_exit(120);
+            const int code = Vantu::App::RunGame(args);
+            std::cerr.flush();
+            std::fflush(nullptr);
+            ::_exit(code);
+        }
+        ::close(channel[1]);
+        char buffer[512];
+        for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;) error.append(buffer, static_cast<std::size_t>(n));
+        ::close(channel[0]);
+        int status = 0;
+        if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+        return WEXITSTATUS(status);
+    }
+
     std::string root;
     const std::string data = std::string(VANTU_SOURCE_DIR) + "/data";
 };
@@ -153,20 +181,37 @@ TEST_F(HostileCommandLine, EachEndsTheRunWithCodeTwoAndSaysWhatIsWrong) {
         {{"--seconds", "1e300"}, "--seconds needs a number of seconds"},
         {{"--frames", "-1"}, "--frames needs a whole number of frames"},
     };
-    // Permissions bind everyone but the superuser.
-    if (::geteuid() != 0) {
-        std::filesystem::create_directory(root + "/locked");
-        std::ofstream(root + "/secret.json") << "{}";
-        std::filesystem::permissions(root + "/secret.json", std::filesystem::perms::none);
-        std::filesystem::permissions(root + "/locked", std::filesystem::perms::owner_read);
-        cases.push_back({{"--data-dir", root + "/locked"}, "Permission denied"});
-        cases.push_back({{"--data-dir", data, "--remote-config", root + "/secret.json"}, "Permission denied"});
-    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.back());
         std::string error;
         EXPECT_EQ(Run(c.args, error), 2);
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
+        EXPECT_EQ(error.rfind("vantu: ", 0), 0u) << error;
+    }
+}
+
+// Permissions bind everyone but the superuser: run as root (as CI does), the
+// rows run in a child process that has given root up for the "nobody" user.
+TEST_F(HostileCommandLine, AFolderThatCannotBeSearchedOrAConfigThatCannotBeReadEndsWithCodeTwo) {
+    std::filesystem::create_directory(root + "/locked");
+    std::ofstream(root + "/secret.json") << "{}";
+    std::filesystem::permissions(root + "/secret.json", std::filesystem::perms::none);
+    std::filesystem::permissions(root + "/locked", std::filesystem::perms::owner_read);
+    // The child must reach the two, so that only their own permissions refuse it.
+    std::filesystem::permissions(root, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                                           std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                                           std::filesystem::perms::others_exec);
+    const std::vector<std::vector<std::string>> rows = {
+        {"--data-dir", root + "/locked"},
+        {"--data-dir", data, "--remote-config", root + "/secret.json"},
+    };
+    for (const std::vector<std::string>& args : rows) {
+        SCOPED_TRACE(args.back());
+        std::string error;
+        const int code = ::geteuid() == 0 ? RunAsNobody(args, error) : Run(args, error);
+        EXPECT_EQ(code, 2);
+        EXPECT_NE(error.find("Permission denied"), std::string::npos) << error;
+        EXPECT_NE(error.find(args.back()), std::string::npos) << "names the path it could not use: " << error;
         EXPECT_EQ(error.rfind("vantu: ", 0), 0u) << error;
     }
 }
