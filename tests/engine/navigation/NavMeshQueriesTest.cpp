@@ -106,7 +106,8 @@ TEST_F(NavMeshQueries, WithoutASurfaceEveryQueryFindsNothing) {
     const NavMeshQueryFilter large{1, NavMesh::AllAreas};
 
     NavMeshPath path;
-    path.Set(NavMeshPathStatus::PathComplete, {{1, 0, 1}});
+    const Vector3 staleCorner{1, 0, 1};
+    path.Set(NavMeshPathStatus::PathComplete, std::span<const Vector3>(&staleCorner, 1));
     EXPECT_FALSE(NavMesh::CalculatePath({0, 0, 0}, {1, 0, 1}, large, path));
     EXPECT_EQ(path.status(), NavMeshPathStatus::PathInvalid);
     EXPECT_TRUE(path.corners().empty());
