@@ -31,7 +31,7 @@ bool IsDynamic(const Rigidbody* body) { return body != nullptr && !body->isKinem
 
 Vector3 BodyVelocity(const PhysicsWorld& world, const Rigidbody* body) {
     if (body == nullptr) return Vector3::zero();
-    const PhysicsBodyState* state = world.FindBody(body->GetInstanceID());
+    const PhysicsBodyState* state = world.FindBody(body);
     return state != nullptr ? state->velocityBeforeStep : Vector3::zero();
 }
 
