@@ -36,7 +36,9 @@ TEST_F(NavMeshQueries, PathAroundABoxKeepsTheAgentsRadiusFromIt) {
     EXPECT_NEAR(path.corners().back().z, 6.0f, 0.2f);
     for (const Vector3& corner : path.corners()) {
         const bool besideWall = std::fabs(corner.z) < 1.0f;
-        if (besideWall) EXPECT_GE(std::fabs(corner.x), 4.0f + 0.5f - 0.2f) << "a corner cuts into the wall's margin";
+        if (besideWall) {
+            EXPECT_GE(std::fabs(corner.x), 4.0f + 0.5f - 0.2f) << "a corner cuts into the wall's margin";
+        }
     }
     // No stretch of the path cuts into the wall or close along it.
     for (std::size_t i = 1; i < path.corners().size(); ++i) {
