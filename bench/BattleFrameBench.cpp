@@ -96,26 +96,30 @@ public:
         _remoteGame = std::make_unique<Remote::RemoteGameConfig>();
         Configs::Set<Remote::RemoteGameConfig>(_remoteGame.get());
         Managers::ArmyManager::Init();
-        // The physics world's own pools are made first, so that what is
-        // measured from here on is what the units take.
+        // The physics world's own pools (and the walking field's floor and
+        // surface) are made first, so that what is measured from here on is
+        // what the units take.
         PhysicsWorld::Get();
-        heapBeforeUnits = BenchMemory::HeapInUse();
-        const int knights = count / 2 + 1;
-        _pools.AddUnitTemplate<Knight>("GroundUnit");
-        _pools.AddUnitTemplate<Archer>("GroundUnit");
-        _pools.PoolOf<Knight>()->FillPool(knights);
-        _pools.PoolOf<Archer>()->FillPool(knights);
-        Services::Provide<IPoolService>(&_pools);
-
         const int perRow = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
         constexpr float SPACING = 2.0f;
         if (walking) BakeFloor(static_cast<float>(perRow) * SPACING);
+        heapBeforeUnits = BenchMemory::HeapInUse();
+        // Each pool holds what the run takes from it, so that no parked unit
+        // counts towards the units' heap.
+        int archers = 0;
+        for (int i = 0; i < count; ++i) archers += IsArcher(i, perRow) ? 1 : 0;
+        _pools.AddUnitTemplate<Knight>("GroundUnit");
+        _pools.AddUnitTemplate<Archer>("GroundUnit");
+        _pools.PoolOf<Knight>()->FillPool(count - archers);
+        _pools.PoolOf<Archer>()->FillPool(archers);
+        Services::Provide<IPoolService>(&_pools);
+
         for (int i = 0; i < count; ++i) {
             const int column = i % perRow;
             const int row = i / perRow;
             const ArmyType side = (column / 2) % 2 == 0 ? ArmyType::Player : ArmyType::Enemy;
             const Vector3 position(column * SPACING, 0.0f, row * SPACING);
-            const bool archer = (row + column) % 3 == 0;
+            const bool archer = IsArcher(i, perRow);
             const MortalEntityType kind = archer ? MortalEntityType::Archer : MortalEntityType::Knight;
             MortalEntityStats stats = archer ? BenchStats(5.0f, 1.5f, 9) : BenchStats(2.5f, 1.0f, 12);
             if (walking) stats.MoveSpeed = 2.0f;
@@ -135,6 +139,9 @@ public:
     std::size_t heapBeforeUnits = 0;
 
 private:
+    /// A third of the units are archers, spread over the field.
+    static bool IsArcher(int index, int perRow) { return (index / perRow + index % perRow) % 3 == 0; }
+
     /// A floor under the whole field, with a margin, and agent kind 0's surface on it.
     static void BakeFloor(float size) {
         GameObject* floor = GameObject::Create("Floor");

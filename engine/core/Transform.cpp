@@ -181,7 +181,7 @@ void Transform::SetChangeListener(ChangeListener listener) { g_changeListener = 
 void Transform::MarkChanged() {
     _worldDirty = true;
     _hasChanged = true;
-    if (_changeWatched && g_changeListener != nullptr) g_changeListener(this);
+    if (_changeWatch != nullptr && g_changeListener != nullptr) g_changeListener(this);
     OnTransformChanged();
     for (Transform* child : _children) child->MarkChanged();
 }

@@ -102,10 +102,13 @@ public:
     /// One engine module (physics) may watch transforms: every change of a
     /// watched transform's world values, also through a parent, is reported
     /// to the listener, so the module checks only what moved instead of
-    /// polling every transform it knows.
+    /// polling every transform it knows. A transform is watched while it
+    /// carries the module's tag (its own record of the transform, so a report
+    /// needs no look-up); null ends the watch. The tag is never copied.
     using ChangeListener = void (*)(Transform*);
     static void SetChangeListener(ChangeListener listener);
-    void SetChangeWatched(bool watched) { _changeWatched = watched; }
+    void SetChangeWatch(void* tag) { _changeWatch = tag; }
+    void* changeWatch() const { return _changeWatch; }
 
     const char* TypeName() const override { return "Transform"; }
 
@@ -137,7 +140,7 @@ private:
     mutable Vector3 _worldScale;
     mutable bool _worldDirty = true;
     bool _hasChanged = true;
-    bool _changeWatched = false;
+    void* _changeWatch = nullptr;
 
     static inline std::uint64_t _structureVersion = 0;
 };

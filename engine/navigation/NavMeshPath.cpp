@@ -13,7 +13,7 @@ void NavMeshPath::ClearCorners() {
     _status = NavMeshPathStatus::PathInvalid;
 }
 
-void NavMeshPath::Set(NavMeshPathStatus status, std::vector<Vector3> corners) {
+void NavMeshPath::Set(NavMeshPathStatus status, std::span<const Vector3> corners) {
     _status = status;
-    _corners = std::move(corners);
+    _corners.assign(corners.begin(), corners.end());
 }

@@ -19,8 +19,10 @@ public:
     /// Forgets the corners; the path reads as invalid.
     void ClearCorners();
 
-    /// What the queries fill in.
-    void Set(NavMeshPathStatus status, std::vector<Vector3> corners);
+    /// What the queries fill in. The corners are copied into the path's own
+    /// buffer, so a path asked for again and again allocates only when it
+    /// first holds more corners than before.
+    void Set(NavMeshPathStatus status, std::span<const Vector3> corners);
 
 private:
     NavMeshPathStatus _status = NavMeshPathStatus::PathInvalid;

@@ -12,6 +12,7 @@
 #include <Recast.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -345,10 +346,10 @@ void NavSurfaceData::Path(const Vector3& source, const Vector3& target, int area
         cornerCount == 0) {
         return;
     }
-    std::vector<Vector3> corners;
-    corners.reserve(static_cast<std::size_t>(cornerCount));
-    for (int i = 0; i < cornerCount; ++i) corners.push_back(FromArray(straight + i * 3));
-    path.Set(partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete, std::move(corners));
+    std::array<Vector3, MAX_CORNERS> corners;
+    for (int i = 0; i < cornerCount; ++i) corners[static_cast<std::size_t>(i)] = FromArray(straight + i * 3);
+    path.Set(partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete,
+             std::span<const Vector3>(corners.data(), static_cast<std::size_t>(cornerCount)));
 }
 
 bool NavSurfaceData::Raycast(const Vector3& source, const Vector3& target, int areaMask, float searchRadius,

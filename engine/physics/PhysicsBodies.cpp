@@ -76,7 +76,7 @@ void PhysicsWorld::ApplySettings(PhysicsActor& actor) {
 
 namespace {
 btRigidBody* RigidOf(const Rigidbody* body, const PhysicsWorld& world) {
-    PhysicsBodyState* state = world.FindBody(body->GetInstanceID());
+    PhysicsBodyState* state = world.FindBody(body);
     return state == nullptr ? nullptr : static_cast<btRigidBody*>(state->actor->object.get());
 }
 }  // namespace

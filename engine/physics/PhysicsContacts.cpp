@@ -31,7 +31,7 @@ bool IsDynamic(const Rigidbody* body) { return body != nullptr && !body->isKinem
 
 Vector3 BodyVelocity(const PhysicsWorld& world, const Rigidbody* body) {
     if (body == nullptr) return Vector3::zero();
-    const PhysicsBodyState* state = world.FindBody(body->GetInstanceID());
+    const PhysicsBodyState* state = world.FindBody(body);
     return state != nullptr ? state->velocityBeforeStep : Vector3::zero();
 }
 
@@ -40,8 +40,21 @@ Vector3 BodyVelocity(const PhysicsWorld& world, const Rigidbody* body) {
 void PhysicsContacts::Update(btCollisionDispatcher* dispatcher) {
     PhysicsWorld* world = PhysicsWorld::instance();
     if (world == nullptr) return;
+    Scratch scratch = std::move(_scratch);
+    GatherTouches(dispatcher, scratch);
+    GroupTouches(*world, scratch);
+    CollectEvents(scratch);
+    _tracked.clear();
+    for (std::size_t i = 0; i < scratch.currentCount; ++i) {
+        const auto& [key, contact] = scratch.current[i];
+        _tracked.emplace_back(key, contact.trigger);
+    }
+    for (const auto& [event, sequence] : scratch.events) Deliver(event);
+    _scratch = std::move(scratch);
+}
 
-    std::map<Key, Contact> current;
+void PhysicsContacts::GatherTouches(btCollisionDispatcher* dispatcher, Scratch& scratch) {
+    scratch.touches.clear();
     const int manifolds = dispatcher->getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
         btPersistentManifold* manifold = dispatcher->getManifoldByIndexInternal(m);
@@ -56,58 +69,95 @@ void PhysicsContacts::Update(btCollisionDispatcher* dispatcher) {
             if (ca->body != nullptr && ca->body == cb->body) continue;
             if (!ProjectSettings::LayersCollide(ca->collider->gameObject()->layer(), cb->collider->gameObject()->layer()))
                 continue;
-            bool trigger = ca->trigger || cb->trigger;
+            const bool trigger = ca->trigger || cb->trigger;
             if (trigger ? (ca->body == nullptr && cb->body == nullptr) : (!IsDynamic(ca->body) && !IsDynamic(cb->body)))
                 continue;
-            bool aIsLow = ca->id < cb->id;
+            const bool aIsLow = ca->id < cb->id;
             PhysicsColliderState* low = aIsLow ? ca : cb;
             PhysicsColliderState* high = aIsLow ? cb : ca;
-            Contact& contact = current[{low->id, high->id}];
-            if (contact.points.empty()) {
-                contact.trigger = trigger;
-                contact.relativeVelocity = BodyVelocity(*world, high->body) - BodyVelocity(*world, low->body);
+            Touch touch{{low->id, high->id}, scratch.touches.size(), trigger, low->body, high->body, !trigger, {}};
+            if (!trigger) {  // triggers report no points
+                // Bullet's normal points from B to A; seen from the low side it points from high to low.
+                Vector3 normal = FromBt(point.m_normalWorldOnB);
+                if (!aIsLow) normal = -normal;
+                touch.point.point = (FromBt(point.getPositionWorldOnA()) + FromBt(point.getPositionWorldOnB())) * 0.5f;
+                touch.point.normal = normal;
+                touch.point.thisCollider = low->collider;
+                touch.point.otherCollider = high->collider;
+                touch.point.separation = point.getDistance();
             }
-            if (trigger) continue;  // triggers report no points
-            // Bullet's normal points from B to A; seen from the low side it points from high to low.
-            Vector3 normal = FromBt(point.m_normalWorldOnB);
-            if (!aIsLow) normal = -normal;
-            ContactPoint cp;
-            cp.point = (FromBt(point.getPositionWorldOnA()) + FromBt(point.getPositionWorldOnB())) * 0.5f;
-            cp.normal = normal;
-            cp.thisCollider = low->collider;
-            cp.otherCollider = high->collider;
-            cp.separation = point.getDistance();
-            contact.points.push_back(cp);
+            scratch.touches.push_back(touch);
         }
     }
+}
 
-    std::vector<Event> events;
+void PhysicsContacts::GroupTouches(const PhysicsWorld& world, Scratch& scratch) {
+    // By pair, and within a pair in the manifolds' order (a plain sort on a
+    // total order: a stable sort would allocate its buffer every step).
+    std::sort(scratch.touches.begin(), scratch.touches.end(), [](const Touch& x, const Touch& y) {
+        return x.key != y.key ? x.key < y.key : x.order < y.order;
+    });
+    scratch.currentCount = 0;
+    for (std::size_t i = 0; i < scratch.touches.size(); ++i) {
+        const Touch& touch = scratch.touches[i];
+        if (i == 0 || scratch.touches[i - 1].key != touch.key) {
+            if (scratch.currentCount == scratch.current.size()) scratch.current.emplace_back();
+            auto& [key, contact] = scratch.current[scratch.currentCount++];
+            key = touch.key;
+            contact.trigger = touch.trigger;
+            contact.points.clear();
+            contact.relativeVelocity = BodyVelocity(world, touch.highBody) - BodyVelocity(world, touch.lowBody);
+        }
+        if (touch.hasPoint) scratch.current[scratch.currentCount - 1].second.points.push_back(touch.point);
+    }
+}
+
+const PhysicsContacts::Contact* PhysicsContacts::FindCurrent(const Scratch& scratch, const Key& key) const {
+    const auto end = scratch.current.begin() + static_cast<std::ptrdiff_t>(scratch.currentCount);
+    const auto at = std::lower_bound(scratch.current.begin(), end, key,
+                                     [](const auto& entry, const Key& k) { return entry.first < k; });
+    return at != end && at->first == key ? &at->second : nullptr;
+}
+
+void PhysicsContacts::CollectEvents(Scratch& scratch) const {
+    auto& events = scratch.events;
+    events.clear();
     auto add = [&events](const Key& key, Kind kind, bool trigger, const Contact* contact) {
-        events.push_back({key.first, key.second, kind, trigger, contact, true});
-        events.push_back({key.second, key.first, kind, trigger, contact, false});
+        events.push_back({{key.first, key.second, kind, trigger, contact, true}, events.size()});
+        events.push_back({{key.second, key.first, kind, trigger, contact, false}, events.size()});
     };
     for (const auto& [key, trigger] : _tracked) {
-        auto now = current.find(key);
-        if (now == current.end() || now->second.trigger != trigger) add(key, Kind::Exit, trigger, nullptr);
+        const Contact* now = FindCurrent(scratch, key);
+        if (now == nullptr || now->trigger != trigger) add(key, Kind::Exit, trigger, nullptr);
     }
-    for (const auto& [key, contact] : current) {
-        auto before = _tracked.find(key);
-        if (before == _tracked.end() || before->second != contact.trigger) {
+    for (std::size_t i = 0; i < scratch.currentCount; ++i) {
+        const auto& [key, contact] = scratch.current[i];
+        const auto before = std::lower_bound(_tracked.begin(), _tracked.end(), key,
+                                             [](const auto& entry, const Key& k) { return entry.first < k; });
+        if (before == _tracked.end() || before->first != key || before->second != contact.trigger) {
             add(key, Kind::Enter, contact.trigger, &contact);
         } else if (!contact.trigger) {
             add(key, Kind::Stay, false, &contact);
         }
     }
-    _tracked.clear();
-    for (const auto& [key, contact] : current) _tracked.emplace(key, contact.trigger);
-
-    // Exits before enters for one receiver and pair; otherwise by ids.
-    std::stable_sort(events.begin(), events.end(), [](const Event& x, const Event& y) {
+    // Exits before enters for one receiver and pair; otherwise by ids (then
+    // as collected: the sequence number makes the order total).
+    std::sort(events.begin(), events.end(), [](const auto& xs, const auto& ys) {
+        const Event& x = xs.first;
+        const Event& y = ys.first;
         if (x.receiver != y.receiver) return x.receiver < y.receiver;
         if (x.other != y.other) return x.other < y.other;
-        return x.kind == Kind::Exit && y.kind != Kind::Exit;
+        const bool xExit = x.kind == Kind::Exit;
+        const bool yExit = y.kind == Kind::Exit;
+        if (xExit != yExit) return xExit;
+        return xs.second < ys.second;
     });
-    for (const Event& event : events) Deliver(event);
+}
+
+bool PhysicsContacts::IsTracked(const Key& key) const {
+    const auto at = std::lower_bound(_tracked.begin(), _tracked.end(), key,
+                                     [](const auto& entry, const Key& k) { return entry.first < k; });
+    return at != _tracked.end() && at->first == key;
 }
 
 void PhysicsContacts::Deliver(const Event& event) {
@@ -120,7 +170,7 @@ void PhysicsContacts::Deliver(const Event& event) {
     if (receiver == nullptr || other == nullptr) return;
     if (event.kind != Kind::Exit) {
         Key key = event.receiverIsLow ? Key{event.receiver, event.other} : Key{event.other, event.receiver};
-        if (_tracked.find(key) == _tracked.end()) return;
+        if (!IsTracked(key)) return;
     }
     GameObject* own = receiver->collider->gameObject();
     DeliverTo(own, event, other->collider);
@@ -135,10 +185,18 @@ void PhysicsContacts::Deliver(const Event& event) {
 void PhysicsContacts::DeliverTo(GameObject* target, const Event& event, Collider* other) {
     if (target == nullptr || !target->activeInHierarchy()) return;
     InstanceId targetId = target->GetInstanceID();
-    std::vector<InstanceId> behaviours;
-    for (Behaviour* b : target->GetComponents<Behaviour>()) behaviours.push_back(b->GetInstanceID());
+    std::vector<InstanceId> behaviours = std::move(_behaviours);
+    behaviours.clear();
+    for (int i = 0; i < target->componentCount(); ++i) {
+        if (auto* b = dynamic_cast<Behaviour*>(target->GetComponentAt(i))) behaviours.push_back(b->GetInstanceID());
+    }
 
-    Collision collision;
+    Collision collision = std::move(_collision);
+    collision.collider = nullptr;
+    collision.rigidbody = nullptr;
+    collision.gameObject = nullptr;
+    collision.relativeVelocity = Vector3::zero();
+    collision.contacts.clear();
     if (!event.trigger) {
         collision.collider = other;
         collision.rigidbody = other->attachedRigidbody();
@@ -146,7 +204,7 @@ void PhysicsContacts::DeliverTo(GameObject* target, const Event& event, Collider
         if (event.contact != nullptr) {
             collision.relativeVelocity = event.receiverIsLow ? event.contact->relativeVelocity
                                                              : -event.contact->relativeVelocity;
-            collision.contacts = event.contact->points;
+            collision.contacts.assign(event.contact->points.begin(), event.contact->points.end());
             if (!event.receiverIsLow) {
                 for (ContactPoint& p : collision.contacts) {
                     std::swap(p.thisCollider, p.otherCollider);
@@ -159,7 +217,7 @@ void PhysicsContacts::DeliverTo(GameObject* target, const Event& event, Collider
     for (InstanceId id : behaviours) {
         auto* b = dynamic_cast<Behaviour*>(Object::Find(id));
         if (b == nullptr || !Object::IsAlive(targetId) || !target->activeInHierarchy() || !Object::IsAlive(otherId))
-            return;
+            break;
         if (b->gameObject() != target) continue;
         Lifecycle::SafeCall(b, [&] {
             if (event.trigger) {
@@ -174,6 +232,8 @@ void PhysicsContacts::DeliverTo(GameObject* target, const Event& event, Collider
             }
         });
     }
+    _behaviours = std::move(behaviours);
+    _collision = std::move(collision);
 }
 
 void PhysicsContacts::Drop(InstanceId collider) {

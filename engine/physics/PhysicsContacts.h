@@ -3,13 +3,15 @@
 #include <engine/math/Vector3.h>
 #include <engine/physics/Collision.h>
 
-#include <map>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
 class btCollisionDispatcher;
 class Collider;
 class GameObject;
+class PhysicsWorld;
+class Rigidbody;
 
 /// The contacts between colliders, diffed step by step from the narrow
 /// phase's manifolds. Each step's enters, stays and exits are delivered in
@@ -47,8 +49,41 @@ private:
         bool receiverIsLow;
     };
 
-    void Deliver(const Event& event);
-    static void DeliverTo(GameObject* target, const Event& event, Collider* other);
+    /// One touching point as the manifolds give it, before the points are
+    /// gathered per pair; `order` keeps the manifolds' order within a pair.
+    struct Touch {
+        Key key;
+        std::size_t order;
+        bool trigger;
+        const Rigidbody* lowBody;
+        const Rigidbody* highBody;
+        bool hasPoint;
+        ContactPoint point;
+    };
+    /// A step's working lists, kept from step to step so that a battle's
+    /// steady contacts allocate nothing: the touches, the pairs they form (by
+    /// key, each with its points; the first `currentCount` are this step's)
+    /// and the events with their sequence numbers.
+    struct Scratch {
+        std::vector<Touch> touches;
+        std::vector<std::pair<Key, Contact>> current;
+        std::size_t currentCount = 0;
+        std::vector<std::pair<Event, std::size_t>> events;
+    };
 
-    std::map<Key, bool> _tracked;  // pair -> trigger
+    static void GatherTouches(btCollisionDispatcher* dispatcher, Scratch& scratch);
+    static void GroupTouches(const PhysicsWorld& world, Scratch& scratch);
+    void CollectEvents(Scratch& scratch) const;
+    const Contact* FindCurrent(const Scratch& scratch, const Key& key) const;
+    void Deliver(const Event& event);
+    void DeliverTo(GameObject* target, const Event& event, Collider* other);
+    bool IsTracked(const Key& key) const;
+
+    // The pairs touching after the last step, by key: pair -> trigger.
+    std::vector<std::pair<Key, bool>> _tracked;
+    // Taken by a step (or a delivery) while it runs, so that a nested one
+    // (a callback that steps physics) starts from empty lists of its own.
+    Scratch _scratch;
+    std::vector<InstanceId> _behaviours;
+    Collision _collision;
 };

@@ -107,8 +107,7 @@ PhysicsWorld::PhysicsWorld() : _impl(std::make_unique<Impl>()) {
 
 PhysicsWorld::~PhysicsWorld() {
     // Objects that outlive the world must not report to the next one.
-    for (auto& [id, state] : _impl->colliders) state->transform->SetChangeWatched(false);
-    for (auto& [id, state] : _impl->bodies) state->body->transform()->SetChangeWatched(false);
+    for (auto& [id, w] : _impl->watched) w.transform->SetChangeWatch(nullptr);
     for (auto& actor : _impl->actors) {
         RemoveFromWorld(*actor);
     }
@@ -162,6 +161,8 @@ PhysicsBodyState* PhysicsWorld::FindBody(InstanceId id) const {
     auto it = _impl->bodies.find(id);
     return it == _impl->bodies.end() ? nullptr : it->second.get();
 }
+
+PhysicsBodyState* PhysicsWorld::FindBody(const Rigidbody* body) const { return body->_state; }
 
 bool PhysicsWorld::WorldBounds(Vector3& min, Vector3& max) const {
     if (_impl->actors.empty()) return false;
@@ -468,7 +469,8 @@ void PhysicsWorld::Watch(Transform* transform, PhysicsColliderState* collider, P
     w.transform = transform;
     if (collider != nullptr) w.colliders.push_back(collider);
     if (body != nullptr) w.bodies.push_back(body);
-    transform->SetChangeWatched(true);
+    // The map's entries stay where they are until erased, so the tag holds.
+    transform->SetChangeWatch(&w);
 }
 
 void PhysicsWorld::Unwatch(Transform* transform, PhysicsColliderState* collider, PhysicsBodyState* body) {
@@ -478,17 +480,16 @@ void PhysicsWorld::Unwatch(Transform* transform, PhysicsColliderState* collider,
     std::erase(w.colliders, collider);
     std::erase(w.bodies, body);
     if (!w.colliders.empty() || !w.bodies.empty()) return;
-    transform->SetChangeWatched(false);
+    transform->SetChangeWatch(nullptr);
     // A listed id stays on the dirty list and is skipped when it comes up.
     _impl->watched.erase(it);
 }
 
 void PhysicsWorld::TransformChanged(Transform* transform) {
-    InstanceId id = transform->GetInstanceID();
-    auto it = _impl->watched.find(id);
-    if (it == _impl->watched.end() || it->second.dirty) return;
-    it->second.dirty = true;
-    _impl->dirty.push_back(id);
+    auto* watched = static_cast<Impl::Watched*>(transform->changeWatch());
+    if (watched == nullptr || watched->dirty) return;
+    watched->dirty = true;
+    _impl->dirty.push_back(transform->GetInstanceID());
 }
 
 void PhysicsWorld::LayerChanged(GameObject* gameObject) {
@@ -654,7 +655,11 @@ void PhysicsWorld::WriteBack() {
     }
     // Parents first: writing a parent moves its children, whose own bodies
     // then put them where the step left them.
-    std::stable_sort(written.begin(), written.end(), [](const Written& a, const Written& b) { return a.depth < b.depth; });
+    // Among equals registration order, as listed: a total order for a plain
+    // sort (a stable sort would allocate its buffer every step).
+    std::sort(written.begin(), written.end(), [](const Written& a, const Written& b) {
+        return a.depth != b.depth ? a.depth < b.depth : a.actor->order < b.actor->order;
+    });
     for (const Written& w : written) {
         const btTransform& pose = w.actor->object->getWorldTransform();
         w.actor->transform->SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));

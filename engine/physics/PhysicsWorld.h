@@ -161,6 +161,8 @@ public:
     /// Null when the collider or body is not registered.
     PhysicsColliderState* FindCollider(InstanceId id) const;
     PhysicsBodyState* FindBody(InstanceId id) const;
+    /// The same for a body at hand, read from the body itself (no look-up).
+    PhysicsBodyState* FindBody(const Rigidbody* body) const;
 
     /// Pushes the transform changes made since the last push.
     void Sync();

@@ -15,6 +15,7 @@
 #include <engine/math/Random.h>
 #include <engine/navigation/NavMesh.h>
 #include <engine/physics/Rigidbody.h>
+#include <engine/resources/ProjectSettings.h>
 
 #include <algorithm>
 #include <array>
@@ -94,7 +95,12 @@ float Character::GetPassedPerUpdateDistance() { return Vector3::Distance(Positio
 Vector3 Character::GetPassedPerUpdateDistanceVector() { return Position() - _previousPosition; }
 Vector3 Character::GetTargetDelta() const { return _targetPosition - Position(); }
 
-float Character::Offset() { return NavMesh::GetSettingsByID(0).agentRadius + PATH_OFFSET; }
+// Read on every movement step: the agent kind itself, not a copy of its
+// build settings (which carries its name).
+float Character::Offset() {
+    const ::NavigationAgentSettings* agent = ProjectSettings::FindAgent(0);
+    return (agent != nullptr ? agent->radius : NavMeshBuildSettings{}.agentRadius) + PATH_OFFSET;
+}
 
 float Character::CurrentMovePointDot() {
     return Vector3::Dot(_targetMovePointDirection, GetTargetPositionDirection());

@@ -25,8 +25,10 @@ bool RemoteConfigVersion::ActiveVersion(int& version) {
         return true;
     }
     if (!Application::isPlaying()) return false;
-    // Asked every frame by battle code: one warning per wall-clock second is plenty.
-    const int second = DateTime::Now().second();
+    // Asked every frame by battle code: one warning per wall-clock second is
+    // plenty. The UTC reading: it ticks over with the local one (zones lie
+    // whole minutes apart) without converting to the zone on every ask.
+    const int second = DateTime::UtcNow().second();
     if (second != _lastLogSecond) {
         _lastLogSecond = second;
         RemoteConfigsUtil::RemoteLog("Trying to get Vantu.Remote." + TypeRegistry::NameOf(typeid(*this)) +

@@ -36,7 +36,9 @@ TEST_F(NavMeshQueries, PathAroundABoxKeepsTheAgentsRadiusFromIt) {
     EXPECT_NEAR(path.corners().back().z, 6.0f, 0.2f);
     for (const Vector3& corner : path.corners()) {
         const bool besideWall = std::fabs(corner.z) < 1.0f;
-        if (besideWall) EXPECT_GE(std::fabs(corner.x), 4.0f + 0.5f - 0.2f) << "a corner cuts into the wall's margin";
+        if (besideWall) {
+            EXPECT_GE(std::fabs(corner.x), 4.0f + 0.5f - 0.2f) << "a corner cuts into the wall's margin";
+        }
     }
     // No stretch of the path cuts into the wall or close along it.
     for (std::size_t i = 1; i < path.corners().size(); ++i) {
@@ -106,7 +108,8 @@ TEST_F(NavMeshQueries, WithoutASurfaceEveryQueryFindsNothing) {
     const NavMeshQueryFilter large{1, NavMesh::AllAreas};
 
     NavMeshPath path;
-    path.Set(NavMeshPathStatus::PathComplete, {{1, 0, 1}});
+    const Vector3 staleCorner{1, 0, 1};
+    path.Set(NavMeshPathStatus::PathComplete, std::span<const Vector3>(&staleCorner, 1));
     EXPECT_FALSE(NavMesh::CalculatePath({0, 0, 0}, {1, 0, 1}, large, path));
     EXPECT_EQ(path.status(), NavMeshPathStatus::PathInvalid);
     EXPECT_TRUE(path.corners().empty());

@@ -60,10 +60,18 @@ TEST_F(Contacts, CollisionsEnterStayAndExitInColliderIdOrder) {
     ASSERT_GT(seen.contactCount(), 0);
     ExpectNear(seen.GetContact(0).normal, {0, 1, 0}, 0.01f);
     EXPECT_EQ(seen.GetContact(0).thisCollider, ball->GetComponent<Collider>());
+    // The same step seen from the other side: the points turned round.
+    const Collision& groundSeen = ground->GetComponent<ContactProbe>()->lastCollision;
+    ASSERT_EQ(groundSeen.contactCount(), seen.contactCount());
+    ExpectNear(groundSeen.GetContact(0).normal, {0, -1, 0}, 0.01f);
+    EXPECT_EQ(groundSeen.GetContact(0).thisCollider, ground->GetComponent<Collider>());
 
     ballBody->SetUseGravity(false);
     ball->transform()->SetPosition({0, 5, 0});
     EXPECT_EQ(Step(), (Log{"Ground.CollisionExit(Ball)", "Ball.CollisionExit(Ground)"}));
+    // An exit carries no points and no velocity of the stays before it.
+    EXPECT_EQ(seen.contactCount(), 0);
+    EXPECT_EQ(seen.relativeVelocity, Vector3::zero());
     EXPECT_EQ(Step(), Log{});
 }
 

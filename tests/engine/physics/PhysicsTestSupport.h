@@ -63,8 +63,14 @@ protected:
         Write("CollisionEnter", c.gameObject);
         if (onEnter) onEnter(*this);
     }
-    void OnCollisionStay(const Collision& c) override { Write("CollisionStay", c.gameObject); }
-    void OnCollisionExit(const Collision& c) override { Write("CollisionExit", c.gameObject); }
+    void OnCollisionStay(const Collision& c) override {
+        lastCollision = c;
+        Write("CollisionStay", c.gameObject);
+    }
+    void OnCollisionExit(const Collision& c) override {
+        lastCollision = c;
+        Write("CollisionExit", c.gameObject);
+    }
     void OnTriggerEnter(Collider* other) override {
         Write("TriggerEnter", other->gameObject());
         if (onEnter) onEnter(*this);
