@@ -7,6 +7,11 @@
 // time, the units' queries spread over that interval. BattleFrame divided by
 // this, per unit, is what the engine and the game cost on top of physics.
 //
+// With "dynamic" 1 the capsules are dynamic bodies standing on a static
+// ground box under gravity, upright, each given a small horizontal velocity
+// every frame instead of being moved: the physics work of the walking battle
+// (BattleFrame with walking 1), whose units are physical once placed.
+//
 // Reports "per_unit" (time per unit per frame) and "kB_per_unit" (the heap
 // the units take, the world's own pools excluded), as BattleFrame does, so
 // one run gives both ratios.
@@ -62,15 +67,26 @@ struct EnemiesInSphere : btBroadphaseAabbCallback {
 
 class RawBattle {
 public:
-    RawBattle()
-        : _dispatcher(&_configuration),
+    explicit RawBattle(bool dynamic)
+        : _dynamic(dynamic),
+          _dispatcher(&_configuration),
           _world(&_dispatcher, &_broadphase, &_solver, &_configuration),
           _shape(CAPSULE_RADIUS, CAPSULE_HEIGHT - 2.0f * CAPSULE_RADIUS) {
         _world.setForceUpdateAllAabbs(false);
+        _world.setGravity(dynamic ? btVector3(0.0f, -9.81f, 0.0f) : btVector3(0.0f, 0.0f, 0.0f));
     }
 
     void Populate(int count) {
         const int perRow = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
+        if (_dynamic) {
+            // One ground box under the whole field, with a margin, its top at y = 0.
+            const float size = static_cast<float>(perRow) * SPACING + 10.0f;
+            _groundShape = std::make_unique<btBoxShape>(btVector3(size * 0.5f, 0.5f, size * 0.5f));
+            btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, _groundShape.get());
+            info.m_startWorldTransform.setOrigin(btVector3(size * 0.5f - 5.0f, -0.5f, size * 0.5f - 5.0f));
+            _ground = std::make_unique<btRigidBody>(info);
+            _world.addRigidBody(_ground.get());
+        }
         _units.resize(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i) {
             const int column = i % perRow;
@@ -79,10 +95,17 @@ public:
             unit.side = (column / 2) % 2;
             unit.home = btVector3(column * SPACING, 1.0f, row * SPACING);
             unit.searchLeft = SEARCH_INTERVAL * static_cast<float>(i % 15) / 15.0f;
-            btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, &_shape);
+            const float mass = _dynamic ? 1.0f : 0.0f;
+            btVector3 inertia(0.0f, 0.0f, 0.0f);
+            if (_dynamic) _shape.calculateLocalInertia(mass, inertia);
+            btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, &_shape, inertia);
             info.m_startWorldTransform.setOrigin(unit.home);
             unit.body = std::make_unique<btRigidBody>(info);
-            unit.body->setCollisionFlags(unit.body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+            if (_dynamic) {
+                unit.body->setAngularFactor(btVector3(0.0f, 0.0f, 0.0f));  // upright, as units are
+            } else {
+                unit.body->setCollisionFlags(unit.body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+            }
             unit.body->setActivationState(DISABLE_DEACTIVATION);
             unit.body->setUserPointer(&unit);
             _world.addRigidBody(unit.body.get());
@@ -90,11 +113,14 @@ public:
     }
     ~RawBattle() {
         for (RawUnit& unit : _units) _world.removeRigidBody(unit.body.get());
+        if (_ground != nullptr) _world.removeRigidBody(_ground.get());
     }
 
     void Frame() {
         _time += FRAME;
         const btVector3 sway(std::sin(_time) * 0.3f, 0.0f, std::cos(_time) * 0.3f);
+        // The sway's rate of change: the velocity a dynamic unit is given.
+        const btVector3 swayVelocity(std::cos(_time) * 0.3f, 0.0f, -std::sin(_time) * 0.3f);
         for (RawUnit& unit : _units) {
             // The trivial update: a countdown and a health tick.
             unit.health -= 0.001f;
@@ -102,6 +128,11 @@ public:
             if (unit.searchLeft <= 0.0f) {
                 unit.searchLeft += SEARCH_INTERVAL;
                 Search(unit);
+            }
+            if (_dynamic) {
+                const btVector3 current = unit.body->getLinearVelocity();
+                unit.body->setLinearVelocity(btVector3(swayVelocity.x(), current.y(), swayVelocity.z()));
+                continue;
             }
             btTransform pose = unit.body->getWorldTransform();
             pose.setOrigin(unit.home + sway);
@@ -126,12 +157,15 @@ private:
         unit.enemiesSeen = query.found;
     }
 
+    bool _dynamic;
     btDefaultCollisionConfiguration _configuration;
     btCollisionDispatcher _dispatcher;
     btDbvtBroadphase _broadphase;
     btSequentialImpulseConstraintSolver _solver;
     btDiscreteDynamicsWorld _world;
     btCapsuleShape _shape;
+    std::unique_ptr<btBoxShape> _groundShape;
+    std::unique_ptr<btRigidBody> _ground;
     std::vector<RawUnit> _units;
     float _time = 0.0f;
     float _accumulated = 0.0f;
@@ -139,7 +173,7 @@ private:
 
 void RawPhysicsFrame(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    auto battle = std::make_unique<RawBattle>();
+    auto battle = std::make_unique<RawBattle>(state.range(1) != 0);
     const std::size_t heapBefore = BenchMemory::HeapInUse();
     battle->Populate(count);
     for (int i = 0; i < 60; ++i) battle->Frame();
@@ -151,6 +185,10 @@ void RawPhysicsFrame(benchmark::State& state) {
     state.counters["kB_per_unit"] =
         (static_cast<double>(heapAfter) - static_cast<double>(heapBefore)) / 1024.0 / static_cast<double>(count);
 }
-BENCHMARK(RawPhysicsFrame)->ArgName("units")->Arg(200)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+/// range(0): units; range(1): 1 for dynamic capsules on a ground box.
+BENCHMARK(RawPhysicsFrame)
+    ->ArgNames({"units", "dynamic"})
+    ->ArgsProduct({{200, 1000, 4000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
