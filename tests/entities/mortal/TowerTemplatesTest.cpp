@@ -12,7 +12,7 @@
 #include <engine/core/GameObject.h>
 #include <engine/core/Transform.h>
 #include <engine/physics/Collider.h>
-#include <engine/resources/ProjectSettings.h>
+#include <engine/resources/EngineData.h>
 #include <engine/resources/Resources.h>
 
 #include <gtest/gtest.h>
@@ -27,10 +27,9 @@ namespace {
 class TowerTemplatesTest : public ScenarioTest {};
 
 TEST_F(TowerTemplatesTest, EveryPlacedTowerHasItsSideLooksAndADefenderSeat) {
-    const std::string data = std::string(VANTU_SOURCE_DIR) + "/data";
-    ProjectSettings::Load(data);
     App::RegisterGameTypes();
-    Resources::SetDataRoot(data);
+    std::string error;
+    ASSERT_TRUE(EngineData::Mount(std::string(VANTU_SOURCE_DIR) + "/data", &error)) << error;
     const GameConfig* config = Resources::Load<GameConfig>("GameConfig");
     ASSERT_NE(config, nullptr);
 

@@ -11,7 +11,7 @@
 #include <engine/math/LayerMask.h>
 #include <engine/physics/Collider.h>
 #include <engine/physics/Rigidbody.h>
-#include <engine/resources/ProjectSettings.h>
+#include <engine/resources/EngineData.h>
 #include <engine/resources/Resources.h>
 
 #include <gtest/gtest.h>
@@ -27,11 +27,10 @@ namespace {
 class UnitTemplatesTest : public ScenarioTest {};
 
 TEST_F(UnitTemplatesTest, EveryUnitKindWithSettingsHasATargetableKinematicTemplate) {
-    const std::string data = std::string(VANTU_SOURCE_DIR) + "/data";
-    ProjectSettings::Load(data);
     // "Poolable/" also holds the UI's pooled widgets and effects: every game type is needed to load it.
     App::RegisterGameTypes();
-    Resources::SetDataRoot(data);
+    std::string error;
+    ASSERT_TRUE(EngineData::Mount(std::string(VANTU_SOURCE_DIR) + "/data", &error)) << error;
     const GameConfig* config = Resources::Load<GameConfig>("GameConfig");
     ASSERT_NE(config, nullptr);
 
