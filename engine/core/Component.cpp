@@ -1,7 +1,6 @@
 #include <engine/core/Component.h>
 
 #include <engine/core/GameObject.h>
-#include <engine/core/StaticSlot.h>
 #include <engine/core/TypeNames.h>
 #include <engine/loop/Lifecycle.h>
 
@@ -32,8 +31,10 @@ bool Component::CompareTag(const std::string& tag) const { return this->tag() ==
 const char* Component::TypeName() const {
     // One name per class, not one per component: a battle has thousands of
     // components of a few classes. Map nodes stay put, so the text does too.
-    static StaticSlot<std::map<std::type_index, std::string>> names("Component type names");
-    auto [at, added] = names->try_emplace(std::type_index(typeid(*this)));
+    // A class's name never changes, so the table is like a constant and
+    // outlives world resets: a name handed out stays valid for the run.
+    static std::map<std::type_index, std::string> names;
+    auto [at, added] = names.try_emplace(std::type_index(typeid(*this)));
     if (added) {
         const std::string full = DemangledTypeName(typeid(*this));
         // Drop namespaces, but not inside template arguments.

@@ -17,7 +17,6 @@ public:
     void Add(Behaviour* behaviour);
     void Remove(Behaviour* behaviour);
     void Clear();
-    std::size_t size() const { return _entries.size() - _holes + _pending.size(); }
 
     template <class Visit>
     void ForEach(Visit&& visit) {

@@ -22,7 +22,7 @@ void NavMeshSurface::BuildNavMesh() {
     if (!why.empty()) {
         Logger::Log(LogType::Warning, "NavMeshSurface '" + name() + "': empty surface: " + why, this);
     }
-    _handle = NavWorld::AddSurface(GetInstanceID(), agentTypeID, isActiveAndEnabled(), _handle, std::move(data));
+    _handle = NavWorld::AddSurface(agentTypeID, isActiveAndEnabled(), _handle, std::move(data));
 }
 
 void NavMeshSurface::RemoveData() {

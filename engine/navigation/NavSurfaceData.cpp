@@ -81,18 +81,6 @@ int AreaMaskOf(const dtNavMesh& mesh, dtPolyRef ref) {
     return 1 << std::min<int>(area, 30);
 }
 
-int NextPowerOfTwo(int value) {
-    int p = 1;
-    while (p < value) p <<= 1;
-    return p;
-}
-
-int Log2(int value) {
-    int bits = 0;
-    while ((1 << bits) < value) ++bits;
-    return bits;
-}
-
 }  // namespace
 
 struct NavSurfaceData::Recast {
@@ -238,8 +226,8 @@ bool NavSurfaceData::Bake(const NavInputGeometry& geometry, const NavBakeParamet
         return false;
     }
 
-    const int maxTiles = NextPowerOfTwo(r.tilesX * r.tilesZ * MAX_LAYERS_PER_TILE);
-    const int tileBits = std::min(Log2(maxTiles), 14);
+    const int maxTiles = static_cast<int>(dtNextPow2(static_cast<unsigned>(r.tilesX * r.tilesZ * MAX_LAYERS_PER_TILE)));
+    const int tileBits = std::min(static_cast<int>(dtIlog2(static_cast<unsigned>(maxTiles))), 14);
     dtNavMeshParams meshParams{};
     dtVcopy(meshParams.orig, r.origin);
     meshParams.tileWidth = tileWorld;

@@ -17,7 +17,6 @@ namespace {
 
 struct SurfaceEntry {
     int handle = 0;
-    InstanceId surface = 0;
     int agentTypeID = 0;
     bool active = false;
     std::unique_ptr<NavSurfaceData> data;
@@ -100,13 +99,11 @@ SurfaceEntry* Find(State& state, int handle) {
 
 }  // namespace
 
-int NavWorld::AddSurface(InstanceId surface, int agentTypeID, bool active, int oldHandle,
-                         std::unique_ptr<NavSurfaceData> data) {
+int NavWorld::AddSurface(int agentTypeID, bool active, int oldHandle, std::unique_ptr<NavSurfaceData> data) {
     State& state = TheState();
     RemoveSurface(oldHandle);
     SurfaceEntry entry;
     entry.handle = state.nextHandle++;
-    entry.surface = surface;
     entry.agentTypeID = agentTypeID;
     entry.active = active;
     entry.data = std::move(data);
@@ -151,5 +148,3 @@ void NavWorld::RemoveObstacle(InstanceId obstacle) {
     std::erase_if(state.obstacles, [obstacle](const ObstacleEntry& e) { return e.id == obstacle; });
     state.changed = true;
 }
-
-void NavWorld::MarkObstaclesChanged() { TheState().changed = true; }

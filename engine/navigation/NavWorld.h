@@ -18,8 +18,7 @@ class NavWorld {
 public:
     /// Takes the data of a surface's new bake; answers its handle. The
     /// surface's previous data (`oldHandle`, 0 for none) is dropped.
-    static int AddSurface(InstanceId surface, int agentTypeID, bool active, int oldHandle,
-                          std::unique_ptr<NavSurfaceData> data);
+    static int AddSurface(int agentTypeID, bool active, int oldHandle, std::unique_ptr<NavSurfaceData> data);
     static void RemoveSurface(int handle);
     static void SetSurfaceActive(int handle, bool active);
     static bool HasSurface(int handle);
@@ -31,6 +30,4 @@ public:
 
     static void AddObstacle(InstanceId obstacle);
     static void RemoveObstacle(InstanceId obstacle);
-    /// Has the next query bring the holes up to date even within this frame.
-    static void MarkObstaclesChanged();
 };

@@ -33,8 +33,6 @@ Settings& TheSettings() {
     return *settings;
 }
 
-Settings& ChangeSettings() { return TheSettings(); }
-
 bool HitsTriggers(QueryTriggerInteraction triggers) {
     return triggers == QueryTriggerInteraction::Collide ||
            (triggers == QueryTriggerInteraction::UseGlobal && TheSettings().queriesHitTriggers);
@@ -193,8 +191,6 @@ void Overlap(const Vector3& position, float radius, int layerMask, QueryTriggerI
     }
     for (const btBroadphaseProxy* proxy : scratch.proxies) {
         if (PhysicsActor* actor = ActorOf(proxy)) {
-            // A search for the other side leaves out its own before reading a collider.
-            if (excludedGroup != 0 && actor->queryGroup == excludedGroup) continue;
             __builtin_prefetch(&actor->colliders);
             candidates.push_back(actor);
         }
@@ -421,17 +417,17 @@ void Physics::SyncTransforms() {
 Vector3 Physics::gravity() { return TheSettings().gravity; }
 
 void Physics::SetGravity(const Vector3& gravity) {
-    ChangeSettings().gravity = gravity;
+    TheSettings().gravity = gravity;
     if (PhysicsWorld* world = PhysicsWorld::instance()) world->SetGravity(gravity);
 }
 
 bool Physics::queriesHitTriggers() { return TheSettings().queriesHitTriggers; }
 
-void Physics::SetQueriesHitTriggers(bool value) { ChangeSettings().queriesHitTriggers = value; }
+void Physics::SetQueriesHitTriggers(bool value) { TheSettings().queriesHitTriggers = value; }
 
 bool Physics::autoSyncTransforms() { return TheSettings().autoSyncTransforms; }
 
-void Physics::SetAutoSyncTransforms(bool value) { ChangeSettings().autoSyncTransforms = value; }
+void Physics::SetAutoSyncTransforms(bool value) { TheSettings().autoSyncTransforms = value; }
 
 void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     if (layer1 < 0 || layer1 >= LayerMask::LAYER_COUNT || layer2 < 0 || layer2 >= LayerMask::LAYER_COUNT) {

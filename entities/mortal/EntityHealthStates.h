@@ -38,7 +38,6 @@ public:
 protected:
     void Awake() override;
 
-    MortalEntity* Owner() const { return _owner.Get(); }
 
 private:
     std::vector<HealthState> _states;

@@ -246,8 +246,6 @@ public:
     /// Leaves its seat: back at the scene root at unit scale.
     virtual void OnDismounted();
     void Dismount() { OnDismounted(); }
-    /// Weak: a seat's object may go before its host.
-    const std::vector<Ref<MountPoint>>& MountPoints() const { return _mountPoints; }
 
     // ---- Pool ----
     int GetPoolStartElementsCount() const override { return 30; }

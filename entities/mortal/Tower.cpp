@@ -9,6 +9,7 @@
 #include "core/managers/LevelsManager.h"
 #include "core/util/Debug.h"
 #include "core/util/ExtensionMethods.h"
+#include "entities/effects/EffectObject.h"
 #include "entities/combat/AttackCommand.h"
 #include "entities/framework/CharacterManager.h"
 #include "entities/framework/army/ArmyController.h"
@@ -131,7 +132,7 @@ void Tower::Invade(ArmyController* invadeArmy) {
 void Tower::TryEnableTowerLootMode() {
     if (IsTutorialLevel() || HasTowersAliveByArmy(ArmyType) || ArmyType == Vantu::ArmyType::Player) return;
     PlayAnimation(TOWER_LOOTING_ANIMATION_ID);
-    SetParticlesPlaying(_lootingParticles.Get(), true);
+    SetEffectPlaying(_lootingParticles.Get(), true);
     _towerLootMode = true;
 }
 
@@ -140,7 +141,7 @@ void Tower::TrySetTowerDestroyed() {
     Die();
     HideBars();
     _destroyed = true;
-    SetParticlesPlaying(_destroyParticles.Get(), true);
+    SetEffectPlaying(_destroyParticles.Get(), true);
 
     Raise(GameEvents::OnTowerDestroyed, this);
     ArmyController* controller = GetArmyController();
@@ -174,7 +175,7 @@ void Tower::OnGameOver() {
         _towerLootMode = false;
         TrySetTowerDestroyed();
     }
-    SetParticlesPlaying(_lootingParticles.Get(), false);
+    SetEffectPlaying(_lootingParticles.Get(), false);
     if (Animation* animation = _animation.Get()) animation->Stop();
 }
 

@@ -109,7 +109,6 @@ private:
     void RegisterCastleDefenders(ArmyController* controller);
     void PushAwayCharacters(Vantu::ArmyType armyType);
     void PlayAnimation(const char* clip);
-    static void SetParticlesPlaying(GameObject* particles, bool playing);
 
     bool _invaded = false;
     bool _destroyed = false;

@@ -16,7 +16,6 @@ public:
     int OverrideStatesLenght() const override;
     void OnGameOver();
 
-    bool UsesFullStateLenght() const { return _useFullStateLenght; }
 
 protected:
     void Awake() override;

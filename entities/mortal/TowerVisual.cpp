@@ -4,6 +4,7 @@
 
 #include "core/services/tweens/TweenExtensions.h"
 #include "entities/framework/army/ArmyController.h"
+#include "entities/effects/EffectObject.h"
 #include "entities/framework/army/ArmySettings.h"
 #include "entities/units/BlendshapeAnimator.h"
 
@@ -28,7 +29,6 @@ void Tower::ApplyMainMaterial(const std::string& /*materialPath*/) {}
 
 void Tower::InvadeApplyVisual(ArmyController* controller, bool animate) {
     StopRoutine(_applyVisualCoroutine);
-    _applyVisualCoroutine = {};
     const ArmySettings* settings = controller != nullptr ? controller->GetArmySettings() : nullptr;
     if (settings == nullptr) return;
     std::string material = settings->TowerMaterial.path();
@@ -47,7 +47,7 @@ Routine Tower::ApplyVisual(std::string material) {
     PlayAnimation(TOWER_INVADING_ANIMATION_ID);
     if (BlendshapeAnimator* blendshapes = _blendshapeAnimator.Get()) blendshapes->Play();
     co_await WaitForSeconds(_changeColorDelay);
-    SetParticlesPlaying(_invadeParticles.Get(), true);
+    SetEffectPlaying(_invadeParticles.Get(), true);
     ApplyMaterial(std::move(material));
 }
 
@@ -75,13 +75,6 @@ void Tower::StopHitImpact() {
 
 void Tower::PlayAnimation(const char* clip) {
     if (Animation* animation = _animation.Get()) animation->Play(clip);
-}
-
-void Tower::SetParticlesPlaying(GameObject* particles, bool playing) {
-    if (particles == nullptr) return;
-    // Replaying an effect starts it over.
-    if (playing) particles->SetActive(false);
-    particles->SetActive(playing);
 }
 
 }  // namespace Vantu::Entities

@@ -78,25 +78,26 @@ void NavigationAgentBase::Move(float dt) {
     CalculatePath();
 }
 
-bool NavigationAgentBase::SampleOnMesh(const Vector3& point, Vector3& onMesh) const {
+bool NavigationAgentBase::SampleOnMesh(const Vector3& point, float offset, Vector3& onMesh) const {
     NavMeshHit hit;
-    if (!NavMesh::SamplePosition(point, hit, Offset() * SAMPLE_POSITION_SAVE_MULTIPLIER, NavMesh::AllAreas)) return false;
+    if (!NavMesh::SamplePosition(point, hit, offset * SAMPLE_POSITION_SAVE_MULTIPLIER, NavMesh::AllAreas)) return false;
     onMesh = hit.position;
     return true;
 }
 
 bool NavigationAgentBase::CalculatePath() {
     const Vector3 position = transform()->position();
+    const float offset = Offset();
     Vector3 probe = (_targetPosition - position).normalized();
     for (int attempt = 0; attempt < PATH_TRIES; ++attempt) {
         Vector3 end;
-        if (!SampleOnMesh(_targetPosition, end)) end = !_points.empty() ? _points.back() : _targetPosition;
+        if (!SampleOnMesh(_targetPosition, offset, end)) end = !_points.empty() ? _points.back() : _targetPosition;
         // Starting outside the agent's own carved hole: from inside it no path leads anywhere.
         Vector3 start;
-        if (SampleOnMesh(position + probe * Offset(), start)) {
+        if (SampleOnMesh(position + probe * offset, offset, start)) {
             NavMeshPath path;
-            NavMesh::CalculatePath(start, end, NavMesh::AllAreas, path);
-            if (path.status() != NavMeshPathStatus::PathInvalid && !path.corners().empty()) {
+            // A path that is not invalid has its corners.
+            if (NavMesh::CalculatePath(start, end, NavMesh::AllAreas, path)) {
                 _points = path.corners();
                 return true;
             }

@@ -62,7 +62,7 @@ protected:
 private:
     void Move(float dt);
     bool CalculatePath();
-    bool SampleOnMesh(const Vector3& point, Vector3& onMesh) const;
+    bool SampleOnMesh(const Vector3& point, float offset, Vector3& onMesh) const;
 
     CarveSettings _carveSettings;
     MoveSettings _moveSettings;

@@ -16,7 +16,6 @@ public:
     /// Stops every key that has been played.
     void Stop() {}
     void SetSpeedDivider(float divider) { _divider = divider; }
-    float GetSpeedDivider() const { return _divider; }
     /// Finds the mesh and its blend shapes again.
     void ResetRenderer() {}
     /// How many times every key was asked to play.

@@ -93,24 +93,21 @@ void Character::SetRage(bool rage) {
 void Character::ResetRage() { _isRage = false; }
 
 void Character::PlayPortalEntryTweenAnimation(std::function<void()> animationFinished) {
-    Transform* visual = GetVisualParent();
-    const float defaultScale = visual != nullptr ? visual->localScale().x : 1.0f;
-    if (_portalTween) _portalTween->Stop();
-    _portalTween = TweenExtensions::TweenTo01(this, PORTAL_TWEEN_DURATION, [this, defaultScale](float value) {
-                       if (Transform* parent = GetVisualParent())
-                           parent->SetLocalScale(Vector3::one() * (defaultScale * (1.0f - Mathf::Clamp01(value))));
-                   })->SetEase(Ease::InBack);
-    if (animationFinished) _portalTween->OnComplete(std::move(animationFinished));
+    PlayPortalScaleTween(true, Ease::InBack, std::move(animationFinished));
 }
 
 void Character::PlayPortalExitTweenAnimation(std::function<void()> animationFinished) {
+    PlayPortalScaleTween(false, Ease::OutBack, std::move(animationFinished));
+}
+
+void Character::PlayPortalScaleTween(bool shrink, Ease ease, std::function<void()> animationFinished) {
     Transform* visual = GetVisualParent();
     const float defaultScale = visual != nullptr ? visual->localScale().x : 1.0f;
     if (_portalTween) _portalTween->Stop();
-    _portalTween = TweenExtensions::TweenTo01(this, PORTAL_TWEEN_DURATION, [this, defaultScale](float value) {
-                       if (Transform* parent = GetVisualParent())
-                           parent->SetLocalScale(Vector3::one() * (defaultScale * value));
-                   })->SetEase(Ease::OutBack);
+    _portalTween = TweenExtensions::TweenTo01(this, PORTAL_TWEEN_DURATION, [this, defaultScale, shrink](float value) {
+                       const float factor = shrink ? 1.0f - Mathf::Clamp01(value) : value;
+                       if (Transform* parent = GetVisualParent()) parent->SetLocalScale(Vector3::one() * (defaultScale * factor));
+                   })->SetEase(ease);
     if (animationFinished) _portalTween->OnComplete(std::move(animationFinished));
 }
 

@@ -273,6 +273,8 @@ private:
     void ApplyTotem(Entity* element, bool entered);
     /// The side's unit material, or its rage material while raging.
     void ApplySideMaterial();
+    /// Scales the visual root from its scale to nothing (`shrink`) or from nothing up to it.
+    void PlayPortalScaleTween(bool shrink, Ease ease, std::function<void()> animationFinished);
     RoutineHandle _sinkRoutine;
     TweenPtr _portalTween;
 };

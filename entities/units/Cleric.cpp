@@ -1,6 +1,7 @@
 #include "entities/units/Cleric.h"
 
 #include "entities/combat/AttackCommand.h"
+#include "entities/effects/EffectObject.h"
 #include "entities/units/StatsManager.h"
 
 #include <engine/core/GameObject.h>
@@ -50,10 +51,7 @@ void Cleric::ApplyAttackHit(AttackCommand& command, MortalEntity* enemy, Vector3
 
 void Cleric::OnAttackCompleted() {
     GroundUnit::OnAttackCompleted();
-    if (GameObject* particle = _attackParticle.Get()) {
-        particle->SetActive(false);
-        particle->SetActive(true);
-    }
+    SetEffectPlaying(_attackParticle.Get(), true);
 }
 
 bool Cleric::IsDamagedAlly(const MortalEntity* target) const {

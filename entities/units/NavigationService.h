@@ -19,7 +19,7 @@ namespace Vantu {
 /// Services::Navigation.
 class NavigationService : public GameEventsListener, public INavigationService {
 public:
-    static constexpr const char* WALKABLE_AREA = "Walkable";
+    static constexpr const char* WALKABLE_AREA = NavigationId::WALKABLE_AREA;
     static constexpr const char* CONTAINER_NAME = "NavMeshesContainer";
 
     static INavigationService* Instance();

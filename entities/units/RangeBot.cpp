@@ -1,5 +1,7 @@
 #include "entities/units/RangeBot.h"
 
+#include "entities/effects/EffectObject.h"
+
 #include <engine/core/GameObject.h>
 #include <engine/serialization/FieldVisitor.h>
 
@@ -9,10 +11,7 @@ VANTU_DEFINE_FIELDS(RangeBot, GroundUnit, _attackParticle)
 
 void RangeBot::OnAttackCompleted() {
     GroundUnit::OnAttackCompleted();
-    if (GameObject* particle = _attackParticle.Get()) {
-        particle->SetActive(false);
-        particle->SetActive(true);
-    }
+    SetEffectPlaying(_attackParticle.Get(), true);
 }
 
 }  // namespace Vantu::Entities

@@ -23,7 +23,7 @@ namespace TestSupport {
 /// near its end, where BattlefieldTowers (BattlefieldTowers.h) places real towers.
 ///
 ///     auto field = TestSupport::TestBattlefield::Build();
-///     TestSupport::TestBattlefield::Bake(0);   // agent kind 0
+///     TestSupport::TestBattlefield::Bake(field, 0);   // agent kind 0
 ///     // field.startPoints[side], field.towers[side][0..1]
 class TestBattlefield {
 public:
@@ -68,15 +68,12 @@ public:
     }
 
     /// Bakes a surface of the agent kind from the field's ground and rocks.
-    static NavMeshSurface* Bake(int agentTypeID, int navigationMask) {
+    static NavMeshSurface* Bake(const Layout& layout, int agentTypeID = 0) {
         auto* surface = GameObject::Create("NavMeshSurface")->AddComponent<NavMeshSurface>();
         surface->agentTypeID = agentTypeID;
-        surface->layerMask = navigationMask;
+        surface->layerMask = layout.navigationMask;
         surface->BuildNavMesh();
         return surface;
-    }
-    static NavMeshSurface* Bake(const Layout& layout, int agentTypeID = 0) {
-        return Bake(agentTypeID, layout.navigationMask);
     }
 
 private:

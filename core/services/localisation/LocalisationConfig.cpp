@@ -42,35 +42,6 @@ struct Table {
     std::vector<std::string> order;
 };
 
-// Collects the keys of the outermost object in file order. Reading them
-// this way keeps a table of many ids linear to read (an order-keeping JSON
-// object looks each key up one by one).
-class TopLevelKeys final : public nlohmann::json_sax<nlohmann::json> {
-public:
-    std::vector<std::string> keys;
-
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return ++_depth, true; }
-    bool key(string_t& key) override {
-        if (_depth == 1 && _seen.insert(key).second) keys.push_back(key);
-        return true;
-    }
-    bool end_object() override { return --_depth, true; }
-    bool start_array(std::size_t) override { return ++_depth, true; }
-    bool end_array() override { return --_depth, true; }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
-
-private:
-    int _depth = 0;
-    std::set<std::string> _seen;
-};
-
 // Every readable table of `folder` in file-name order; the others are logged.
 std::vector<Table> ReadTables(const fs::path& folder) {
     std::vector<Table> tables;
@@ -96,14 +67,25 @@ std::vector<Table> ReadTables(const fs::path& folder) {
             LogError("cannot read " + file + "; skipped");
             continue;
         }
-        nlohmann::json texts = nlohmann::json::parse(text, nullptr, false);
+        // The keys of the outermost object in file order, each once, gathered
+        // while parsing: an order-keeping JSON object would look each key up
+        // one by one, and a table of many ids would read in quadratic time.
+        std::vector<std::string> order;
+        std::set<std::string> seen;
+        nlohmann::json texts = nlohmann::json::parse(
+            text,
+            [&order, &seen](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+                if (event == nlohmann::json::parse_event_t::key && depth == 1 && seen.insert(parsed.get<std::string>()).second) {
+                    order.push_back(parsed.get<std::string>());
+                }
+                return true;
+            },
+            false);
         if (texts.is_discarded() || !texts.is_object()) {
             LogError(file + ": not a JSON object of id -> text; skipped");
             continue;
         }
-        TopLevelKeys order;
-        nlohmann::json::sax_parse(text, &order);
-        tables.push_back(Table{*language, file, std::move(texts), std::move(order.keys)});
+        tables.push_back(Table{*language, file, std::move(texts), std::move(order)});
     }
     return tables;
 }

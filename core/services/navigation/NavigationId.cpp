@@ -6,7 +6,7 @@
 
 namespace Vantu {
 
-int NavigationId::WalkableAreaIndex() { return NavMesh::GetAreaFromName("Walkable"); }
+int NavigationId::WalkableAreaIndex() { return NavMesh::GetAreaFromName(WALKABLE_AREA); }
 
 NavigationId NavigationId::CreateNavigationIdByIndex(int agentIndex) {
     NavigationId id;

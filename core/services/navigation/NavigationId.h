@@ -6,6 +6,9 @@ namespace Vantu {
 /// A navigation agent kind as a unit names it: the platform's agent type id
 /// and the area the agent walks on.
 struct NavigationId {
+    /// The name of the area units walk on.
+    static constexpr const char* WALKABLE_AREA = "Walkable";
+
     int AgentId = 0;
     /// Built by code: the index of the area "Walkable".
     int AgentArea = WalkableAreaIndex();

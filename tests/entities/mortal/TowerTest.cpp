@@ -43,22 +43,14 @@ using namespace MortalTests;
 
 namespace {
 
-/// The towers of a battle as the classic sequence lists them.
-class TowerSequence : public IBattleSequence {
+/// The towers of a battle as the classic sequence lists them; it never
+/// becomes the level sequence, and aims no one at a tower.
+class TowerSequence : public TestSupport::TowerBattleSequence {
 public:
-    void RegisterTower(Tower* tower) override {
-        if (std::find(towers.begin(), towers.end(), tower) == towers.end()) towers.push_back(tower);
-    }
-    bool HasTowersAliveByArmy(ArmyType armyType) override {
-        return std::any_of(towers.begin(), towers.end(),
-                           [armyType](Tower* t) { return t->ArmyType == armyType && t->GetHitPoints() > 0.0f; });
-    }
     bool TryGetNearTower(MortalEntity*, Tower*& tower) override {
         tower = nullptr;
         return false;
     }
-
-    std::vector<Tower*> towers;
 };
 
 /// A knight that notes the knock-backs it is given, in the order of all probes.

@@ -14,6 +14,7 @@
 #include <engine/resources/ProjectSettings.h>
 
 #include <gtest/gtest.h>
+#include "tests/engine/navigation/NavTestSupport.h"
 #include "tests/support/WorldTest.h"
 
 #include <string>
@@ -22,20 +23,15 @@ using namespace Vantu::Entities;
 
 namespace {
 
-constexpr int GROUND = 8;
+using NavTest::GROUND;
 
 class NavigationAgent : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        ASSERT_TRUE(ProjectSettings::Load(std::string(VANTU_SOURCE_DIR) + "/data"));
-        GameObject* floor = GameObject::Create("Floor");
-        floor->SetLayer(GROUND);
-        floor->transform()->SetPosition({0, -0.5f, 0});
-        floor->AddComponent<BoxCollider>()->SetSize({20, 1, 20});
-        auto* surface = GameObject::Create("Surface")->AddComponent<NavMeshSurface>();
-        surface->layerMask = 1 << GROUND;
-        surface->BuildNavMesh();
+        NavTest::LoadProject();
+        NavTest::Floor({0, 0, 0}, 20, 20);
+        NavTest::Bake(0, 1 << GROUND);
     }
 
     template <class T>
