@@ -5,6 +5,7 @@
 #include <engine/core/Ref.h>
 #include <engine/math/Vector3.h>
 
+#include <memory>
 #include <vector>
 
 namespace Vantu::Entities {
@@ -20,7 +21,7 @@ class MortalEntity;
 /// therefore takes the sender's side and the numbers its damage needs at
 /// the moment it is made, and every later resolution uses those: a blow
 /// never takes the side or the stats of the sender's next use.
-class AttackCommand {
+class AttackCommand : public std::enable_shared_from_this<AttackCommand> {
 public:
     /// Takes the sender's side and attack numbers now. `ovveridedDamage` > 0
     /// is the exact damage of the blow.
@@ -34,6 +35,14 @@ public:
     float OvveridedDamage = -1.0f;
 
     void SetDamageFactor(float damageFactor) { DamageFactor = damageFactor; }
+    /// An owner of this command for whoever resolves it later (a projectile
+    /// in flight, a burn): the command itself when it was made shared (the
+    /// attack pipeline makes every command with std::make_shared), else a
+    /// copy of it as it is now.
+    std::shared_ptr<AttackCommand> Share() {
+        if (std::shared_ptr<AttackCommand> owner = weak_from_this().lock()) return owner;
+        return std::make_shared<AttackCommand>(*this);
+    }
     /// The damage this blow deals to `receiver`; negative heals.
     float GetDamage(const MortalEntity* receiver) const;
 

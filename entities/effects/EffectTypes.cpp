@@ -2,6 +2,7 @@
 
 #include "entities/effects/BombExplosionParticle.h"
 #include "entities/effects/CatapultTargetParticle.h"
+#include "entities/effects/CombatParticles.h"
 #include "entities/effects/SkipitParticle.h"
 
 #include <engine/serialization/TypeRegistry.h>
@@ -12,6 +13,24 @@ void RegisterEffectTypes() {
     TypeRegistry::RegisterComponent<SkipitParticle>("SkipitParticle");
     TypeRegistry::RegisterComponent<BombExplosionParticle>("BombExplosionParticle");
     TypeRegistry::RegisterComponent<CatapultTargetParticle>("CatapultTargetParticle");
+    TypeRegistry::RegisterComponent<BurnParticle>("BurnParticle");
+    TypeRegistry::RegisterComponent<CannonBallParticle>("CannonBallParticle");
+    TypeRegistry::RegisterComponent<CatapultBallParticle>("CatapultBallParticle");
+    TypeRegistry::RegisterComponent<FireBallParticle>("FireBallParticle");
+    TypeRegistry::RegisterComponent<FrostParticle>("FrostParticle");
+    TypeRegistry::RegisterComponent<GrenadeParticle>("GrenadeParticle");
+    TypeRegistry::RegisterComponent<GyroDeathParticle>("GyroDeathParticle");
+    TypeRegistry::RegisterComponent<BreadDeathParticle>("BreadDeathParticle");
+    TypeRegistry::RegisterComponent<SpellArrowsTargetParticle>("SpellArrowsTargetParticle");
+    TypeRegistry::RegisterComponent<SpellEnergyBottleParticle>("SpellEnergyBottleParticle");
+    TypeRegistry::RegisterComponent<SpellFireBallParticle>("SpellFireBallParticle");
+    TypeRegistry::RegisterComponent<SpellFireballTargetParticle>("SpellFireballTargetParticle");
+    TypeRegistry::RegisterComponent<SpellFireballTrailParticle>("SpellFireballTrailParticle");
+    TypeRegistry::RegisterComponent<SpellFireCircleParticle>("SpellFireCircleParticle");
+    TypeRegistry::RegisterComponent<SpellIceRainParticles>("SpellIceRainParticles");
+    TypeRegistry::RegisterComponent<SpellKnightHeroParticle>("SpellKnightHeroParticle");
+    TypeRegistry::RegisterComponent<SplashParticle>("SplashParticle");
+    TypeRegistry::RegisterComponent<StunDeathParticle>("StunDeathParticle");
 }
 
 }  // namespace Vantu::Entities

@@ -1,0 +1,119 @@
+#pragma once
+#include "entities/effects/EntityTargetParticle.h"
+#include "entities/effects/ParticlePoolable.h"
+
+namespace Vantu::Entities {
+
+// The one-shot combat effects that do nothing beyond playing where they are
+// placed (or on the entity they follow): each is a class of its own so that
+// it has a pool of its own, prewarmed with its own count.
+
+/// The flames on an entity taking burn damage, attached to it one unit above its origin.
+class BurnParticle : public ParticlePoolable {
+public:
+    int GetPoolStartElementsCount() const override { return 2; }
+};
+
+/// A cannonball's impact, where the ball landed.
+class CannonBallParticle : public ParticlePoolable {
+public:
+    int GetPoolStartElementsCount() const override { return 1; }
+};
+
+/// A catapult ball's impact, where the ball landed.
+class CatapultBallParticle : public ParticlePoolable {
+public:
+    int GetPoolStartElementsCount() const override { return 4; }
+};
+
+/// A fireball shot's impact, where it landed.
+class FireBallParticle : public ParticlePoolable {
+public:
+    int GetPoolStartElementsCount() const override { return 1; }
+};
+
+/// The frost on an entity stunned by a frost attack, attached to it.
+class FrostParticle : public ParticlePoolable {
+public:
+    int GetPoolStartElementsCount() const override { return 2; }
+};
+
+/// A grenade's or a cluster part's blast, where it landed.
+class GrenadeParticle : public ParticlePoolable {
+public:
+    int GetPoolStartElementsCount() const override { return 3; }
+};
+
+/// The explosion of a unit whose death blows up around it.
+class GyroDeathParticle : public ParticlePoolable {
+public:
+    int GetPoolStartElementsCount() const override { return 3; }
+};
+
+/// The burst behind a unit that breaks into smaller ones when it dies.
+class BreadDeathParticle : public ParticlePoolable {
+public:
+    int GetPoolStartElementsCount() const override { return 2; }
+};
+
+/// The mark on the area of an arrows-hail spell, for the hail's lifetime.
+class SpellArrowsTargetParticle : public EntityTargetParticle {
+public:
+    int GetPoolStartElementsCount() const override { return 3; }
+};
+
+/// The splash of an energy bottle spell, at the point it was cast.
+class SpellEnergyBottleParticle : public ParticlePoolable {
+public:
+    int GetPoolStartElementsCount() const override { return 1; }
+};
+
+/// The impact of a fireball or meteor spell, at the point it was cast.
+class SpellFireBallParticle : public ParticlePoolable {
+public:
+    int GetPoolStartElementsCount() const override { return 1; }
+};
+
+/// The aim marker of the fireball spells, kept until the impact.
+class SpellFireballTargetParticle : public EntityTargetParticle {
+public:
+    int GetPoolStartElementsCount() const override { return 1; }
+};
+
+/// The trail a meteor drags along its flight.
+class SpellFireballTrailParticle : public ParticlePoolable {
+public:
+    int GetPoolStartElementsCount() const override { return 2; }
+};
+
+/// The ring of fire of a fire-circle skill, at its host.
+class SpellFireCircleParticle : public ParticlePoolable {
+public:
+    int GetPoolStartElementsCount() const override { return 1; }
+};
+
+/// The ice rain over the area of an ice-rain spell.
+class SpellIceRainParticles : public ParticlePoolable {
+public:
+    int GetPoolStartElementsCount() const override { return 1; }
+};
+
+/// The shock of a knight hero's skill, at the centre of its splash.
+class SpellKnightHeroParticle : public ParticlePoolable {
+public:
+    int GetPoolStartElementsCount() const override { return 2; }
+};
+
+/// The sweep of a splash attack, turned the way the attack faces.
+class SplashParticle : public ParticlePoolable {
+public:
+    int GetPoolStartElementsCount() const override { return 1; }
+};
+
+/// The shock of a unit whose death stuns around it.
+class StunDeathParticle : public ParticlePoolable {
+public:
+    int GetPoolStartElementsCount() const override { return 3; }
+};
+
+}  // namespace Vantu::Entities
