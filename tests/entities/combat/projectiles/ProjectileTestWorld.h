@@ -30,16 +30,22 @@ public:
     struct MainHit {
         MortalEntity* enemy;
         Vector3 center;
+        float damageFactor;
+        /// Where the enemy and this shooter stood at the hit.
+        Vector3 enemyAt;
+        Vector3 shooterAt;
     };
     std::vector<MainHit> mainHits;
     std::vector<Vector3> destinationHits;
+    std::vector<float> destinationFactors;
 
     void ApplyMainTargetAttackHit(AttackCommand& command, MortalEntity* enemy, Vector3 center) override {
-        mainHits.push_back({enemy, center});
+        mainHits.push_back({enemy, center, command.DamageFactor, enemy->Position(), Position()});
         Knight::ApplyMainTargetAttackHit(command, enemy, center);
     }
     void ApplyDestinationAttackHit(AttackCommand& command, Vector3 center) override {
         destinationHits.push_back(center);
+        destinationFactors.push_back(command.DamageFactor);
         Knight::ApplyDestinationAttackHit(command, center);
     }
 };
@@ -80,11 +86,14 @@ protected:
     }
 
     ShooterKnight* Shooter(ArmyType side = ArmyType::Player, Vector3 at = Vector3(0, 0, 0),
-                           float attackPower = 10.0f) {
-        auto* shooter = dynamic_cast<ShooterKnight*>(Spawn<Knight>(side, at, IdleStats(100.0f, attackPower)));
+                           float attackPower = 10.0f, float attackRadius = 0.1f) {
+        MortalEntityStats stats = IdleStats(100.0f, attackPower);
+        stats.AttackRadius = attackRadius;
+        auto* shooter = dynamic_cast<ShooterKnight*>(Spawn<Knight>(side, at, stats));
         // The records belong to the object, which a test may take again.
         shooter->mainHits.clear();
         shooter->destinationHits.clear();
+        shooter->destinationFactors.clear();
         return shooter;
     }
     Archer* Victim(Vector3 at, float hitPoints = 100.0f, ArmyType side = ArmyType::Enemy) {
