@@ -2,15 +2,18 @@
 
 #include "entities/combat/projectiles/Arrows.h"
 #include "entities/combat/projectiles/CannonballCluster.h"
+#include "entities/combat/projectiles/CatapultballIncendiary.h"
 #include "entities/combat/projectiles/ClericBubbleBolt.h"
 #include "entities/combat/projectiles/ImpactShots.h"
 #include "entities/combat/projectiles/PierceBolts.h"
 #include "entities/combat/projectiles/PlainShots.h"
 #include "entities/effects/ArrowParticle.h"
+#include "entities/effects/CatapultBallIncendiaryParticle.h"
 #include "entities/effects/CombatParticles.h"
 #include "entities/framework/army/ArmyExtensions.h"
 #include "entities/framework/army/ArmyController.h"
 #include "entities/framework/army/ArmySettings.h"
+#include "entities/mortal/DamageZone.h"
 #include "entities/mortal/Tower.h"
 
 #include <engine/math/Random.h>
@@ -119,6 +122,45 @@ TEST_F(ProjectileKindsTest, AClusterBallStrikesWithTheFullBlowThenThreePartsAtAT
     EXPECT_FLOAT_EQ(command->GetDamage(target), 3.0f);
     EXPECT_EQ(PoolOf(typeid(ClusterPart))->TakenCount(), 0);
     EXPECT_EQ(PoolOf(typeid(GrenadeParticle))->TakenCount(), 3) << "a blast per part";
+}
+
+TEST_F(ProjectileKindsTest, AnIncendiaryBallLeavesAFireWithItsShootersPowerAndSide) {
+    pools.AddTemplate<CatapultballIncendiary>();
+    AddTemplateFromText<CatapultBallIncendiaryParticle>(R"({"name": "Fire", "components": [
+        {"type": "CatapultBallIncendiaryParticle", "_damageZone": {"ref": "Zone", "type": "DamageZone"}}],
+        "children": [{"name": "Zone", "components": [{"type": "DamageZone", "_continuous": true, "_bySplash": true},
+                                                     {"type": "SphereCollider", "radius": 1.5, "isTrigger": true}]}]})");
+    for (bool retaken : {false, true}) {
+        SCOPED_TRACE(retaken ? "shooter retaken in flight" : "shooter in its use");
+        ShooterKnight* shooter = Shooter(ArmyType::Player, Vector3(0, 0, 0), 40.0f);
+        Archer* target = Victim(Vector3(6, 0, 0));
+        auto* ball = Take<CatapultballIncendiary>(Vector3(0, 0.5f, 0));
+        ball->FlyToTarget(shooter, Command(shooter), target);
+        World::Step();
+        if (retaken) {
+            shooter->ReturnToPool();
+            ASSERT_EQ(Shooter(ArmyType::Enemy, Vector3(0, 0, 3), 80.0f), shooter);
+        }
+        StepUntilDisposed(ball);
+
+        const auto fires = Taken<CatapultBallIncendiaryParticle>();
+        ASSERT_EQ(fires.size(), 1u);
+        const Vector3 at = fires[0]->transform()->position();
+        EXPECT_FLOAT_EQ(at.y, CatapultballIncendiary::FIRE_HEIGHT);
+        EXPECT_NEAR(at.x, ball->transform()->position().x, 1e-5f);
+        DamageZone* zone = fires[0]->Zone();
+        ASSERT_NE(zone, nullptr);
+        EXPECT_EQ(zone->gameObject()->activeSelf(), !retaken) << "a retaken shooter lends the fire nothing";
+        if (!retaken) {
+            EXPECT_FLOAT_EQ(zone->GetDamage(), 4.0f) << "a tenth of the shooter's power per tick";
+            EXPECT_EQ(zone->GetInvincibleArmy(), ArmyType::Player);
+        }
+        // The effect's life ends and puts the zone out.
+        StepUntil([&] { return Taken<CatapultBallIncendiaryParticle>().empty(); }, 64 * 5);
+        EXPECT_FALSE(zone->gameObject()->activeSelf());
+        target->ReturnToPool();
+        shooter->ReturnToPool();
+    }
 }
 
 TEST_F(ProjectileKindsTest, ABubbleBoltShieldsTheLivingTargetAndNeverDamages) {

@@ -15,9 +15,12 @@
 #include <engine/core/Transform.h>
 #include <engine/loop/Time.h>
 #include <engine/render/RenderTypes.h>
+#include <engine/serialization/JsonValue.h>
+#include <engine/serialization/TemplateLoader.h>
 #include <engine/serialization/TypeRegistry.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace ProjectileTests {
@@ -106,8 +109,30 @@ protected:
         return Services::Pools()->TakeElement<T>([at](T* p) { p->transform()->SetPosition(at); });
     }
 
+    /// A pool of T over a template read from JSON text (its root holds the T).
+    template <class T>
+    T* AddTemplateFromText(const std::string& text) {
+        const auto json = JsonValue::Parse(text);
+        EXPECT_TRUE(json.has_value()) << text;
+        if (!json.has_value()) return nullptr;
+        std::string error;
+        GameObject* root = TemplateLoader::Load(*json, "Test/Template", "Template.json", "Template", error);
+        EXPECT_NE(root, nullptr) << error;
+        T* element = root != nullptr ? root->GetComponent<T>() : nullptr;
+        EXPECT_NE(element, nullptr);
+        return element != nullptr ? pools.AddTemplate<T>(element) : nullptr;
+    }
+
     static std::shared_ptr<AttackCommand> Command(MortalEntity* sender, float factor = 1.0f) {
         return std::make_shared<AttackCommand>(sender, factor, -1.0f);
+    }
+
+    /// The copies of T now taken from its pool (they wait and fly under its container).
+    template <class T>
+    std::vector<T*> Taken() const {
+        Pool* pool = pools.Find(std::type_index(typeid(T)));
+        GameObject* container = pool != nullptr ? pool->Container() : nullptr;
+        return container != nullptr ? container->GetComponentsInChildren<T>(false) : std::vector<T*>{};
     }
 
     /// Steps until `projectile` is back in its pool; the frames stepped.
