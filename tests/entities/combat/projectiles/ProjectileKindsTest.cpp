@@ -202,20 +202,27 @@ TEST_F(ProjectileKindsTest, ArrowsStickOnlyInUnitsThatSurviveAndLeaveWithThem) {
     volley(Place<Tower>(ArmyType::Enemy, Vector3(0, 0, 8), IdleStats(10000.0f)));
     EXPECT_EQ(stuck->TakenCount(), 0) << "never in a building";
 
-    Archer* survivor = Victim(Vector3(-6, 0, 0), 10000.0f);
-    volley(survivor);
-    const int count = stuck->TakenCount();
-    EXPECT_GT(count, 0);
-    EXPECT_LT(count, SHOTS) << "about half the hits";
-    for (ArrowParticle* arrow : survivor->GetComponentsInChildren<ArrowParticle>(true)) {
-        EXPECT_EQ(arrow->Owner(), survivor);
-    }
-    EXPECT_EQ(static_cast<int>(survivor->GetComponentsInChildren<ArrowParticle>(true).size()), count)
-        << "each rides on the unit";
+    // However the unit leaves, dying or given back to its pool, its arrows leave with it.
+    for (bool dies : {true, false}) {
+        SCOPED_TRACE(dies ? "the unit dies" : "the unit is given back");
+        Archer* survivor = Victim(Vector3(-6, 0, 0), 10000.0f);
+        volley(survivor);
+        const int count = stuck->TakenCount();
+        EXPECT_GT(count, 0);
+        EXPECT_LT(count, SHOTS) << "about half the hits";
+        const auto riding = survivor->GetComponentsInChildren<ArrowParticle>(true);
+        EXPECT_EQ(static_cast<int>(riding.size()), count) << "each rides on the unit";
+        for (ArrowParticle* arrow : riding) EXPECT_EQ(arrow->Owner(), survivor);
 
-    survivor->Die();
-    EXPECT_EQ(stuck->TakenCount(), 0) << "they leave with the unit's death";
-    EXPECT_TRUE(survivor->GetComponentsInChildren<ArrowParticle>(true).empty());
+        if (dies) {
+            survivor->Die();
+        } else {
+            survivor->ReturnToPool();
+        }
+        EXPECT_EQ(stuck->TakenCount(), 0);
+        EXPECT_TRUE(survivor->GetComponentsInChildren<ArrowParticle>(true).empty());
+        survivor->ReturnToPool();
+    }
 }
 
 }  // namespace
