@@ -15,9 +15,12 @@
 #include "tests/entities/mortal/MortalTestWorld.h"
 
 #include <engine/loop/Time.h>
+#include <engine/serialization/JsonFields.h>
+#include <engine/serialization/JsonValue.h>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace CombatTests {
@@ -53,10 +56,13 @@ protected:
     Knight* PlaceHost(Vector3 position, const MortalEntityStats& stats = HostStats(),
                       const std::function<void(GameObject*)>& configure = {}) {
         GameObject* object = GameObject::Create("Host" + std::to_string(++_hosts));
+        // Built inactive, as a template is copied: every field is set before any hook runs.
+        object->SetActive(false);
         object->transform()->SetPosition(position);
         (object->AddComponent<Mods>(), ...);
         if (configure) configure(object);
         auto* host = object->AddComponent<Knight>();
+        object->SetActive(true);
         host->InitStats(stats);
         Managers::CharacterManager::DistributeEntity(host, ArmyType::Player);
         host->ResetEntity();
@@ -81,5 +87,27 @@ protected:
 
     int _hosts = 0;
 };
+
+/// Sets a component's serialized fields as a template would; a reference
+/// is written `{"id": <instance id>}`.
+inline void SetFields(Component& component, const std::string& json) {
+    class ById : public ReferenceSink {
+    public:
+        void Reference(const ObjectRefSlot& slot, const WrittenRef& ref, FieldFlags, const std::string&) override {
+            slot.set(slot.field, ref.byId ? Object::Find(ref.id) : nullptr);
+        }
+    } references;
+    FieldReadOptions options;
+    options.references = &references;
+    std::string error;
+    const std::optional<JsonValue> value = JsonValue::Parse(json, &error);
+    ASSERT_TRUE(value.has_value()) << error;
+    EXPECT_TRUE(ReadFields(*value, [&component](FieldVisitor& v) { component.VisitFields(v); }, options));
+}
+
+/// `{"id": <the object's instance id>}`.
+inline std::string RefTo(const Object* object) {
+    return "{\"id\": " + std::to_string(object->GetInstanceID()) + "}";
+}
 
 }  // namespace CombatTests
