@@ -28,6 +28,7 @@
 #include "entities/framework/army/ArmyTypes.h"
 #include "entities/mortal/MortalEntityTypes.h"
 #include "entities/navigation/NavigationAgentTypes.h"
+#include "entities/skills/SkillTypes.h"
 #include "entities/units/UnitsStatsTypes.h"
 #include "meta/MetaComponentTypes.h"
 #include "screens/ScreenTypes.h"
@@ -81,6 +82,7 @@ void RegisterGameTypes() {
     RegisterUnitsStatsTypes();
     Entities::RegisterMortalEntityTypes();
     Entities::RegisterEffectTypes();
+    Entities::RegisterSkillTypes();
     Entities::RegisterNavigationAgentTypes();
     UI::RegisterUITypes();
     UI::RegisterScreenTypes();
