@@ -1,5 +1,6 @@
 #include "entities/effects/EffectTypes.h"
 
+#include "entities/effects/ArrowParticle.h"
 #include "entities/effects/BombExplosionParticle.h"
 #include "entities/effects/CatapultTargetParticle.h"
 #include "entities/effects/CombatParticles.h"
@@ -33,6 +34,7 @@ void RegisterEffectTypes() {
     TypeRegistry::RegisterComponent<SplashParticle>("SplashParticle");
     TypeRegistry::RegisterComponent<StunDeathParticle>("StunDeathParticle");
     TypeRegistry::RegisterComponent<WhirlwindParticle>("WhirlwindParticle");
+    TypeRegistry::RegisterComponent<ArrowParticle>("ArrowParticle");
 }
 
 }  // namespace Vantu::Entities
