@@ -23,6 +23,7 @@
 #include "core/storage/StorageTypes.h"
 #include "core/util/GORegistry.h"
 #include "core/util/SceneComponentTypes.h"
+#include "entities/combat/CombatTypes.h"
 #include "entities/combat/projectiles/ProjectileTypes.h"
 #include "entities/effects/EffectTypes.h"
 #include "entities/framework/EntityFrameworkTypes.h"
@@ -82,6 +83,7 @@ void RegisterGameTypes() {
     RegisterBotsTypes();
     RegisterUnitsStatsTypes();
     Entities::RegisterMortalEntityTypes();
+    Entities::RegisterCombatTypes();
     Entities::RegisterEffectTypes();
     Entities::RegisterSkillTypes();
     Entities::RegisterProjectileTypes();
