@@ -12,6 +12,8 @@
 #include "battle/config/SmartBotConfig.h"
 #include "core/config/remote/RemoteVersionConfigs.h"
 #include "entities/units/Archer.h"
+#include "entities/units/StatsManager.h"
+#include "entities/units/UnitsStatsTypes.h"
 
 #include "tests/entities/framework/BattleEntityFixture.h"
 
@@ -44,11 +46,17 @@ class ArmyControllerTest : public BattleEntityTest {
 protected:
     void SetUp() override {
         BattleEntityTest::SetUp();
+        // A tower's registration reads its health from the league and the deck's power.
+        Configs::Set<Remote::RemoteVersionConfigs>(_versions.get());
+        RegisterUnitsStatsTypes();
+        Managers::StatsManager::Init();
         _settings->ArmyType = ArmyType::Enemy;
         _settings->DrawTrailColor = Color::red();
     }
 
     std::unique_ptr<ArmySettings> _settings = ScriptableObject::CreateInstance<ArmySettings>();
+    std::unique_ptr<Remote::RemoteVersionConfigs> _versions =
+        ScriptableObject::CreateInstance<Remote::RemoteVersionConfigs>();
 };
 
 }  // namespace
@@ -132,10 +140,8 @@ TEST_F(ArmyControllerTest, TheTrailColourCanBeSwappedAndRestored) {
 }
 
 TEST_F(ArmyControllerTest, TheSummaryCountsOncePerFrameWithMeleeForUnlistedTypesAndNoClassForCustomUnits) {
-    auto versions = ScriptableObject::CreateInstance<Remote::RemoteVersionConfigs>();
     auto smartBot = ScriptableObject::CreateInstance<SmartBot::SmartBotConfig>();
     smartBot->CustomUnitRules = {T::Archer};
-    Configs::Set<Remote::RemoteVersionConfigs>(versions.get());
     Configs::Set<SmartBot::SmartBotConfig>(smartBot.get());
     UnitsRatioSettings ratios;
     ratios.UnitRatioInfos = {{T::Knight, T::Archer, 2.0f}};
