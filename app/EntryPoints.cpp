@@ -29,6 +29,7 @@
 #include "entities/framework/EntityFrameworkTypes.h"
 #include "entities/framework/army/ArmyTypes.h"
 #include "entities/mortal/MortalEntityTypes.h"
+#include "entities/combat/spells/SpellTypes.h"
 #include "entities/navigation/NavigationAgentTypes.h"
 #include "entities/units/UnitsStatsTypes.h"
 #include "meta/MetaComponentTypes.h"
@@ -83,6 +84,7 @@ void RegisterGameTypes() {
     RegisterUnitsStatsTypes();
     Entities::RegisterMortalEntityTypes();
     Entities::RegisterCombatTypes();
+    Entities::RegisterSpellTypes();
     Entities::RegisterEffectTypes();
     Entities::RegisterProjectileTypes();
     Entities::RegisterNavigationAgentTypes();
