@@ -1,6 +1,7 @@
 #include "entities/combat/spells/SpellEntity.h"
 
 #include "core/events/GameEvents.h"
+#include "core/util/Debug.h"
 #include "entities/combat/AttackCommand.h"
 #include "entities/combat/DestinationAttack.h"
 #include "entities/framework/army/ArmyController.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 namespace Vantu::Entities {
 
@@ -29,6 +31,11 @@ void SpellEntity::RegisterArmyController(ArmyController* controller) {
     DestinationAttack* destinationAttack = GetDestinationAttack();
     ArmyType side = ArmyType::Neutral;
     if (destinationAttack == nullptr || !TryGetArmyType(side)) return;
+    if (!Managers::StatsManager::HasData(GetMortalEntityType())) {
+        Debug::LogError(std::string("SpellEntity - no settings for ") + ToString(GetMortalEntityType()) +
+                        ", its destination attack keeps its template radius");
+        return;
+    }
     destinationAttack->Radius = Managers::StatsManager::GetStats(GetMortalEntityType(), side).AttackRadius;
 }
 
