@@ -12,6 +12,8 @@
 #include "battle/config/SmartBotConfig.h"
 #include "core/config/remote/RemoteVersionConfigs.h"
 #include "entities/units/Archer.h"
+#include "entities/units/StatsManager.h"
+#include "entities/units/UnitsStatsTypes.h"
 
 #include "tests/entities/framework/BattleEntityFixture.h"
 
@@ -46,9 +48,16 @@ protected:
         BattleEntityTest::SetUp();
         _settings->ArmyType = ArmyType::Enemy;
         _settings->DrawTrailColor = Color::red();
+        // A tower's registration reads its health from the league and the
+        // side's stats multiplier: the configs and the unit settings, here
+        // rather than left over from an earlier case of the same process.
+        Configs::Set<Remote::RemoteVersionConfigs>(&_versions);
+        RegisterUnitsStatsTypes();
+        Managers::StatsManager::Init();
     }
 
     std::unique_ptr<ArmySettings> _settings = ScriptableObject::CreateInstance<ArmySettings>();
+    Remote::RemoteVersionConfigs _versions;
 };
 
 }  // namespace
