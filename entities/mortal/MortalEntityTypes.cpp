@@ -27,7 +27,6 @@
 #include "entities/units/ArmyTypeSwitcher.h"
 #include "entities/units/BlendshapeAnimator.h"
 #include "entities/units/ObjectDestruction.h"
-#include "entities/combat/SplashAttack.h"
 #include "entities/mortal/Tower.h"
 #include "entities/mortal/TowerHealthStates.h"
 #include "entities/mortal/MountPoint.h"
@@ -81,7 +80,6 @@ void RegisterMortalEntityTypes() {
     TypeRegistry::RegisterComponent<UnitsSpawnBuilding>("UnitsSpawnBuilding");
     TypeRegistry::RegisterComponent<Cannon>("Cannon");
     TypeRegistry::RegisterComponent<CannonTemporary>("CannonTemporary");
-    TypeRegistry::RegisterComponent<SplashAttack>("SplashAttack");
     TypeRegistry::RegisterComponent<ObjectDestruction>("ObjectDestruction");
     TypeRegistry::RegisterComponent<BlendshapeAnimator>("BlendshapeAnimator");
     TypeRegistry::RegisterComponent<ArmyTypeSwitcher>("ArmyTypeSwitcher");
