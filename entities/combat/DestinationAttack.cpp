@@ -39,7 +39,7 @@ void DestinationAttack::ApplyDestinationAttackHit(AttackCommand& attackCommand, 
     const int count = Physics::OverlapSphereNonAlloc(center, Radius, std::span<::Collider*>(_colliders),
                                                      config->UnitTargetsMask.value, QueryTriggerInteraction::Collide);
     for (int i = 0; i < count; ++i) {
-        MortalEntity* entity = _colliders[static_cast<std::size_t>(i)]->gameObject()->GetComponent<MortalEntity>();
+        MortalEntity* entity = MortalEntity::EntityOfCollider(_colliders[static_cast<std::size_t>(i)]);
         if (entity == nullptr || !host->CanProcessAttackHit(entity) || IsTypeListed(entity, _excludeDamageForTypes))
             continue;
         _enemies.emplace_back(entity);

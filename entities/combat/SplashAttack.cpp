@@ -89,7 +89,7 @@ std::vector<MortalEntity*> SplashAttack::CollectEnitites(Vector3 center, float r
     if (config == nullptr) return entities;
     for (::Collider* collider :
          Physics::OverlapSphere(center, radius, config->UnitTargetsMask.value, QueryTriggerInteraction::Collide)) {
-        MortalEntity* entity = collider->gameObject()->GetComponent<MortalEntity>();
+        MortalEntity* entity = MortalEntity::EntityOfCollider(collider);
         ArmyType side = ArmyType::Neutral;
         if (entity == nullptr || !entity->TryGetArmyType(side) || side == hostArmy) continue;
         entities.push_back(entity);

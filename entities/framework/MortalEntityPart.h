@@ -23,6 +23,10 @@ public:
     /// The owner given to Init (null before it, or once the owner is gone).
     MortalEntity* GetMortalEntity() const { return _mortalEntity.Get(); }
 
+protected:
+    /// The owner, when it is set and registered with a side.
+    MortalEntity* HostWithSide() const;
+
 private:
     Ref<MortalEntity> _mortalEntity;
 };

@@ -31,7 +31,6 @@ public:
     ArmyType GetInvincibleArmy() const { return _invincibleArmy; }
     float GetRepeatDelay() const { return _repeatDelay; }
     float GetRadius() const { return _radius; }
-    bool IsContinuous() const { return _continuous; }
 
     VANTU_DECLARE_FIELDS()
 

@@ -204,6 +204,8 @@ public:
     /// Keeps the current target unless the candidate may replace it.
     bool CanChangeTarget(MortalEntity* newTarget) const;
 
+    /// The first mortal entity on a collider's object, remembered on the collider.
+    static MortalEntity* EntityOfCollider(::Collider* collider);
     /// The entity has a collider, enabled, on an active object.
     bool CanGetClosestPoint() const;
     /// For an attacker: the surround point reserved for it, or the closest
@@ -352,7 +354,6 @@ private:
     int SideQueryGroup() const;
     void ApplySideQueryGroup();
     void ClearNearTargets();
-    static MortalEntity* EntityOfCollider(::Collider* collider);
 
     // Army and identity
     Ref<EntitySetuper> _entitySetuper;

@@ -1,6 +1,5 @@
 #include "entities/skills/ActiveEntitySkill.h"
 
-#include "core/services/tweens/TweenExtensions.h"
 #include "entities/combat/AttackCommand.h"
 #include "entities/combat/SplashAttack.h"
 #include "entities/mortal/MortalEntity.h"
@@ -23,14 +22,7 @@ void ActiveEntitySkill::PlaySpecialAnimation() {
 }
 
 void ActiveEntitySkill::AfterDelay(float seconds, std::function<void()> action) {
-    MortalEntity* host = GetMortalEntity();
-    if (host == nullptr) return;
-    TweenPtr delay = TweenExtensions::TweenDelay(host, seconds);
-    if (delay == nullptr) return;
-    Ref<ActiveEntitySkill> self(this);
-    delay->OnComplete([self, action = std::move(action)] {
-        if (self.Get() != nullptr) action();
-    });
+    AfterDelayOn(GetMortalEntity(), seconds, std::move(action));
 }
 
 void ActiveEntitySkill::StartHit(MortalEntity* entity, float damageFactor) {

@@ -1,6 +1,5 @@
 #include "entities/skills/DeathEffectSkill.h"
 
-#include "core/services/tweens/TweenExtensions.h"
 #include "entities/mortal/MortalEntity.h"
 
 #include <engine/serialization/FieldVisitor.h>
@@ -22,12 +21,7 @@ void DeathEffectSkill::OnHostKilled(MortalEntity* /*killed*/, MortalEntity* /*ki
 }
 
 void DeathEffectSkill::StartEffect() {
-    TweenPtr delay = TweenExtensions::TweenDelay(this, _effectDelay);
-    if (delay == nullptr) return;
-    Ref<DeathEffectSkill> self(this);
-    delay->OnComplete([self] {
-        if (DeathEffectSkill* skill = self.Get()) skill->ApplyEffect();
-    });
+    AfterDelayOn(this, _effectDelay, [this] { ApplyEffect(); });
 }
 
 }  // namespace Vantu::Entities

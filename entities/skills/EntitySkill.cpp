@@ -1,6 +1,7 @@
 #include "entities/skills/EntitySkill.h"
 
 #include "core/managers/TiersManager.h"
+#include "core/services/tweens/TweenExtensions.h"
 #include "entities/mortal/MortalEntity.h"
 
 #include <engine/core/TypeNames.h>
@@ -34,16 +35,29 @@ bool EntitySkill::IsSkillAvailable() {
 bool EntitySkill::CanUseSkill(MortalEntity* /*target*/) { return HostWithSide() != nullptr; }
 
 std::string EntitySkill::FullClassName(const std::type_info& type) {
-    std::string name = DemangledTypeName(type);
-    for (std::size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at + 1)) {
-        name.replace(at, 2, ".");
+    const std::string name = DemangledTypeName(type);
+    std::string dotted;
+    dotted.reserve(name.size());
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (name[i] == ':' && i + 1 < name.size() && name[i + 1] == ':') {
+            dotted += '.';
+            ++i;
+        } else {
+            dotted += name[i];
+        }
     }
-    return name;
+    return dotted;
 }
 
-MortalEntity* EntitySkill::HostWithSide() const {
-    MortalEntity* host = GetMortalEntity();
-    return host != nullptr && host->GetArmyController() != nullptr ? host : nullptr;
+void EntitySkill::AfterDelayOn(ITweenable* on, float seconds, std::function<void()> action) {
+    if (on == nullptr) return;
+    TweenPtr delay = TweenExtensions::TweenDelay(on, seconds);
+    if (delay == nullptr) return;
+    Ref<EntitySkill> self(this);
+    delay->OnComplete([self, action = std::move(action)] {
+        if (self.Get() != nullptr) action();
+    });
 }
+
 
 }  // namespace Vantu::Entities

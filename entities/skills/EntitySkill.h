@@ -4,8 +4,13 @@
 
 #include <engine/serialization/FieldMacros.h>
 
+#include <functional>
 #include <string>
 #include <typeinfo>
+
+namespace Vantu {
+class ITweenable;
+}
 
 namespace Vantu::Entities {
 
@@ -43,8 +48,9 @@ public:
 protected:
     /// "Vantu.Entities.Name" for a class Vantu::Entities::Name.
     static std::string FullClassName(const std::type_info& type);
-    /// The host, when it is set and registered with a side.
-    MortalEntity* HostWithSide() const;
+    /// `action` after `seconds`, as a tween delay hosted on `on`: it never
+    /// runs when `on` is disabled first, nor once this skill is gone.
+    void AfterDelayOn(ITweenable* on, float seconds, std::function<void()> action);
 
     SkillData _skillData;
 };

@@ -21,9 +21,9 @@ void LowHpRageSkill::ApplyPassiveEffect() { _applyedIndex = 0; }
 void LowHpRageSkill::OnHostHited(Vector3 /*hitPoint*/, AttackCommand* /*attackCommand*/) {
     MortalEntity* host = GetMortalEntity();
     if (host == nullptr || _applyedIndex < 0 || _applyedIndex >= static_cast<int>(_phases.size())) return;
-    if (!IsSkillAvailable()) return;
     const RagePhase& phase = _phases[static_cast<std::size_t>(_applyedIndex)];
-    if (phase.HpPercent <= host->EntityData.HitPointsRatio()) return;
+    // The health test first: most hits stop there, before the tier lookup.
+    if (phase.HpPercent <= host->EntityData.HitPointsRatio() || !IsSkillAvailable()) return;
     if (phase.Modifier != nullptr) host->EntityData.AddStatsModifier(phase.Modifier);
     ++_applyedIndex;
 }

@@ -1,10 +1,5 @@
 #pragma once
-#include "core/app/Services.h"
-#include "core/services/pools/IPoolService.h"
-
-#include <engine/core/Transform.h>
-#include <engine/math/Quaternion.h>
-#include <engine/math/Vector3.h>
+#include "entities/effects/PooledPlacement.h"
 
 namespace Vantu::Entities {
 
@@ -12,9 +7,7 @@ namespace Vantu::Entities {
 /// before it shows; null without a pool service.
 template <class T>
 T* PlaySkillEffect(Vector3 position, Quaternion rotation = Quaternion::identity()) {
-    IPoolService* pools = Services::Pools();
-    if (pools == nullptr) return nullptr;
-    return pools->TakeElement<T>([&](T* effect) { effect->transform()->SetPositionAndRotation(position, rotation); });
+    return TakePooledAt<T>(position, rotation);
 }
 
 }  // namespace Vantu::Entities

@@ -11,9 +11,8 @@ namespace Vantu::Entities {
 VANTU_DEFINE_FIELDS(TierObjectContainer, MortalEntityPart, _objectTier, _useOnHigher)
 
 bool TierObjectContainer::CanUseObject() {
-    MortalEntity* host = GetMortalEntity();
-    if (host == nullptr || host->GetArmyController() == nullptr) return false;
-    return FitsTier(Managers::TiersManager::GetUnitUpgradeTier(host));
+    MortalEntity* host = HostWithSide();
+    return host != nullptr && FitsTier(Managers::TiersManager::GetUnitUpgradeTier(host));
 }
 
 void TierObjectContainer::OnReset() { gameObject()->SetActive(CanUseObject()); }

@@ -1,6 +1,6 @@
 #include "entities/combat/projectiles/Arrows.h"
 
-#include "entities/combat/projectiles/PooledPlacement.h"
+#include "entities/effects/PooledPlacement.h"
 #include "entities/effects/ArrowParticle.h"
 #include "entities/units/Character.h"
 

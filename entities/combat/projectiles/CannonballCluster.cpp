@@ -2,7 +2,7 @@
 
 #include "entities/combat/AttackCommand.h"
 #include "entities/combat/projectiles/ImpactShots.h"
-#include "entities/combat/projectiles/PooledPlacement.h"
+#include "entities/effects/PooledPlacement.h"
 #include "entities/effects/CombatParticles.h"
 
 #include <engine/math/Random.h>

@@ -1,6 +1,6 @@
 #include "entities/combat/projectiles/CatapultballIncendiary.h"
 
-#include "entities/combat/projectiles/PooledPlacement.h"
+#include "entities/effects/PooledPlacement.h"
 #include "entities/effects/CatapultBallIncendiaryParticle.h"
 
 namespace Vantu::Entities {
@@ -10,9 +10,8 @@ void CatapultballIncendiary::HitTarget() {
     // A shooter that has left its use lends the fire neither its power nor its side.
     MortalEntity* shooter = IsOwnerInSameUse() ? Owner() : nullptr;
     Projectile::HitTarget();
-    auto* fire = TakePooledAt<CatapultBallIncendiaryParticle>(at);
+    auto* fire = TakePooledAt<CatapultBallIncendiaryParticle>(Vector3(at.x, FIRE_HEIGHT, at.z));
     if (fire == nullptr) return;
-    fire->transform()->SetPosition(Vector3(at.x, FIRE_HEIGHT, at.z));
     fire->Init(shooter);
 }
 

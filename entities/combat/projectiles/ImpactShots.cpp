@@ -1,6 +1,6 @@
 #include "entities/combat/projectiles/ImpactShots.h"
 
-#include "entities/combat/projectiles/PooledPlacement.h"
+#include "entities/effects/PooledPlacement.h"
 #include "entities/effects/CombatParticles.h"
 
 namespace Vantu::Entities {

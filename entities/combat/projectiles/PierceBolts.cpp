@@ -52,12 +52,4 @@ void BallistaPierceBolt::FlyToTarget(MortalEntity* owner, std::shared_ptr<Attack
                             PierceFlight::EndPoint(owner, targetPosition));
 }
 
-void BallistaPierceBoltDouble::FlyToTarget(MortalEntity* owner, std::shared_ptr<AttackCommand> attackCommand,
-                                           Vector3 targetPosition) {
-    _pierce.Reset();
-    SetTarget(nullptr);
-    Projectile::FlyToTarget(owner, std::move(attackCommand),
-                            PierceFlight::EndPoint(owner, targetPosition));
-}
-
 }  // namespace Vantu::Entities

@@ -44,18 +44,8 @@ private:
     PierceFlight _pierce;
 };
 
-/// The double piercing bolt of an upgraded ballista.
-class BallistaPierceBoltDouble : public Projectile {
-public:
-    int GetPoolStartElementsCount() const override { return 3; }
-    using Projectile::FlyToTarget;
-    void FlyToTarget(MortalEntity* owner, std::shared_ptr<AttackCommand> attackCommand, Vector3 targetPosition) override;
-
-protected:
-    void OnTriggerEnter(::Collider* other) override { _pierce.OnContact(*this, other); }
-
-private:
-    PierceFlight _pierce;
-};
+/// The double piercing bolt of an upgraded ballista: the same flight, a
+/// pool of its own.
+class BallistaPierceBoltDouble : public BallistaPierceBolt {};
 
 }  // namespace Vantu::Entities

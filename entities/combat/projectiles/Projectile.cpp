@@ -152,8 +152,9 @@ Vector3 Projectile::GetCurrentPosition(float lerp01) {
 }
 
 Vector3 Projectile::GetTargetPosition() {
-    if (_target.Get() != nullptr && Target() == nullptr) SetTarget(nullptr);
-    if (MortalEntity* target = Target()) {
+    MortalEntity* target = Target();
+    if (target == nullptr && _target.Get() != nullptr) SetTarget(nullptr);
+    if (target != nullptr) {
         Vector3 origin = target->Position();
         if (dynamic_cast<Character*>(target) != nullptr) {
             if (Transform* visual = target->GetVisualParent()) origin = visual->position();

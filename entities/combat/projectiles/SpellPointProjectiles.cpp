@@ -1,6 +1,6 @@
 #include "entities/combat/projectiles/SpellPointProjectiles.h"
 
-#include "entities/combat/projectiles/PooledPlacement.h"
+#include "entities/effects/PooledPlacement.h"
 #include "entities/effects/CombatParticles.h"
 
 #include "core/services/tweens/TweenExtensions.h"

@@ -20,7 +20,6 @@ void EnergyBottleSpell::ApplyDestinationAttackHit(AttackCommand& /*attackCommand
 void EnergyBottleSpell::OnReturnToPoolReturnDelay() {
     if (_returnTween == nullptr) return;
     TweenPtr tween = std::move(_returnTween);
-    _returnTween.reset();
     tween->Stop();
 }
 

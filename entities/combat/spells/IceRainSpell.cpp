@@ -1,11 +1,10 @@
 #include "entities/combat/spells/IceRainSpell.h"
 
-#include "core/app/Services.h"
-#include "core/services/pools/IPoolService.h"
 #include "core/util/Debug.h"
 #include "entities/combat/AttackCommand.h"
 #include "entities/combat/projectiles/Projectile.h"
 #include "entities/effects/CombatParticles.h"
+#include "entities/effects/PooledPlacement.h"
 
 #include <engine/core/Transform.h>
 #include <engine/loop/Waits.h>
@@ -33,8 +32,7 @@ Routine IceRainSpell::RainRoutine() {
     float remaining = _spellDuration;
     const float step = _spellDuration / hitCounts;
     const Vector3 position = Position();
-    auto* rain = Services::Pools()->TakeElement<SpellIceRainParticles>(
-        [position](SpellIceRainParticles* particles) { particles->transform()->SetPosition(position); });
+    auto* rain = TakePooledAt<SpellIceRainParticles>(position);
     // The effect falls for as long as the hits do.
     if (rain != nullptr) rain->SetLifeTime(_spellDuration);
     do {

@@ -22,8 +22,6 @@ public:
     /// Nothing: the rain routine returns the spell when it is over.
     void Return() override {}
 
-    float SpellDuration() const { return _spellDuration; }
-    float HitCounts() const { return _hitCounts; }
 
     VANTU_DECLARE_FIELDS()
 

@@ -65,7 +65,6 @@ void RageSpell::EndRage() {
     _isActive = false;
     if (_disableTween != nullptr) {
         TweenPtr tween = std::move(_disableTween);
-        _disableTween.reset();
         tween->Stop();
     }
     for (const Ref<Character>& entry : CharactersOf(GetArmyController())) {

@@ -1,8 +1,7 @@
 #include "entities/combat/spells/SpellAimMarker.h"
 
-#include "core/app/Services.h"
-#include "core/services/pools/IPoolService.h"
 #include "entities/effects/CombatParticles.h"
+#include "entities/effects/PooledPlacement.h"
 
 #include <engine/core/Transform.h>
 
@@ -12,8 +11,7 @@ namespace Vantu::Entities {
 
 void SpellAimMarker::Show(ArmyType side, Vector3 position) {
     if (_particle.Get() == nullptr) {
-        auto* particle = Services::Pools()->TakeElement<SpellFireballTargetParticle>(
-            [position](SpellFireballTargetParticle* marker) { marker->transform()->SetPosition(position); });
+        auto* particle = TakePooledAt<SpellFireballTargetParticle>(position);
         if (particle == nullptr) return;
         particle->SetArmy(side);
         // Taking it set the template's lifetime: it lasts until the impact.

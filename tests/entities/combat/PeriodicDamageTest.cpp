@@ -60,7 +60,9 @@ TEST_F(PeriodicDamageTest, TicksStopWhenTheVictimDiesOrLeavesTheUseItWasHitIn) {
         const int* later = CountHits(watched);
         StepTo(start + 3.0f);
         EXPECT_EQ(*later, c.laterTicks);
-        if (c.after != AfterFirstTick::Dies) EXPECT_FLOAT_EQ(Lost(watched), c.laterTicks == 2 ? 44.0f : 0.0f);
+        if (c.after != AfterFirstTick::Dies) {
+            EXPECT_FLOAT_EQ(Lost(watched), c.laterTicks == 2 ? 44.0f : 0.0f);
+        }
     }
 }
 

@@ -94,7 +94,9 @@ TEST_F(ProjectileTest, ATargetThatDiesOrIsRetakenInFlightIsNeverStruck) {
         EXPECT_NEAR(aim.x, 6.0f, 1e-4f);
         EXPECT_NEAR(aim.y, 0.5f, 1e-4f) << "the aim point keeps its height";
         EXPECT_LT(shot->path.back().y, 0.1f) << "the flight turned to the ground";
-        if (retaken) EXPECT_FLOAT_EQ(next->EntityData.CurrentHitPoints, 100.0f);
+        if (retaken) {
+            EXPECT_FLOAT_EQ(next->EntityData.CurrentHitPoints, 100.0f);
+        }
         EXPECT_EQ(shot->Target(), nullptr);
         next->ReturnToPool();
         shooter->ReturnToPool();

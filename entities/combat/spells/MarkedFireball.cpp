@@ -1,16 +1,16 @@
-#include "entities/combat/spells/FireballSpell.h"
+#include "entities/combat/spells/MarkedFireball.h"
 
 #include "core/events/GameEvents.h"
 
 namespace Vantu::Entities {
 
-void FireballSpell::UpdateAim(Vector3 position) {
+void MarkedFireball::UpdateAim(Vector3 position) {
     ArmyType side = ArmyType::Neutral;
     TryGetArmyType(side);
     _targetParticles.Show(side, position);
 }
 
-void FireballSpell::ApplyDestinationAttackHit(AttackCommand& attackCommand, Vector3 center) {
+void MarkedFireball::ApplyDestinationAttackHit(AttackCommand& attackCommand, Vector3 center) {
     ArmyType side = ArmyType::Neutral;
     TryGetArmyType(side);
     ClearTargetParticles();

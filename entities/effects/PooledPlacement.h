@@ -3,6 +3,7 @@
 #include "core/services/pools/IPoolService.h"
 
 #include <engine/core/Transform.h>
+#include <engine/math/Quaternion.h>
 #include <engine/math/Vector3.h>
 
 namespace Vantu::Entities {
@@ -14,6 +15,16 @@ T* TakePooledAt(Vector3 position) {
     IPoolService* pools = Services::Pools();
     if (pools == nullptr) return nullptr;
     return pools->TakeElement<T>([position](T* element) { element->transform()->SetPosition(position); });
+}
+
+/// The same, turned to `rotation` as well (a reused copy keeps no turn of
+/// its last use).
+template <class T>
+T* TakePooledAt(Vector3 position, Quaternion rotation) {
+    IPoolService* pools = Services::Pools();
+    if (pools == nullptr) return nullptr;
+    return pools->TakeElement<T>(
+        [position, rotation](T* element) { element->transform()->SetPositionAndRotation(position, rotation); });
 }
 
 }  // namespace Vantu::Entities
