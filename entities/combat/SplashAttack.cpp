@@ -1,11 +1,10 @@
 #include "entities/combat/SplashAttack.h"
 
-#include "core/app/Services.h"
 #include "core/config/Configs.h"
 #include "core/config/GameConfig.h"
-#include "core/services/pools/IPoolService.h"
 #include "entities/combat/AttackCommand.h"
 #include "entities/effects/CombatParticles.h"
+#include "entities/effects/PooledPlacement.h"
 #include "entities/mortal/MortalEntity.h"
 
 #include <engine/core/GameObject.h>
@@ -39,12 +38,7 @@ void SplashAttack::Splash(AttackCommand& attackCommand, MortalEntity* enemy, Vec
     std::vector<MortalEntity*> targets;
     ApplySplash(host, attackCommand, enemy, center, false, Angle, RadiusFactor, SplashDamageFactor, targets);
     if (DisableParticles) return;
-    IPoolService* pools = Services::Pools();
-    if (pools == nullptr) return;
-    const Vector3 position = transform()->position();
-    SplashParticle* particle = pools->TakeElement<SplashParticle>(
-        [position](SplashParticle* taken) { taken->transform()->SetPosition(position); });
-    if (particle != nullptr) particle->transform()->SetRotation(Quaternion::LookRotation(transform()->forward()));
+    TakePooledAt<SplashParticle>(transform()->position(), Quaternion::LookRotation(transform()->forward()));
 }
 
 void SplashAttack::ApplySplash(MortalEntity* host, AttackCommand& /*attackCommand*/, MortalEntity* enemy,

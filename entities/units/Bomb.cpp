@@ -1,12 +1,11 @@
 #include "entities/units/Bomb.h"
 
-#include "core/app/Services.h"
-#include "core/services/pools/IPoolService.h"
 #include "core/services/tweens/TweenExtensions.h"
 #include "core/util/Debug.h"
 #include "entities/combat/AttackCommand.h"
 #include "entities/combat/SplashAttack.h"
 #include "entities/effects/BombExplosionParticle.h"
+#include "entities/effects/PooledPlacement.h"
 
 #include <engine/core/GameObject.h>
 #include <engine/core/Transform.h>
@@ -53,11 +52,7 @@ void Bomb::Explode() {
 
 void Bomb::Die() {
     GroundUnit::Die();
-    if (IPoolService* pools = Services::Pools()) {
-        const Vector3 position = Position();
-        pools->TakeElement<BombExplosionParticle>(
-            [position](BombExplosionParticle* particle) { particle->transform()->SetPosition(position); });
-    }
+    TakePooledAt<BombExplosionParticle>(Position());
     ReturnAfterExplosion();
 }
 
