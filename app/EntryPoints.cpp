@@ -23,6 +23,7 @@
 #include "core/storage/StorageTypes.h"
 #include "core/util/GORegistry.h"
 #include "core/util/SceneComponentTypes.h"
+#include "entities/combat/CombatTypes.h"
 #include "entities/effects/EffectTypes.h"
 #include "entities/framework/EntityFrameworkTypes.h"
 #include "entities/framework/army/ArmyTypes.h"
@@ -80,6 +81,7 @@ void RegisterGameTypes() {
     RegisterBotsTypes();
     RegisterUnitsStatsTypes();
     Entities::RegisterMortalEntityTypes();
+    Entities::RegisterCombatTypes();
     Entities::RegisterEffectTypes();
     Entities::RegisterNavigationAgentTypes();
     UI::RegisterUITypes();

@@ -72,14 +72,28 @@ Vector3 AttackCommand::SenderPosition() const {
     return IsSenderInSameUse() ? _sender.Get()->Position() : _senderPosition;
 }
 
+const MortalEntity* AttackCommand::LiveSender() const {
+    if (!IsSenderInSameUse()) return nullptr;
+    const MortalEntity* sender = _sender.Get();
+    return sender->IsAlive() ? sender : nullptr;
+}
+
 float AttackCommand::GetDamage(const MortalEntity* receiver) const {
     if (OvveridedDamage > 0.0f) return OvveridedDamage;
     if (receiver == nullptr) return 0.0f;
-    const float multiplier = DamageMultiplierFor(_damageModifiers, receiver->GetMortalEntityType());
-    if (TakesBaseDamage(receiver)) return _baseModifiedAttackPower * DamageFactor * multiplier;
+    const MortalEntityType receiverType = receiver->GetMortalEntityType();
+    // The living sender's numbers now; the copy once that life has ended.
+    const MortalEntity* live = LiveSender();
+    const float multiplier = live != nullptr ? live->GetDamageMultiplier(receiverType)
+                                             : DamageMultiplierFor(_damageModifiers, receiverType);
+    const float baseModified = live != nullptr ? live->GetDamageBaseModified() : _baseModifiedAttackPower;
+    if (TakesBaseDamage(receiver)) return baseModified * DamageFactor * multiplier;
+    // The side is always the one of the blow: a side switch of the sender's
+    // object belongs to another use.
     if (ScalesWithSidePower(_senderType))
-        return _baseModifiedAttackPower * GetStatsMultiplierByPower(_senderArmyType) * DamageFactor * multiplier;
-    return _attackPower * DamageFactor * multiplier;
+        return baseModified * GetStatsMultiplierByPower(_senderArmyType) * DamageFactor * multiplier;
+    const float attackPower = live != nullptr ? live->GetDamage() : _attackPower;
+    return attackPower * DamageFactor * multiplier;
 }
 
 float AttackCommand::GetStatsMultiplierByPower(ArmyType armyType) {

@@ -15,15 +15,19 @@ class MortalEntity;
 /// One blow: who deals it and how its damage is scaled. The receiver's
 /// Hit asks it how much damage it deals to that receiver.
 ///
-/// Unit pools are shared by both sides, so the sender may be returned to
-/// its pool and come back for the other side while a blow it started is
-/// still under way (a delayed hit, a projectile, a burn). The command
-/// therefore takes the sender's side and the numbers its damage needs at
-/// the moment it is made, and every later resolution uses those: a blow
-/// never takes the side or the stats of the sender's next use.
+/// While the sender is alive and still in the pool use in which it struck,
+/// the blow reads the sender's current numbers, so a rage or a strength
+/// change during the swing or a projectile's flight changes the blow. Unit
+/// pools are shared by both sides, so the sender may die, or be returned to
+/// its pool and come back for the other side, while a blow it started is
+/// still under way (a delayed hit, a projectile, a burn): the command
+/// therefore also keeps a copy of the sender's side and numbers as they
+/// were when it was made, and once that life has ended every resolution
+/// uses the copy. A blow never takes the side or the stats of the sender's
+/// next use.
 class AttackCommand : public std::enable_shared_from_this<AttackCommand> {
 public:
-    /// Takes the sender's side and attack numbers now. `ovveridedDamage` > 0
+    /// Copies the sender's side and attack numbers now. `ovveridedDamage` > 0
     /// is the exact damage of the blow.
     AttackCommand(MortalEntity* sender, float damageFactor, float ovveridedDamage);
 
@@ -71,8 +75,11 @@ private:
     Vector3 _senderPosition;
     float _attackPower = 0.0f;
     float _baseModifiedAttackPower = 0.0f;
-    /// The sender's damage modifiers, as taken.
+    /// The sender's damage modifiers, as copied.
     std::vector<DamageModifier> _damageModifiers;
+
+    /// The sender while it is alive in the use in which it struck, else null.
+    const MortalEntity* LiveSender() const;
 };
 
 }  // namespace Vantu::Entities

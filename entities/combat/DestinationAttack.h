@@ -2,6 +2,7 @@
 #include "entities/combat/AttackModificator.h"
 #include "core/types/EntityTypes.h"
 
+#include <engine/core/Ref.h>
 #include <engine/serialization/FieldMacros.h>
 
 #include <array>
@@ -36,8 +37,10 @@ private:
     std::vector<MortalEntityType> _excludeDamageForTypes;
     std::vector<MortalEntityType> _defaultDamageExcludeTypes;
     std::array<::Collider*, COLLIDERS_COUNT> _colliders{};
-    std::vector<MortalEntity*> _enemies;
+    /// The entities of the latest hit, reused from hit to hit.
+    std::vector<Ref<MortalEntity>> _enemies;
     Vector3 _hitDestination;
+    bool _defaultsTaken = false;
 };
 
 }  // namespace Vantu::Entities

@@ -2,6 +2,7 @@
 #include "entities/combat/AttackModificator.h"
 
 #include <engine/core/Ref.h>
+#include <engine/math/Vector3.h>
 #include <engine/serialization/FieldMacros.h>
 
 namespace Vantu::Entities {
@@ -27,9 +28,9 @@ public:
     void StartAttackHit(AttackCommand& attackCommand, MortalEntity* enemy) override;
 
     /// The next shots use `projectile` (a template) until cleared.
-    void SetCustomProjectile(Projectile* projectile) { _customReference = projectile; }
-    void SetDefaultProjectile() { _customReference = nullptr; }
-    Projectile* CustomProjectile() const { return _customReference.Get(); }
+    void SetCustomProjectile(Projectile* projectile);
+    void SetDefaultProjectile();
+    Projectile* CustomProjectile() const;
     DestinationType GetDestinationType() const { return _destinationType; }
 
     VANTU_DECLARE_FIELDS()
@@ -38,6 +39,9 @@ protected:
     void OnDisable() override;
 
 private:
+    /// The projectile position, else one unit above the host's visual position.
+    Vector3 StartPosition(MortalEntity* host) const;
+
     DestinationType _destinationType = DestinationType::LockTarget;
     Ref<ProjectilePosition> _projectilePosition;
     Ref<Projectile> _customReference;

@@ -4,6 +4,7 @@
 #include "core/events/GameEvents.h"
 #include "entities/combat/AttackCommand.h"
 #include "entities/combat/AttackModificator.h"
+#include "entities/combat/ProjectileAttack.h"
 #include "entities/framework/EntityTimer.h"
 #include "entities/framework/TimerExtension.h"
 #include "entities/mortal/MortalEntitySkills.h"
@@ -18,12 +19,15 @@ namespace Vantu::Entities {
 // ---- Attack cycle ----
 
 void MortalEntity::AwakeMods() {
-    // The modificators of the entity's own object, in component order. None
-    // of them replaces the direct hit yet (a projectile modificator would
-    // set the override), and the pipeline does not call their stages yet.
-    // STAND-IN: attack modificators
+    // The modificators of the entity's own object, in component order: the
+    // order decides which of two touches a shared command or shot first.
     _overridedAttackSequence = false;
     _mods = gameObject()->GetComponents<AttackModificator>();
+    for (AttackModificator* modificator : _mods) {
+        modificator->Init(this);
+        // A projectile carries the blow: the target is struck on arrival.
+        if (dynamic_cast<ProjectileAttack*>(modificator) != nullptr) _overridedAttackSequence = true;
+    }
 }
 
 void MortalEntity::ResetAttackModule() {
@@ -115,22 +119,32 @@ Routine MortalEntity::StopHitNextFrame() {
 
 void MortalEntity::StartAttackHit(AttackCommand& command, MortalEntity* enemy) {
     if (enemy == nullptr || !enemy->IsAlive()) return;
+    RunModificatorStage(_mods, ModificatorFilter::Usable,
+                        [&](AttackModificator& modificator) { modificator.StartAttackHit(command, enemy); });
     if (!_overridedAttackSequence) ApplyMainTargetAttackHit(command, enemy, Position());
 }
 
 void MortalEntity::ApplyMainTargetAttackHit(AttackCommand& command, MortalEntity* enemy, Vector3 center) {
+    RunModificatorStage(_mods, ModificatorFilter::Usable, [&](AttackModificator& modificator) {
+        modificator.ApplyMainTargetAttackHit(command, enemy, center);
+    });
     ApplyAttackHit(command, enemy, center);
     Raise(GameEvents::OnMortalEntityMainTargetAttackHitCompleted, this);
 }
 
-void MortalEntity::ApplyDestinationAttackHit(AttackCommand& /*command*/, Vector3 /*center*/) {
+void MortalEntity::ApplyDestinationAttackHit(AttackCommand& command, Vector3 center) {
+    RunModificatorStage(_mods, ModificatorFilter::Usable,
+                        [&](AttackModificator& modificator) { modificator.ApplyDestinationAttackHit(command, center); });
     Raise(GameEvents::OnMortalEntityDestinationAttackCompleted, this);
 }
 
 bool MortalEntity::CanProcessAttackHit(MortalEntity* entity) { return ProcceedFoundedTarget(entity); }
 
-void MortalEntity::ApplyAttackHit(AttackCommand& command, MortalEntity* enemy, Vector3 /*center*/) {
-    if (enemy != nullptr) enemy->Hit(command);
+void MortalEntity::ApplyAttackHit(AttackCommand& command, MortalEntity* enemy, Vector3 center) {
+    if (enemy == nullptr) return;
+    RunModificatorStage(_mods, ModificatorFilter::Usable,
+                        [&](AttackModificator& modificator) { modificator.ApplyAttackHit(command, enemy, center); });
+    enemy->Hit(command);
 }
 
 void MortalEntity::OnAttackCompleted() {

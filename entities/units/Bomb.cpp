@@ -11,6 +11,8 @@
 #include <engine/core/GameObject.h>
 #include <engine/core/Transform.h>
 
+#include <memory>
+
 namespace Vantu::Entities {
 
 void Bomb::ApplyMainTargetAttackHit(AttackCommand& command, MortalEntity* enemy, Vector3 center) {
@@ -43,8 +45,8 @@ void Bomb::Explode() {
         const Vector3 targetPoint = target->GetClosestPoint(Position());
         const Vector3 ownPoint = GetClosestPoint(target->Position());
         if ((targetPoint - ownPoint).sqrMagnitude() > sqrReach) continue;
-        AttackCommand blast(this, 1.0f, -1.0f);
-        StartAttackHit(blast, target);
+        auto blast = std::make_shared<AttackCommand>(this, 1.0f, -1.0f);
+        StartAttackHit(*blast, target);
         return;
     }
 }

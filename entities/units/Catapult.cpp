@@ -47,9 +47,10 @@ void Catapult::StartAttackHit(AttackCommand& command, MortalEntity* enemy) {
         EndTargetMarker();
         return;
     }
-    for (AttackModificator* modificator : Mods()) {
-        if (modificator->CanUseModificator()) modificator->StartAttackHit(command, enemy);
-    }
+    // Its modificators carry the whole blow (the ball lands on the marked
+    // spot), each by its own rule: the availability switch is not asked here.
+    RunModificatorStage(Mods(), ModificatorFilter::All,
+                        [&](AttackModificator& modificator) { modificator.StartAttackHit(command, enemy); });
 }
 
 void Catapult::ApplyDestinationAttackHit(AttackCommand& command, Vector3 center) {

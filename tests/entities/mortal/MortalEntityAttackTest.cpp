@@ -2,8 +2,10 @@
 
 #include "core/events/GameEvents.h"
 #include "entities/combat/AttackCommand.h"
+#include "entities/combat/AttackModificator.h"
 #include "entities/mortal/MortalEntitySkills.h"
 #include "entities/units/Archer.h"
+#include "entities/units/Catapult.h"
 #include "entities/units/Knight.h"
 
 #include "tests/entities/mortal/MortalTestWorld.h"
@@ -11,6 +13,8 @@
 #include <engine/loop/Time.h>
 #include <engine/serialization/TypeRegistry.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 using namespace MortalTests;
@@ -22,6 +26,23 @@ class CountingSkill : public ActiveEntitySkill {
 public:
     int uses = 0;
     void UseSkill(AttackCommand&, MortalEntity*) override { ++uses; }
+};
+
+/// Writes each stage that reaches it into a log shared by its host's modificators.
+class RecordingModificator : public AttackModificator {
+public:
+    std::vector<std::string>* log = nullptr;
+    std::string tag;
+
+    void StartAttackHit(AttackCommand&, MortalEntity*) override { Write("start"); }
+    void ApplyMainTargetAttackHit(AttackCommand&, MortalEntity*, Vector3) override { Write("main"); }
+    void ApplyAttackHit(AttackCommand&, MortalEntity*, Vector3) override { Write("hit"); }
+    void ApplyDestinationAttackHit(AttackCommand&, Vector3) override { Write("destination"); }
+
+private:
+    void Write(const char* stage) {
+        if (log != nullptr) log->push_back(tag + ":" + stage);
+    }
 };
 
 class MortalEntityAttackTest : public MortalWorldTest {
@@ -124,6 +145,60 @@ TEST_F(MortalEntityAttackTest, AFullEnergyFiresTheSkillOnTheFifthCheck) {
 
     StepUntil([&] { return starts.size() == 5; }, 100);
     EXPECT_NEAR(starts[4] - starts[3], 2.0f, 0.051f) << "the skill took the fifth interval";
+}
+
+TEST_F(MortalEntityAttackTest, AStrengthGainedDuringTheHitDelayChangesTheBlow) {
+    ASSERT_NO_FATAL_FAILURE(Duel(Timing(1.0f, 12)));
+    World::Step();
+    ASSERT_EQ(starts.size(), 1u);
+    // The rage of a spell or a skill lands while the sword is in the air.
+    attacker->EntityData.AddStatsModifier(
+        std::make_shared<MortalEntityStatsModifier>(ModifierParameterType::Damage, ModifierApplyType::Multiply, 2.0f));
+    StepUntil([&] { return !completions.empty(); }, 100);
+    EXPECT_FLOAT_EQ(target->EntityData.CurrentHitPoints, 980.0f);
+}
+
+// Each host reaches its modificators in component order; the pipeline skips
+// the unavailable ones at every stage, a catapult's own start stage does not.
+TEST_F(MortalEntityAttackTest, UnavailableModificatorsTakePartInNoStageOfThePipeline) {
+    TypeRegistry::RegisterComponent<RecordingModificator>("RecordingModificator");
+    pools = TestPools();
+    auto withRecorders = [](MortalEntity* kindTemplate) {
+        for (int i = 0; i < 3; ++i) kindTemplate->gameObject()->AddComponent<RecordingModificator>();
+    };
+    withRecorders(pools.AddUnitTemplate<Knight>("GroundUnit"));
+    withRecorders(pools.AddUnitTemplate<Catapult>("GroundUnit"));
+    pools.AddUnitTemplate<Archer>("GroundUnit");
+    auto* enemy = Spawn<Archer>(ArmyType::Enemy, Vector3(1.5f, 0, 0), FighterStats(1000.0f));
+
+    for (MortalEntity* host : {static_cast<MortalEntity*>(Spawn<Knight>(ArmyType::Player, Vector3(0, 0, 0))),
+                               static_cast<MortalEntity*>(Spawn<Catapult>(ArmyType::Player, Vector3(0, 0, 0)))}) {
+        const bool catapult = dynamic_cast<Catapult*>(host) != nullptr;
+        SCOPED_TRACE(catapult ? "catapult" : "knight");
+        std::vector<std::string> log;
+        ASSERT_EQ(host->Mods().size(), 3u);
+        const char* tags[] = {"a", "off", "b"};
+        for (std::size_t i = 0; i < 3; ++i) {
+            auto* recorder = dynamic_cast<RecordingModificator*>(host->Mods()[i]);
+            ASSERT_NE(recorder, nullptr);
+            recorder->log = &log;
+            recorder->tag = tags[i];
+            recorder->SetAvailable(i != 1);
+        }
+        const float before = enemy->EntityData.CurrentHitPoints;
+
+        auto command = std::make_shared<AttackCommand>(host, 1.0f, -1.0f);
+        host->StartAttackHit(*command, enemy);
+        host->ApplyDestinationAttackHit(*command, Vector3(3, 0, 0));
+
+        const std::vector<std::string> expected =
+            catapult ? std::vector<std::string>{"a:start", "off:start", "b:start", "a:destination", "b:destination"}
+                     : std::vector<std::string>{"a:start", "b:start", "a:main", "b:main", "a:hit", "b:hit",
+                                                "a:destination", "b:destination"};
+        EXPECT_EQ(log, expected);
+        EXPECT_FLOAT_EQ(before - enemy->EntityData.CurrentHitPoints, catapult ? 0.0f : 10.0f)
+            << "a catapult leaves the blow to its modificators";
+    }
 }
 
 }  // namespace

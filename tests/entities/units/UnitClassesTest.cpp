@@ -6,6 +6,7 @@
 #include "entities/combat/SplashAttack.h"
 #include "entities/effects/BombExplosionParticle.h"
 #include "entities/effects/CatapultTargetParticle.h"
+#include "entities/effects/CombatParticles.h"
 #include "entities/effects/EffectTypes.h"
 #include "entities/mortal/MortalEntitySkills.h"
 #include "entities/mortal/NeutralEntity.h"
@@ -91,6 +92,7 @@ protected:
         Bomb* bomb = pools.AddUnitTemplate<Bomb>("GroundUnit");
         bomb->gameObject()->AddComponent<SplashAttack>()->RadiusFactor = radiusFactor;
         pools.AddTemplate<BombExplosionParticle>();
+        pools.AddTemplate<SplashParticle>();
         return bomb;
     }
 
