@@ -24,6 +24,7 @@
 #include "core/util/GORegistry.h"
 #include "core/util/SceneComponentTypes.h"
 #include "entities/combat/CombatTypes.h"
+#include "entities/combat/projectiles/ProjectileTypes.h"
 #include "entities/effects/EffectTypes.h"
 #include "entities/framework/EntityFrameworkTypes.h"
 #include "entities/framework/army/ArmyTypes.h"
@@ -83,6 +84,7 @@ void RegisterGameTypes() {
     Entities::RegisterMortalEntityTypes();
     Entities::RegisterCombatTypes();
     Entities::RegisterEffectTypes();
+    Entities::RegisterProjectileTypes();
     Entities::RegisterNavigationAgentTypes();
     UI::RegisterUITypes();
     UI::RegisterScreenTypes();

@@ -4,6 +4,7 @@
 #include <engine/render/Material.h>
 #include <engine/render/RenderTexture.h>
 #include <engine/render/Renderer.h>
+#include <engine/render/TrailRenderer.h>
 #include <engine/serialization/TypeRegistry.h>
 
 void RegisterEngineRenderTypes() {
@@ -11,6 +12,7 @@ void RegisterEngineRenderTypes() {
     // Registered so that references may name the base ({"type": "Renderer"}).
     TypeRegistry::RegisterComponent<Renderer>("Renderer");
     TypeRegistry::RegisterComponent<MeshRenderer>("MeshRenderer");
+    TypeRegistry::RegisterComponent<TrailRenderer>("TrailRenderer");
     TypeRegistry::RegisterAsset<Material>("Material");
     TypeRegistry::RegisterAsset<RenderTexture>("RenderTexture");
 }

@@ -1,5 +1,6 @@
 #include "entities/effects/EffectTypes.h"
 
+#include "entities/effects/ArrowParticle.h"
 #include "entities/effects/BombExplosionParticle.h"
 #include "entities/effects/CatapultTargetParticle.h"
 #include "entities/effects/CombatParticles.h"
@@ -31,6 +32,7 @@ void RegisterEffectTypes() {
     TypeRegistry::RegisterComponent<SpellKnightHeroParticle>("SpellKnightHeroParticle");
     TypeRegistry::RegisterComponent<SplashParticle>("SplashParticle");
     TypeRegistry::RegisterComponent<StunDeathParticle>("StunDeathParticle");
+    TypeRegistry::RegisterComponent<ArrowParticle>("ArrowParticle");
 }
 
 }  // namespace Vantu::Entities

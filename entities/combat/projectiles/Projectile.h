@@ -39,6 +39,8 @@ public:
     float FlyHeight = 0.0f;
 
     int GetPoolStartElementsCount() const override { return 10; }
+    /// A fresh use follows nobody until launched at an entity.
+    void OnTakeFromPool() override;
 
     virtual void ClearTrails();
     virtual void FlyToTarget(MortalEntity* owner, std::shared_ptr<AttackCommand> attackCommand, MortalEntity* target);
@@ -56,6 +58,8 @@ public:
     Vector3 StartPosition() const { return _startPosition; }
     Vector3 TargetPosition() const { return _targetPosition; }
     float FlyTime() const { return _flyTime; }
+    /// `point` moved one unit toward the shooter (the point itself when they coincide).
+    Vector3 CenterTowardOwner(Vector3 point) const;
 
     VANTU_DECLARE_FIELDS()
 
