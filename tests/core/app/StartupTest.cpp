@@ -168,7 +168,7 @@ TEST_F(StartupTest, TheLoadingBarShowsThePoolPreloadBeforeTheMenuLoadStarts) {
     EXPECT_EQ(readings.back().scene, EngineConstants::MAIN_MENU_LEVEL_INDEX);
 
     auto* pools = static_cast<PoolService*>(Services::Pools());
-    EXPECT_EQ(pools->FindPool(typeid(PoolTests::Arrow))->ElementsCount(), 1);
+    EXPECT_EQ(pools->FindPool(typeid(PoolTests::Dart))->ElementsCount(), 1);
     EXPECT_EQ(pools->FindPool(typeid(PoolTests::Smoke))->ElementsCount(), 30);
     EXPECT_EQ(pools->FindPool(typeid(PoolTests::Spark))->ElementsCount(), 1);
     std::error_code ignored;

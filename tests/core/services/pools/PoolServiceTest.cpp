@@ -72,7 +72,7 @@ TEST_F(PoolServiceTest, UpdatingMakesAPoolPerTemplateAndFillsTheNonManualOnes) {
     service->UpdatePools(false);
 
     EXPECT_EQ(service->PoolsCount(), 2);
-    EXPECT_EQ(Copies<Arrow>(service), 3);
+    EXPECT_EQ(Copies<Dart>(service), 3);
     EXPECT_EQ(Copies<TestKnight>(service), 0) << "manual pools fill only in battle";
     EXPECT_TRUE(service->GetPool(typeid(TestKnight))->IsManualLoadPool());
     EXPECT_EQ(service->PoolsLoadProgress(), 0.0f) << "only the preload moves the progress";
@@ -85,7 +85,7 @@ TEST_F(PoolServiceTest, PoolContainersHangUnderOnePoolsContainer) {
     GameObject* container = GameObject::Find("PoolsContainer");
     ASSERT_NE(container, nullptr);
     ASSERT_EQ(container->transform()->childCount(), 2);
-    EXPECT_EQ(container->transform()->GetChild(0)->gameObject()->name(), "pool.Arrow");
+    EXPECT_EQ(container->transform()->GetChild(0)->gameObject()->name(), "pool.Dart");
     EXPECT_EQ(container->transform()->GetChild(1)->gameObject()->name(), "pool.TestKnight");
 }
 
@@ -99,7 +99,7 @@ TEST_F(PoolServiceTest, PoolsLiveInTheServicesSceneWhenItIsLoaded) {
     SceneManager::SetActiveScene(SceneManager::GetSceneByBuildIndex(3));
     PoolService* service = CreateService("battle");
 
-    Pool::Poolable* copy = service->TakeElement(typeid(Arrow), nullptr);
+    Pool::Poolable* copy = service->TakeElement(typeid(Dart), nullptr);
     copy->ReturnToPool();
 
     GameObject* container = GameObject::Find("PoolsContainer");
@@ -113,12 +113,12 @@ TEST_F(PoolServiceTest, TakingByClassSetsTheCopyUpBeforeActivatingIt) {
     IPoolService* pools = service;
     bool activeInPreCreate = true;
 
-    Arrow* arrow = pools->TakeElement<Arrow>([&](Arrow* copy) { activeInPreCreate = copy->gameObject()->activeSelf(); });
+    Dart* arrow = pools->TakeElement<Dart>([&](Dart* copy) { activeInPreCreate = copy->gameObject()->activeSelf(); });
 
     ASSERT_NE(arrow, nullptr);
     EXPECT_FALSE(activeInPreCreate);
     EXPECT_TRUE(arrow->gameObject()->activeSelf());
-    EXPECT_EQ(Copies<Arrow>(service), 1) << "made on demand, the pool not filled to its start count";
+    EXPECT_EQ(Copies<Dart>(service), 1) << "made on demand, the pool not filled to its start count";
 }
 
 TEST_F(PoolServiceTest, AClassWithoutATemplateIsPoolableNull) {
@@ -137,20 +137,20 @@ TEST_F(PoolServiceTest, AClassWithoutATemplateIsPoolableNull) {
 TEST_F(PoolServiceTest, FillingByClassFollowsTheStartCountRule) {
     PoolService* service = CreateService("battle");
 
-    service->FillPool<Arrow>(5);
+    service->FillPool<Dart>(5);
     service->FillPool<TestKnight>(5);
 
-    EXPECT_EQ(Copies<Arrow>(service), 5);
+    EXPECT_EQ(Copies<Dart>(service), 5);
     EXPECT_EQ(Copies<TestKnight>(service), 0);
 }
 
 TEST_F(PoolServiceTest, PreloadGivesLargePoolsAFrameOfTheirOwn) {
-    PoolService* service = CreateService("preload");  // Arrow 1, Smoke 30, Spark 1, in path order
+    PoolService* service = CreateService("preload");  // Dart 1, Smoke 30, Spark 1, in path order
 
     service->UpdatePools(true);
 
     EXPECT_FLOAT_EQ(service->PoolsLoadProgress(), 2.0f / 3.0f);
-    EXPECT_EQ(Copies<Arrow>(service), 1);
+    EXPECT_EQ(Copies<Dart>(service), 1);
     EXPECT_EQ(Copies<Smoke>(service), 30);
     EXPECT_EQ(service->FindPool(typeid(Spark))->ElementsCount(), 0) << "waits for the next frame";
 
@@ -163,7 +163,7 @@ TEST_F(PoolServiceTest, PreloadGivesLargePoolsAFrameOfTheirOwn) {
         Pool* pool = service->FindPool(type);
         return static_cast<TestPoolable*>(pool->TakeElement(nullptr))->progressAtAwake;
     };
-    EXPECT_FLOAT_EQ(progressOf(typeid(Arrow)), 0.0f);
+    EXPECT_FLOAT_EQ(progressOf(typeid(Dart)), 0.0f);
     EXPECT_FLOAT_EQ(progressOf(typeid(Smoke)), 1.0f / 3.0f);
     EXPECT_FLOAT_EQ(progressOf(typeid(Spark)), 2.0f / 3.0f);
 }
@@ -174,7 +174,7 @@ TEST_F(PoolServiceTest, AMenuLoadDestroysTheCopiesOfManualPoolsOnly) {
     Pool* knights = service->GetPool(typeid(TestKnight));
     knights->FillPool(2);
     Ref<Pool::Poolable> takenKnight = service->TakeElement(typeid(TestKnight), nullptr);
-    Ref<Pool::Poolable> takenArrow = service->TakeElement(typeid(Arrow), nullptr);
+    Ref<Pool::Poolable> takenArrow = service->TakeElement(typeid(Dart), nullptr);
 
     _scenes.gameScene = false;
     ServicesEvents::SceneLoaded();
@@ -183,7 +183,7 @@ TEST_F(PoolServiceTest, AMenuLoadDestroysTheCopiesOfManualPoolsOnly) {
     EXPECT_EQ(knights->ElementsCount(), 0);
     EXPECT_EQ(takenKnight.Get(), nullptr);
     EXPECT_EQ(knights->Container()->transform()->childCount(), 0);
-    EXPECT_EQ(Copies<Arrow>(service), 3);
+    EXPECT_EQ(Copies<Dart>(service), 3);
     EXPECT_NE(takenArrow.Get(), nullptr);
     EXPECT_TRUE(takenArrow->gameObject()->activeSelf()) << "other pools are not even cleared";
 }
@@ -202,34 +202,34 @@ TEST_F(PoolServiceTest, ABattleLoadKeepsTheManualPools) {
 TEST_F(PoolServiceTest, GameInitFillsThePoolsAndDeInitTakesEveryCopyBack) {
     PoolService* service = CreateService("battle");
     ServicesEvents::Init();
-    ASSERT_EQ(Copies<Arrow>(service), 3);
+    ASSERT_EQ(Copies<Dart>(service), 3);
     service->GetPool(typeid(TestKnight))->FillPool(1);
-    Pool::Poolable* arrow = service->TakeElement(typeid(Arrow), nullptr);
+    Pool::Poolable* arrow = service->TakeElement(typeid(Dart), nullptr);
     Pool::Poolable* knight = service->TakeElement(typeid(TestKnight), nullptr);
 
     ServicesEvents::DeInit();
 
     EXPECT_FALSE(arrow->gameObject()->activeSelf());
     EXPECT_FALSE(knight->gameObject()->activeSelf());
-    EXPECT_EQ(service->GetPool(typeid(Arrow))->TakenCount(), 0);
+    EXPECT_EQ(service->GetPool(typeid(Dart))->TakenCount(), 0);
     EXPECT_EQ(service->GetPool(typeid(TestKnight))->TakenCount(), 0);
 }
 
 TEST_F(PoolServiceTest, ClearAndDestroyByClassReachOnlyThatPool) {
     PoolService* service = CreateService("battle");
     service->UpdatePools(false);
-    Pool::Poolable* arrow = service->TakeElement(typeid(Arrow), nullptr);
+    Pool::Poolable* arrow = service->TakeElement(typeid(Dart), nullptr);
     service->GetPool(typeid(TestKnight))->FillPool(1);
     Pool::Poolable* knight = service->TakeElement(typeid(TestKnight), nullptr);
 
-    service->ClearPool<Arrow>();
+    service->ClearPool<Dart>();
     EXPECT_FALSE(arrow->gameObject()->activeSelf());
     EXPECT_TRUE(knight->gameObject()->activeSelf());
 
     service->DestroyPool<TestKnight>();
     World::Step();
     EXPECT_EQ(Copies<TestKnight>(service), 0);
-    EXPECT_EQ(Copies<Arrow>(service), 3);
+    EXPECT_EQ(Copies<Dart>(service), 3);
 }
 
 TEST_F(PoolServiceTest, ACopyGivenBackThatTakesFromANewPoolDoesNotUpsetWalkingThePools) {
@@ -246,7 +246,7 @@ TEST_F(PoolServiceTest, ACopyGivenBackThatTakesFromANewPoolDoesNotUpsetWalkingTh
         PoolService* service = CreateService("battle");  // TestKnight is a manual pool
         auto* knight = static_cast<TestPoolable*>(service->TakeElement(typeid(TestKnight), nullptr));
         Pool::Poolable* arrow = nullptr;
-        knight->onReturned = [service, &arrow] { arrow = service->TakeElement(typeid(Arrow), nullptr); };
+        knight->onReturned = [service, &arrow] { arrow = service->TakeElement(typeid(Dart), nullptr); };
         ASSERT_EQ(service->PoolsCount(), 1);
 
         if (c.cleared) {
@@ -261,7 +261,7 @@ TEST_F(PoolServiceTest, ACopyGivenBackThatTakesFromANewPoolDoesNotUpsetWalkingTh
         ASSERT_NE(arrow, nullptr);
         // Clearing walks the pool made during the walk too; the menu load
         // leaves a pool that is not manual alone.
-        EXPECT_EQ(service->FindPool(typeid(Arrow))->TakenCount(), c.cleared ? 0 : 1);
+        EXPECT_EQ(service->FindPool(typeid(Dart))->TakenCount(), c.cleared ? 0 : 1);
         EXPECT_EQ(arrow->gameObject()->activeSelf(), !c.cleared);
     }
 }

@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(PoolTest, TakingFromAnEmptyPoolMakesExactlyOneCopy) {
-    auto pool = MakePool<Arrow>();
+    auto pool = MakePool<Dart>();
 
     Pool::Poolable* taken = pool->TakeElement(nullptr);
 
@@ -49,7 +49,7 @@ TEST_F(PoolTest, TakingFromAnEmptyPoolMakesExactlyOneCopy) {
 }
 
 TEST_F(PoolTest, TheCopyThatWaitedLongestIsTakenFirst) {
-    auto pool = MakePool<Arrow>();
+    auto pool = MakePool<Dart>();
     Pool::Poolable* a = pool->TakeElement(nullptr);
     Pool::Poolable* b = pool->TakeElement(nullptr);
 
@@ -62,12 +62,12 @@ TEST_F(PoolTest, TheCopyThatWaitedLongestIsTakenFirst) {
 }
 
 TEST_F(PoolTest, PreCreateSeesTheCopyInactiveUnderItsContainerAndTheTakeHookSeesItActive) {
-    auto pool = MakePool<Arrow>(2);
+    auto pool = MakePool<Dart>(2);
     pool->InstantiateStartElements(0);
     bool sawActive = true;
     Transform* sawParent = nullptr;
 
-    auto* taken = static_cast<Arrow*>(pool->TakeElement([&](Pool::Poolable* copy) {
+    auto* taken = static_cast<Dart*>(pool->TakeElement([&](Pool::Poolable* copy) {
         sawActive = copy->gameObject()->activeSelf();
         sawParent = copy->transform()->parent();
         copy->transform()->SetPosition(Vector3{4, 5, 6});
@@ -86,7 +86,7 @@ TEST_F(PoolTest, PreloadCountIsTheStartCountButAtLeastOne) {
     };
     for (auto [startCount, preload] : {Case{0, 1}, Case{1, 1}, Case{2, 2}, Case{30, 30}}) {
         SCOPED_TRACE(startCount);
-        EXPECT_EQ(MakePool<Arrow>(startCount)->PreloadCount(), preload);
+        EXPECT_EQ(MakePool<Dart>(startCount)->PreloadCount(), preload);
     }
 }
 
@@ -102,7 +102,7 @@ TEST_F(PoolTest, FillingCountsAgainstWhatThePoolOwnsUnlessFilledByHand) {
                           Case{"filling by hand makes exactly that many", false, true, 5},
                           Case{"filling a manual pool by hand too", true, true, 5}}) {
         SCOPED_TRACE(c.what);
-        auto pool = MakePool<Arrow>(10, c.manual);
+        auto pool = MakePool<Dart>(10, c.manual);
         pool->FillPool(7);
         ASSERT_EQ(pool->ElementsCount(), 7);
 
@@ -118,7 +118,7 @@ TEST_F(PoolTest, FillingCountsAgainstWhatThePoolOwnsUnlessFilledByHand) {
 }
 
 TEST_F(PoolTest, StartFillNeverRemovesCopies) {
-    auto pool = MakePool<Arrow>(1);
+    auto pool = MakePool<Dart>(1);
     pool->FillPool(4);
 
     pool->InstantiateStartElements(2);
@@ -127,19 +127,19 @@ TEST_F(PoolTest, StartFillNeverRemovesCopies) {
 }
 
 TEST_F(PoolTest, ReadyCopiesAreInactiveUnderTheContainerNamedAfterTheClass) {
-    auto pool = MakePool<Arrow>();
+    auto pool = MakePool<Dart>();
     pool->FillPool(2);
 
     ASSERT_NE(pool->Container(), nullptr);
-    EXPECT_EQ(pool->Container()->name(), "pool.Arrow");
+    EXPECT_EQ(pool->Container()->name(), "pool.Dart");
     EXPECT_NE(pool->Container()->GetComponent<Pool::Poolable>(), nullptr);
-    auto children = pool->Container()->GetComponentsInChildren<Arrow>(true);
+    auto children = pool->Container()->GetComponentsInChildren<Dart>(true);
     ASSERT_EQ(children.size(), 2u);
-    for (Arrow* copy : children) EXPECT_FALSE(copy->gameObject()->activeSelf());
+    for (Dart* copy : children) EXPECT_FALSE(copy->gameObject()->activeSelf());
 }
 
 TEST_F(PoolTest, ReturningTheSameCopyTwiceLeavesItReadyOnce) {
-    auto pool = MakePool<Arrow>();
+    auto pool = MakePool<Dart>();
     Pool::Poolable* copy = pool->TakeElement(nullptr);
 
     copy->ReturnToPool();
@@ -155,7 +155,7 @@ TEST_F(PoolTest, ReturningTheSameCopyTwiceLeavesItReadyOnce) {
 TEST_F(PoolTest, AHandPlacedPoolableGivenBackIsOnlyDeactivated) {
     GameObject* holder = GameObject::Create("Holder");
     GameObject* placed = GameObject::Create("Placed", holder->transform());
-    auto* poolable = placed->AddComponent<Arrow>();
+    auto* poolable = placed->AddComponent<Dart>();
 
     poolable->ReturnToPool();
 
@@ -167,7 +167,7 @@ TEST_F(PoolTest, AHandPlacedPoolableGivenBackIsOnlyDeactivated) {
 }
 
 TEST_F(PoolTest, GivingBackACopyWhoseObjectIsGoneDoesNothing) {
-    auto pool = MakePool<Arrow>();
+    auto pool = MakePool<Dart>();
     Pool::Poolable* copy = pool->TakeElement(nullptr);
     Object::DestroyImmediate(copy->gameObject());
 
@@ -177,20 +177,20 @@ TEST_F(PoolTest, GivingBackACopyWhoseObjectIsGoneDoesNothing) {
 }
 
 TEST_F(PoolTest, ClearingGivesBackEveryTakenCopy) {
-    auto pool = MakePool<Arrow>();
+    auto pool = MakePool<Dart>();
     for (int i = 0; i < 3; ++i) pool->TakeElement(nullptr);
 
     pool->ClearPool();
 
     EXPECT_EQ(pool->TakenCount(), 0);
     EXPECT_EQ(pool->ReadyCount(), 3);
-    for (Arrow* copy : pool->Container()->GetComponentsInChildren<Arrow>(true)) {
+    for (Dart* copy : pool->Container()->GetComponentsInChildren<Dart>(true)) {
         EXPECT_FALSE(copy->gameObject()->activeSelf());
     }
 }
 
 TEST_F(PoolTest, ClearingForgetsATakenCopyWhoseObjectWasDestroyed) {
-    auto pool = MakePool<Arrow>();
+    auto pool = MakePool<Dart>();
     Pool::Poolable* lost = pool->TakeElement(nullptr);
     Pool::Poolable* kept = pool->TakeElement(nullptr);
     Object::DestroyImmediate(lost->gameObject());
@@ -204,7 +204,7 @@ TEST_F(PoolTest, ClearingForgetsATakenCopyWhoseObjectWasDestroyed) {
 }
 
 TEST_F(PoolTest, ClearingEndsWhenACopyCannotComeBack) {
-    auto pool = MakePool<Arrow>();
+    auto pool = MakePool<Dart>();
     pool->TakeElement(nullptr);
     Object::DestroyImmediate(pool->Container());  // nowhere to put it back
 
@@ -214,9 +214,9 @@ TEST_F(PoolTest, ClearingEndsWhenACopyCannotComeBack) {
 }
 
 TEST_F(PoolTest, TakingSkipsAReadyCopyWhoseObjectWasDestroyed) {
-    auto pool = MakePool<Arrow>();
+    auto pool = MakePool<Dart>();
     pool->FillPool(2);
-    auto ready = pool->Container()->GetComponentsInChildren<Arrow>(true);
+    auto ready = pool->Container()->GetComponentsInChildren<Dart>(true);
     Object::DestroyImmediate(ready[0]->gameObject());
 
     EXPECT_EQ(pool->TakeElement(nullptr), ready[1]);
@@ -224,7 +224,7 @@ TEST_F(PoolTest, TakingSkipsAReadyCopyWhoseObjectWasDestroyed) {
 }
 
 TEST_F(PoolTest, DestroyingRemovesEveryCopyAndThePoolMakesNewOnesLater) {
-    auto pool = MakePool<Arrow>();
+    auto pool = MakePool<Dart>();
     Ref<Pool::Poolable> taken = pool->TakeElement(nullptr);
     pool->FillPool(2);
 
@@ -239,7 +239,7 @@ TEST_F(PoolTest, DestroyingRemovesEveryCopyAndThePoolMakesNewOnesLater) {
 }
 
 TEST_F(PoolTest, CopiesThatAskForItAreParkedFarAwayWhileWaiting) {
-    auto* reference = MakeTemplate<Arrow>();
+    auto* reference = MakeTemplate<Dart>();
     reference->Parked = true;
     auto pool = std::make_shared<Pool>(reference);
     Pool::Poolable* copy = pool->TakeElement(nullptr);
@@ -251,7 +251,7 @@ TEST_F(PoolTest, CopiesThatAskForItAreParkedFarAwayWhileWaiting) {
 }
 
 TEST_F(PoolTest, ACopyOutlivingItsPoolHasNoPool) {
-    auto pool = MakePool<Arrow>();
+    auto pool = MakePool<Dart>();
     Pool::Poolable* copy = pool->TakeElement(nullptr);
     copy->transform()->SetParent(nullptr);
 

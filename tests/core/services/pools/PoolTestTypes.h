@@ -51,7 +51,7 @@ protected:
     }
 };
 
-class Arrow : public TestPoolable {};
+class Dart : public TestPoolable {};
 class Smoke : public TestPoolable {};
 class Spark : public TestPoolable {};
 class TestKnight : public TestPoolable {};
@@ -60,7 +60,7 @@ class Orphan : public TestPoolable {};
 
 inline void RegisterPoolTestTypes() {
     Vantu::RegisterPoolTypes();
-    TypeRegistry::RegisterComponent<Arrow>("Arrow");
+    TypeRegistry::RegisterComponent<Dart>("Dart");
     TypeRegistry::RegisterComponent<Smoke>("Smoke");
     TypeRegistry::RegisterComponent<Spark>("Spark");
     TypeRegistry::RegisterComponent<TestKnight>("TestKnight");
