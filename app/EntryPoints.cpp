@@ -30,6 +30,7 @@
 #include "entities/framework/army/ArmyTypes.h"
 #include "entities/mortal/MortalEntityTypes.h"
 #include "entities/navigation/NavigationAgentTypes.h"
+#include "entities/skills/SkillTypes.h"
 #include "entities/units/UnitsStatsTypes.h"
 #include "meta/MetaComponentTypes.h"
 #include "screens/ScreenTypes.h"
@@ -84,6 +85,7 @@ void RegisterGameTypes() {
     Entities::RegisterMortalEntityTypes();
     Entities::RegisterCombatTypes();
     Entities::RegisterEffectTypes();
+    Entities::RegisterSkillTypes();
     Entities::RegisterProjectileTypes();
     Entities::RegisterNavigationAgentTypes();
     UI::RegisterUITypes();

@@ -5,6 +5,7 @@
 #include "entities/effects/CatapultTargetParticle.h"
 #include "entities/effects/CombatParticles.h"
 #include "entities/effects/SkipitParticle.h"
+#include "entities/effects/WhirlwindParticle.h"
 
 #include <engine/serialization/TypeRegistry.h>
 
@@ -32,6 +33,7 @@ void RegisterEffectTypes() {
     TypeRegistry::RegisterComponent<SpellKnightHeroParticle>("SpellKnightHeroParticle");
     TypeRegistry::RegisterComponent<SplashParticle>("SplashParticle");
     TypeRegistry::RegisterComponent<StunDeathParticle>("StunDeathParticle");
+    TypeRegistry::RegisterComponent<WhirlwindParticle>("WhirlwindParticle");
     TypeRegistry::RegisterComponent<ArrowParticle>("ArrowParticle");
 }
 

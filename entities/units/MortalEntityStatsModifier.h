@@ -47,6 +47,8 @@ constexpr const char* ToString(ModifierApplyType value) { return EnumNames::Find
 /// object back to remove it; two equal-valued objects are two modifiers.
 class MortalEntityStatsModifier {
 public:
+    /// A modifier that changes nothing, for one read from a template.
+    MortalEntityStatsModifier() : MortalEntityStatsModifier(ModifierParameterType::Speed, ModifierApplyType::Multiply, 1.0f) {}
     MortalEntityStatsModifier(ModifierParameterType name, ModifierApplyType type, float value)
         : Name(name), Type(type), Value(value) {}
 
