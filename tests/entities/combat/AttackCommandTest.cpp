@@ -15,6 +15,7 @@
 #include "tests/entities/mortal/MortalTestWorld.h"
 
 #include <cmath>
+#include <memory>
 
 using namespace MortalTests;
 
@@ -116,7 +117,9 @@ TEST_F(AttackCommandTest, ABlowKeepsTheSideAndStatsOfTheUseThatDealtIt) {
     AttackCommand pending(sender, 1.0f, -1.0f);
 
     sender->ReturnToPool();
-    auto* again = Spawn<Knight>(ArmyType::Enemy, Vector3(30, 0, 0), FighterStats(100.0f, 50.0f));
+    MortalEntityStats stronger = FighterStats(100.0f, 50.0f);
+    stronger.DamageModifiers = {DamageModifier{MortalEntityType::Knight, 3.0f}};
+    auto* again = Spawn<Knight>(ArmyType::Enemy, Vector3(30, 0, 0), stronger);
     ASSERT_EQ(again, sender) << "the same copy, now on the other side";
     EXPECT_FALSE(pending.IsSenderInSameUse());
 
@@ -129,10 +132,28 @@ TEST_F(AttackCommandTest, ABlowKeepsTheSideAndStatsOfTheUseThatDealtIt) {
     enemy->Hit(pending);
     friendOfStriker->Hit(pending);
 
-    EXPECT_FLOAT_EQ(enemy->EntityData.CurrentHitPoints, 90.0f) << "the striker's power, not the new use's 50";
+    EXPECT_FLOAT_EQ(enemy->EntityData.CurrentHitPoints, 90.0f)
+        << "the striker's power, not the new use's 50 or its modifier against Knights";
     EXPECT_FLOAT_EQ(reported, 10.0f);
     EXPECT_FLOAT_EQ(friendOfStriker->EntityData.CurrentHitPoints, 100.0f) << "still the striker's own side";
     EXPECT_EQ(pending.SenderArmyType(), ArmyType::Player);
+}
+
+TEST_F(AttackCommandTest, ALivingSenderLendsItsCurrentNumbersAndAFallenOneTheCopy) {
+    auto* sender = Place<Knight>(ArmyType::Player, Vector3(0, 0, 0), FighterStats(100.0f, 10.0f));
+    auto* tower = Place<Tower>(ArmyType::Enemy, Vector3(9, 0, 0));
+    auto* spawner = Place<UnitsSpawnBuilding>(ArmyType::Enemy, Vector3(0, 0, 9));
+    AttackCommand command(sender, 1.0f, -1.0f);
+
+    sender->EntityData.AddStatsModifier(
+        std::make_shared<MortalEntityStatsModifier>(ModifierParameterType::Damage, ModifierApplyType::Multiply, 2.0f));
+    sender->EntityData.CurrentStats.DamageModifiers = {DamageModifier{MortalEntityType::Tower, 1.5f}};
+    EXPECT_FLOAT_EQ(command.GetDamage(tower), 30.0f) << "current power and modifiers";
+    EXPECT_FLOAT_EQ(command.GetDamage(spawner), 20.0f) << "base power through the current stat modifiers";
+
+    sender->Die();
+    EXPECT_FLOAT_EQ(command.GetDamage(tower), 10.0f) << "the numbers it had when it struck";
+    EXPECT_FLOAT_EQ(command.GetDamage(spawner), 10.0f);
 }
 
 }  // namespace
