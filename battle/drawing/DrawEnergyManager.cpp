@@ -5,6 +5,8 @@
 
 #include <engine/core/StaticSlot.h>
 
+#include <algorithm>
+#include <limits>
 #include <map>
 
 namespace Vantu::Managers {
@@ -18,7 +20,15 @@ struct SideEnergy {
 
 // Ordered by side so nothing depends on hashing.
 StaticSlot<std::map<ArmyType, SideEnergy>> g_energy("DrawEnergyManager");
+
+float MaxEnergyOf(ArmyType armyType) {
+    auto* config = Configs::Get<::GameConfig>();
+    if (config == nullptr) return std::numeric_limits<float>::max();
+    return config->EnergySettings.GetEnergyData(armyType).MaxEnergyLevel;
+}
 }  // namespace
+
+StaticSlot<Delegate<ArmyType, float>> DrawEnergyManager::OnEnergyAdded("DrawEnergyManager.OnEnergyAdded");
 
 float DrawEnergyManager::GetEnergyRewardMultiplier(ArmyType armyType) {
     auto* config = Configs::Get<::GameConfig>();
@@ -34,6 +44,15 @@ float DrawEnergyManager::GetCurrentEnergy(ArmyType armyType) {
 
 void DrawEnergyManager::SetCurrentEnergy(ArmyType armyType, float currentEnergy, float overflowEnergy) {
     (*g_energy)[armyType] = SideEnergy{currentEnergy, overflowEnergy};
+}
+
+void DrawEnergyManager::AddEnergy(ArmyType armyType, float count, bool allowOverflow) {
+    SideEnergy& energy = (*g_energy)[armyType];
+    const float maximum = std::max(0.0f, MaxEnergyOf(armyType));
+    const float total = energy.current + count;
+    if (allowOverflow && total > maximum) energy.overflow += total - maximum;
+    energy.current = std::clamp(total, 0.0f, maximum);
+    OnEnergyAdded->Invoke(armyType, count);
 }
 
 }  // namespace Vantu::Managers

@@ -1,6 +1,9 @@
 #pragma once
 #include "core/types/EntityTypes.h"
 
+#include <engine/core/Delegate.h>
+#include <engine/core/StaticSlot.h>
+
 namespace Vantu::Managers {
 
 /// The sides' draw energy, as far as the battle entities and the hand's
@@ -19,6 +22,17 @@ public:
     /// (gains, spending, modifiers) will own these values; until then the
     /// battle and tests set them here.
     static void SetCurrentEnergy(ArmyType armyType, float currentEnergy, float overflowEnergy);
+
+    /// Adds `count` to the side's energy, which stays within 0 and the side's
+    /// maximum (the game config's energy data; no maximum without a config).
+    /// With `allowOverflow` the part past the maximum is kept as overflow
+    /// energy, else it is lost. Raises OnEnergyAdded with the side and count.
+    /// The side's energy modifiers are not applied: the battle's energy flow
+    /// brings them.
+    // STAND-IN: draw energy
+    static void AddEnergy(ArmyType armyType, float count, bool allowOverflow);
+    /// The side and the amount of every AddEnergy.
+    static StaticSlot<Delegate<ArmyType, float>> OnEnergyAdded;
 };
 
 }  // namespace Vantu::Managers

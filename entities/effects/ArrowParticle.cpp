@@ -22,15 +22,17 @@ void ArrowParticle::Awake() {
 
 void ArrowParticle::OnDestroy() {
     GameEvents::OnMortalEntityDied = GameEvents::OnMortalEntityDied - HANDLER(this, ArrowParticle::OnMortalEntityDied);
+    UnsubscribeFromUnit();
     ParticlePoolable::OnDestroy();
 }
 
 void ArrowParticle::Init(Character* owner, Vector3 hitPosition, Vector3 direction) {
-    LeaveOwner();
+    if (_subscribedTo.Get() != owner) UnsubscribeFromUnit();
     _owner = owner;
     if (owner == nullptr) return;
     // A unit given back without dying would carry the arrow into its next use.
     owner->OnReturnedToPoolEvent += HANDLER(this, ArrowParticle::OnOwnerReturnedToPool);
+    _subscribedTo = owner;
     transform()->SetForward(direction);
     const float radius = OwnerRadius(owner);
     transform()->SetPosition(hitPosition - direction * (radius * 0.5f + _spawnOffset));
@@ -59,13 +61,13 @@ void ArrowParticle::OnReturnedToPool() {
     // A copy waiting in its pool never rides on a unit, which may be
     // destroyed with its scene while the copy is still the pool's.
     Detach();
-    LeaveOwner();
+    _owner = nullptr;
     ParticlePoolable::OnReturnedToPool();
 }
 
-void ArrowParticle::LeaveOwner() {
-    if (Character* owner = _owner.Get()) owner->OnReturnedToPoolEvent -= HANDLER(this, ArrowParticle::OnOwnerReturnedToPool);
-    _owner = nullptr;
+void ArrowParticle::UnsubscribeFromUnit() {
+    if (Character* unit = _subscribedTo.Get()) unit->OnReturnedToPoolEvent -= HANDLER(this, ArrowParticle::OnOwnerReturnedToPool);
+    _subscribedTo = nullptr;
 }
 
 void ArrowParticle::Detach() {

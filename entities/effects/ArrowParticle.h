@@ -34,13 +34,19 @@ protected:
 private:
     void OnMortalEntityDied(MortalEntity* entity);
     void OnOwnerReturnedToPool(MortalEntity* entity);
-    void LeaveOwner();
+    /// Drops the subscription to the unit it last rode on.
+    void UnsubscribeFromUnit();
     /// Back under the object it was made under, at unit scale.
     void Detach();
     static float OwnerRadius(const Character* owner);
 
     float _spawnOffset = 0.25f;
     Ref<Character> _owner;
+    /// The unit whose return to its pool this arrow hears. Kept past the ride
+    /// and dropped at the next one: the arrow leaves while that unit's
+    /// notification is being raised, when removing a handler would make the
+    /// raise skip the next one.
+    Ref<Character> _subscribedTo;
     Ref<Transform> _parent;
 };
 

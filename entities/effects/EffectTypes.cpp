@@ -2,6 +2,7 @@
 
 #include "entities/effects/ArrowParticle.h"
 #include "entities/effects/BombExplosionParticle.h"
+#include "entities/effects/CatapultBallIncendiaryParticle.h"
 #include "entities/effects/CatapultTargetParticle.h"
 #include "entities/effects/CombatParticles.h"
 #include "entities/effects/SkipitParticle.h"
@@ -35,6 +36,7 @@ void RegisterEffectTypes() {
     TypeRegistry::RegisterComponent<StunDeathParticle>("StunDeathParticle");
     TypeRegistry::RegisterComponent<WhirlwindParticle>("WhirlwindParticle");
     TypeRegistry::RegisterComponent<ArrowParticle>("ArrowParticle");
+    TypeRegistry::RegisterComponent<CatapultBallIncendiaryParticle>("CatapultBallIncendiaryParticle");
 }
 
 }  // namespace Vantu::Entities

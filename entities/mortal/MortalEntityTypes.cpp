@@ -34,6 +34,7 @@
 #include "entities/mortal/ObstacleBuilding.h"
 #include "entities/mortal/CoinsChestObstacle.h"
 #include "entities/mortal/Interactable.h"
+#include "entities/mortal/DamageZone.h"
 #include "entities/mortal/TotemObstacle.h"
 #include "entities/mortal/UnitsSpawnBuilding.h"
 #include "entities/mortal/Cannon.h"
@@ -84,6 +85,7 @@ void RegisterMortalEntityTypes() {
     TypeRegistry::RegisterComponent<CoinsChestObstacle>("CoinsChestObstacle");
     TypeRegistry::RegisterComponent<TotemObstacle>("TotemObstacle");
     TypeRegistry::RegisterComponent<Interactable>("Interactable");
+    TypeRegistry::RegisterComponent<DamageZone>("DamageZone");
     TypeRegistry::RegisterComponent<UnitsSpawnBuilding>("UnitsSpawnBuilding");
     TypeRegistry::RegisterComponent<Cannon>("Cannon");
     TypeRegistry::RegisterComponent<CannonTemporary>("CannonTemporary");

@@ -76,6 +76,14 @@ public:
         return element;
     }
 
+    /// A template built elsewhere (loaded from text): `element`, on its root,
+    /// stands for the pool of T.
+    template <class T>
+    T* AddTemplate(T* element) {
+        _pools.emplace_back(std::type_index(typeid(T)), std::make_shared<Vantu::Pool>(element));
+        return element;
+    }
+
     Vantu::Pool* Find(std::type_index type) const {
         for (const auto& entry : _pools) {
             if (entry.first == type) return entry.second.get();

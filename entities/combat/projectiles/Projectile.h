@@ -26,7 +26,7 @@ class MortalEntity;
 /// Pool uses: the shooter and the target are kept with the use they were
 /// in at launch. A target that dies or leaves for its pool in flight is
 /// dropped (the shot falls to the ground below its last aim point); a
-/// shooter that has left for its pool and come back is never asked to
+/// shooter that has left for its pool since (back or not) is never asked to
 /// resolve the hit: the shot then deals its command's blow on its own.
 class Projectile : public Element {
 public:
@@ -49,7 +49,8 @@ public:
     virtual void HitTarget();
     virtual void Dispose();
 
-    /// The entity followed; null for a flight to a point or once it died.
+    /// The entity followed; null for a flight to a point, or once it died or
+    /// left the pool use it was in at launch.
     MortalEntity* Target() const;
     MortalEntity* Owner() const { return _owner.Get(); }
     /// The shooter is still in the pool use in which it fired.

@@ -3,6 +3,7 @@
 #include "entities/combat/projectiles/Arrows.h"
 #include "entities/combat/projectiles/BulletCritical.h"
 #include "entities/combat/projectiles/CannonballCluster.h"
+#include "entities/combat/projectiles/CatapultballIncendiary.h"
 #include "entities/combat/projectiles/ClericBubbleBolt.h"
 #include "entities/combat/projectiles/ImpactShots.h"
 #include "entities/combat/projectiles/PierceBolts.h"
@@ -27,6 +28,7 @@ void RegisterProjectileTypes() {
     TypeRegistry::RegisterComponent<Cannonball>("Cannonball");
     TypeRegistry::RegisterComponent<CannonballCluster>("CannonballCluster");
     TypeRegistry::RegisterComponent<Catapultball>("Catapultball");
+    TypeRegistry::RegisterComponent<CatapultballIncendiary>("CatapultballIncendiary");
     TypeRegistry::RegisterComponent<ClericBolt>("ClericBolt");
     TypeRegistry::RegisterComponent<ClericBubbleBolt>("ClericBubbleBolt");
     TypeRegistry::RegisterComponent<ClusterPart>("ClusterPart");
