@@ -29,6 +29,7 @@
 #include "entities/framework/EntityFrameworkTypes.h"
 #include "entities/framework/army/ArmyTypes.h"
 #include "entities/mortal/MortalEntityTypes.h"
+#include "entities/combat/spells/SpellTypes.h"
 #include "entities/navigation/NavigationAgentTypes.h"
 #include "entities/skills/SkillTypes.h"
 #include "entities/units/UnitsStatsTypes.h"
@@ -84,6 +85,7 @@ void RegisterGameTypes() {
     RegisterUnitsStatsTypes();
     Entities::RegisterMortalEntityTypes();
     Entities::RegisterCombatTypes();
+    Entities::RegisterSpellTypes();
     Entities::RegisterEffectTypes();
     Entities::RegisterSkillTypes();
     Entities::RegisterProjectileTypes();

@@ -6,6 +6,7 @@
 #include "entities/effects/CatapultTargetParticle.h"
 #include "entities/effects/CombatParticles.h"
 #include "entities/effects/SkipitParticle.h"
+#include "entities/effects/SpellArrowsHailParticles.h"
 #include "entities/effects/WhirlwindParticle.h"
 
 #include <engine/serialization/TypeRegistry.h>
@@ -25,6 +26,7 @@ void RegisterEffectTypes() {
     TypeRegistry::RegisterComponent<GyroDeathParticle>("GyroDeathParticle");
     TypeRegistry::RegisterComponent<BreadDeathParticle>("BreadDeathParticle");
     TypeRegistry::RegisterComponent<SpellArrowsTargetParticle>("SpellArrowsTargetParticle");
+    TypeRegistry::RegisterComponent<SpellArrowsHailParticles>("SpellArrowsHailParticles");
     TypeRegistry::RegisterComponent<SpellEnergyBottleParticle>("SpellEnergyBottleParticle");
     TypeRegistry::RegisterComponent<SpellFireBallParticle>("SpellFireBallParticle");
     TypeRegistry::RegisterComponent<SpellFireballTargetParticle>("SpellFireballTargetParticle");

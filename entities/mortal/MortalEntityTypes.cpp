@@ -39,14 +39,6 @@
 #include "entities/mortal/UnitsSpawnBuilding.h"
 #include "entities/mortal/Cannon.h"
 #include "entities/mortal/CannonTemporary.h"
-#include "entities/combat/spells/FireballSpell.h"
-#include "entities/combat/spells/EnergyBottleSpell.h"
-#include "entities/combat/spells/IceRainSpell.h"
-#include "entities/combat/spells/TotemSpell.h"
-#include "entities/combat/spells/MeteorSpell.h"
-#include "entities/combat/spells/FireballConsumableSpell.h"
-#include "entities/combat/spells/RageSpell.h"
-#include "entities/combat/spells/ArrowsHeilSpell.h"
 
 #include <engine/serialization/TypeRegistry.h>
 
@@ -89,14 +81,6 @@ void RegisterMortalEntityTypes() {
     TypeRegistry::RegisterComponent<UnitsSpawnBuilding>("UnitsSpawnBuilding");
     TypeRegistry::RegisterComponent<Cannon>("Cannon");
     TypeRegistry::RegisterComponent<CannonTemporary>("CannonTemporary");
-    TypeRegistry::RegisterComponent<FireballSpell>("FireballSpell");
-    TypeRegistry::RegisterComponent<EnergyBottleSpell>("EnergyBottleSpell");
-    TypeRegistry::RegisterComponent<IceRainSpell>("IceRainSpell");
-    TypeRegistry::RegisterComponent<TotemSpell>("TotemSpell");
-    TypeRegistry::RegisterComponent<MeteorSpell>("MeteorSpell");
-    TypeRegistry::RegisterComponent<FireballConsumableSpell>("FireballConsumableSpell");
-    TypeRegistry::RegisterComponent<RageSpell>("RageSpell");
-    TypeRegistry::RegisterComponent<ArrowsHeilSpell>("ArrowsHeilSpell");
     TypeRegistry::RegisterComponent<SplashAttack>("SplashAttack");
     TypeRegistry::RegisterComponent<ObjectDestruction>("ObjectDestruction");
     TypeRegistry::RegisterComponent<BlendshapeAnimator>("BlendshapeAnimator");

@@ -7,6 +7,7 @@
 #include "core/app/IGameService.h"
 #include "core/storage/StorageTypes.h"
 #include "entities/mortal/Tower.h"
+#include "entities/units/Knight.h"
 
 #include "tests/entities/mortal/MortalTestWorld.h"
 #include "tests/support/BattlefieldTowers.h"
@@ -50,6 +51,7 @@ protected:
         Services::Provide<IGameService>(&game);
         sequence.MakeCurrent();
         league = TestSupport::BattlefieldTowers::UseLeague(1000);
+        pools.AddUnitTemplate<Knight>("GroundUnit");
     }
     void TearDown() override {
         sequence.ClearCurrent();
@@ -61,6 +63,16 @@ protected:
         Tower* tower = TestSupport::BattlefieldTowers::Make(side, position, false);
         sequence.RegisterTower(tower);
         return tower;
+    }
+
+    /// A standing knight that looks for nobody, with plenty of hit points, its blows recorded.
+    MortalEntity* Bystander(ArmyType side, Vector3 position, float hitPoints = 1000.0f) {
+        MortalEntityStats stats = FighterStats(hitPoints, 0.0f);
+        stats.AggroRadius = 0.0f;
+        stats.AttackRadius = 0.0f;
+        MortalEntity* knight = Spawn<Knight>(side, position, stats);
+        Record(knight);
+        return knight;
     }
 
     /// Records every blow `entity` takes from now on.

@@ -1,7 +1,5 @@
 #include "entities/mortal/DamageZone.h"
 
-#include "entities/units/Knight.h"
-
 #include "tests/entities/mortal/CombatZoneWorld.h"
 
 #include <engine/physics/SphereCollider.h>
@@ -19,7 +17,6 @@ class DamageZoneTest : public CombatZoneWorldTest {
 protected:
     void SetUp() override {
         CombatZoneWorldTest::SetUp();
-        pools.AddUnitTemplate<Knight>("GroundUnit");
         playerTower = PlaceTower(ArmyType::Player, Vector3(0, 0, -27));
         enemyTower = PlaceTower(ArmyType::Enemy, Vector3(0, 0, 27));
     }
@@ -31,16 +28,6 @@ protected:
             sphere->SetRadius(2.0f);
             sphere->SetIsTrigger(true);
         });
-    }
-
-    /// A standing knight that looks for nobody, with plenty of hit points, its blows recorded.
-    MortalEntity* Bystander(ArmyType side, Vector3 position) {
-        MortalEntityStats stats = FighterStats(1000.0f, 0.0f);
-        stats.AggroRadius = 0.0f;
-        stats.AttackRadius = 0.0f;
-        MortalEntity* knight = Spawn<Knight>(side, position, stats);
-        Record(knight);
-        return knight;
     }
 
     static std::vector<int> Frames(const std::vector<Blow>& found) {
@@ -107,6 +94,23 @@ TEST_F(DamageZoneTest, DealsNothingWithoutALivingTowerOfAnotherSide) {
     World::StepFrames(45);
     EXPECT_TRUE(BlowsOf(enemy).empty());
     EXPECT_FLOAT_EQ(enemy->EntityData.CurrentHitPoints, 1000.0f);
+}
+
+TEST_F(DamageZoneTest, ABySplashZoneHitsEveryEntityOfAnotherSideWithinItsRadius) {
+    World::SetFixedFrameDelta(0.05f);
+    // No collider: the radius is the field's, and contacts play no part.
+    Build<DamageZone>("SplashZone", Vector3(0, 0, 0),
+                      R"({"_damage": 9, "_continuous": true, "_bySplash": true, "_radius": 3, "_invincibleArmy": 2})");
+    MortalEntity* inside = Bystander(ArmyType::Player, Vector3(2.0f, 0, 0));
+    MortalEntity* spared = Bystander(ArmyType::Enemy, Vector3(-2.0f, 0, 0));
+    MortalEntity* outside = Bystander(ArmyType::Player, Vector3(0, 0, 5.0f));
+    World::StepFrames(11);
+
+    ASSERT_EQ(BlowsOf(inside).size(), 1u);
+    EXPECT_FLOAT_EQ(BlowsOf(inside)[0].damage, 9.0f);
+    EXPECT_EQ(BlowsOf(inside)[0].sender, enemyTower);
+    EXPECT_TRUE(BlowsOf(spared).empty());
+    EXPECT_TRUE(BlowsOf(outside).empty());
 }
 
 }  // namespace
