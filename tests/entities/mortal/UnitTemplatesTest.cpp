@@ -71,7 +71,10 @@ TEST_F(UnitTemplatesTest, EveryUnitKindWithSettingsHasATargetableKinematicTempla
         const Rigidbody* body = unit->gameObject()->GetComponent<Rigidbody>();
         ASSERT_NE(body, nullptr) << name;
         EXPECT_TRUE(body->isKinematic()) << name;
-        EXPECT_FALSE(body->useGravity()) << name;
+        // Once placed a body is physical: gravity holds a ground unit down (and drops
+        // one knocked off the field); a flier keeps its height.
+        const bool flier = unit->gameObject()->layer() == LayerMask::NameToLayer("AirUnit");
+        EXPECT_EQ(body->useGravity(), !flier) << name;
         // The large kinds that many attack at once keep fewer copies ready.
         const bool large = name == "Catapult" || name == "Mammoth";
         EXPECT_EQ(unit->GetPoolStartElementsCount(), large ? 10 : 30) << name;
