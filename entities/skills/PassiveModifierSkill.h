@@ -3,6 +3,7 @@
 #include "entities/units/MortalEntityStatsModifier.h"
 
 #include <memory>
+#include <vector>
 
 namespace Vantu::Entities {
 

@@ -2,6 +2,8 @@
 // and never once their host is gone.
 #include "entities/combat/ProjectileAttack.h"
 #include "entities/combat/projectiles/Arrows.h"
+#include "entities/combat/projectiles/ClericBubbleBolt.h"
+#include "entities/combat/projectiles/PlainShots.h"
 #include "entities/effects/ArrowParticle.h"
 #include "entities/effects/CombatParticles.h"
 #include "entities/effects/WhirlwindParticle.h"
@@ -11,6 +13,7 @@
 #include "entities/skills/KnightWhirlwindSkill.h"
 #include "entities/skills/PyroBotCircleSkill.h"
 #include "entities/units/Archer.h"
+#include "entities/units/Cleric.h"
 #include "entities/units/Knight.h"
 
 #include "tests/entities/skills/SkillTestWorld.h"
@@ -97,6 +100,28 @@ TEST_F(ActiveSkillsTest, TheBubbleSkillWaitsWithFullEnergyWhileTheTargetIsAnEnem
     EXPECT_FLOAT_EQ(cleric->GetCurrentEnergy(), 10.0f);
     EXPECT_TRUE(cleric->TryUseSkill(*Command(cleric), ally));
     EXPECT_FLOAT_EQ(cleric->GetCurrentEnergy(), 0.0f);
+}
+
+TEST_F(ActiveSkillsTest, TheBubbleSkillShieldsTheClericsWoundedAllyWithAHarmlessBolt) {
+    auto* bolt = pools.AddTemplate<ClericBolt>();
+    auto* bubble = pools.AddTemplate<ClericBubbleBolt>();
+    Cleric* clericTemplate = pools.AddUnitTemplate<Cleric>("GroundUnit");
+    auto* attack = AddTo<ProjectileAttack>(clericTemplate, R"({"ProjectileReference": )" + IdOf(bolt) + "}");
+    AddTo<ClericBubbleSkill>(clericTemplate, R"({"_projectileAttack": )" + IdOf(attack) +
+                                                 R"(, "_bubbleProjectile": )" + IdOf(bubble) + "}");
+    auto* cleric = Spawn<Cleric>(ArmyType::Player, Vector3(0, 0, 0), Quiet());
+    auto* ally = Spawn<Archer>(ArmyType::Player, Vector3(1.5f, 0, 0), Quiet());
+    ally->Hit(50.0f);
+    cleric->FindTargets();
+    ASSERT_EQ(cleric->GetTargetForAttack(), ally);
+
+    cleric->GetComponent<ClericBubbleSkill>()->UseSkill(*Command(cleric), ally);
+    StepSeconds(0.55f);
+    EXPECT_EQ(Taken<ClericBubbleBolt>(), 1);
+    EXPECT_EQ(cleric->GetComponent<ProjectileAttack>()->CustomProjectile(), nullptr);
+    StepUntil([&] { return ally->EntityData.CurrentShieldPoints > 0.0f; }, 120);
+    EXPECT_GT(ally->EntityData.CurrentShieldPoints, 0.0f);
+    EXPECT_FLOAT_EQ(ally->EntityData.CurrentHitPoints, 50.0f) << "the bolt deals nothing";
 }
 
 TEST_F(ActiveSkillsTest, AWhirlwindStrikesAllAroundAfterItsDelayAndFlingsTheFartherFaster) {
