@@ -49,9 +49,16 @@ protected:
         BattleEntityTest::SetUp();
         _settings->ArmyType = ArmyType::Enemy;
         _settings->DrawTrailColor = Color::red();
+        // A tower's registration reads its health from the league and the
+        // side's stats multiplier: the configs and the unit settings, here
+        // rather than left over from an earlier case of the same process.
+        Configs::Set<Remote::RemoteVersionConfigs>(&_versions);
+        RegisterUnitsStatsTypes();
+        Managers::StatsManager::Init();
     }
 
     std::unique_ptr<ArmySettings> _settings = ScriptableObject::CreateInstance<ArmySettings>();
+    Remote::RemoteVersionConfigs _versions;
 };
 
 }  // namespace
