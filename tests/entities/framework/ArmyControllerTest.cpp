@@ -10,7 +10,6 @@
 #include "battle/bots/UnitsRatioSettings.h"
 #include "core/config/Configs.h"
 #include "battle/config/SmartBotConfig.h"
-#include "core/config/remote/RemoteTypes.h"
 #include "core/config/remote/RemoteVersionConfigs.h"
 #include "entities/units/Archer.h"
 #include "entities/units/StatsManager.h"
@@ -108,11 +107,6 @@ TEST_F(ArmyControllerTest, EveryRemovalThatLeavesTheSideEmptyReportsItsDeath) {
 }
 
 TEST_F(ArmyControllerTest, KillingTheArmyKillsEachListedEntityOnceAsTheyLeave) {
-    // A tower joining a side reads its health: the league's (a remote-versioned
-    // config) times the side's power factor (the knight's shipped settings).
-    Remote::RegisterRemoteTypes();
-    RegisterUnitsStatsTypes();
-    Managers::StatsManager::Init();
     ArmyController* army = ArmyExtensions::GetArmyController(ArmyType::Player);
     auto* first = Spawn<ProbeKnight>();
     auto* second = Spawn<ProbeTower>();
