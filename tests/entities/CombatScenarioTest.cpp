@@ -61,19 +61,6 @@ public:
     int Level() const override { return 10; }
 };
 
-/// The player's army: one of every unit kind that walks or flies, in rows
-/// behind the ridge; the castle's cannon stands in front of a tower.
-const MortalEntityType PLAYER_ARMY[] = {
-    MortalEntityType::Knight,     MortalEntityType::Archer,    MortalEntityType::Bread,
-    MortalEntityType::Wasp,       MortalEntityType::MeleeBot,  MortalEntityType::RangeBot,
-    MortalEntityType::Scorpion,   MortalEntityType::Jellyfish, MortalEntityType::Cleric,
-    MortalEntityType::Electro,    MortalEntityType::Wolf,      MortalEntityType::Mammoth,
-    MortalEntityType::Marksman,   MortalEntityType::Catapult,  MortalEntityType::Bomb,
-    MortalEntityType::Bomberman,  MortalEntityType::Ninja,     MortalEntityType::Shieldman,
-    MortalEntityType::Ballista,   MortalEntityType::MiniBread, MortalEntityType::KnightHero,
-    MortalEntityType::ArcherHero,
-};
-
 /// The enemy's, larger: melee in front, shooters and fliers behind, siege at the back.
 const MortalEntityType ENEMY_ARMY[] = {
     MortalEntityType::Knight,   MortalEntityType::Knight,    MortalEntityType::MeleeBot,  MortalEntityType::MeleeBot,
@@ -134,11 +121,24 @@ protected:
         return unit;
     }
 
+    /// Every kind with a unit template in the shipped data, in path order;
+    /// the castle's cannon apart (it stands by a tower).
+    static std::vector<MortalEntityType> EveryUnitKind() {
+        std::vector<MortalEntityType> kinds;
+        for (Pool::Poolable* poolable : Resources::LoadAll<Pool::Poolable>("Poolable")) {
+            auto* unit = dynamic_cast<Character*>(poolable);
+            if (unit == nullptr) continue;
+            const MortalEntityType kind = MortalEntityExtensions::GetMortalEntityType(*unit);
+            if (kind != MortalEntityType::CastleDefence) kinds.push_back(kind);
+        }
+        return kinds;
+    }
+
     /// Rows of six, 2.5 apart, the first row at `front` and the next ones
     /// `step` further back.
-    template <std::size_t N>
-    void Deploy(ArmyType side, const MortalEntityType (&army)[N], float front, float step) {
-        for (std::size_t i = 0; i < N; ++i) {
+    template <class Army>
+    void Deploy(ArmyType side, const Army& army, float front, float step) {
+        for (std::size_t i = 0; i < std::size(army); ++i) {
             const float x = -6.25f + 2.5f * static_cast<float>(i % 6);
             const float z = front + step * static_cast<float>(i / 6);
             Spawn(side, army[i], Vector3(x, 0.0f, z));
@@ -210,7 +210,9 @@ protected:
 
 TEST_F(CombatScenarioTest, EveryKindFightsEverySpellLandsAndEveryPooledObjectComesBack) {
     Random::InitState(17);
-    Deploy(ArmyType::Player, PLAYER_ARMY, -6.0f, -2.5f);
+    const std::vector<MortalEntityType> everyKind = EveryUnitKind();
+    ASSERT_GE(everyKind.size(), 20u);
+    Deploy(ArmyType::Player, everyKind, -6.0f, -2.5f);
     Spawn(ArmyType::Player, MortalEntityType::CastleDefence, field.towers[0][0] + Vector3(0.0f, 0.0f, 3.0f));
     Deploy(ArmyType::Enemy, ENEMY_ARMY, 6.0f, 2.5f);
 
