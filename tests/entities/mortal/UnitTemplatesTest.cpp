@@ -6,6 +6,9 @@
 #include "entities/combat/ProjectileAttack.h"
 #include "entities/combat/ProjectilePosition.h"
 #include "entities/mortal/MortalEntitySkills.h"
+#include "entities/skills/EntitySkill.h"
+#include "core/config/Configs.h"
+#include "core/config/TiersConfig.h"
 #include "entities/units/Character.h"
 #include "entities/units/MortalEntityExtensions.h"
 #include "entities/units/StatsManager.h"
@@ -95,6 +98,9 @@ TEST_F(UnitTemplatesTest, ShootersSkillsAndEnergyAreWiredTogether) {
     const std::vector<Character*> units = LoadUnits();
     ASSERT_FALSE(units.empty());
     Managers::StatsManager::Init();
+    const TiersConfig* tiers = Configs::Get<TiersConfig>();
+    ASSERT_NE(tiers, nullptr);
+    const int topTier = static_cast<int>(tiers->TiersByCardUpgrades.size());
     for (Character* unit : units) {
         const GameObject* object = unit->gameObject();
         SCOPED_TRACE(object->name());
@@ -123,6 +129,10 @@ TEST_F(UnitTemplatesTest, ShootersSkillsAndEnergyAreWiredTogether) {
         EXPECT_EQ(active, stats.SkillData.ShowBar) << "the bar shows the active skill's energy";
         if (active) {
             EXPECT_GT(stats.SkillData.GainByAttack, 0.0f) << "attacking fills the bar";
+        }
+        for (const EntitySkill* skill : object->GetComponentsInChildren<EntitySkill>(true)) {
+            EXPECT_GE(skill->GetSkillTier(), 1) << skill->GetSkillDescriptionId();
+            EXPECT_LE(skill->GetSkillTier(), topTier) << skill->GetSkillDescriptionId() << " is reached by a card";
         }
     }
 }
