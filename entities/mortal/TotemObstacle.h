@@ -2,6 +2,8 @@
 #include "entities/mortal/ObstacleBuilding.h"
 #include "entities/units/MortalEntityStatsModifier.h"
 
+#include <engine/serialization/FieldMacros.h>
+
 #include <memory>
 #include <vector>
 
@@ -13,6 +15,8 @@ class TotemObstacle : public ObstacleBuilding {
 public:
     /// Given to the units that enter; attached and removed by identity.
     std::vector<std::shared_ptr<MortalEntityStatsModifier>> StatsModifiers;
+
+    VANTU_FIELDS(ObstacleBuilding, StatsModifiers)
 };
 
 }  // namespace Vantu::Entities
