@@ -44,7 +44,9 @@ struct PhysicsColliderState {
     int childIndex = -1;        // in its body's compound; -1 for a lone collider
     Rigidbody* body = nullptr;  // the attached body, if any
     bool onBodyObject = false;  // a solid collider on its body's own object moves exactly with it
-    std::unique_ptr<btCollisionShape> shape;
+    // Boxes, spheres and capsules of one size share their shape (Bullet
+    // never changes a shape it is given); meshes have their own.
+    std::shared_ptr<btCollisionShape> shape;
     std::unique_ptr<btTriangleMesh> meshData;
     ColliderShape geometry;
     Matrix4x4 lastMatrix;  // of the collider's transform when last pushed
@@ -56,6 +58,7 @@ struct PhysicsColliderState {
     int queryLayer = 0;  // the object's layer now, for queries (kept by LayerChanged)
     int queryGroup = 0;  // the collider's, kept by SetQueryGroup
     bool trigger = false;
+    std::size_t slot = 0;  // in the world's list of collider states
 };
 
 /// One Bullet collision object: a rigid body with the compound of its solid
@@ -88,6 +91,7 @@ struct PhysicsBodyState {
     std::vector<PhysicsColliderState*> triggers;  // attached trigger colliders (lone actors)
     Vector3 velocityBeforeStep;                   // what contacts report as the body's velocity
     bool movePending = false;
+    std::size_t slot = 0;  // in the world's list of body states
 };
 
 /// Conversions and shape building shared by the physics .cpp files.
