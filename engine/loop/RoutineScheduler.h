@@ -18,8 +18,11 @@ struct RoutineSlot {
     enum class Wait : std::uint8_t { None, Frames, Seconds, Realtime, Until, While, FixedStep, EndOfFrame, Async, Routine };
 
     std::uint64_t serial = 0;     // 0 while the slot is free
-    std::uint64_t waitToken = 0;  // the registration that is queued now, 0 for none
+    std::uint32_t waitToken = 0;  // the registration that is queued now, 0 for none
     std::uint32_t index = 0;
+    // The slot's last registration: kept across its uses, so that an entry
+    // left from an earlier one never matches (see RoutineScheduler::NextToken).
+    std::uint32_t lastToken = 0;
     Behaviour* host = nullptr;
     InstanceId hostId = 0;
     std::coroutine_handle<> root;
@@ -39,7 +42,7 @@ struct RoutineSlot {
 
     struct Waiter {
         std::uint32_t index;
-        std::uint64_t token;
+        std::uint32_t token;
     };
     std::vector<Waiter> waiters;  // routines awaiting this one's handle
 };
@@ -50,7 +53,7 @@ struct FrameTimerState {
     bool paused = false;
     bool repeat = false;
     std::uint64_t run = 0;    // the serial of the run in progress, 0 while stopped
-    std::uint64_t token = 0;  // its registration in the end-of-frame queue
+    std::uint32_t token = 0;  // its registration in the end-of-frame queue (kept when the slot is reused)
 };
 
 /// Resumes the routines hosted by behaviours at the frame loop's wait
@@ -119,6 +122,14 @@ private:
     void TickTimer(const Entry& entry);
     void FireTimer(std::uint32_t slot);
 
+    /// The next registration of a slot whose last one was `last`: tokens only
+    /// tell a slot's registrations apart, so they count per slot, and an
+    /// entry (a queue's, 8 bytes) holds 32 bits of one. 0 means none.
+    static std::uint32_t NextToken(std::uint32_t& last) {
+        if (++last == 0) ++last;
+        return last;
+    }
+
     // Marks an entry or handle index as a timer's slot, not a routine's.
     static constexpr std::uint32_t TIMER_BIT = 0x80000000u;
     struct TimerOwner {
@@ -130,7 +141,6 @@ private:
     std::deque<RoutineSlot> _slots;
     std::vector<std::uint32_t> _freeSlots;
     std::uint64_t _nextSerial = 1;
-    std::uint64_t _nextToken = 1;
     int _running = 0;
 
     Queue _fixedStep;

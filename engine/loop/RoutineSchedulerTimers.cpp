@@ -14,7 +14,9 @@ std::uint32_t RoutineScheduler::CreateTimer(std::function<void()> onFire) {
     if (!_freeTimers.empty()) {
         slot = _freeTimers.back();
         _freeTimers.pop_back();
+        const std::uint32_t lastToken = _timers[slot].token;
         _timers[slot] = FrameTimerState{};
+        _timers[slot].token = lastToken;
     } else {
         slot = static_cast<std::uint32_t>(_timers.size());
         _timers.emplace_back();
@@ -49,7 +51,7 @@ void RoutineScheduler::StopTimer(std::uint32_t slot) {
 
 void RoutineScheduler::RegisterTimer(std::uint32_t slot) {
     FrameTimerState& timer = _timers[slot];
-    timer.token = _nextToken++;
+    NextToken(timer.token);
     _endOfFrame.entries.push_back(Entry{slot | TIMER_BIT, timer.token});
 }
 
