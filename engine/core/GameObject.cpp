@@ -67,7 +67,7 @@ void CollectDown(const GameObject* go, bool (*match)(const Component*), bool inc
 }
 }  // namespace
 
-GameObject::GameObject(std::string name) { _name = std::move(name); }
+GameObject::GameObject(std::string name) : _name(std::move(name)) {}
 
 GameObject::~GameObject() = default;
 

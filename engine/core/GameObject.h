@@ -33,6 +33,9 @@ public:
 
     ~GameObject() override;
 
+    const std::string& name() const override { return _name; }
+    void SetName(std::string name) override { _name = std::move(name); }
+
     int layer() const { return _layer; }
     /// 0..31; anything else is logged and ignored.
     void SetLayer(int layer);
@@ -128,6 +131,7 @@ private:
 
     std::vector<std::unique_ptr<Component>> _components;
     Transform* _transform = nullptr;
+    std::string _name;
     std::string _tag = "Untagged";
     int _layer = 0;
     int _sceneHandle = 0;  // meaningful on roots only
