@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
+#include <memory>
 #include <vector>
 
 class AsyncOperation;
@@ -86,6 +88,8 @@ public:
     // Frame timers: slots live as long as their FrameTimer; a run is
     // handled like a routine's (the host lists it, Stop and IsRunning take it).
     std::uint32_t CreateTimer(std::function<void()> onFire);
+    /// The same with a plain function called with `owner`: no closure kept.
+    std::uint32_t CreateTimer(void (*fire)(void*), void* owner);
     void DestroyTimer(std::uint32_t slot);
     FrameTimerState& Timer(std::uint32_t slot) { return _timers[slot]; }
     RoutineHandle StartTimer(std::uint32_t slot, Behaviour* host, bool repeat);
@@ -133,10 +137,12 @@ private:
     // Marks an entry or handle index as a timer's slot, not a routine's.
     static constexpr std::uint32_t TIMER_BIT = 0x80000000u;
     struct TimerOwner {
-        std::function<void()> onFire;
+        void (*fire)(void*) = nullptr;
+        void* owner = nullptr;
         Behaviour* host = nullptr;
         InstanceId hostId = 0;
     };
+    static void CallFunction(void* function);
 
     std::deque<RoutineSlot> _slots;
     std::vector<std::uint32_t> _freeSlots;
@@ -151,5 +157,7 @@ private:
     std::vector<Entry> _draining;
     std::vector<FrameTimerState> _timers;
     std::vector<TimerOwner> _timerOwners;  // beside the dense state: read only when one fires
+    // The closures of timers made with one, by slot (the battle's timers have none).
+    std::map<std::uint32_t, std::unique_ptr<std::function<void()>>> _timerFunctions;
     std::vector<std::uint32_t> _freeTimers;
 };
