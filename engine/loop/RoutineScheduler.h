@@ -25,22 +25,22 @@ struct RoutineSlot {
     // The slot's last registration: kept across its uses, so that an entry
     // left from an earlier one never matches (see RoutineScheduler::NextToken).
     std::uint32_t lastToken = 0;
-    Behaviour* host = nullptr;
-    InstanceId hostId = 0;
-    std::coroutine_handle<> root;
-    std::coroutine_handle<> leaf;
-
     Wait wait = Wait::None;
-    std::int64_t targetFrame = 0;
-    double targetTime = 0.0;
-    std::function<bool()> predicate;
-    AsyncOperation* operation = nullptr;
-
     bool executing = false;
     bool stopRequested = false;
     bool done = false;   // returned normally
     bool ended = false;  // threw
     bool finishing = false;
+
+    Behaviour* host = nullptr;
+    InstanceId hostId = 0;
+    std::coroutine_handle<> root;
+    std::coroutine_handle<> leaf;
+
+    std::int64_t targetFrame = 0;
+    double targetTime = 0.0;
+    std::function<bool()> predicate;
+    AsyncOperation* operation = nullptr;
 
     struct Waiter {
         std::uint32_t index;
