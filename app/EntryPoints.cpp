@@ -33,6 +33,7 @@
 #include "entities/navigation/NavigationAgentTypes.h"
 #include "entities/skills/SkillTypes.h"
 #include "entities/units/UnitsStatsTypes.h"
+#include "entities/zones/ZoneTypes.h"
 #include "meta/MetaComponentTypes.h"
 #include "screens/ScreenTypes.h"
 #include "ui/UITypes.h"
@@ -84,6 +85,7 @@ void RegisterGameTypes() {
     RegisterBotsTypes();
     RegisterUnitsStatsTypes();
     Entities::RegisterMortalEntityTypes();
+    Entities::RegisterZoneTypes();
     Entities::RegisterCombatTypes();
     Entities::RegisterSpellTypes();
     Entities::RegisterEffectTypes();

@@ -39,6 +39,8 @@ void RegisterEffectTypes() {
     TypeRegistry::RegisterComponent<WhirlwindParticle>("WhirlwindParticle");
     TypeRegistry::RegisterComponent<ArrowParticle>("ArrowParticle");
     TypeRegistry::RegisterComponent<CatapultBallIncendiaryParticle>("CatapultBallIncendiaryParticle");
+    TypeRegistry::RegisterComponent<AcidParticle>("AcidParticle");
+    TypeRegistry::RegisterComponent<SpawnPowerUpGatesParticle>("SpawnPowerUpGatesParticle");
 }
 
 }  // namespace Vantu::Entities
