@@ -4,6 +4,8 @@
 
 #include "tests/entities/zones/ZonesWorld.h"
 
+#include <engine/ui/Text.h>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -48,7 +50,10 @@ protected:
 
 TEST_F(PowerGateTest, FivePointsUpgradeFiveDistinctUnitsToTheNextTierThenTheGateCloses) {
     GameObject* arch = GameObject::Create("Arch");
-    PowerGate* gate = Gate(Vector3(0, 0, 0), R"(, "_disableDelay": 0.5, "_objectsToDisable": [)" + IdOf(arch) + "]");
+    auto* count = GameObject::Create("Count")->AddComponent<Text>();
+    PowerGate* gate = Gate(Vector3(0, 0, 0), R"(, "_disableDelay": 0.5, "_objectsToDisable": [)" + IdOf(arch) +
+                                                 R"(], "_countText": )" + IdOf(count));
+    EXPECT_EQ(count->text(), "5");
     for (int i = 0; i < 6; ++i) Unit(ArmyType::Player, Vector3(0.1f * static_cast<float>(i), 0, 0));
     World::StepFrames(3);
 
@@ -64,6 +69,7 @@ TEST_F(PowerGateTest, FivePointsUpgradeFiveDistinctUnitsToTheNextTierThenTheGate
     EXPECT_EQ(unchanged, 1) << "the sixth walked through a spent gate";
     EXPECT_EQ(upgrades, 5);
     EXPECT_EQ(gate->UpgradePoints(), 0);
+    EXPECT_FALSE(count->gameObject()->activeSelf()) << "no count shown once spent";
 
     EXPECT_EQ(closings, 1);
     EXPECT_TRUE(arch->activeSelf()) << "the closing waits its delay";
