@@ -29,6 +29,7 @@
 #include "entities/framework/EntityFrameworkTypes.h"
 #include "entities/framework/army/ArmyTypes.h"
 #include "entities/mortal/MortalEntityTypes.h"
+#include "entities/mortal/RewardTypes.h"
 #include "entities/combat/spells/SpellTypes.h"
 #include "entities/navigation/NavigationAgentTypes.h"
 #include "entities/skills/SkillTypes.h"
@@ -84,6 +85,7 @@ void RegisterGameTypes() {
     RegisterBotsTypes();
     RegisterUnitsStatsTypes();
     Entities::RegisterMortalEntityTypes();
+    Entities::RegisterRewardTypes();
     Entities::RegisterCombatTypes();
     Entities::RegisterSpellTypes();
     Entities::RegisterEffectTypes();
