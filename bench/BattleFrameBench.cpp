@@ -160,7 +160,9 @@ public:
         PhysicsWorld::Get();
         const int perRow = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
         constexpr float SPACING = 2.0f;
-        if (walking) BakeFloor(static_cast<float>(perRow) * SPACING);
+        // The shipped templates fall under gravity once placed, so their
+        // units need the floor even when they stand.
+        if (walking || ranged) BakeFloor(static_cast<float>(perRow) * SPACING);
         heapBeforeUnits = BenchMemory::HeapInUse();
         // Each pool holds what the run takes from it, so that no parked unit
         // counts towards the units' heap.
