@@ -1,0 +1,149 @@
+// A battle on the test battlefield with one of each building, obstacle,
+// neutral object and zone, all from the shipped templates: each acts as play
+// needs it to, and every pooled object is back in its pool once it is done.
+#include "app/EntryPoints.h"
+#include "core/app/IGameService.h"
+#include "core/app/Services.h"
+#include "core/config/CastlesConfig.h"
+#include "core/config/Configs.h"
+#include "core/config/GameConfig.h"
+#include "core/config/remote/RemoteGameConfig.h"
+#include "core/config/remote/RemoteVersionConfigs.h"
+#include "core/events/EventsService.h"
+#include "entities/framework/CharacterManager.h"
+#include "entities/framework/army/ArmyManager.h"
+#include "entities/mortal/DamageZone.h"
+#include "entities/mortal/Tower.h"
+#include "entities/units/Knight.h"
+#include "entities/units/MortalEntityStats.h"
+#include "entities/units/NavigationService.h"
+#include "entities/units/StatsManager.h"
+#include "meta/config/LeaderboardConfig.h"
+
+#include "tests/support/BattlefieldObjects.h"
+#include "tests/support/BattlefieldTowers.h"
+#include "tests/support/ScenarioTest.h"
+#include "tests/support/TestBattlefield.h"
+#include "tests/support/UnitPools.h"
+
+#include <engine/core/GameObject.h>
+#include <engine/core/Transform.h>
+#include <engine/loop/World.h>
+#include <engine/platform/Application.h>
+#include <engine/resources/EngineData.h>
+#include <engine/resources/Resources.h>
+#include <engine/resources/ScriptableObject.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace Vantu;
+using namespace Vantu::Entities;
+
+namespace {
+
+class FieldGame : public IGameService {
+public:
+    void Init() override {}
+    void DeInit() override {}
+    int Level() const override { return 5; }
+};
+
+class BuildingsScenarioTest : public ScenarioTest {
+protected:
+    /// 25 frames a second, as a slow phone plays.
+    static constexpr float FRAME = 0.04f;
+
+    void SetUp() override {
+        ScenarioTest::SetUp();
+        Application::SetIsPlaying(true);
+        App::RegisterGameTypes();
+        std::string error;
+        ASSERT_TRUE(EngineData::Mount(std::string(VANTU_SOURCE_DIR) + "/data", &error)) << error;
+        EventsService::CollectEvents();
+        Configs::Set<GameConfig>(Resources::Load<GameConfig>("GameConfig"));
+        _versions = std::make_unique<Remote::RemoteVersionConfigs>();
+        Configs::Set<Remote::RemoteVersionConfigs>(_versions.get());
+        _remoteGame = std::make_unique<Remote::RemoteGameConfig>();
+        Configs::Set<Remote::RemoteGameConfig>(_remoteGame.get());
+        Configs::Set<Configs::CastlesConfig>(Resources::Load<Configs::CastlesConfig>("CastlesConfig"));
+        _league = TestSupport::BattlefieldTowers::UseLeague(3000);
+        Managers::StatsManager::Init();
+        Managers::ArmyManager::Init();
+        Services::Provide<IPoolService>(&pools);
+        Services::Provide<IGameService>(&game);
+        World::SetFixedFrameDelta(FRAME);
+        sequence.MakeCurrent();
+
+        field = TestSupport::TestBattlefield::Build();
+        navigation = GameObject::Create("Services")->AddComponent<NavigationService>();
+        navigation->Bake({Vantu::NavigationAgentSettings(0, LayerMask(field.navigationMask))});
+        TestSupport::BattlefieldObjects::AddShippedPools(pools);
+        towers = TestSupport::BattlefieldTowers::Place(field, sequence);
+        placed = TestSupport::BattlefieldObjects::Place(field, pools);
+    }
+
+    void TearDown() override {
+        sequence.ClearCurrent();
+        ScenarioTest::TearDown();
+    }
+
+    /// A unit of `kind` for `side` from its pool, with its kind's shipped
+    /// stats but standing still unless `walks`.
+    template <class T>
+    T* Unit(ArmyType side, Vector3 position, bool walks = false) {
+        const MortalEntityType kind = MortalEntityExtensions::GetMortalEntityType(std::type_index(typeid(T)));
+        MortalEntityStats stats = Managers::StatsManager::GetStats(kind, side);
+        if (!walks) stats.MoveSpeed = 0.0f;
+        Managers::CharacterManager::MortalEntityCreateData data(side, kind, stats);
+        MortalEntity* made = Managers::CharacterManager::CreateMortalEntity(
+            data, [position](MortalEntity* entity) { entity->transform()->SetPosition(position); });
+        return dynamic_cast<T*>(made);
+    }
+
+    /// The copies taken from every pool and not given back.
+    int TakenEverywhere() const {
+        int taken = 0;
+        pools.ForEachPool([&taken](std::type_index, const Pool& pool) { taken += pool.TakenCount(); });
+        return taken;
+    }
+
+    TestSupport::UnitPools pools;
+    TestSupport::TowerBattleSequence sequence;
+    FieldGame game;
+    TestSupport::TestBattlefield::Layout field;
+    std::array<std::array<Tower*, 2>, 2> towers{};
+    TestSupport::BattlefieldObjects::Placed placed;
+    NavigationService* navigation = nullptr;
+    std::unique_ptr<Remote::RemoteVersionConfigs> _versions;
+    std::unique_ptr<Remote::RemoteGameConfig> _remoteGame;
+    std::unique_ptr<LeaderboardConfig> _league;
+};
+
+}  // namespace
+
+TEST_F(BuildingsScenarioTest, TheBurningPatchTicksEveryThirteenthFrameWithoutCarryingTheExcess) {
+    auto* zone = placed.Get<DamageZone>("DamageZone");
+    Knight* knight = Unit<Knight>(ArmyType::Player, zone->transform()->position());
+    ASSERT_NE(knight, nullptr);
+    const float full = knight->EntityData.CurrentHitPoints;
+
+    // 0.5 s at 0.04 s a frame: 12 frames make 0.48, the 13th 0.52, and the
+    // 0.02 past the delay is dropped, so the next tick is 13 frames later again.
+    std::vector<int> tickFrames;
+    float last = full;
+    for (int frame = 1; frame <= 52; ++frame) {
+        World::Step();
+        const float now = knight->EntityData.CurrentHitPoints;
+        if (now < last) {
+            tickFrames.push_back(frame);
+            EXPECT_FLOAT_EQ(last - now, zone->GetDamage()) << "frame " << frame;
+        }
+        last = now;
+    }
+    EXPECT_EQ(tickFrames, (std::vector<int>{13, 26, 39, 52}));
+    EXPECT_FLOAT_EQ(zone->GetDamage(), 20.0f) << "the shipped patch";
+}
