@@ -10,10 +10,13 @@
 #include "core/config/remote/RemoteGameConfig.h"
 #include "core/config/remote/RemoteVersionConfigs.h"
 #include "core/events/EventsService.h"
+#include "core/events/GameEvents.h"
 #include "entities/framework/CharacterManager.h"
+#include "entities/framework/army/ArmyController.h"
 #include "entities/framework/army/ArmyManager.h"
 #include "entities/mortal/DamageZone.h"
 #include "entities/mortal/Tower.h"
+#include "entities/units/Character.h"
 #include "entities/units/Knight.h"
 #include "entities/units/MortalEntityStats.h"
 #include "entities/units/NavigationService.h"
@@ -146,4 +149,39 @@ TEST_F(BuildingsScenarioTest, TheBurningPatchTicksEveryThirteenthFrameWithoutCar
     }
     EXPECT_EQ(tickFrames, (std::vector<int>{13, 26, 39, 52}));
     EXPECT_FLOAT_EQ(zone->GetDamage(), 20.0f) << "the shipped patch";
+}
+
+TEST_F(BuildingsScenarioTest, AfterABattleThroughEveryObjectOnlyTheStandingOnesAreStillOutOfTheirPools) {
+    // Both sides walk from their start points through the ridge's gaps, past
+    // and into the objects, fighting on the way.
+    for (float x : {-4.0f, -2.0f, 2.0f, 4.0f}) Unit<Knight>(ArmyType::Player, field.startPoints[0] + Vector3(x, 0, 0), true);
+    for (float x : {-3.0f, 3.0f}) Unit<Knight>(ArmyType::Enemy, field.startPoints[1] + Vector3(x, 0, 0), true);
+    int deaths = 0;
+    GameEvents::OnMortalEntityDied->Subscribe(
+        Handler<MortalEntity*>::Closure(11, [&deaths](MortalEntity*) { ++deaths; }, "deaths"));
+    World::StepSeconds(60.0f);
+    ASSERT_GE(deaths, 2) << "the sides met and fought";
+
+    // The battle is over: whoever still stands falls, and the dead sink,
+    // the effects fade and the shots land.
+    for (const auto& [side, army] : Managers::ArmyManager::Armies()) {
+        const std::vector<Ref<Character>> characters = army->AllCharacters();
+        for (const Ref<Character>& entry : characters) {
+            if (Character* character = entry.Get(); character != nullptr && character->IsAlive()) character->Die();
+        }
+    }
+    World::StepSeconds(5.0f);
+
+    int standing = 0;
+    for (const TestSupport::BattlefieldObjects::Spot& spot : TestSupport::BattlefieldObjects::Spots()) {
+        if (!spot.pooled) continue;
+        auto* entity = placed.Get<MortalEntity>(spot.name);
+        if (entity->IsAlive() && entity->gameObject()->activeSelf()) ++standing;
+    }
+    EXPECT_EQ(TakenEverywhere(), standing) << "every dead unit, spent effect and landed shot is back in its pool";
+
+    // The battle's end gives back the rest; no zone keeps a character it had.
+    pools.ClearPools();
+    EXPECT_EQ(TakenEverywhere(), 0);
+    EXPECT_TRUE(placed.Get<DamageZone>("DamageZone")->CharactersInCollision().empty());
 }

@@ -50,7 +50,7 @@ public:
     static const std::vector<Spot>& Spots() {
         using A = Vantu::ArmyType;
         static const std::vector<Spot> spots{
-            {"DamageZone", "Poolable/Zones/DamageZone", A::Neutral, {8, 0, -6}, false},
+            {"DamageZone", "Poolable/Zones/DamageZone", A::Neutral, {4, 0, -8}, false},
         };
         return spots;
     }
