@@ -116,4 +116,22 @@ public:
     int GetPoolStartElementsCount() const override { return 3; }
 };
 
+/// The splinters of a barrel or a totem that broke, where it stood.
+class BarellDestructParticles : public ParticlePoolable {
+public:
+    int GetPoolStartElementsCount() const override { return 2; }
+};
+
+/// The mark on the spot a cannon's shot will land; the cannon ends it.
+class CannonTargetParticle : public EntityTargetParticle {
+public:
+    int GetPoolStartElementsCount() const override { return 2; }
+};
+
+/// The coins bursting from a chest that broke, where it stood.
+class CoinsChestParticles : public ParticlePoolable {
+public:
+    int GetPoolStartElementsCount() const override { return 1; }
+};
+
 }  // namespace Vantu::Entities

@@ -39,6 +39,9 @@ void RegisterEffectTypes() {
     TypeRegistry::RegisterComponent<WhirlwindParticle>("WhirlwindParticle");
     TypeRegistry::RegisterComponent<ArrowParticle>("ArrowParticle");
     TypeRegistry::RegisterComponent<CatapultBallIncendiaryParticle>("CatapultBallIncendiaryParticle");
+    TypeRegistry::RegisterComponent<BarellDestructParticles>("BarellDestructParticles");
+    TypeRegistry::RegisterComponent<CannonTargetParticle>("CannonTargetParticle");
+    TypeRegistry::RegisterComponent<CoinsChestParticles>("CoinsChestParticles");
 }
 
 }  // namespace Vantu::Entities

@@ -87,7 +87,13 @@ Routine MortalEntity::HitRoutine(std::shared_ptr<AttackCommand> command, Ref<Mor
     MortalEntity* enemy = enemyRef.Get();
     // A target that went back to its pool and came out again is another
     // entity as far as this blow is concerned.
-    if (enemy == nullptr || enemy->UseIndex() != enemyUse || !enemy->IsAlive()) enemy = GetTargetForAttack();
+    const bool sameUse = enemy != nullptr && enemy->UseIndex() == enemyUse;
+    if (!sameUse || !enemy->IsAlive()) {
+        // Without a replacement the blow still goes to the dead target: most
+        // kinds drop it, but a shot at the spot snapped at the start flies.
+        MortalEntity* replacement = GetTargetForAttack();
+        enemy = replacement != nullptr ? replacement : (sameUse ? enemy : nullptr);
+    }
     AddEnergyByAttack();
     if (enemy != nullptr) StartAttackHit(*command, enemy);
     OnAttackCompleted();

@@ -38,6 +38,9 @@
 #include "entities/mortal/UnitsSpawnBuilding.h"
 #include "entities/mortal/Cannon.h"
 #include "entities/mortal/CannonTemporary.h"
+#include "entities/mortal/AttackBuildingAnimator.h"
+#include "entities/mortal/BarrelObstacle.h"
+#include "entities/mortal/ChestObstacle.h"
 
 #include <engine/serialization/TypeRegistry.h>
 
@@ -80,6 +83,9 @@ void RegisterMortalEntityTypes() {
     TypeRegistry::RegisterComponent<UnitsSpawnBuilding>("UnitsSpawnBuilding");
     TypeRegistry::RegisterComponent<Cannon>("Cannon");
     TypeRegistry::RegisterComponent<CannonTemporary>("CannonTemporary");
+    TypeRegistry::RegisterComponent<AttackBuildingAnimator>("AttackBuildingAnimator");
+    TypeRegistry::RegisterComponent<BarrelObstacle>("BarrelObstacle");
+    TypeRegistry::RegisterComponent<ChestObstacle>("ChestObstacle");
     TypeRegistry::RegisterComponent<ObjectDestruction>("ObjectDestruction");
     TypeRegistry::RegisterComponent<BlendshapeAnimator>("BlendshapeAnimator");
     TypeRegistry::RegisterComponent<ArmyTypeSwitcher>("ArmyTypeSwitcher");
