@@ -14,7 +14,14 @@
 #include "entities/framework/CharacterManager.h"
 #include "entities/framework/army/ArmyController.h"
 #include "entities/framework/army/ArmyManager.h"
+#include "entities/combat/projectiles/ImpactShots.h"
+#include "entities/effects/CombatParticles.h"
+#include "entities/mortal/BarrelObstacle.h"
+#include "entities/mortal/AttackBuildingAnimator.h"
+#include "entities/mortal/Cannon.h"
+#include "entities/mortal/ChestObstacle.h"
 #include "entities/mortal/DamageZone.h"
+#include "entities/mortal/TotemObstacle.h"
 #include "entities/mortal/Tower.h"
 #include "entities/units/Character.h"
 #include "entities/units/Knight.h"
@@ -31,6 +38,7 @@
 
 #include <engine/core/GameObject.h>
 #include <engine/core/Transform.h>
+#include <engine/physics/SphereCollider.h>
 #include <engine/loop/World.h>
 #include <engine/platform/Application.h>
 #include <engine/resources/EngineData.h>
@@ -39,6 +47,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -105,6 +114,19 @@ protected:
         MortalEntity* made = Managers::CharacterManager::CreateMortalEntity(
             data, [position](MortalEntity* entity) { entity->transform()->SetPosition(position); });
         return dynamic_cast<T*>(made);
+    }
+
+    /// Steps frames until `done` holds, `seconds` at most; whether it held.
+    bool StepUntil(const std::function<bool()>& done, float seconds) {
+        const int frames = static_cast<int>(seconds / FRAME);
+        for (int i = 0; i < frames && !done(); ++i) World::Step();
+        return done();
+    }
+
+    template <class T>
+    int Taken() const {
+        const Pool* pool = pools.PoolOf<T>();
+        return pool != nullptr ? pool->TakenCount() : 0;
     }
 
     /// The copies taken from every pool and not given back.
@@ -184,4 +206,68 @@ TEST_F(BuildingsScenarioTest, AfterABattleThroughEveryObjectOnlyTheStandingOnesA
     pools.ClearPools();
     EXPECT_EQ(TakenEverywhere(), 0);
     EXPECT_TRUE(placed.Get<DamageZone>("DamageZone")->CharactersInCollision().empty());
+}
+
+TEST_F(BuildingsScenarioTest, TheCannonTurnsToAKnightInRangeMarksItsSpotAndItsBallHurtsIt) {
+    auto* cannon = placed.Get<Cannon>("Cannon");
+    Knight* knight = Unit<Knight>(ArmyType::Player, cannon->Position() + Vector3(0, 0, -6));
+    const float full = knight->EntityData.CurrentHitPoints;
+
+    bool marked = false;
+    bool ballInFlight = false;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            marked = marked || cannon->TargetMarker() != nullptr;
+            ballInFlight = ballInFlight || Taken<Cannonball>() > 0;
+            return knight->EntityData.CurrentHitPoints < full;
+        },
+        10.0f))
+        << "a knight 6 away is within the cannon's reach of 9";
+    EXPECT_TRUE(marked) << "the spot was marked for the shot";
+    EXPECT_TRUE(ballInFlight) << "the blow came by a ball, not directly";
+    const Vector3 facing = cannon->RotateObject()->forward();
+    EXPECT_LT(facing.z, -0.9f) << "the turret faces the knight in the south";
+}
+
+TEST_F(BuildingsScenarioTest, ABarrelHasItsOwnThirtyHitPointsAndIsBackInItsPoolTheMomentItBreaks) {
+    auto* barrel = placed.Get<BarrelObstacle>("Barrel");
+    EXPECT_FLOAT_EQ(barrel->EntityData.MaxHitPoints(), 30.0f);
+    Unit<Knight>(ArmyType::Player, barrel->Position() + Vector3(0, 0, -1.2f));
+
+    ASSERT_TRUE(StepUntil([&] { return !barrel->IsAlive(); }, 10.0f)) << "the knight breaks it";
+    EXPECT_FALSE(barrel->gameObject()->activeSelf());
+    EXPECT_EQ(Taken<BarrelObstacle>(), 0);
+    EXPECT_EQ(Taken<BarellDestructParticles>(), 1) << "it burst where it stood";
+}
+
+TEST_F(BuildingsScenarioTest, ABrokenChestRaisesItsEventBurstsIntoCoinsAndGoesBackToItsPool) {
+    auto* chest = placed.Get<ChestObstacle>("CoinChest");
+    EXPECT_FLOAT_EQ(chest->EntityData.MaxHitPoints(), 400.0f);
+    int destroyed = 0;
+    GameEvents::OnInLevelCoinsChestDestroyed->Subscribe(Handler<>::Closure(12, [&destroyed] { ++destroyed; }, "chest"));
+    for (float x : {-1.0f, 0.0f, 1.0f}) Unit<Knight>(ArmyType::Player, chest->Position() + Vector3(x, 0, -1.2f));
+
+    ASSERT_TRUE(StepUntil([&] { return !chest->IsAlive(); }, 30.0f)) << "three knights break it";
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(Taken<ChestObstacle>(), 0);
+    EXPECT_EQ(Taken<CoinsChestParticles>(), 1);
+}
+
+TEST_F(BuildingsScenarioTest, ATotemLendsItsSidesKnightAQuarterMoreDamageUntilItBreaks) {
+    auto* totem = placed.Get<TotemObstacle>("Totem");
+    Knight* knight = Unit<Knight>(ArmyType::Player, totem->Position() + Vector3(2, 0, 0));
+    Knight* enemy = Unit<Knight>(ArmyType::Enemy, totem->Position() + Vector3(-2, 0, 0));
+    // Both knights are of one level: the enemy's attack is the plain one.
+    const float plain = enemy->EntityData.AttackPower();
+    World::StepFrames(5);
+    EXPECT_FLOAT_EQ(knight->EntityData.AttackPower(), plain * 1.25f) << "inside its own side's totem";
+    EXPECT_FLOAT_EQ(enemy->EntityData.AttackPower(), plain) << "an enemy totem lends nothing";
+
+    totem->Hit(totem->EntityData.CurrentHitPoints);
+    EXPECT_FALSE(totem->IsAlive());
+    EXPECT_FLOAT_EQ(totem->TriggerCollider()->radius(), 0.0f) << "nothing is affected any more";
+    World::StepFrames(2);
+    EXPECT_EQ(Taken<TotemObstacle>(), 0) << "a frame later it is back in its pool";
+    EXPECT_EQ(Taken<BarellDestructParticles>(), 1);
+    EXPECT_FLOAT_EQ(knight->EntityData.AttackPower(), plain) << "the loan ends with the totem";
 }

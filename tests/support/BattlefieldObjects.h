@@ -44,12 +44,17 @@ public:
         bool pooled;
     };
 
-    /// Where each object stands. Side 1 (the player's) is the south: the
+    /// Where each object stands. The player's side is the south: the
     /// enemy's cannon covers the east gap, its barrel and chest the west
-    /// one; the neutral objects lie between the south towers and the ridge.
+    /// one; the player's totem and the burning patch lie on the ways to the
+    /// gaps.
     static const std::vector<Spot>& Spots() {
         using A = Vantu::ArmyType;
         static const std::vector<Spot> spots{
+            {"Cannon", "Poolable/Buildings/Cannon", A::Enemy, {6, 0, 8}, true},
+            {"Barrel", "Poolable/Buildings/BarrelObstacle", A::Enemy, {-4, 0, 4}, true},
+            {"CoinChest", "Poolable/Buildings/ChestObstacle", A::Enemy, {-9, 0, 6}, true},
+            {"Totem", "Poolable/Buildings/TotemObstacle", A::Player, {-4, 0, -8}, true},
             {"DamageZone", "Poolable/Zones/DamageZone", A::Neutral, {4, 0, -8}, false},
         };
         return spots;
