@@ -31,6 +31,7 @@
 #include "entities/mortal/MortalEntityTypes.h"
 #include "entities/combat/spells/SpellTypes.h"
 #include "entities/navigation/NavigationAgentTypes.h"
+#include "entities/neutral/NeutralTypes.h"
 #include "entities/skills/SkillTypes.h"
 #include "entities/units/UnitsStatsTypes.h"
 #include "meta/MetaComponentTypes.h"
@@ -84,6 +85,7 @@ void RegisterGameTypes() {
     RegisterBotsTypes();
     RegisterUnitsStatsTypes();
     Entities::RegisterMortalEntityTypes();
+    Entities::RegisterNeutralTypes();
     Entities::RegisterCombatTypes();
     Entities::RegisterSpellTypes();
     Entities::RegisterEffectTypes();

@@ -8,8 +8,13 @@
 // with RawPhysicsFrame's (the same physics work with Bullet alone); also
 // "kB_per_unit" (the heap the units and their pools take, per unit) and
 // "allocs" (allocations per frame). With walking on, the units stand on a
-// baked floor and walk to their targets along navigation paths.
+// baked floor and walk to their targets along navigation paths. With ranged
+// on, the knights and archers are copies of the shipped templates, with
+// every projectile and effect template pooled beside them, so the archers'
+// modificators shoot projectiles that fly to their targets (without them
+// an archer strikes at once, as the templates built here do).
 #include "BenchMemory.h"
+#include "app/EntryPoints.h"
 #include "core/app/Services.h"
 #include "core/config/Configs.h"
 #include "battle/config/BattleConfigTypes.h"
@@ -74,19 +79,72 @@ MortalEntityStats BenchStats(float attackRadius, float attackTime, int hitFrame)
 
 /// A battle of `count` units on a square field, 2 units apart, the sides
 /// in alternating bands 4 wide so that most units have enemies in reach.
+/// Pools over templates loaded from the data, each for its template's own
+/// class (as the pool service keys them), in place of the pool service.
+class TemplatePools : public IPoolService {
+public:
+    float PoolsLoadProgress() const override { return 1.0f; }
+    void UpdatePools(bool) override {}
+    Pool::Poolable* TakeElement(std::type_index type, std::function<void(Pool::Poolable*)> preCreate) override {
+        Pool* pool = Find(type);
+        if (pool == nullptr) throw std::runtime_error("Poolable null");
+        return pool->TakeElement(preCreate);
+    }
+    void FillPool(std::type_index type, int count) override {
+        if (Pool* pool = Find(type)) pool->FillPool(count);
+    }
+    void ClearPool(std::type_index type) override {
+        if (Pool* pool = Find(type)) pool->ClearPool();
+    }
+    void DestroyPool(std::type_index type) override {
+        if (Pool* pool = Find(type)) pool->DestroyPool();
+    }
+    void ClearPools() override {
+        for (auto& entry : _pools) entry.second->ClearPool();
+    }
+
+    /// A pool over `reference` (a template root's poolable) filled with `count` copies
+    /// (it grows when a take finds it empty).
+    void Add(Pool::Poolable* reference, int count) {
+        if (reference == nullptr) throw std::runtime_error("a bench template failed to load");
+        auto pool = std::make_shared<Pool>(reference);
+        _pools.emplace_back(std::type_index(typeid(*reference)), pool);
+        pool->FillPool(count);
+    }
+    /// Every poolable template under the folder (none when it does not exist).
+    void AddFolder(const std::string& folder, int count) {
+        for (Pool::Poolable* reference : Resources::LoadAll<Pool::Poolable>(folder)) Add(reference, count);
+    }
+
+private:
+    Pool* Find(std::type_index type) const {
+        for (const auto& entry : _pools) {
+            if (entry.first == type) return entry.second.get();
+        }
+        return nullptr;
+    }
+
+    std::vector<std::pair<std::type_index, std::shared_ptr<Pool>>> _pools;
+};
+
 class BenchBattle {
 public:
-    BenchBattle(int count, bool autoSync, bool walking = false) {
+    BenchBattle(int count, bool autoSync, bool walking = false, bool ranged = false) {
         World::Reset();
         Application::SetIsPlaying(true);
         const std::string data = std::string(VANTU_SOURCE_DIR) + "/data";
         ProjectSettings::Load(data);
         Resources::SetDataRoot(data);
-        RegisterPhysicsTypes();
-        RegisterUnitsStatsTypes();
-        RegisterArmyTypes();
-        RegisterMortalEntityTypes();
-        Configs::RegisterBattleConfigTypes();
+        if (ranged) {
+            // The shipped templates may hold any of the game's components.
+            App::RegisterGameTypes();
+        } else {
+            RegisterPhysicsTypes();
+            RegisterUnitsStatsTypes();
+            RegisterArmyTypes();
+            RegisterMortalEntityTypes();
+            Configs::RegisterBattleConfigTypes();
+        }
         EventsService::CollectEvents();
         _versions = std::make_unique<Remote::RemoteVersionConfigs>();
         Configs::Set<Remote::RemoteVersionConfigs>(_versions.get());
@@ -108,11 +166,21 @@ public:
         // counts towards the units' heap.
         int archers = 0;
         for (int i = 0; i < count; ++i) archers += IsArcher(i, perRow) ? 1 : 0;
-        _pools.AddUnitTemplate<Knight>("GroundUnit");
-        _pools.AddUnitTemplate<Archer>("GroundUnit");
-        _pools.PoolOf<Knight>()->FillPool(count - archers);
-        _pools.PoolOf<Archer>()->FillPool(archers);
-        Services::Provide<IPoolService>(&_pools);
+        if (ranged) {
+            _templatePools.Add(Resources::Load<Knight>("Poolable/Knight"), count - archers);
+            _templatePools.Add(Resources::Load<Archer>("Poolable/Archer"), archers);
+            // Shots and effects grow their pools during the first second,
+            // so those hold what the run takes too.
+            _templatePools.AddFolder("Poolable/Projectiles", 0);
+            _templatePools.AddFolder("Poolable/Effects", 0);
+            Services::Provide<IPoolService>(&_templatePools);
+        } else {
+            _pools.AddUnitTemplate<Knight>("GroundUnit");
+            _pools.AddUnitTemplate<Archer>("GroundUnit");
+            _pools.PoolOf<Knight>()->FillPool(count - archers);
+            _pools.PoolOf<Archer>()->FillPool(archers);
+            Services::Provide<IPoolService>(&_pools);
+        }
 
         for (int i = 0; i < count; ++i) {
             const int column = i % perRow;
@@ -154,16 +222,18 @@ private:
     }
 
     TestSupport::UnitPools _pools;
+    TemplatePools _templatePools;
     std::unique_ptr<Remote::RemoteVersionConfigs> _versions;
     std::unique_ptr<GameConfig> _config;
     std::unique_ptr<Remote::RemoteGameConfig> _remoteGame;
 };
 
 /// range(0): units; range(1): 1 when every query re-reads the transforms;
-/// range(2): 1 when the units walk to their targets on a baked floor.
+/// range(2): 1 when the units walk to their targets on a baked floor;
+/// range(3): 1 for the shipped templates, whose archers shoot projectiles.
 void BattleFrame(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    BenchBattle battle(count, state.range(1) != 0, state.range(2) != 0);
+    BenchBattle battle(count, state.range(1) != 0, state.range(2) != 0, state.range(3) != 0);
     const std::size_t heapBefore = battle.heapBeforeUnits;
     const std::size_t heapAfter = BenchMemory::HeapInUse();
     const std::uint64_t newsBefore = BenchMemory::NewCalls();
@@ -177,8 +247,9 @@ void BattleFrame(benchmark::State& state) {
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BattleFrame)
-    ->ArgNames({"units", "autoSync", "walking"})
-    ->ArgsProduct({{200, 1000, 4000}, {0, 1}, {0, 1}})
+    ->ArgNames({"units", "autoSync", "walking", "ranged"})
+    ->ArgsProduct({{200, 1000, 4000}, {0, 1}, {0, 1}, {0}})
+    ->ArgsProduct({{200, 1000, 4000}, {0}, {0, 1}, {1}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -33,7 +33,7 @@ SpawnCallback UnitsDrawer::TryDrawWave(const WaveSettings& wave, bool useEnergy)
         const Managers::CharacterManager::MortalEntityCreateData data(_armyType, wave.UnitType);
         const float cost = data.Stats.EnergyCost * static_cast<float>(wave.UnitsCount);
         if (Managers::DrawEnergyManager::GetCurrentEnergy(_armyType) < cost) {
-            callback.BreakReason = SpawnCallback::BreakReasonType::NotEnoughEnergy;
+            callback.BreakReason = SpawnBreakReason::NotEnoughEnergy;
             return callback;
         }
         Managers::DrawEnergyManager::AddEnergy(_armyType, -cost, false);
@@ -52,9 +52,9 @@ SpawnCallback UnitsDrawer::TryDrawWave(const WaveSettings& wave, bool useEnergy)
     _inSpawnSequence = false;
     _breakRequested = false;
     if (callback.NotSpawnedUnitsCount == 0) {
-        callback.Type = SpawnCallback::CallbackType::AllUnitsSpawned;
+        callback.CallbackType = SpawnCallbackType::AllUnitsSpawned;
     } else if (callback.NotSpawnedUnitsCount < wave.UnitsCount) {
-        callback.Type = SpawnCallback::CallbackType::SomeUnitsSpawned;
+        callback.CallbackType = SpawnCallbackType::SomeUnitsSpawned;
     }
     return callback;
 }

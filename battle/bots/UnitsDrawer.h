@@ -26,13 +26,13 @@ struct DrawPositions {
 /// The draw positions of a classic bot or a spawn building: only the centre.
 struct ClassicBotDrawPositions : DrawPositions {};
 
+enum class SpawnCallbackType { UnitsNotSpawned = 0, SomeUnitsSpawned = 1, AllUnitsSpawned = 2 };
+enum class SpawnBreakReason { None = 0, NotEnoughEnergy = 1, NoSpace = 2 };
+
 /// What one draw of a wave came to.
 struct SpawnCallback {
-    enum class CallbackType { UnitsNotSpawned = 0, SomeUnitsSpawned = 1, AllUnitsSpawned = 2 };
-    enum class BreakReasonType { None = 0, NotEnoughEnergy = 1, NoSpace = 2 };
-
-    CallbackType Type = CallbackType::UnitsNotSpawned;
-    BreakReasonType BreakReason = BreakReasonType::None;
+    SpawnCallbackType CallbackType = SpawnCallbackType::UnitsNotSpawned;
+    SpawnBreakReason BreakReason = SpawnBreakReason::None;
     int NotSpawnedUnitsCount = 0;
 };
 

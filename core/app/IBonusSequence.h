@@ -6,8 +6,8 @@ class CoinsChestObstacle;
 
 namespace Vantu {
 
-/// The bonus level's sequence, as its coin chests use it.
-// STAND-IN: bonus sequence
+/// The bonus level's sequence, as its coin chests use it; the battle flow's
+/// bonus sequence implements it.
 class IBonusSequence {
 public:
     virtual ~IBonusSequence() = default;

@@ -11,13 +11,15 @@
 
 Transform* Component::transform() const { return _gameObject != nullptr ? _gameObject->transform() : nullptr; }
 
-const std::string& Component::name() const { return _gameObject != nullptr ? _gameObject->name() : _name; }
+const std::string& Component::name() const {
+    return _gameObject != nullptr ? _gameObject->name() : Object::name();
+}
 
 void Component::SetName(std::string name) {
     if (_gameObject != nullptr) {
         _gameObject->SetName(std::move(name));
     } else {
-        _name = std::move(name);
+        Object::SetName(std::move(name));
     }
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -36,6 +37,9 @@
 enum class HandlerKind : std::uint8_t { None, Member, Static, Closure };
 
 namespace delegate_detail {
+
+/// A copy of `text` that lives for the run, one per distinct text.
+const char* InternText(std::string_view text);
 
 /// What a call needs, copied out of the handler before every call: a handler
 /// may add or remove handlers of its own delegate while it runs, which can
@@ -125,35 +129,16 @@ public:
 
     template <class C, class M>
         requires delegate_detail::MemberOf<C, M, Args...>
-    static Handler Member(C* owner, M method, std::string text) {
-        static_assert(std::is_base_of_v<Object, C>, "a member handler's owner must be an Object");
-        static_assert(sizeof(M) <= sizeof(Target::code), "member pointer too large");
-        Handler h;
-        if (owner == nullptr) return h;  // nothing to call: an empty handler, which Add refuses
-        h._kind = HandlerKind::Member;
-        h._signature = &typeid(M);
-        h._ownerId = owner->GetInstanceID();
-        h._target.object = const_cast<void*>(static_cast<const void*>(owner));
-        std::memcpy(h._target.code, &method, sizeof(M));
-        h._thunk = &CallMember<C, M>;
-        h._text = std::move(text);
-        return h;
+    static Handler Member(C* owner, M method, std::string_view text) {
+        return MakeMember(owner, method, delegate_detail::InternText(text));
     }
 
     template <class F>
         requires delegate_detail::FunctionOf<F, Args...>
-    static Handler Static(F function, std::string text) {
-        static_assert(sizeof(F) <= sizeof(Target::code), "function pointer too large");
-        Handler h;
-        h._kind = HandlerKind::Static;
-        h._signature = &typeid(F);
-        std::memcpy(h._target.code, &function, sizeof(F));
-        h._thunk = &CallStatic<F>;
-        h._text = std::move(text);
-        return h;
+    static Handler Static(F function, std::string_view text) {
+        return MakeStatic(function, delegate_detail::InternText(text));
     }
 
-    /// A closure whose identity is the token alone; it never goes stale.
     static Handler Closure(std::uintptr_t token, Function function, std::string text) {
         return Closure(nullptr, token, std::move(function), std::move(text));
     }
@@ -168,7 +153,7 @@ public:
         h._token = token;
         h._closure = std::make_shared<const Function>(std::move(function));
         h._thunk = &CallClosure;
-        h._text = std::move(text);
+        h._text = delegate_detail::InternText(text);
         return h;
     }
 
@@ -194,14 +179,14 @@ public:
 
     template <class C, class M>
         requires delegate_detail::MemberOf<C, M, Args...>
-    Handler(const MemberBinding<C, M>& binding) : Handler(Member(binding.owner, binding.method, binding.text)) {}
+    Handler(const MemberBinding<C, M>& binding) : Handler(MakeMember(binding.owner, binding.method, binding.text)) {}
 
     template <class F>
         requires delegate_detail::FunctionOf<F, Args...>
-    Handler(const StaticBinding<F>& binding) : Handler(Static(binding.function, binding.text)) {}
+    Handler(const StaticBinding<F>& binding) : Handler(MakeStatic(binding.function, binding.text)) {}
 
     HandlerKind kind() const { return _kind; }
-    const std::string& text() const { return _text; }
+    std::string text() const { return _text; }
     /// The owner's instance id, 0 when the handler has none.
     InstanceId ownerId() const { return _ownerId; }
     explicit operator bool() const { return _kind != HandlerKind::None; }
@@ -233,6 +218,35 @@ private:
     template <class...>
     friend class Handler;
 
+    // `text` lives for the run: a literal of the binding macros or an interned copy.
+    template <class C, class M>
+    static Handler MakeMember(C* owner, M method, const char* text) {
+        static_assert(std::is_base_of_v<Object, C>, "a member handler's owner must be an Object");
+        static_assert(sizeof(M) <= sizeof(Target::code), "member pointer too large");
+        Handler h;
+        if (owner == nullptr) return h;  // nothing to call: an empty handler, which Add refuses
+        h._kind = HandlerKind::Member;
+        h._signature = &typeid(M);
+        h._ownerId = owner->GetInstanceID();
+        h._target.object = const_cast<void*>(static_cast<const void*>(owner));
+        std::memcpy(h._target.code, &method, sizeof(M));
+        h._thunk = &CallMember<C, M>;
+        h._text = text;
+        return h;
+    }
+
+    template <class F>
+    static Handler MakeStatic(F function, const char* text) {
+        static_assert(sizeof(F) <= sizeof(Target::code), "function pointer too large");
+        Handler h;
+        h._kind = HandlerKind::Static;
+        h._signature = &typeid(F);
+        std::memcpy(h._target.code, &function, sizeof(F));
+        h._thunk = &CallStatic<F>;
+        h._text = text;
+        return h;
+    }
+
     template <class C, class M>
     static void CallMember(const Target& target, const void*, const Args&... args) {
         M method;
@@ -263,7 +277,10 @@ private:
     Target _target;
     Thunk _thunk = nullptr;
     std::shared_ptr<const void> _closure;
-    std::string _text;
+    // A literal (the binding macros) or an interned copy: never freed, so a
+    // handler is copied without copying its text, and thousands of entities
+    // subscribing the same member share one.
+    const char* _text = "";
 };
 
 /// An ordered list of handlers. Invoke walks it by index and reads the size
@@ -277,10 +294,21 @@ public:
     using HandlerType = Handler<Args...>;
     static constexpr bool HAS_ARGUMENTS = sizeof...(Args) > 0;
 
+    Delegate() = default;
+    Delegate(const Delegate& other)
+        : _handlers(other._handlers != nullptr ? std::make_unique<std::vector<HandlerType>>(*other._handlers) : nullptr) {}
+    Delegate(Delegate&&) noexcept = default;
+    Delegate& operator=(const Delegate& other) {
+        if (this != &other) *this = Delegate(other);
+        return *this;
+    }
+    Delegate& operator=(Delegate&&) noexcept = default;
+
     /// Appends the handler; false (and nothing added) when an equal one is present.
     bool Add(HandlerType handler) {
         if (!handler || Contains(handler)) return false;
-        _handlers.push_back(std::move(handler));
+        if (_handlers == nullptr) _handlers = std::make_unique<std::vector<HandlerType>>();
+        _handlers->push_back(std::move(handler));
         return true;
     }
     bool Add(const Handler<>& action)
@@ -291,9 +319,11 @@ public:
 
     /// Removes the first equal handler; false when there is none.
     bool Remove(const HandlerType& handler) {
-        for (std::size_t i = 0; i < _handlers.size(); ++i) {
-            if (_handlers[i] == handler) {
-                _handlers.erase(_handlers.begin() + static_cast<std::ptrdiff_t>(i));
+        if (_handlers == nullptr) return false;
+        std::vector<HandlerType>& list = *_handlers;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (list[i] == handler) {
+                list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
                 return true;
             }
         }
@@ -306,7 +336,7 @@ public:
     }
 
     bool Contains(const HandlerType& handler) const {
-        for (const HandlerType& h : _handlers) {
+        for (const HandlerType& h : handlers()) {
             if (h == handler) return true;
         }
         return false;
@@ -318,14 +348,18 @@ public:
     }
 
     void Invoke(const Args&... args) const {
-        for (std::size_t i = 0; i < _handlers.size(); ++i) {
-            _handlers[i](args...);
+        // The list stays where it is while handlers add or remove handlers;
+        // its size is read again after every call.
+        for (std::size_t i = 0; _handlers != nullptr && i < _handlers->size(); ++i) {
+            (*_handlers)[i](args...);
         }
     }
 
-    void Clear() { _handlers.clear(); }
-    int count() const { return static_cast<int>(_handlers.size()); }
-    const std::vector<HandlerType>& handlers() const { return _handlers; }
+    void Clear() {
+        if (_handlers != nullptr) _handlers->clear();
+    }
+    int count() const { return _handlers != nullptr ? static_cast<int>(_handlers->size()) : 0; }
+    const std::vector<HandlerType>& handlers() const { return _handlers != nullptr ? *_handlers : Empty(); }
 
     Delegate& operator+=(HandlerType handler) {
         Add(std::move(handler));
@@ -349,5 +383,12 @@ public:
     }
 
 private:
-    std::vector<HandlerType> _handlers;
+    static const std::vector<HandlerType>& Empty() {
+        static const std::vector<HandlerType> empty;
+        return empty;
+    }
+
+    // Made with the first handler: most delegates (an entity's dozen
+    // notifications) never get one, and then take one pointer.
+    std::unique_ptr<std::vector<HandlerType>> _handlers;
 };

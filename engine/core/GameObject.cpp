@@ -8,6 +8,7 @@
 #include <engine/loop/WorldState.h>
 #include <engine/scene/SceneRegistry.h>
 
+#include <set>
 #include <string_view>
 #include <utility>
 
@@ -67,7 +68,22 @@ void CollectDown(const GameObject* go, bool (*match)(const Component*), bool inc
 }
 }  // namespace
 
-GameObject::GameObject(std::string name) { _name = std::move(name); }
+GameObject::GameObject(std::string name) : _name(std::move(name)) {}
+
+namespace {
+// Never destroyed: objects may be read during static destruction.
+std::set<std::string, std::less<>>& Tags() {
+    static auto* tags = new std::set<std::string, std::less<>>{"Untagged"};
+    return *tags;
+}
+}  // namespace
+
+const std::string* GameObject::UntaggedTag() {
+    static const std::string* untagged = &*Tags().find("Untagged");
+    return untagged;
+}
+
+void GameObject::SetTag(std::string tag) { _tag = &*Tags().insert(std::move(tag)).first; }
 
 GameObject::~GameObject() = default;
 

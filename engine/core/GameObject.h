@@ -33,12 +33,15 @@ public:
 
     ~GameObject() override;
 
+    const std::string& name() const override { return _name; }
+    void SetName(std::string name) override { _name = std::move(name); }
+
     int layer() const { return _layer; }
     /// 0..31; anything else is logged and ignored.
     void SetLayer(int layer);
-    const std::string& tag() const { return _tag; }
-    void SetTag(std::string tag) { _tag = std::move(tag); }
-    bool CompareTag(const std::string& tag) const { return _tag == tag; }
+    const std::string& tag() const { return *_tag; }
+    void SetTag(std::string tag);
+    bool CompareTag(const std::string& tag) const { return *_tag == tag; }
 
     bool activeSelf() const { return _activeSelf; }
     /// Active itself and every parent active, not dormant, not being destroyed.
@@ -125,10 +128,13 @@ private:
     void FindComponentsInChildren(Matcher match, bool includeInactive, std::vector<Component*>& out) const;
 
     explicit GameObject(std::string name);
+    static const std::string* UntaggedTag();
 
     std::vector<std::unique_ptr<Component>> _components;
     Transform* _transform = nullptr;
-    std::string _tag = "Untagged";
+    std::string _name;
+    // Interned: a handful of tags, shared by every object that has one.
+    const std::string* _tag = UntaggedTag();
     int _layer = 0;
     int _sceneHandle = 0;  // meaningful on roots only
     bool _activeSelf = true;

@@ -22,6 +22,19 @@ Object::Object() : _instanceId(g_nextId++) { Table().push_back(this); }
 
 Object::~Object() { MarkDead(); }
 
+const std::string& Object::name() const {
+    static const std::string unnamed;
+    return _name != nullptr ? *_name : unnamed;
+}
+
+void Object::SetName(std::string name) {
+    if (_name != nullptr) {
+        *_name = std::move(name);
+    } else if (!name.empty()) {
+        _name = std::make_unique<std::string>(std::move(name));
+    }
+}
+
 bool Object::IsAlive(InstanceId id) { return Find(id) != nullptr; }
 
 Object* Object::Find(InstanceId id) {

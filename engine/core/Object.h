@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 using InstanceId = std::int64_t;
@@ -22,8 +23,8 @@ public:
 
     InstanceId GetInstanceID() const { return _instanceId; }
     /// A component answers its game object's name.
-    virtual const std::string& name() const { return _name; }
-    virtual void SetName(std::string name) { _name = std::move(name); }
+    virtual const std::string& name() const;
+    virtual void SetName(std::string name);
 
     /// True while the object exists and its destruction has not taken effect.
     static bool IsAlive(InstanceId id);
@@ -52,9 +53,10 @@ protected:
     void MarkDead();
     bool isDead() const { return _dead; }
 
-    std::string _name;
-
 private:
+    // Made with the first name: most objects are components, which answer
+    // their game object's name, so thousands of units carry no text each.
+    std::unique_ptr<std::string> _name;
     InstanceId _instanceId;
     bool _destroyRequested = false;
     bool _dead = false;

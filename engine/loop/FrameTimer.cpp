@@ -7,6 +7,8 @@
 
 FrameTimer::FrameTimer(std::function<void()> onFire) : _slot(TheWorld().routines.CreateTimer(std::move(onFire))) {}
 
+FrameTimer::FrameTimer(void (*fire)(void*), void* owner) : _slot(TheWorld().routines.CreateTimer(fire, owner)) {}
+
 FrameTimer::~FrameTimer() { TheWorld().routines.DestroyTimer(_slot); }
 
 bool FrameTimer::Start(Behaviour* host, float time, bool repeat) {

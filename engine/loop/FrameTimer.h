@@ -23,6 +23,9 @@ public:
     /// destroy this timer. An exception it throws is logged with the host as
     /// context and stops the timer.
     explicit FrameTimer(std::function<void()> onFire);
+    /// The same calling `fire(owner)`: what an owner that calls one of its
+    /// members passes, so the timer keeps no closure.
+    FrameTimer(void (*fire)(void*), void* owner);
     ~FrameTimer();
     FrameTimer(const FrameTimer&) = delete;
     FrameTimer& operator=(const FrameTimer&) = delete;

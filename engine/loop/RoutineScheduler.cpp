@@ -83,7 +83,9 @@ RoutineSlot& RoutineScheduler::Allocate() {
         _slots.emplace_back();
     }
     RoutineSlot& slot = _slots[index];
+    const std::uint32_t lastToken = slot.lastToken;
     slot = RoutineSlot{};
+    slot.lastToken = lastToken;
     slot.index = index;
     slot.serial = _nextSerial++;
     ++_running;
@@ -153,13 +155,13 @@ RoutineScheduler::Queue& RoutineScheduler::QueueFor(RoutineSlot::Wait wait) {
 
 void RoutineScheduler::Register(RoutineSlot& slot, RoutineSlot::Wait wait) {
     slot.wait = wait;
-    slot.waitToken = _nextToken++;
+    slot.waitToken = NextToken(slot.lastToken);
     QueueFor(wait).entries.push_back(Entry{slot.index, slot.waitToken});
 }
 
 void RoutineScheduler::WaitFor(RoutineSlot& slot, const RoutineHandle& target) {
     slot.wait = RoutineSlot::Wait::Routine;
-    slot.waitToken = _nextToken++;
+    slot.waitToken = NextToken(slot.lastToken);
     RoutineSlot* awaited = Resolve(target);
     if (awaited == nullptr || awaited->finishing) {
         _ready.push_back(Entry{slot.index, slot.waitToken});

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
+#include <memory>
 #include <vector>
 
 class AsyncOperation;
@@ -18,28 +20,31 @@ struct RoutineSlot {
     enum class Wait : std::uint8_t { None, Frames, Seconds, Realtime, Until, While, FixedStep, EndOfFrame, Async, Routine };
 
     std::uint64_t serial = 0;     // 0 while the slot is free
-    std::uint64_t waitToken = 0;  // the registration that is queued now, 0 for none
+    std::uint32_t waitToken = 0;  // the registration that is queued now, 0 for none
     std::uint32_t index = 0;
-    Behaviour* host = nullptr;
-    InstanceId hostId = 0;
-    std::coroutine_handle<> root;
-    std::coroutine_handle<> leaf;
-
+    // The slot's last registration: kept across its uses, so that an entry
+    // left from an earlier one never matches (see RoutineScheduler::NextToken).
+    std::uint32_t lastToken = 0;
     Wait wait = Wait::None;
-    std::int64_t targetFrame = 0;
-    double targetTime = 0.0;
-    std::function<bool()> predicate;
-    AsyncOperation* operation = nullptr;
-
     bool executing = false;
     bool stopRequested = false;
     bool done = false;   // returned normally
     bool ended = false;  // threw
     bool finishing = false;
 
+    Behaviour* host = nullptr;
+    InstanceId hostId = 0;
+    std::coroutine_handle<> root;
+    std::coroutine_handle<> leaf;
+
+    std::int64_t targetFrame = 0;
+    double targetTime = 0.0;
+    std::function<bool()> predicate;
+    AsyncOperation* operation = nullptr;
+
     struct Waiter {
         std::uint32_t index;
-        std::uint64_t token;
+        std::uint32_t token;
     };
     std::vector<Waiter> waiters;  // routines awaiting this one's handle
 };
@@ -50,7 +55,7 @@ struct FrameTimerState {
     bool paused = false;
     bool repeat = false;
     std::uint64_t run = 0;    // the serial of the run in progress, 0 while stopped
-    std::uint64_t token = 0;  // its registration in the end-of-frame queue
+    std::uint32_t token = 0;  // its registration in the end-of-frame queue (kept when the slot is reused)
 };
 
 /// Resumes the routines hosted by behaviours at the frame loop's wait
@@ -83,6 +88,8 @@ public:
     // Frame timers: slots live as long as their FrameTimer; a run is
     // handled like a routine's (the host lists it, Stop and IsRunning take it).
     std::uint32_t CreateTimer(std::function<void()> onFire);
+    /// The same with a plain function called with `owner`: no closure kept.
+    std::uint32_t CreateTimer(void (*fire)(void*), void* owner);
     void DestroyTimer(std::uint32_t slot);
     FrameTimerState& Timer(std::uint32_t slot) { return _timers[slot]; }
     RoutineHandle StartTimer(std::uint32_t slot, Behaviour* host, bool repeat);
@@ -119,18 +126,27 @@ private:
     void TickTimer(const Entry& entry);
     void FireTimer(std::uint32_t slot);
 
+    /// The next registration of a slot whose last one was `last`: tokens only
+    /// tell a slot's registrations apart, so they count per slot, and an
+    /// entry (a queue's, 8 bytes) holds 32 bits of one. 0 means none.
+    static std::uint32_t NextToken(std::uint32_t& last) {
+        if (++last == 0) ++last;
+        return last;
+    }
+
     // Marks an entry or handle index as a timer's slot, not a routine's.
     static constexpr std::uint32_t TIMER_BIT = 0x80000000u;
     struct TimerOwner {
-        std::function<void()> onFire;
+        void (*fire)(void*) = nullptr;
+        void* owner = nullptr;
         Behaviour* host = nullptr;
         InstanceId hostId = 0;
     };
+    static void CallFunction(void* function);
 
     std::deque<RoutineSlot> _slots;
     std::vector<std::uint32_t> _freeSlots;
     std::uint64_t _nextSerial = 1;
-    std::uint64_t _nextToken = 1;
     int _running = 0;
 
     Queue _fixedStep;
@@ -141,5 +157,7 @@ private:
     std::vector<Entry> _draining;
     std::vector<FrameTimerState> _timers;
     std::vector<TimerOwner> _timerOwners;  // beside the dense state: read only when one fires
+    // The closures of timers made with one, by slot (the battle's timers have none).
+    std::map<std::uint32_t, std::unique_ptr<std::function<void()>>> _timerFunctions;
     std::vector<std::uint32_t> _freeTimers;
 };

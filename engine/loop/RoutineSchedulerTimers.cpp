@@ -10,22 +10,38 @@
 #include <utility>
 
 std::uint32_t RoutineScheduler::CreateTimer(std::function<void()> onFire) {
+    auto function = std::make_unique<std::function<void()>>(std::move(onFire));
+    const std::uint32_t slot = CreateTimer(&CallFunction, function.get());
+    _timerFunctions[slot] = std::move(function);
+    return slot;
+}
+
+void RoutineScheduler::CallFunction(void* function) {
+    // A copy: the callback may destroy the timer, and with it the original.
+    std::function<void()> onFire = *static_cast<std::function<void()>*>(function);
+    if (onFire) onFire();
+}
+
+std::uint32_t RoutineScheduler::CreateTimer(void (*fire)(void*), void* owner) {
     std::uint32_t slot;
     if (!_freeTimers.empty()) {
         slot = _freeTimers.back();
         _freeTimers.pop_back();
+        const std::uint32_t lastToken = _timers[slot].token;
         _timers[slot] = FrameTimerState{};
+        _timers[slot].token = lastToken;
     } else {
         slot = static_cast<std::uint32_t>(_timers.size());
         _timers.emplace_back();
         _timerOwners.emplace_back();
     }
-    _timerOwners[slot] = TimerOwner{std::move(onFire), nullptr, 0};
+    _timerOwners[slot] = TimerOwner{fire, owner, nullptr, 0};
     return slot;
 }
 
 void RoutineScheduler::DestroyTimer(std::uint32_t slot) {
     StopTimer(slot);
+    if (_timerOwners[slot].fire == &CallFunction) _timerFunctions.erase(slot);
     _timerOwners[slot] = TimerOwner{};
     _freeTimers.push_back(slot);
 }
@@ -49,7 +65,7 @@ void RoutineScheduler::StopTimer(std::uint32_t slot) {
 
 void RoutineScheduler::RegisterTimer(std::uint32_t slot) {
     FrameTimerState& timer = _timers[slot];
-    timer.token = _nextToken++;
+    NextToken(timer.token);
     _endOfFrame.entries.push_back(Entry{slot | TIMER_BIT, timer.token});
 }
 
@@ -68,11 +84,12 @@ void RoutineScheduler::TickTimer(const Entry& entry) {
 
 void RoutineScheduler::FireTimer(std::uint32_t slot) {
     const std::uint64_t run = _timers[slot].run;
-    // A copy: the callback may destroy the timer, and with it the original.
-    std::function<void()> onFire = _timerOwners[slot].onFire;
-    if (onFire) {
+    // A copy: the callback may destroy the timer (and make others, which
+    // moves the table); the owner's call takes its own copy of what it needs.
+    const TimerOwner caller = _timerOwners[slot];
+    if (caller.fire != nullptr) {
         try {
-            onFire();
+            caller.fire(caller.owner);
         } catch (...) {
             const TimerOwner& owner = _timerOwners[slot];
             const Object* context = Object::IsAlive(owner.hostId) ? owner.host : nullptr;

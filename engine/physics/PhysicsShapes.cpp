@@ -6,8 +6,77 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <map>
 #include <memory>
+
+namespace {
+
+// What makes two primitive shapes the same: the kind and the bits of its sizes.
+using ShapeKey = std::array<std::uint32_t, 4>;
+
+ShapeKey KeyOf(const ColliderShape& g) {
+    auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+    switch (g.kind) {
+        case ColliderShape::Kind::Box:
+            return {0, bits(g.halfExtents.x), bits(g.halfExtents.y), bits(g.halfExtents.z)};
+        case ColliderShape::Kind::Sphere:
+            return {1, bits(g.radius), 0, 0};
+        default:
+            return {2, bits(g.radius), bits(g.halfSegment), static_cast<std::uint32_t>(g.axis)};
+    }
+}
+
+// The shapes in use, by size; an entry leaves when its last user lets go.
+// Never destroyed: states may release their shapes during static destruction.
+std::map<ShapeKey, std::weak_ptr<btCollisionShape>>& SharedShapes() {
+    static auto* shapes = new std::map<ShapeKey, std::weak_ptr<btCollisionShape>>();
+    return *shapes;
+}
+
+std::unique_ptr<btCollisionShape> MakePrimitive(const ColliderShape& g) {
+    switch (g.kind) {
+        case ColliderShape::Kind::Box: {
+            auto box = std::make_unique<btBoxShape>(PhysicsBullet::ToBt(g.halfExtents));
+            float smallest = std::min({g.halfExtents.x, g.halfExtents.y, g.halfExtents.z});
+            // The margin lies inside a box; it may not exceed the box itself.
+            box->setMargin(std::min(box->getMargin(), smallest));
+            return box;
+        }
+        case ColliderShape::Kind::Sphere:
+            return std::make_unique<btSphereShape>(g.radius);
+        default: {
+            float height = g.halfSegment * 2.0f;
+            if (g.axis == 0) return std::make_unique<btCapsuleShapeX>(g.radius, height);
+            if (g.axis == 2) return std::make_unique<btCapsuleShapeZ>(g.radius, height);
+            return std::make_unique<btCapsuleShape>(g.radius, height);
+        }
+    }
+}
+
+// Boxes, spheres and capsules of one size share one shape: Bullet never
+// changes a shape it is given, and a battle has thousands of equal units.
+std::shared_ptr<btCollisionShape> SharedPrimitive(const ColliderShape& g) {
+    const ShapeKey key = KeyOf(g);
+    auto& shapes = SharedShapes();
+    auto found = shapes.find(key);
+    if (found != shapes.end()) {
+        if (std::shared_ptr<btCollisionShape> shape = found->second.lock()) return shape;
+    }
+    std::shared_ptr<btCollisionShape> shape(MakePrimitive(g).release(), [key](btCollisionShape* gone) {
+        auto& all = SharedShapes();
+        auto entry = all.find(key);
+        if (entry != all.end() && entry->second.expired()) all.erase(entry);
+        delete gone;
+    });
+    shapes[key] = shape;
+    return shape;
+}
+
+}  // namespace
 
 namespace PhysicsBullet {
 
@@ -29,24 +98,11 @@ void MakeShape(PhysicsColliderState& state, bool dynamicBody) {
     DeleteShape(state);
     const ColliderShape& g = state.geometry;
     switch (g.kind) {
-        case ColliderShape::Kind::Box: {
-            auto box = std::make_unique<btBoxShape>(ToBt(g.halfExtents));
-            float smallest = std::min({g.halfExtents.x, g.halfExtents.y, g.halfExtents.z});
-            // The margin lies inside a box; it may not exceed the box itself.
-            box->setMargin(std::min(box->getMargin(), smallest));
-            state.shape = std::move(box);
-            return;
-        }
+        case ColliderShape::Kind::Box:
         case ColliderShape::Kind::Sphere:
-            state.shape = std::make_unique<btSphereShape>(g.radius);
+        case ColliderShape::Kind::Capsule:
+            state.shape = SharedPrimitive(g);
             return;
-        case ColliderShape::Kind::Capsule: {
-            float height = g.halfSegment * 2.0f;
-            if (g.axis == 0) state.shape = std::make_unique<btCapsuleShapeX>(g.radius, height);
-            else if (g.axis == 2) state.shape = std::make_unique<btCapsuleShapeZ>(g.radius, height);
-            else state.shape = std::make_unique<btCapsuleShape>(g.radius, height);
-            return;
-        }
         case ColliderShape::Kind::Mesh: {
             const auto& vertices = *g.vertices;
             const auto& triangles = *g.triangles;

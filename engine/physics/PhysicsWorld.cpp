@@ -67,8 +67,9 @@ struct PhysicsWorld::Impl {
     PairFilter filter;
     PhysicsContacts contacts;
     std::vector<std::unique_ptr<PhysicsActor>> actors;  // registration order
-    std::map<InstanceId, std::unique_ptr<PhysicsColliderState>> colliders;
-    std::map<InstanceId, std::unique_ptr<PhysicsBodyState>> bodies;
+    // Unordered (swap-and-pop); found by id through the objects themselves.
+    std::vector<std::unique_ptr<PhysicsColliderState>> colliders;
+    std::vector<std::unique_ptr<PhysicsBodyState>> bodies;
     std::vector<PhysicsColliderState*> scratch;
     std::uint64_t nextOrder = 0;
 
@@ -112,11 +113,11 @@ PhysicsWorld::~PhysicsWorld() {
         RemoveFromWorld(*actor);
     }
     _impl->actors.clear();
-    for (auto& [id, state] : _impl->colliders) {
+    for (auto& state : _impl->colliders) {
         DeleteShape(*state);
         state->collider->_state = nullptr;
     }
-    for (auto& [id, state] : _impl->bodies) state->body->_state = nullptr;
+    for (auto& state : _impl->bodies) state->body->_state = nullptr;
 }
 
 PhysicsWorld* PhysicsWorld::instance() { return g_world; }
@@ -153,14 +154,28 @@ btBroadphaseInterface* PhysicsWorld::broadphase() const { return &_impl->broadph
 std::vector<PhysicsColliderState*>& PhysicsWorld::scratch() { return _impl->scratch; }
 
 PhysicsColliderState* PhysicsWorld::FindCollider(InstanceId id) const {
-    auto it = _impl->colliders.find(id);
-    return it == _impl->colliders.end() ? nullptr : it->second.get();
+    // A registered collider is alive: it leaves the world before its destruction takes effect.
+    auto* collider = dynamic_cast<Collider*>(Object::Find(id));
+    return collider != nullptr ? collider->_state : nullptr;
 }
 
 PhysicsBodyState* PhysicsWorld::FindBody(InstanceId id) const {
-    auto it = _impl->bodies.find(id);
-    return it == _impl->bodies.end() ? nullptr : it->second.get();
+    auto* body = dynamic_cast<Rigidbody*>(Object::Find(id));
+    return body != nullptr ? body->_state : nullptr;
 }
+
+namespace {
+// Moves the last entry into the slot of the one that leaves.
+template <class State>
+void RemoveSlot(std::vector<std::unique_ptr<State>>& list, State* state) {
+    const std::size_t slot = state->slot;
+    if (slot + 1 != list.size()) {
+        list[slot] = std::move(list.back());
+        list[slot]->slot = slot;
+    }
+    list.pop_back();
+}
+}  // namespace
 
 PhysicsBodyState* PhysicsWorld::FindBody(const Rigidbody* body) const { return body->_state; }
 
@@ -305,7 +320,8 @@ void PhysicsWorld::AddCollider(Collider* collider) {
     state.queryLayer = state.layer;
     state.queryGroup = collider->_queryGroup;
     ReadPose(state);
-    _impl->colliders.emplace(id, std::move(owned));
+    state.slot = _impl->colliders.size();
+    _impl->colliders.push_back(std::move(owned));
     collider->_state = &state;
     Watch(state.transform, &state, nullptr);
     Attach(state);
@@ -318,7 +334,7 @@ void PhysicsWorld::RemoveCollider(Collider* collider) {
     DeleteShape(*state);
     Unwatch(state->transform, state, nullptr);
     collider->_state = nullptr;
-    _impl->colliders.erase(state->id);
+    RemoveSlot(_impl->colliders, state);
 }
 
 void PhysicsWorld::RebuildCollider(Collider* collider) {
@@ -388,7 +404,8 @@ void PhysicsWorld::AddBody(Rigidbody* body) {
     rb->setUserPointer(actor);
     actor->object = std::move(made);
     state.actor = actor;
-    _impl->bodies.emplace(id, std::move(owned));
+    state.slot = _impl->bodies.size();
+    _impl->bodies.push_back(std::move(owned));
     body->_state = &state;
     Watch(actor->transform, nullptr, &state);
     RebuildBodyActor(*actor);
@@ -418,7 +435,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* body) {
     DeleteActor(state->actor);
     Unwatch(body->transform(), nullptr, state);
     body->_state = nullptr;
-    _impl->bodies.erase(body->GetInstanceID());
+    RemoveSlot(_impl->bodies, state);
     // Colliders being deactivated with the body are removed by their own
     // OnDisable; the others go to the next body up or become static.
     for (PhysicsColliderState* cs : attached) {
@@ -450,7 +467,7 @@ void PhysicsWorld::ApplyBodySettings(Rigidbody* body) {
 
 void PhysicsWorld::SetGravity(const Vector3& gravity) {
     _impl->world.setGravity(ToBt(gravity));
-    for (auto& [id, state] : _impl->bodies) {
+    for (auto& state : _impl->bodies) {
         auto* rb = static_cast<btRigidBody*>(state->actor->object.get());
         if (!(rb->getFlags() & BT_DISABLE_WORLD_GRAVITY)) rb->activate(true);
     }

@@ -41,21 +41,24 @@ struct PhysicsColliderState {
     Transform* transform = nullptr;  // the collider's; watched while the collider is registered
     InstanceId id = 0;
     PhysicsActor* actor = nullptr;
-    int childIndex = -1;        // in its body's compound; -1 for a lone collider
     Rigidbody* body = nullptr;  // the attached body, if any
-    bool onBodyObject = false;  // a solid collider on its body's own object moves exactly with it
-    std::unique_ptr<btCollisionShape> shape;
+    // Boxes, spheres and capsules of one size share their shape (Bullet
+    // never changes a shape it is given); meshes have their own.
+    std::shared_ptr<btCollisionShape> shape;
     std::unique_ptr<btTriangleMesh> meshData;
+    std::size_t slot = 0;  // in the world's list of collider states
     ColliderShape geometry;
     Matrix4x4 lastMatrix;  // of the collider's transform when last pushed
     Vector3 scale = Vector3::one();
     Vector3 origin;
     Quaternion rotation;
     Bounds aabb;
-    int layer = 0;       // as the step last saw it
-    int queryLayer = 0;  // the object's layer now, for queries (kept by LayerChanged)
-    int queryGroup = 0;  // the collider's, kept by SetQueryGroup
+    int childIndex = -1;  // in its body's compound; -1 for a lone collider
+    int layer = 0;        // as the step last saw it
+    int queryLayer = 0;   // the object's layer now, for queries (kept by LayerChanged)
+    int queryGroup = 0;   // the collider's, kept by SetQueryGroup
     bool trigger = false;
+    bool onBodyObject = false;  // a solid collider on its body's own object moves exactly with it
 };
 
 /// One Bullet collision object: a rigid body with the compound of its solid
@@ -88,6 +91,7 @@ struct PhysicsBodyState {
     std::vector<PhysicsColliderState*> triggers;  // attached trigger colliders (lone actors)
     Vector3 velocityBeforeStep;                   // what contacts report as the body's velocity
     bool movePending = false;
+    std::size_t slot = 0;  // in the world's list of body states
 };
 
 /// Conversions and shape building shared by the physics .cpp files.

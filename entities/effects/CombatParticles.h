@@ -26,6 +26,24 @@ public:
     int GetPoolStartElementsCount() const override { return 4; }
 };
 
+/// A neutral energy crystal broken, where it stood.
+class CaptureEnergyParticles : public ParticlePoolable {
+public:
+    int GetPoolStartElementsCount() const override { return 1; }
+};
+
+/// A neutral tower taken by a side, where it stood.
+class CaptureTowerParticles : public ParticlePoolable {
+public:
+    int GetPoolStartElementsCount() const override { return 1; }
+};
+
+/// A neutral crate of units broken open, where it stood.
+class CaptureUnitBoxParticles : public ParticlePoolable {
+public:
+    int GetPoolStartElementsCount() const override { return 1; }
+};
+
 /// A fireball shot's impact, where it landed.
 class FireBallParticle : public ParticlePoolable {
 public:

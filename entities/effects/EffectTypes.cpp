@@ -20,6 +20,9 @@ void RegisterEffectTypes() {
     TypeRegistry::RegisterComponent<BurnParticle>("BurnParticle");
     TypeRegistry::RegisterComponent<CannonBallParticle>("CannonBallParticle");
     TypeRegistry::RegisterComponent<CatapultBallParticle>("CatapultBallParticle");
+    TypeRegistry::RegisterComponent<CaptureEnergyParticles>("CaptureEnergyParticles");
+    TypeRegistry::RegisterComponent<CaptureTowerParticles>("CaptureTowerParticles");
+    TypeRegistry::RegisterComponent<CaptureUnitBoxParticles>("CaptureUnitBoxParticles");
     TypeRegistry::RegisterComponent<FireBallParticle>("FireBallParticle");
     TypeRegistry::RegisterComponent<FrostParticle>("FrostParticle");
     TypeRegistry::RegisterComponent<GrenadeParticle>("GrenadeParticle");

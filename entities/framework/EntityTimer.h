@@ -62,7 +62,7 @@ private:
     bool _repeat = false;
     std::function<void()> _callback;
     // Last: it calls back into the fields above.
-    FrameTimer _timer{[this] { Fire(); }};
+    FrameTimer _timer{[](void* self) { static_cast<EntityTimer*>(self)->Fire(); }, this};
 };
 
 }  // namespace Vantu::Entities

@@ -70,9 +70,9 @@ void Cannon::ApplyDestinationAttackHit(AttackCommand& command, Vector3 center) {
     EndTargetMarker();
 }
 
-// The attack particle system has no engine counterpart yet: the shot's
-// flash is left to the effects that come with it.
-// STAND-IN: pooled effects
+// The muzzle flash is the template's particle system, played here once the
+// engine has particle systems.
+// STAND-IN: particle systems (the engine has none yet)
 void Cannon::OnAttackCompleted() { AttackBuilding::OnAttackCompleted(); }
 
 bool Cannon::IsBlockActionsAllowed(FrontLineGridPoint::BlockActions blockAction) {

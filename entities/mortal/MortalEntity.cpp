@@ -8,7 +8,7 @@
 #include "entities/framework/army/ArmyController.h"
 #include "entities/mortal/MortalEntitySkills.h"
 #include "entities/mortal/NearPointsHelper.h"
-#include "entities/mortal/NeutralEntity.h"
+#include "entities/neutral/NeutralEntity.h"
 #include "entities/mortal/TargetsSorting.h"
 #include "entities/units/EntitySetuper.h"
 #include "entities/units/MortalEntityExtensions.h"

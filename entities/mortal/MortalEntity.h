@@ -386,7 +386,8 @@ private:
     bool _hasActiveSkills = false;
 
     // Targets
-    std::map<InstanceId, Vector3> _snappedPositions;
+    // By sender, in the order snapped; an attacker or two at a time.
+    std::vector<std::pair<InstanceId, Vector3>> _snappedPositions;
     std::unique_ptr<NearPointsHelper> _pointsHelper;
     std::unique_ptr<TargetsSorting> _targetsSorting;
     std::shared_ptr<EntityTimer> _targetsFindTimer;

@@ -363,12 +363,20 @@ Vector3 MortalEntity::GetClosestPoint(Vector3 position) const {
 
 void MortalEntity::SnapPosition(MortalEntity* sender) {
     if (sender == nullptr) return;
-    _snappedPositions[sender->GetInstanceID()] = Position();
+    const InstanceId id = sender->GetInstanceID();
+    for (auto& [senderId, position] : _snappedPositions) {
+        if (senderId != id) continue;
+        position = Position();
+        return;
+    }
+    _snappedPositions.emplace_back(id, Position());
 }
 
 Vector3 MortalEntity::GetSnapPosition(MortalEntity* sender, bool clear) {
     if (sender == nullptr) return Position();
-    auto found = _snappedPositions.find(sender->GetInstanceID());
+    const InstanceId id = sender->GetInstanceID();
+    auto found = std::find_if(_snappedPositions.begin(), _snappedPositions.end(),
+                              [id](const auto& entry) { return entry.first == id; });
     if (found == _snappedPositions.end()) return Position();
     const Vector3 snapped = found->second;
     if (clear) _snappedPositions.erase(found);

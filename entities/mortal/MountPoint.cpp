@@ -2,6 +2,8 @@
 
 #include "entities/mortal/MortalEntity.h"
 
+#include <engine/core/Transform.h>
+
 #include <algorithm>
 
 namespace Vantu::Entities {
@@ -18,13 +20,18 @@ void MountPoint::MountBy(MortalEntity* rider) { _rider = rider; }
 
 void MountPoint::OnMountDied() {
     MortalEntity* rider = _rider.Get();
-    if (rider == nullptr) return;
+    Reset();
+    // A rider that left the seat (it died and went back to its pool, and may
+    // have been taken again since) is no longer this seat's.
+    if (rider == nullptr || rider->transform()->parent() != transform()) return;
     if (ShouldDieWithMount) {
-        rider->Die();
+        if (rider->IsAlive()) rider->Die();
+        // Off the seat, so that its fall and return to its pool go on after
+        // the host has gone back to its own pool.
+        rider->transform()->SetParent(nullptr, true);
     } else {
         rider->OnDismounted();
     }
-    Reset();
 }
 
 }  // namespace Vantu::Entities

@@ -30,14 +30,18 @@ public:
     bool IsEmpty() const { return _rider.Get() == nullptr; }
     void Reset() { _rider = nullptr; }
     MortalEntity* GetHost() const { return _host.Get(); }
-    /// The host died: its rider dies with it or is dropped; the seat is empty.
+    /// The host died: its rider, while still seated here, dies with it (and
+    /// leaves the seat where it fell) or is dropped; the seat is empty.
     void OnMountDied();
 
     VANTU_FIELDS(Entity, RidersTypes, ShouldDieWithMount)
 
 protected:
     void Awake() override;
-    void OnEnable() override { Reset(); }
+    // Emptied when the host goes back to its pool rather than when it comes
+    // out: a host seats its riders while it is being enabled (a skill's
+    // rider), before the seat's own OnEnable would run.
+    void OnDisable() override { Reset(); }
 
 private:
     Ref<MortalEntity> _host;

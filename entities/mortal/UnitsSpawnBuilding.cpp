@@ -42,11 +42,11 @@ bool UnitsSpawnBuilding::TrySpawnWave(bool useEnergy, SpawnCallback& spawnCallba
     if (!CanSpawnWave()) return false;
     LastCulldown = wave.WaveCooldown;
     spawnCallback = Drawer.TryDrawWave(wave, useEnergy);
-    if (spawnCallback.BreakReason != SpawnCallback::BreakReasonType::NotEnoughEnergy) {
+    if (spawnCallback.BreakReason != SpawnBreakReason::NotEnoughEnergy) {
         const int count = static_cast<int>(Settings->Waves.size());
         if (++WaveIndex >= count) WaveIndex = std::max(0, count - Settings->RepeatLastWaves);
     }
-    return spawnCallback.Type != SpawnCallback::CallbackType::UnitsNotSpawned;
+    return spawnCallback.CallbackType != SpawnCallbackType::UnitsNotSpawned;
 }
 
 void UnitsSpawnBuilding::OnKilledBy(AttackCommand& command) {

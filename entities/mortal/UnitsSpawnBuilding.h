@@ -38,6 +38,8 @@ public:
     /// wave's count when the drawer is busy. The index moves on (wrapping to
     /// the repeated waves) unless the side lacked the energy, so a refused
     /// wave is tried again. True when some or all of its units came.
+    /// Settings that repeat no wave leave the index past the list after the
+    /// last wave: from then on nothing is drawn.
     virtual bool TrySpawnWave(bool useEnergy, SpawnCallback& spawnCallback);
     /// Stops the drawer, then the mortal entity's kill steps.
     void OnKilledBy(AttackCommand& command) override;

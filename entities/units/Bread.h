@@ -1,5 +1,5 @@
 #pragma once
-#include "entities/mortal/NeutralEnergy.h"
+#include "entities/neutral/NeutralEnergy.h"
 #include "entities/units/GroundUnit.h"
 
 namespace Vantu::Entities {

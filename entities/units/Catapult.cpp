@@ -4,7 +4,7 @@
 #include "core/services/pools/IPoolService.h"
 #include "entities/combat/AttackModificator.h"
 #include "entities/effects/CatapultTargetParticle.h"
-#include "entities/mortal/NeutralEnergy.h"
+#include "entities/neutral/NeutralEnergy.h"
 #include "entities/units/ObjectDestruction.h"
 
 #include <engine/core/Transform.h>

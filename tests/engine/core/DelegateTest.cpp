@@ -238,3 +238,31 @@ TEST_F(DelegateTest, ConstMembersAndReferenceParametersBind) {
 }
 
 }  // namespace
+
+TEST_F(DelegateTest, ATextMadeAtRunTimeOutlivesTheStringItCameFrom) {
+    Handler<int> handler;
+    {
+        std::string text = std::string("Made") + "::AtRunTime";
+        handler = Handler<int>::Closure(7, [](int) {}, text);
+        text.assign("overwritten");
+    }
+    EXPECT_EQ(handler.text(), "Made::AtRunTime");
+    EXPECT_EQ(Handler<int>::Closure(8, [](int) {}, std::string("Made::AtRunTime")).text(), handler.text());
+}
+
+TEST_F(DelegateTest, ACopyOfADelegateHasItsOwnList) {
+    Recorder a("a"), b("b");
+    Delegate<int> original;
+    original.Add(HANDLER(&a, Recorder::OnValue));
+    Delegate<int> copy = original;
+    copy.Add(HANDLER(&b, Recorder::OnValue));
+    Delegate<int> empty;
+    Delegate<int> assigned = original;
+    assigned = empty;
+    original.Invoke(1);
+    copy.Invoke(2);
+    assigned.Invoke(3);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a:1", "a:2", "b:2"}));
+    EXPECT_EQ(assigned.count(), 0);
+    EXPECT_TRUE(empty.handlers().empty());
+}

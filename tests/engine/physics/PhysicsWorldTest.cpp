@@ -161,3 +161,26 @@ TEST_F(PhysicsWorldSync, AnUntouchedWorldSyncsNothingAndAMoveSyncsOnlyWhatMoved)
     EXPECT_EQ(world.lastSyncCount(), 0);
     EXPECT_EQ(world.dirtyCount(), 0u);
 }
+
+TEST_F(PhysicsWorldSync, CollidersOfOneSizeShareTheirShapeAndAResizedOneTakesItsOwn) {
+    auto capsule = [](const char* name, float x, float radius) {
+        auto* c = Place(name, Vector3(x, 0, 0))->AddComponent<CapsuleCollider>();
+        c->SetRadius(radius);
+        c->SetHeight(2.0f);
+        return c;
+    };
+    CapsuleCollider* first = capsule("First", 0.0f, 0.5f);
+    CapsuleCollider* second = capsule("Second", 5.0f, 0.5f);
+    CapsuleCollider* wider = capsule("Wider", 10.0f, 0.75f);
+    PhysicsWorld& world = PhysicsWorld::Get();
+    auto shapeOf = [&world](const Collider* c) { return world.FindCollider(c->GetInstanceID())->shape.get(); };
+    EXPECT_EQ(shapeOf(first), shapeOf(second));
+    EXPECT_NE(shapeOf(first), shapeOf(wider));
+
+    first->SetRadius(0.75f);
+    EXPECT_EQ(shapeOf(first), shapeOf(wider));
+    EXPECT_NE(shapeOf(first), shapeOf(second));
+    // Each still answers for its own size.
+    EXPECT_TRUE(Finds(Vector3(0.7f, 0, 0), first));
+    EXPECT_FALSE(Finds(Vector3(5.7f, 0, 0), second));
+}

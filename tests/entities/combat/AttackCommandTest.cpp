@@ -4,7 +4,7 @@
 #include "entities/combat/spells/FireballConsumableSpell.h"
 #include "entities/combat/spells/FireballSpell.h"
 #include "entities/mortal/CoinsChestObstacle.h"
-#include "entities/mortal/NeutralEntity.h"
+#include "entities/neutral/NeutralEnergy.h"
 #include "entities/mortal/ObstacleBuilding.h"
 #include "entities/mortal/Tower.h"
 #include "entities/mortal/UnitsSpawnBuilding.h"
@@ -33,7 +33,7 @@ protected:
     }
 };
 
-class NeutralTarget : public NeutralEntity {};
+class NeutralTarget : public NeutralEnergy {};
 
 TEST_F(AttackCommandTest, DamageTakesBasePowerForBuildingsAndLootedTowersAndCurrentPowerOtherwise) {
     auto* knight = Place<Knight>(ArmyType::Player, Vector3(0, 0, 0), LevelTwo());

@@ -4,7 +4,7 @@
 #include "core/app/IFrontLine.h"
 #include "core/managers/LevelsManager.h"
 #include "entities/mortal/NearPointsHelper.h"
-#include "entities/mortal/NeutralEntity.h"
+#include "entities/neutral/NeutralEnergy.h"
 #include "entities/mortal/TargetsSorting.h"
 #include "entities/mortal/Tower.h"
 #include "entities/units/Archer.h"
@@ -187,7 +187,7 @@ TEST_F(MortalEntityTargetsTest, ASearchLeavesItsOwnSideOutOfTheQueryButNotANeutr
     object->SetLayer(LayerMask::NameToLayer("GroundUnit"));
     object->transform()->SetPosition(Vector3(0, 0, 2));
     object->AddComponent<SphereCollider>();
-    auto* neutral = object->AddComponent<NeutralEntity>();
+    auto* neutral = object->AddComponent<NeutralEnergy>();
     neutral->InitStats(FighterStats());
     Managers::CharacterManager::DistributeEntity(neutral, ArmyType::Player);
     neutral->ResetEntity();

@@ -9,7 +9,7 @@
 #include "entities/effects/CombatParticles.h"
 #include "entities/effects/EffectTypes.h"
 #include "entities/mortal/MortalEntitySkills.h"
-#include "entities/mortal/NeutralEntity.h"
+#include "entities/neutral/NeutralEnergy.h"
 #include "entities/mortal/Tower.h"
 #include "entities/units/Archer.h"
 #include "entities/units/CastleDefence.h"
@@ -348,7 +348,7 @@ TEST_F(UnitClassesTest, ACastleDefenderGoesForTheWeakestEnemyAndNeverForANeutral
     object->SetLayer(LayerMask::NameToLayer("GroundUnit"));
     object->transform()->SetPosition(Vector3(-1.5f, 0, 0));
     object->AddComponent<SphereCollider>();
-    auto* neutral = object->AddComponent<NeutralEntity>();
+    auto* neutral = object->AddComponent<NeutralEnergy>();
     neutral->InitStats(FighterStats(1.0f));
     Managers::CharacterManager::DistributeEntity(neutral, ArmyType::Neutral);
     neutral->ResetEntity();

@@ -199,7 +199,7 @@ TEST_F(ShippedLocalisationTest, AGermanDeviceReadsEnglishWhereTheGermanTableHasN
 void CollectKeys(const nlohmann::json& node, std::set<std::string>& keys) {
     static const std::set<std::string> KEY_FIELDS = {"NameId", "_nameId", "PackNameId", "PurchasesNameId",
                                                      "FullUnitDescriptionId", "VideoPreviewTitleId", "OfferName",
-                                                     "OfferDescription", "_description"};
+                                                     "OfferDescription", "_description", "SkillDescriptionId"};
     if (node.is_object()) {
         for (const auto& [name, value] : node.items()) {
             if (KEY_FIELDS.count(name) != 0 && value.is_string() && !value.get<std::string>().empty()) {

@@ -106,7 +106,7 @@ TEST_F(SpellProjectilesTest, AMeteorDragsItsTrailAlongAndEndsItAtTheImpact) {
     EXPECT_TRUE(Taken<SpellFireballTrailParticle>().empty());
 }
 
-TEST_F(SpellProjectilesTest, ATotemRisesAtThePointWithTheTotemSpellStatsOfTheCastersSide) {
+TEST_F(SpellProjectilesTest, ATotemRisesAtThePointForTheCastersSideWithItsOwnHitPoints) {
     TestSupport::TempDataRoot data("spell-totem");
     data.WriteResource("Data/Entities/Spells/TotemSpellSettings",
                        R"({"$class": "MortalEntitySettings", "Stats": {"MaxHitPoints": 321, "AttackRadius": 4}})");
@@ -126,7 +126,8 @@ TEST_F(SpellProjectilesTest, ATotemRisesAtThePointWithTheTotemSpellStatsOfTheCas
     ArmyType side = ArmyType::Neutral;
     ASSERT_TRUE(totems[0]->TryGetArmyType(side));
     EXPECT_EQ(side, ArmyType::Enemy);
-    EXPECT_FLOAT_EQ(totems[0]->EntityData.CurrentStats.MaxHitPoints, 321.0f);
+    // An obstacle's hit points are its own, whatever stats it is given.
+    EXPECT_FLOAT_EQ(totems[0]->EntityData.CurrentStats.MaxHitPoints, ObstacleBuilding::DEFAULT_MAX_HIT_POINTS);
 }
 
 }  // namespace

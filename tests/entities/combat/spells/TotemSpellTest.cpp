@@ -32,7 +32,8 @@ TEST_F(TotemSpellTest, RaisesATotemOfTheCastersSideWhereItLandsAndReturns) {
     ASSERT_NE(totem, nullptr);
     EXPECT_EQ(totem->Position(), point);
     EXPECT_TRUE(IsListedWith(totem, ArmyType::Player));
-    EXPECT_FLOAT_EQ(totem->EntityData.MaxHitPoints(), 300.0f) << "the totem spell's stats for the side";
+    EXPECT_FLOAT_EQ(totem->EntityData.MaxHitPoints(), ObstacleBuilding::DEFAULT_MAX_HIT_POINTS)
+        << "an obstacle's hit points are its own, not the spell's";
     EXPECT_EQ(Taken<TotemSpell>(), 0);
     EXPECT_FALSE(IsListedWith(spell, ArmyType::Player));
     World::StepFrames(2);

@@ -85,7 +85,7 @@ TEST_F(UnitsSpawnBuildingTest, AfterTheLastWaveTheLastRepeatedWavesComeRoundForE
     for (int i = 0; i < 8; ++i) {
         SpawnCallback callback;
         ASSERT_TRUE(building->TrySpawnWave(false, callback));
-        EXPECT_EQ(callback.Type, SpawnCallback::CallbackType::AllUnitsSpawned);
+        EXPECT_EQ(callback.CallbackType, SpawnCallbackType::AllUnitsSpawned);
         played.push_back(static_cast<int>(building->LastCulldown) - 10);
     }
     EXPECT_EQ(played, (std::vector<int>{0, 1, 2, 3, 4, 3, 4, 3}));
@@ -103,8 +103,8 @@ TEST_F(UnitsSpawnBuildingTest, AWaveRefusedForEnergyIsTriedAgainAndTheSideIsChar
 
     Managers::DrawEnergyManager::SetCurrentEnergy(ArmyType::Neutral, 5.0f, 0.0f);
     EXPECT_FALSE(building->TrySpawnWave(true, callback));
-    EXPECT_EQ(callback.Type, SpawnCallback::CallbackType::UnitsNotSpawned);
-    EXPECT_EQ(callback.BreakReason, SpawnCallback::BreakReasonType::NotEnoughEnergy);
+    EXPECT_EQ(callback.CallbackType, SpawnCallbackType::UnitsNotSpawned);
+    EXPECT_EQ(callback.BreakReason, SpawnBreakReason::NotEnoughEnergy);
     EXPECT_EQ(callback.NotSpawnedUnitsCount, 2);
     EXPECT_EQ(building->WaveIndex, 1) << "the refused wave stays next";
     EXPECT_FLOAT_EQ(Managers::DrawEnergyManager::GetCurrentEnergy(ArmyType::Neutral), 5.0f) << "nothing charged";
