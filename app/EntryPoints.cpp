@@ -34,6 +34,7 @@
 #include "entities/neutral/NeutralTypes.h"
 #include "entities/skills/SkillTypes.h"
 #include "entities/units/UnitsStatsTypes.h"
+#include "entities/zones/ZoneTypes.h"
 #include "meta/MetaComponentTypes.h"
 #include "screens/ScreenTypes.h"
 #include "ui/UITypes.h"
@@ -86,6 +87,7 @@ void RegisterGameTypes() {
     RegisterUnitsStatsTypes();
     Entities::RegisterMortalEntityTypes();
     Entities::RegisterNeutralTypes();
+    Entities::RegisterZoneTypes();
     Entities::RegisterCombatTypes();
     Entities::RegisterSpellTypes();
     Entities::RegisterEffectTypes();

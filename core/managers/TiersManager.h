@@ -24,6 +24,13 @@ public:
     /// The last tier the player has seen unlocked for the type (at least 1:
     /// a record below 1 is set to 1).
     static int GetUnitLastSavedUpgradeTier(MortalEntityType type);
+    /// The zero-based tier of a live entity: its upgrade tier minus 1, so -1
+    /// below the first threshold.
+    static int GetUnitCurrentTier(const Entities::MortalEntity* entity);
+    /// The upgrade level that reaches zero-based tier `tier` (its threshold);
+    /// the largest int for a tier past the last (or with no tiers config),
+    /// 0 for a negative tier.
+    static int GetTierRequiredLevel(int tier);
     /// How many leading thresholds `level` reaches; 0 without a tiers config.
     static int GetTierByLevel(int level);
 };

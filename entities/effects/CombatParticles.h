@@ -62,6 +62,18 @@ public:
     int GetPoolStartElementsCount() const override { return 3; }
 };
 
+/// The acid on an entity hit by an acid zone, attached to it one unit above its origin.
+class AcidParticle : public ParticlePoolable {
+public:
+    int GetPoolStartElementsCount() const override { return 2; }
+};
+
+/// The burst around a unit a power gate has just upgraded, where it stands.
+class SpawnPowerUpGatesParticle : public ParticlePoolable {
+public:
+    int GetPoolStartElementsCount() const override { return 10; }
+};
+
 /// The explosion of a unit whose death blows up around it.
 class GyroDeathParticle : public ParticlePoolable {
 public:

@@ -45,6 +45,8 @@ void RegisterEffectTypes() {
     TypeRegistry::RegisterComponent<BarellDestructParticles>("BarellDestructParticles");
     TypeRegistry::RegisterComponent<CannonTargetParticle>("CannonTargetParticle");
     TypeRegistry::RegisterComponent<CoinsChestParticles>("CoinsChestParticles");
+    TypeRegistry::RegisterComponent<AcidParticle>("AcidParticle");
+    TypeRegistry::RegisterComponent<SpawnPowerUpGatesParticle>("SpawnPowerUpGatesParticle");
 }
 
 }  // namespace Vantu::Entities

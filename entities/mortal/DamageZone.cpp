@@ -58,10 +58,11 @@ void DamageZone::ApplyDamage(MortalEntity* entity) {
 }
 
 void DamageZone::HitCharactersInContact() {
-    // A blow may end a contact (the victim dies and leaves): walk a copy.
-    const std::vector<Ref<Character>> inContact = CharactersInCollision();
-    for (const Ref<Character>& entry : inContact) {
-        if (Character* character = entry.Get()) HitEntity(character);
+    // A blow may end a contact (the victim dies and leaves): walk a copy, and
+    // skip whoever left meanwhile.
+    const std::vector<Character*> inContact = CharactersInCollision();
+    for (Character* character : inContact) {
+        if (IsInContact(character)) HitEntity(character);
     }
 }
 

@@ -6,6 +6,9 @@
 #include "core/managers/InventoryManager.h"
 #include "entities/mortal/MortalEntity.h"
 
+#include <cstddef>
+#include <limits>
+
 namespace Vantu::Managers {
 
 // STAND-IN: tiers and skills
@@ -34,6 +37,16 @@ int TiersManager::GetUnitUpgradeTier(MortalEntityType type, ArmyType side) {
 int TiersManager::GetUnitUpgradeTier(const Entities::MortalEntity* entity) {
     if (entity == nullptr) return 0;
     return GetTierByLevel(entity->EntityData.CurrentStats.GetCurrentLevel());
+}
+
+int TiersManager::GetUnitCurrentTier(const Entities::MortalEntity* entity) { return GetUnitUpgradeTier(entity) - 1; }
+
+int TiersManager::GetTierRequiredLevel(int tier) {
+    if (tier < 0) return 0;
+    const TiersConfig* config = Configs::Get<TiersConfig>();
+    if (config == nullptr || tier >= static_cast<int>(config->TiersByCardUpgrades.size()))
+        return std::numeric_limits<int>::max();
+    return config->TiersByCardUpgrades[static_cast<std::size_t>(tier)];
 }
 
 int TiersManager::GetUnitLastSavedUpgradeTier(MortalEntityType type) {
