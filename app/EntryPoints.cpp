@@ -29,6 +29,7 @@
 #include "entities/framework/EntityFrameworkTypes.h"
 #include "entities/framework/army/ArmyTypes.h"
 #include "entities/mortal/MortalEntityTypes.h"
+#include "entities/mortal/RewardTypes.h"
 #include "entities/combat/spells/SpellTypes.h"
 #include "entities/navigation/NavigationAgentTypes.h"
 #include "entities/neutral/NeutralTypes.h"
@@ -88,6 +89,7 @@ void RegisterGameTypes() {
     Entities::RegisterMortalEntityTypes();
     Entities::RegisterNeutralTypes();
     Entities::RegisterZoneTypes();
+    Entities::RegisterRewardTypes();
     Entities::RegisterCombatTypes();
     Entities::RegisterSpellTypes();
     Entities::RegisterEffectTypes();

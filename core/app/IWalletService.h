@@ -1,6 +1,9 @@
 #pragma once
 #include "core/types/MetaTypes.h"
 
+#include <engine/math/Vector3.h>
+
+#include <functional>
 #include <map>
 #include <typeindex>
 
@@ -24,6 +27,17 @@ public:
                         int price) = 0;
     /// The rewards earned in the current level.
     virtual std::map<RewardType, int>& InLevelRewards() = 0;
+    /// Adds `count` to the level's reward; the icons' flight from
+    /// `screenStartPosition` (canvas space, spread by `offsetFactor`) into the
+    /// counter is not built yet, so `callback` runs at once.
+    // STAND-IN: economy
+    virtual void AddAnimatedInLevelReward(RewardType rewardType, int count, std::function<void()> callback,
+                                          Vector3 screenStartPosition, float offsetFactor) {
+        (void)screenStartPosition;
+        (void)offsetFactor;
+        InLevelRewards()[rewardType] += count;
+        if (callback) callback();
+    }
     /// The currency of a reward: coins, bricks, skip tokens and gems; any
     /// other reward throws "Can't convert {0} to WalletType!".
     virtual WalletType RewardToWalletType(RewardType rewardType) = 0;

@@ -16,7 +16,6 @@ class MortalEntity;
 /// Model pieces that show how damaged the mortal entity on the same object
 /// is: each state's object is shown within its band of health, the states
 /// listed from the healthiest down. It follows the entity's hits and stats.
-// STAND-IN: entity rewards and health states (only the health states are built)
 class EntityHealthStates : public Entity {
 public:
     struct HealthState {
@@ -30,14 +29,16 @@ public:
     const std::vector<HealthState>& HealthStates() const { return _states; }
     /// The number of states in use.
     virtual int OverrideStatesLenght() const { return static_cast<int>(_states.size()); }
-    /// Shows the state whose band holds the owner's health, hides the others.
+    /// Shows the state whose band holds the owner's health, hides the others;
+    /// nothing before the owner's stats are set.
     void UpdateState();
+    /// The owner was hit: the same update.
+    void Hit() { UpdateState(); }
 
     VANTU_FIELDS(Entity, _states)
 
 protected:
     void Awake() override;
-
 
 private:
     std::vector<HealthState> _states;

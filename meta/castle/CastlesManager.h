@@ -1,5 +1,9 @@
 #pragma once
 
+namespace Vantu::Configs {
+struct CastleData;
+}
+
 namespace Vantu::Managers {
 
 /// The castles the player has begun, as far as the save migration needs
@@ -21,6 +25,11 @@ public:
     /// the level within the location, the passed default levels of the
     /// location and the extra-bot cycle start again from 0.
     static void CreateCastleSave(int dataIndex);
+    /// The config record of the current castle: the tutorial castles first,
+    /// then the loop castles over and over. Without a castles config, or
+    /// with no castle in it, an empty record (every reward 0).
+    // STAND-IN: castles
+    static const Configs::CastleData& GetCurrentCastleData();
 };
 
 }  // namespace Vantu::Managers
