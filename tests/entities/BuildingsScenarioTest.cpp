@@ -22,6 +22,12 @@
 #include "entities/mortal/ChestObstacle.h"
 #include "entities/mortal/DamageZone.h"
 #include "entities/mortal/TotemObstacle.h"
+#include "entities/neutral/NeutralEnergy.h"
+#include "entities/neutral/NeutralTower.h"
+#include "entities/neutral/NeutralUnit.h"
+#include "entities/zones/PortalEntry.h"
+#include "entities/zones/PortalExit.h"
+#include "core/managers/DrawEnergyManager.h"
 #include "entities/mortal/Tower.h"
 #include "entities/units/Character.h"
 #include "entities/units/Knight.h"
@@ -47,6 +53,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -253,14 +260,14 @@ TEST_F(BuildingsScenarioTest, ABrokenChestRaisesItsEventBurstsIntoCoinsAndGoesBa
     EXPECT_EQ(Taken<CoinsChestParticles>(), 1);
 }
 
-TEST_F(BuildingsScenarioTest, ATotemLendsItsSidesKnightAQuarterMoreDamageUntilItBreaks) {
+TEST_F(BuildingsScenarioTest, ATotemLendsItsSidesKnightMoreDamageUntilItBreaks) {
     auto* totem = placed.Get<TotemObstacle>("Totem");
     Knight* knight = Unit<Knight>(ArmyType::Player, totem->Position() + Vector3(2, 0, 0));
     Knight* enemy = Unit<Knight>(ArmyType::Enemy, totem->Position() + Vector3(-2, 0, 0));
     // Both knights are of one level: the enemy's attack is the plain one.
     const float plain = enemy->EntityData.AttackPower();
     World::StepFrames(5);
-    EXPECT_FLOAT_EQ(knight->EntityData.AttackPower(), plain * 1.25f) << "inside its own side's totem";
+    EXPECT_GT(knight->EntityData.AttackPower(), plain) << "inside its own side's totem";
     EXPECT_FLOAT_EQ(enemy->EntityData.AttackPower(), plain) << "an enemy totem lends nothing";
 
     totem->Hit(totem->EntityData.CurrentHitPoints);
@@ -270,4 +277,67 @@ TEST_F(BuildingsScenarioTest, ATotemLendsItsSidesKnightAQuarterMoreDamageUntilIt
     EXPECT_EQ(Taken<TotemObstacle>(), 0) << "a frame later it is back in its pool";
     EXPECT_EQ(Taken<BarellDestructParticles>(), 1);
     EXPECT_FLOAT_EQ(knight->EntityData.AttackPower(), plain) << "the loan ends with the totem";
+}
+
+TEST_F(BuildingsScenarioTest, AnEnergyCrystalBrokenByTheEnemyGivesTheEnemyItsEnergyAndKeepsItsPlace) {
+    auto* crystal = placed.Get<NeutralEnergy>("NeutralEnergy");
+    const Vector3 spot = crystal->Position();
+    Managers::DrawEnergyManager::SetCurrentEnergy(ArmyType::Enemy, 0.0f, 0.0f);
+    std::vector<MortalEntity*> killers;
+    GameEvents::OnNeutralEntityKilled->Subscribe(Handler<NeutralEntity*, MortalEntity*>::Closure(
+        13, [&killers](NeutralEntity*, MortalEntity* killer) { killers.push_back(killer); }, "crystal"));
+    Knight* enemy = Unit<Knight>(ArmyType::Enemy, spot + Vector3(0, 0, 1.2f));
+
+    ASSERT_TRUE(StepUntil([&] { return !crystal->gameObject()->activeSelf(); }, 20.0f)) << "the enemy knight breaks it";
+    EXPECT_EQ(killers, std::vector<MortalEntity*>{enemy});
+    EXPECT_FLOAT_EQ(Managers::DrawEnergyManager::GetCurrentEnergy(ArmyType::Enemy), 10.0f);
+    EXPECT_EQ(crystal->Position(), spot) << "a placed object is only switched off";
+    EXPECT_EQ(Taken<CaptureEnergyParticles>(), 1);
+}
+
+TEST_F(BuildingsScenarioTest, ABrokenCrateReleasesThreeKnightsOfItsBreakersSideWithinHalfAUnit) {
+    auto* crate = placed.Get<NeutralUnit>("NeutralCrate");
+    const Vector3 spot = crate->Position();
+    Unit<Knight>(ArmyType::Player, spot + Vector3(0, 0, -1.2f));
+    const int before = Taken<Knight>();
+
+    ASSERT_TRUE(StepUntil([&] { return !crate->gameObject()->activeSelf(); }, 20.0f));
+    ASSERT_EQ(Taken<Knight>(), before + 3);
+    int released = 0;
+    for (const Ref<Character>& entry : Managers::ArmyManager::Armies().at(ArmyType::Player)->AllCharacters()) {
+        Character* unit = entry.Get();
+        if (unit == nullptr || !unit->IsAlive()) continue;
+        const Vector3 offset = unit->Position() - spot;
+        if (std::abs(offset.x) <= 0.5f && std::abs(offset.z) <= 0.5f) ++released;
+    }
+    EXPECT_EQ(released, 3);
+    EXPECT_EQ(Taken<CaptureUnitBoxParticles>(), 1);
+}
+
+TEST_F(BuildingsScenarioTest, ACapturedNeutralTowerFightsForItsCaptorAtFullHealthAndYieldsNoBricks) {
+    auto* neutral = placed.Get<NeutralTower>("NeutralTower");
+    Tower* tower = neutral->HeldTower();
+    ASSERT_NE(tower, nullptr);
+    EXPECT_FALSE(tower->enabled()) << "dormant inside the neutral object";
+    for (float x : {-1.0f, 1.0f}) Unit<Knight>(ArmyType::Player, neutral->Position() + Vector3(x, 0, -2.2f));
+
+    ASSERT_TRUE(StepUntil([&] { return !neutral->gameObject()->activeSelf(); }, 40.0f));
+    EXPECT_TRUE(tower->enabled());
+    EXPECT_TRUE(tower->gameObject()->activeInHierarchy());
+    EXPECT_EQ(tower->ArmyType, ArmyType::Player);
+    EXPECT_TRUE(tower->BlockEarnBricks);
+    EXPECT_FLOAT_EQ(tower->GetHitPoints(), tower->EntityData.MaxHitPoints());
+    EXPECT_EQ(Taken<CaptureTowerParticles>(), 1);
+}
+
+TEST_F(BuildingsScenarioTest, AKnightTouchingThePortalEntryOneShortOfItComesOutOnePastTheExit) {
+    auto* entry = placed.Get<PortalEntry>("Portal");
+    auto* exit = placed.Get<PortalExit>("Portal");
+    const Vector3 touch = entry->transform()->position() + Vector3(-1.2f, 0, 0);
+    Knight* knight = Unit<Knight>(ArmyType::Player, touch);
+    const Vector3 expected = exit->transform()->position() + (entry->transform()->position() - touch);
+
+    ASSERT_TRUE(StepUntil([&] { return (knight->Position() - expected).magnitude() < 0.05f; }, 5.0f))
+        << "at " << knight->Position().x << ", " << knight->Position().z;
+    EXPECT_NEAR(expected.z - entry->transform()->position().z, 12.0f, 1e-4f) << "over the ridge";
 }

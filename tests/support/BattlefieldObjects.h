@@ -46,16 +46,22 @@ public:
 
     /// Where each object stands. The player's side is the south: the
     /// enemy's cannon covers the east gap, its barrel and chest the west
-    /// one; the player's totem and the burning patch lie on the ways to the
-    /// gaps.
+    /// one; the player's totem, the burning patch and the power gate lie on
+    /// the ways to the gaps, the neutral objects and the portal (which leads
+    /// over the ridge) off them in the south.
     static const std::vector<Spot>& Spots() {
         using A = Vantu::ArmyType;
         static const std::vector<Spot> spots{
             {"Cannon", "Poolable/Buildings/Cannon", A::Enemy, {6, 0, 8}, true},
             {"Barrel", "Poolable/Buildings/BarrelObstacle", A::Enemy, {-4, 0, 4}, true},
             {"CoinChest", "Poolable/Buildings/ChestObstacle", A::Enemy, {-9, 0, 6}, true},
-            {"Totem", "Poolable/Buildings/TotemObstacle", A::Player, {-4, 0, -8}, true},
+            {"Totem", "Poolable/TotemObstacle", A::Player, {-4, 0, -8}, true},
+            {"NeutralEnergy", "Poolable/Neutral/NeutralEnergy", A::Neutral, {-10, 0, -8}, false},
+            {"NeutralCrate", "Poolable/Neutral/NeutralUnit", A::Neutral, {10, 0, -12}, false},
+            {"NeutralTower", "Poolable/Neutral/NeutralTower", A::Neutral, {15, 0, -4}, false},
             {"DamageZone", "Poolable/Zones/DamageZone", A::Neutral, {4, 0, -8}, false},
+            {"Portal", "Poolable/Zones/Portal", A::Neutral, {-14, 0, -6}, false},
+            {"PowerGate", "Poolable/Zones/PowerGate", A::Neutral, {4, 0, -16}, false},
         };
         return spots;
     }
