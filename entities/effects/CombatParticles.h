@@ -134,6 +134,12 @@ public:
     int GetPoolStartElementsCount() const override { return 2; }
 };
 
+/// The collapse of a standalone unit spawner, where it stood.
+class SmallSpawnerDestructParticle : public ParticlePoolable {
+public:
+    int GetPoolStartElementsCount() const override { return 1; }
+};
+
 /// The sweep of a splash attack, turned the way the attack faces.
 class SplashParticle : public ParticlePoolable {
 public:

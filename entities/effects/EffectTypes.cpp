@@ -37,6 +37,7 @@ void RegisterEffectTypes() {
     TypeRegistry::RegisterComponent<SpellFireCircleParticle>("SpellFireCircleParticle");
     TypeRegistry::RegisterComponent<SpellIceRainParticles>("SpellIceRainParticles");
     TypeRegistry::RegisterComponent<SpellKnightHeroParticle>("SpellKnightHeroParticle");
+    TypeRegistry::RegisterComponent<SmallSpawnerDestructParticle>("SmallSpawnerDestructParticle");
     TypeRegistry::RegisterComponent<SplashParticle>("SplashParticle");
     TypeRegistry::RegisterComponent<StunDeathParticle>("StunDeathParticle");
     TypeRegistry::RegisterComponent<WhirlwindParticle>("WhirlwindParticle");
