@@ -22,6 +22,9 @@
 #include "entities/mortal/ChestObstacle.h"
 #include "entities/mortal/DamageZone.h"
 #include "entities/mortal/TotemObstacle.h"
+#include "entities/mortal/EntityHealthStates.h"
+#include "entities/mortal/StandaloneUnitSpawnBuilding.h"
+#include "battle/bots/UnitsDrawer.h"
 #include "entities/neutral/NeutralEnergy.h"
 #include "entities/neutral/NeutralTower.h"
 #include "entities/neutral/NeutralUnit.h"
@@ -340,4 +343,36 @@ TEST_F(BuildingsScenarioTest, AKnightTouchingThePortalEntryOneShortOfItComesOutO
     ASSERT_TRUE(StepUntil([&] { return (knight->Position() - expected).magnitude() < 0.05f; }, 5.0f))
         << "at " << knight->Position().x << ", " << knight->Position().z;
     EXPECT_NEAR(expected.z - entry->transform()->position().z, 12.0f, 1e-4f) << "over the ridge";
+}
+
+TEST_F(BuildingsScenarioTest, TheSpawnHutRepeatsItsLastTwoWavesAndShowsItsDamageInThreeStates) {
+    auto* hut = placed.Get<StandaloneUnitSpawnBuilding>("Spawner");
+    ASSERT_NE(hut->Settings, nullptr);
+    ASSERT_EQ(hut->Settings->Waves.size(), 5u);
+    ASSERT_EQ(hut->Settings->RepeatLastWaves, 2);
+
+    std::vector<int> waves;
+    for (int i = 0; i < 8; ++i) {
+        ASSERT_TRUE(StepUntil([&] { return hut->CanSpawnWave(); }, 5.0f));
+        waves.push_back(hut->WaveIndex);
+        SpawnCallback callback;
+        EXPECT_TRUE(hut->TrySpawnWave(false, callback));
+    }
+    EXPECT_EQ(waves, (std::vector<int>{0, 1, 2, 3, 4, 3, 4, 3}));
+
+    // Whole above half health, cracked down to a fifth, burning below.
+    auto* states = hut->GetComponent<EntityHealthStates>();
+    ASSERT_NE(states, nullptr);
+    struct Case {
+        float health;
+        int shown;
+    };
+    for (const Case c : {Case{0.6f, 0}, Case{0.5f, 1}, Case{0.1f, 2}, Case{0.2f, 2}}) {
+        SCOPED_TRACE(c.health);
+        hut->EntityData.CurrentHitPoints = c.health * hut->EntityData.MaxHitPoints();
+        states->UpdateState();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(states->HealthStates()[i].StateObject.Get()->activeSelf(), i == c.shown) << "state " << i;
+        }
+    }
 }

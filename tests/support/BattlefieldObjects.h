@@ -53,6 +53,7 @@ public:
         using A = Vantu::ArmyType;
         static const std::vector<Spot> spots{
             {"Cannon", "Poolable/Buildings/Cannon", A::Enemy, {6, 0, 8}, true},
+            {"Spawner", "Poolable/Buildings/StandaloneUnitSpawnBuilding", A::Enemy, {-12, 0, 18}, false},
             {"Barrel", "Poolable/Buildings/BarrelObstacle", A::Enemy, {-4, 0, 4}, true},
             {"CoinChest", "Poolable/Buildings/ChestObstacle", A::Enemy, {-9, 0, 6}, true},
             {"Totem", "Poolable/TotemObstacle", A::Player, {-4, 0, -8}, true},
