@@ -84,6 +84,19 @@ public:
         return element;
     }
 
+    /// A loaded template whose class is known only at run time: `element`
+    /// stands for the pool of `type`.
+    Vantu::Pool::Poolable* AddTemplate(std::type_index type, Vantu::Pool::Poolable* element) {
+        _pools.emplace_back(type, std::make_shared<Vantu::Pool>(element));
+        return element;
+    }
+
+    /// Calls `visit(type, pool)` for every pool, in the order they were added.
+    template <class Visit>
+    void ForEachPool(Visit visit) const {
+        for (const auto& entry : _pools) visit(entry.first, *entry.second);
+    }
+
     Vantu::Pool* Find(std::type_index type) const {
         for (const auto& entry : _pools) {
             if (entry.first == type) return entry.second.get();
