@@ -9,10 +9,12 @@
 #include "core/config/GameConfig.h"
 #include "core/config/remote/RemoteGameConfig.h"
 #include "core/config/remote/RemoteVersionConfigs.h"
+#include "core/config/TiersConfig.h"
 #include "core/events/EventsService.h"
 #include "core/events/GameEvents.h"
 #include "entities/framework/CharacterManager.h"
 #include "entities/framework/army/ArmyController.h"
+#include "entities/framework/army/ArmyExtensions.h"
 #include "entities/framework/army/ArmyManager.h"
 #include "entities/combat/projectiles/ImpactShots.h"
 #include "entities/effects/CombatParticles.h"
@@ -30,6 +32,7 @@
 #include "entities/neutral/NeutralUnit.h"
 #include "entities/zones/PortalEntry.h"
 #include "entities/zones/PortalExit.h"
+#include "entities/zones/PowerGate.h"
 #include "core/managers/DrawEnergyManager.h"
 #include "entities/mortal/Tower.h"
 #include "entities/units/Character.h"
@@ -375,4 +378,25 @@ TEST_F(BuildingsScenarioTest, TheSpawnHutRepeatsItsLastTwoWavesAndShowsItsDamage
             EXPECT_EQ(states->HealthStates()[i].StateObject.Get()->activeSelf(), i == c.shown) << "state " << i;
         }
     }
+}
+
+TEST_F(BuildingsScenarioTest, AKnightAtFortyPercentLeavesThePowerGateAtTheNextTierWithFortyPercentOfItsNewHealth) {
+    Configs::Set<TiersConfig>(Resources::Load<TiersConfig>("TiersConfig"));
+    auto* gate = placed.Get<PowerGate>("PowerGate");
+    const int points = gate->UpgradePoints();
+    Knight* knight = Unit<Knight>(ArmyType::Player, gate->transform()->position());
+    const int level = knight->EntityData.CurrentStats.GetCurrentLevel();
+    const float oldMaximum = knight->EntityData.MaxHitPoints();
+    knight->EntityData.CurrentHitPoints = 0.4f * oldMaximum;
+
+    ASSERT_TRUE(StepUntil([&] { return gate->UpgradePoints() == points - 1; }, 2.0f));
+    Character* upgraded = nullptr;
+    for (const Ref<Character>& entry : ArmyExtensions::GetArmyController(ArmyType::Player)->AllCharacters()) {
+        Character* unit = entry.Get();
+        if (unit != nullptr && unit->IsAlive() && unit->EntityData.CurrentStats.GetCurrentLevel() > level) upgraded = unit;
+    }
+    ASSERT_NE(upgraded, nullptr) << "a knight of the next tier took the old one's place";
+    EXPECT_FALSE(knight->IsAlive() && knight->gameObject()->activeSelf()) << "the old knight gave way";
+    EXPECT_GT(upgraded->EntityData.MaxHitPoints(), oldMaximum);
+    EXPECT_NEAR(upgraded->EntityData.CurrentHitPoints, 0.4f * upgraded->EntityData.MaxHitPoints(), 1e-2f);
 }
