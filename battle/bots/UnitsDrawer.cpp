@@ -29,8 +29,8 @@ SpawnCallback UnitsDrawer::TryDrawWave(const WaveSettings& wave, bool useEnergy)
     SpawnCallback callback;
     callback.NotSpawnedUnitsCount = wave.UnitsCount;
     if (_inSpawnSequence || wave.UnitsCount <= 0) return callback;
+    const Managers::CharacterManager::MortalEntityCreateData data(_armyType, wave.UnitType);
     if (useEnergy) {
-        const Managers::CharacterManager::MortalEntityCreateData data(_armyType, wave.UnitType);
         const float cost = data.Stats.EnergyCost * static_cast<float>(wave.UnitsCount);
         if (Managers::DrawEnergyManager::GetCurrentEnergy(_armyType) < cost) {
             callback.BreakReason = SpawnBreakReason::NotEnoughEnergy;
@@ -44,13 +44,12 @@ SpawnCallback UnitsDrawer::TryDrawWave(const WaveSettings& wave, bool useEnergy)
         const Vector3 point = DrawPoint(i, wave.UnitsCount);
         // Placed before activation, so the unit wakes where it stands.
         Entities::MortalEntity* unit = Managers::CharacterManager::CreateMortalEntity(
-            _armyType, wave.UnitType, [point](Entities::MortalEntity* made) { made->transform()->SetPosition(point); });
+            data, [point](Entities::MortalEntity* made) { made->transform()->SetPosition(point); });
         if (unit == nullptr) continue;
         --callback.NotSpawnedUnitsCount;
         OnMortalEntityCreated.Invoke(unit);
     }
     _inSpawnSequence = false;
-    _breakRequested = false;
     if (callback.NotSpawnedUnitsCount == 0) {
         callback.CallbackType = SpawnCallbackType::AllUnitsSpawned;
     } else if (callback.NotSpawnedUnitsCount < wave.UnitsCount) {

@@ -56,9 +56,6 @@ public:
     /// Stops placing; the rest of the wave is dropped.
     void Break();
 
-    ArmyType GetArmyType() const { return _armyType; }
-    DrawPositions* GetDrawPositions() const { return _drawPositions.get(); }
-
     /// Told of every unit the drawer creates.
     Delegate<Entities::MortalEntity*> OnMortalEntityCreated;
 

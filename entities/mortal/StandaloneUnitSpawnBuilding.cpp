@@ -7,7 +7,7 @@
 #include "entities/effects/CombatParticles.h"
 #include "entities/effects/PooledPlacement.h"
 #include "entities/framework/army/ArmyController.h"
-#include "entities/framework/army/ArmyManager.h"
+#include "entities/framework/army/ArmyExtensions.h"
 #include "entities/units/MortalEntityStats.h"
 #include "entities/units/ObjectDestruction.h"
 
@@ -64,10 +64,8 @@ void StandaloneUnitSpawnBuilding::StartGameInit() {
 }
 
 int StandaloneUnitSpawnBuilding::EnemyCharactersCount() {
-    const auto& armies = Managers::ArmyManager::Armies();
-    const auto enemy = armies.find(ArmyType::Enemy);
-    if (enemy == armies.end() || enemy->second == nullptr) return 0;
-    return static_cast<int>(enemy->second->AllCharacters().size());
+    const ArmyController* enemy = ArmyExtensions::GetArmyController(ArmyType::Enemy);
+    return enemy != nullptr ? static_cast<int>(enemy->AllCharacters().size()) : 0;
 }
 
 bool StandaloneUnitSpawnBuilding::IsBattleOver() {

@@ -53,7 +53,7 @@ void PowerGate::OnInteractionWithCharacter(Character* character) {
     Raise(GameEvents::OnPowerGatesUnitUpgraded);
     --_upgradePoints;
     UpdateCountText();
-    if (_upgradePoints <= 0 && isActiveAndEnabled()) _closeRoutine = StartRoutine(CloseRoutine());
+    if (_upgradePoints <= 0 && isActiveAndEnabled()) StartRoutine(CloseRoutine());
 }
 
 bool PowerGate::CanUpgrade(Character* character) {

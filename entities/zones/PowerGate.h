@@ -64,7 +64,6 @@ private:
     Ref<::Text> _countText;
 
     std::vector<MadeUnit> _madeUnits;
-    RoutineHandle _closeRoutine;
 };
 
 }  // namespace Vantu::Entities
