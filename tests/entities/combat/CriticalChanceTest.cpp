@@ -16,14 +16,10 @@ using namespace CombatTests;
 
 namespace {
 
-class CriticalChanceTest : public ModificatorWorldTest {
+class CriticalChanceTest : public ShotWorldTest {
 protected:
     void SetUp() override {
-        ModificatorWorldTest::SetUp();
-        RegisterEngineRenderTypes();
-        RegisterProjectileTypes();
-        RegisterShots();
-        plainTemplate = pools.AddTemplate<PlainShot>();
+        ShotWorldTest::SetUp();
         criticalTemplate = pools.AddTemplate<CriticalShot>();
     }
 
@@ -42,7 +38,6 @@ protected:
         });
     }
 
-    PlainShot* plainTemplate = nullptr;
     CriticalShot* criticalTemplate = nullptr;
 };
 

@@ -19,16 +19,8 @@ MortalEntityStats ShooterStats() {
     return stats;
 }
 
-class ProjectileAttackTest : public ModificatorWorldTest {
+class ProjectileAttackTest : public ShotWorldTest {
 protected:
-    void SetUp() override {
-        ModificatorWorldTest::SetUp();
-        RegisterEngineRenderTypes();
-        RegisterProjectileTypes();
-        RegisterShots();
-        plainTemplate = pools.AddTemplate<PlainShot>();
-    }
-
     /// A shooter whose ProjectileAttack fires PlainShots; `muzzle`, when
     /// given, is the local position of a ProjectilePosition child.
     Knight* Shooter(Vector3 position, const std::string& fields = "{}", const Vector3* muzzle = nullptr) {
@@ -49,7 +41,6 @@ protected:
         return pools.PoolOf<PlainShot>()->Container()->GetComponentsInChildren<PlainShot>(false);
     }
 
-    PlainShot* plainTemplate = nullptr;
 };
 
 TEST_F(ProjectileAttackTest, TheShotCarriesTheBlowAndItsDamageIsReadAtTheImpact) {

@@ -49,15 +49,11 @@ MortalEntityStats CannonStats() {
     return stats;
 }
 
-class CannonTest : public ModificatorWorldTest {
+class CannonTest : public ShotWorldTest {
 protected:
     void SetUp() override {
-        ModificatorWorldTest::SetUp();
-        RegisterEngineRenderTypes();
-        RegisterProjectileTypes();
-        RegisterShots();
-        shotTemplate = pools.AddTemplate<PlainShot>();
-        shotTemplate->Speed = 10.0f;
+        ShotWorldTest::SetUp();
+        plainTemplate->Speed = 10.0f;
         pools.AddTemplate<CannonTargetParticle>();
     }
 
@@ -66,7 +62,7 @@ protected:
     Cannon* PooledCannon(Vector3 position, bool withAnimator = true) {
         GameObject* root = World::CreateDormant("CannonTemplate");
         auto* attack = root->AddComponent<ProjectileAttack>();
-        SetFields(*attack, "{\"ProjectileReference\": " + RefTo(shotTemplate) + ", \"_destinationType\": 1}");
+        SetFields(*attack, "{\"ProjectileReference\": " + RefTo(plainTemplate) + ", \"_destinationType\": 1}");
         if (withAnimator) root->AddComponent<AttackBuildingAnimator>();
         pools.AddTemplate<Cannon>(root->AddComponent<Cannon>());
         return Spawn<Cannon>(ArmyType::Player, position, CannonStats());
@@ -76,7 +72,6 @@ protected:
         return pools.PoolOf<PlainShot>()->Container()->GetComponentsInChildren<PlainShot>(false);
     }
 
-    PlainShot* shotTemplate = nullptr;
 };
 
 TEST_F(CannonTest, AShotWhoseTargetDiedInTheHitDelayStillLandsOnTheSnappedSpotAndOnlyThenEndsTheMarker) {
