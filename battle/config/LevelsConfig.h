@@ -4,7 +4,7 @@
 #include "core/types/ExtraBotType.h"
 #include "battle/flow/LevelData.h"
 #include "core/types/LocationSettings.h"
-#include "battle/flow/SerializedScene.h"
+#include "core/types/SerializedScene.h"
 #include "core/config/Config.h"
 #include "core/config/remote/LevelOverrides.h"
 #include <engine/math/Vector2Int.h>

@@ -4,7 +4,7 @@
 #include "core/types/BattleTypes.h"
 #include "core/types/BotSettings.h"
 #include "battle/bots/SpawnSettings.h"
-#include "battle/flow/SerializedScene.h"
+#include "core/types/SerializedScene.h"
 #include <engine/resources/AssetRef.h>
 #include <engine/serialization/FieldVisitor.h>
 #include "core/types/EntityTypes.h"

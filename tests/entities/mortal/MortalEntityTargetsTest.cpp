@@ -218,7 +218,7 @@ TEST_F(MortalEntityTargetsTest, OnlyAnEntityWithSurroundPointsUpdatesThemEachFra
 }
 
 TEST_F(MortalEntityTargetsTest, MovingUnitsSearchHalfAsFarAgainOnAJourney) {
-    Managers::LevelsManager::SetCurrentLevelType(LevelType::Journey);
+    Managers::LevelsManager::SetLoadedSceneType(LevelType::Journey);
     BakeFloor();  // on a journey a unit targets only what it can walk to
     pools.AddUnitTemplate<Knight>("GroundUnit");
     MortalEntityStats walker = FighterStats();

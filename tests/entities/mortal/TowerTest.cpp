@@ -283,7 +283,7 @@ TEST_F(TowerTest, ASidesLastTowerDestroyedOnAStoryLevelPushesEveryCharacterAway)
         SCOPED_TRACE(c.name);
         sequence.towers.clear();
         PushProbe::Pushes().clear();
-        Managers::LevelsManager::SetCurrentLevelType(c.level);
+        Managers::LevelsManager::SetLoadedSceneType(c.level);
         const Vector3 at(0, 0, -20);
         if (c.otherTowerAlive) MakeTower(ArmyType::Player, Vector3(10, 0, -20));
         Tower* tower = MakeTower(ArmyType::Player, at);

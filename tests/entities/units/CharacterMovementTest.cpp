@@ -181,7 +181,7 @@ TEST_F(CharacterMovementTest, AfterTheGameIsOverEachUnitTurnsSlowlyToItsOwnHoriz
 }
 
 TEST_F(CharacterMovementTest, OnAJourneyOnlyThePlayersUnitsGetAGlobalTarget) {
-    Managers::LevelsManager::SetCurrentLevelType(LevelType::Journey);
+    Managers::LevelsManager::SetLoadedSceneType(LevelType::Journey);
     sequence.target = Place<Knight>(ArmyType::Neutral, Vector3(0, 0, 10));
     WalkingKnight* player = Walker(Vector3(-3, 0, 0), 3.0f, ArmyType::Player);
     WalkingKnight* enemy = Walker(Vector3(3, 0, 0), 3.0f, ArmyType::Enemy);

@@ -123,7 +123,7 @@ TEST_F(StandaloneUnitSpawnBuildingTest, OnJourneyLevelsItsLivingUnitsFallWithIt)
     settings->Waves[0].UnitsCount = 3;
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.level));
-        Managers::LevelsManager::SetCurrentLevelType(c.level);
+        Managers::LevelsManager::SetLoadedSceneType(c.level);
         StandaloneUnitSpawnBuilding* hut = MakeHut(ArmyType::Enemy);
         SpawnCallback callback;
         ASSERT_TRUE(hut->TrySpawnWave(false, callback));

@@ -70,7 +70,7 @@ protected:
         TypeRegistry::RegisterComponent<OtherScreen>("OtherScreen");
         TypeRegistry::RegisterComponent<AnyPopup>("AnyPopup");
         Services::Provide<ISceneService>(&scenes);
-        Managers::LevelsManager::SetCurrentLevelType(LevelType::Default);
+        Managers::LevelsManager::SetLoadedSceneType(LevelType::Default);
         GameObject::Create("TweensHost")->AddComponent<TweensHost>();
         WriteData();
         _config = ScriptableObject::CreateInstance<UIConfig>();
@@ -212,7 +212,7 @@ TEST_F(WalletPartsTest, TheCoinsBarIsLeftOutOnlyInBattlesOfDefenceLevels) {
     for (const Case& c : {Case{false, LevelType::Defense, true}, Case{true, LevelType::Default, true},
                           Case{true, LevelType::Defense, false}}) {
         scenes.gameScene = c.battle;
-        Managers::LevelsManager::SetCurrentLevelType(c.level);
+        Managers::LevelsManager::SetLoadedSceneType(c.level);
         EXPECT_EQ(Part<UI::WalletCoinsUI>()->IsShowAvailable(), c.available);
     }
 }
