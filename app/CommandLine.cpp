@@ -11,6 +11,7 @@ namespace {
 
 // The engine counts frames in an int; a bounded run stays well inside it.
 constexpr long long MAX_FRAMES = 2'000'000'000;
+constexpr int MAX_LEVEL = 100000;
 constexpr double MAX_SECONDS = static_cast<double>(MAX_FRAMES) * HEADLESS_FRAME_SECONDS;
 
 template <class T>
@@ -85,6 +86,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 return result;
             }
             options.seed = seed;
+        } else if (arg == "--level") {
+            int level = 0;
+            if (!value(text)) return result;
+            if (!ParseNumber(text, level) || level < 1 || level > MAX_LEVEL) {
+                result.error = "--level needs a story level from 1 to " + std::to_string(MAX_LEVEL) + ", not '" +
+                               text + "'";
+                return result;
+            }
+            options.level = level;
         } else if (arg == "--data-dir") {
             if (!value(options.dataDir)) return result;
         } else if (arg == "--save-dir") {
@@ -122,6 +132,8 @@ std::string UsageText() {
            "                    the publisher's game configuration (a JSON file) in\n"
            "                    place of the shipped data/remote/GameConfig.json\n"
            "  --seed N          seed of the engine's random source\n"
+           "  --level N         play story level N (the save's level is set to it) from\n"
+           "                    its start, without match making or card selection\n"
            "  --log-level L     error, warning or info (default info)\n"
            "  --debug           debug mode: the game's own log lines too\n"
            "  --audio A         null (default: nothing is heard) or sdl (the sound device)\n"

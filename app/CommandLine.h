@@ -17,6 +17,8 @@ struct CommandLine {
     /// A game-configuration file for the local publisher SDK, in place of the shipped defaults.
     std::string remoteConfig;
     std::optional<int> seed;
+    /// A story level to play at once (from 1).
+    std::optional<int> level;
     std::string logLevel = "info";
     /// "null" (nothing heard, the default) or "sdl" (the desktop's sound device).
     std::string audio = "null";

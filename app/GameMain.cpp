@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/DebugMode.h"
 #include "app/EntryPoints.h"
+#include "app/StoryLevelRun.h"
 
 #include <engine/audio/IAudioDevice.h>
 #include <engine/audio/SdlAudioDevice.h>
@@ -142,6 +143,7 @@ int RunGame(const std::vector<std::string>& args) {
 
     const bool started = Startup::Run(GameEntryPoints());
     if (started) {
+        if (options.level) StoryLevelRun::Create(*options.level);
         RunFrames(FramesToRun(options));
         World::ApplicationQuit();
     }

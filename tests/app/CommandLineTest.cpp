@@ -19,7 +19,7 @@ using Vantu::App::ParseCommandLine;
 
 TEST(CommandLine, ParsesEveryOption) {
     auto result = ParseCommandLine({"--frames", "300", "--data-dir", "/d", "--save-dir", "/s", "--seed", "-7",
-                                    "--log-level", "warning", "--debug"});
+                                    "--log-level", "warning", "--debug", "--level", "12"});
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_EQ(*result.options.frames, 300);
     EXPECT_EQ(result.options.dataDir, "/d");
@@ -27,6 +27,7 @@ TEST(CommandLine, ParsesEveryOption) {
     EXPECT_EQ(*result.options.seed, -7);
     EXPECT_EQ(result.options.logLevel, "warning");
     EXPECT_TRUE(result.options.debug);
+    EXPECT_EQ(*result.options.level, 12);
     EXPECT_FALSE(result.options.seconds.has_value());
 }
 
@@ -47,6 +48,8 @@ TEST(CommandLine, RejectsBadInputWithAMessage) {
         {{"--audio", "alsa"}, "null or sdl"},
         {{"--ads", "maybe"}, "watched, closed or unavailable"},
         {{"--language"}, "needs a value"},
+        {{"--level", "0"}, "story level from 1"},
+        {{"--level", "3.5"}, "story level from 1"},
         // Neither ends a run; from_chars reads both.
         {{"--seconds", "nan"}, "number of seconds from 0 to"},
         {{"--seconds", "inf"}, "number of seconds from 0 to"},
