@@ -7,6 +7,7 @@
 #include "app/ManagersController.h"
 #include "app/RuntimeInit.h"
 #include "battle/config/BattleConfigTypes.h"
+#include "battle/flow/SequenceTypes.h"
 #include "meta/config/MetaConfigTypes.h"
 #include "core/config/remote/RemoteTypes.h"
 #include "core/config/remote/RemoteVersionConfigs.h"
@@ -85,6 +86,7 @@ void RegisterGameTypes() {
     RegisterEntityFrameworkTypes();
     Entities::RegisterArmyTypes();
     RegisterBotsTypes();
+    Flow::RegisterSequenceTypes();
     RegisterUnitsStatsTypes();
     Entities::RegisterMortalEntityTypes();
     Entities::RegisterNeutralTypes();

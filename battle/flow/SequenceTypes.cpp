@@ -1,0 +1,19 @@
+#include "battle/flow/SequenceTypes.h"
+
+#include "battle/flow/BattleSequence.h"
+#include "battle/flow/LevelTimer.h"
+#include "battle/screens/LevelTimerUI.h"
+#include "battle/screens/Timer321UI.h"
+
+#include <engine/serialization/TypeRegistry.h>
+
+namespace Vantu::Flow {
+
+void RegisterSequenceTypes() {
+    TypeRegistry::RegisterComponent<BattleSequence>("BattleSequence");
+    TypeRegistry::RegisterComponent<LevelTimer>("LevelTimer");
+    TypeRegistry::RegisterComponent<UI::LevelTimerUI>("LevelTimerUI");
+    TypeRegistry::RegisterComponent<UI::Timer321UI>("Timer321UI");
+}
+
+}  // namespace Vantu::Flow
