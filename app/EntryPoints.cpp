@@ -7,6 +7,7 @@
 #include "app/ManagersController.h"
 #include "app/RuntimeInit.h"
 #include "battle/config/BattleConfigTypes.h"
+#include "battle/flow/LocationTypes.h"
 #include "battle/flow/SequenceTypes.h"
 #include "meta/config/MetaConfigTypes.h"
 #include "core/config/remote/RemoteTypes.h"
@@ -107,6 +108,7 @@ void RegisterGameTypes() {
     RegisterLocalisationTypes();
     RegisterAdsTypes();
     RegisterSceneComponentTypes();
+    RegisterLocationTypes();
 }
 
 }  // namespace Vantu::App
