@@ -7,6 +7,8 @@
 #include "app/ManagersController.h"
 #include "app/RuntimeInit.h"
 #include "battle/config/BattleConfigTypes.h"
+#include "battle/flow/LocationTypes.h"
+#include "battle/flow/SequenceTypes.h"
 #include "meta/config/MetaConfigTypes.h"
 #include "core/config/remote/RemoteTypes.h"
 #include "core/config/remote/RemoteVersionConfigs.h"
@@ -85,6 +87,7 @@ void RegisterGameTypes() {
     RegisterEntityFrameworkTypes();
     Entities::RegisterArmyTypes();
     RegisterBotsTypes();
+    Flow::RegisterSequenceTypes();
     RegisterUnitsStatsTypes();
     Entities::RegisterMortalEntityTypes();
     Entities::RegisterNeutralTypes();
@@ -105,6 +108,7 @@ void RegisterGameTypes() {
     RegisterLocalisationTypes();
     RegisterAdsTypes();
     RegisterSceneComponentTypes();
+    RegisterLocationTypes();
 }
 
 }  // namespace Vantu::App

@@ -1,11 +1,17 @@
 #include "battle/bots/BotsTypes.h"
 
+#include "battle/bots/ClassicModeBotBrain.h"
+#include "battle/bots/SmartBotBrain.h"
 #include "battle/bots/UnitsRatioSettings.h"
 
 #include <engine/serialization/TypeRegistry.h>
 
 namespace Vantu {
 
-void RegisterBotsTypes() { TypeRegistry::RegisterAsset<UnitsRatioSettings>("UnitsRatioSettings"); }
+void RegisterBotsTypes() {
+    TypeRegistry::RegisterAsset<UnitsRatioSettings>("UnitsRatioSettings");
+    TypeRegistry::RegisterComponent<ClassicModeBotBrain>("ClassicModeBotBrain");
+    TypeRegistry::RegisterComponent<SmartBotBrain>("SmartBotBrain");
+}
 
 }  // namespace Vantu

@@ -2,7 +2,7 @@
 
 namespace Vantu {
 
-/// Registers the bots' data asset classes. Idempotent.
+/// Registers the bots' data asset classes and brains. Idempotent.
 void RegisterBotsTypes();
 
 }  // namespace Vantu

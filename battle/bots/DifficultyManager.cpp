@@ -11,6 +11,7 @@ namespace Vantu::Managers {
 namespace {
 StaticSlot<DifficultyManager::BattleSpeedVariant> g_speedVariant("DifficultyManager.speedVariant");
 StaticSlot<std::optional<std::map<MortalEntityType, int>>> g_botLevels("DifficultyManager.botLevels");
+StaticSlot<bool> g_smartBotEnabled("DifficultyManager.smartBotEnabled", false);
 }  // namespace
 
 DifficultyManager::BattleSpeedVariant DifficultyManager::GetCurrentBattleSpeedVariant() { return *g_speedVariant; }
@@ -24,6 +25,10 @@ int DifficultyManager::GetBotUnitCurrentUpgradeLevel(MortalEntityType unitType) 
     }
     return found->second;
 }
+
+bool DifficultyManager::SmartBotEnabled() { return *g_smartBotEnabled; }
+
+void DifficultyManager::SetSmartBotEnabled(bool enabled) { g_smartBotEnabled = enabled; }
 
 void DifficultyManager::SetCurrentBattleSpeedVariant(const BattleSpeedVariant& variant) {
     g_speedVariant = variant;

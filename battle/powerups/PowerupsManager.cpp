@@ -51,4 +51,12 @@ IBasePowerupState* PowerupsManager::Get(std::type_index powerup, ArmyType armyTy
 
 std::vector<std::type_index> PowerupsManager::FactoryTypes() { return Powerups().Types(); }
 
+namespace {
+StaticSlot<bool> g_anyPlayerPowerupActivated("PowerupsManager.anyPlayerPowerupActivated", false);
+}  // namespace
+
+bool PowerupsManager::IsAnyPlayerPowerupActivated() { return *g_anyPlayerPowerupActivated; }
+
+void PowerupsManager::SetAnyPlayerPowerupActivated(bool activated) { g_anyPlayerPowerupActivated = activated; }
+
 }  // namespace Vantu::Managers

@@ -18,6 +18,12 @@ public:
     static IBasePowerupState* Get(std::type_index powerup, ArmyType armyType);
     template <class T> static T* Get(ArmyType armyType) { return dynamic_cast<T*>(Get(typeid(T), armyType)); }
 
+    /// Whether a powerup of the player's is on in this battle; false until
+    /// the powerups are enabled in battle.
+    // STAND-IN: powerups (the enabled powerups will answer)
+    static bool IsAnyPlayerPowerupActivated();
+    static void SetAnyPlayerPowerupActivated(bool activated);
+
     /// The factory's classes in registration order.
     static std::vector<std::type_index> FactoryTypes();
 };

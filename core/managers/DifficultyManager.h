@@ -20,6 +20,11 @@ public:
     /// table is set every kind answers level 1.
     static int GetBotUnitCurrentUpgradeLevel(MortalEntityType unitType);
 
+    /// Whether the smart bot plays this battle; false until the adaptive bot decides it.
+    // STAND-IN: bots (the difficulty data will decide it)
+    static bool SmartBotEnabled();
+    static void SetSmartBotEnabled(bool enabled);
+
     static void SetCurrentBattleSpeedVariant(const BattleSpeedVariant& variant);
     static void SetBotUnitsUpgradeLevels(std::map<MortalEntityType, int> levels);
 };

@@ -1,0 +1,23 @@
+#include "battle/flow/SequenceTypes.h"
+
+#include "battle/flow/BattleSequence.h"
+#include "battle/flow/BonusSequence.h"
+#include "battle/flow/DefenseSequence.h"
+#include "battle/flow/LevelTimer.h"
+#include "battle/screens/LevelTimerUI.h"
+#include "battle/screens/Timer321UI.h"
+
+#include <engine/serialization/TypeRegistry.h>
+
+namespace Vantu::Flow {
+
+void RegisterSequenceTypes() {
+    TypeRegistry::RegisterComponent<BattleSequence>("BattleSequence");
+    TypeRegistry::RegisterComponent<BonusSequence>("BonusSequence");
+    TypeRegistry::RegisterComponent<DefenseSequence>("DefenseSequence");
+    TypeRegistry::RegisterComponent<LevelTimer>("LevelTimer");
+    TypeRegistry::RegisterComponent<UI::LevelTimerUI>("LevelTimerUI");
+    TypeRegistry::RegisterComponent<UI::Timer321UI>("Timer321UI");
+}
+
+}  // namespace Vantu::Flow

@@ -1,0 +1,211 @@
+#pragma once
+// A battle world for the level sequences and bots: the mortal test world
+// with knight and archer pools, towers from the battlefield helpers, a game
+// service that records the calls the battle makes of it, a UI controller
+// that files only the level timer's popup and part, and a sequence made
+// from a scene object's text (so its fields are set before it wakes).
+#include "battle/bots/BotsTypes.h"
+#include "battle/config/BattleConfigTypes.h"
+#include "battle/flow/BattleSequence.h"
+#include "battle/flow/SequenceTypes.h"
+#include "battle/screens/LevelTimerUI.h"
+#include "battle/screens/Timer321UI.h"
+#include "core/app/IGameService.h"
+#include "core/app/Services.h"
+#include "core/config/CastlesConfig.h"
+#include "core/events/GameEvents.h"
+#include "core/events/ServicesEvents.h"
+#include "core/managers/InventoryManager.h"
+#include "core/services/ui/IUIController.h"
+#include "core/storage/StorageTypes.h"
+#include "entities/units/Archer.h"
+#include "entities/units/Knight.h"
+#include "entities/units/StatsManager.h"
+
+#include "tests/entities/mortal/MortalTestWorld.h"
+#include "tests/support/BattlefieldTowers.h"
+
+#include <engine/loop/Time.h>
+#include <engine/serialization/Instantiate.h>
+#include <engine/serialization/JsonValue.h>
+#include <engine/serialization/TemplateLoader.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace FlowTests {
+
+using namespace MortalTests;
+
+/// The game service as the battle flow calls it; the first result wins.
+class RecordingGame : public IGameService {
+public:
+    int level = 5;
+    bool battleOver = false;
+    GameOverResult result = GameOverResult::None;
+    std::vector<std::string> calls;
+
+    void Init() override {}
+    void DeInit() override {}
+    int Level() const override { return level; }
+    bool IsBattleOver() const override { return battleOver; }
+    GameOverResult LastGameOverResult() const override { return result; }
+    void BattleOver(bool levelTimerEnded) override {
+        calls.push_back(levelTimerEnded ? "BattleOver(true)" : "BattleOver(false)");
+        battleOver = true;
+    }
+    void Victory() override { Declare("Victory", GameOverResult::Victory); }
+    void Defeat() override { Declare("Defeat", GameOverResult::Defeat); }
+
+private:
+    void Declare(const char* call, GameOverResult declared) {
+        calls.push_back(call);
+        if (result == GameOverResult::None) result = declared;
+    }
+};
+
+/// Files the time-is-up popup and the level timer part; shows nothing else.
+class TimerPanelsUI : public IUIController {
+public:
+    TimerPanelsUI() {
+        popup = GameObject::Create("Timer321UI")->AddComponent<UI::Timer321UI>();
+        part = GameObject::Create("LevelTimerUI")->AddComponent<UI::LevelTimerUI>();
+    }
+
+    UI::Timer321UI* popup;
+    UI::LevelTimerUI* part;
+    std::vector<std::type_index> shownPopups;
+
+    void HideAll() override {}
+    ITransitionController* Transition() override { return nullptr; }
+    ::RectTransform* Container() override { return nullptr; }
+    ::Canvas* Canvas() override { return nullptr; }
+    ::Camera* Camera() override { return nullptr; }
+    UI::PopupUI* FindPopup(PanelKind) override { return nullptr; }
+    bool IsAnyPopupShowed() override { return !shownPopups.empty(); }
+    UI::ScreenUI* GetCurrentScreen() override { return nullptr; }
+    void HideCurrentPopup() override {}
+    void HideCurrentScreen() override {}
+    void AddActivePanel(UI::ScreenPartUI*) override {}
+    void RemoveActivePanel(UI::ScreenPartUI*) override {}
+    void EnableControl() override {}
+    void DisableControl() override {}
+    void HideUI() override {}
+    void ShowUI() override {}
+    UI::ScreenUI* FiledScreen(std::type_index) override { return nullptr; }
+    UI::PopupUI* FiledPopup(std::type_index type) override {
+        return type == typeid(UI::Timer321UI) ? popup : nullptr;
+    }
+    UI::ScreenPartUI* FiledPart(std::type_index type) override {
+        return type == typeid(UI::LevelTimerUI) ? part : nullptr;
+    }
+    void ChangeScreenByType(std::type_index, bool) override {}
+    UI::PopupUI* ShowPopupByType(std::type_index type, std::function<void()>) override {
+        shownPopups.push_back(type);
+        return FiledPopup(type);
+    }
+    void ShowPopupQueuedByType(std::type_index, std::function<void()>, std::function<void(UI::PopupUI*)>) override {}
+    UI::ScreenPartUI* ShowPartByType(std::type_index type, bool) override { return FiledPart(type); }
+    void HidePopupByType(std::type_index) override {}
+};
+
+/// Counts raises of the battle's events, with their last arguments.
+struct BattleEvents {
+    std::vector<bool> speedChanges;
+    std::vector<ArmyType> energyOver;
+    int botBrainChanged = 0;
+    int recalculateTargets = 0;
+};
+
+class BattleFlowTest : public MortalWorldTest {
+protected:
+    void SetUp() override {
+        MortalWorldTest::SetUp();
+        RegisterStorageTypes();
+        Configs::RegisterBattleConfigTypes();
+        RegisterBotsTypes();
+        Flow::RegisterSequenceTypes();
+        _leagues = TestSupport::BattlefieldTowers::UseLeague(1000);
+        _castles = ScriptableObject::CreateInstance<Configs::CastlesConfig>();
+        Configs::Set<Configs::CastlesConfig>(_castles.get());
+        pools.AddUnitTemplate<Knight>("GroundUnit");
+        pools.AddUnitTemplate<Archer>("GroundUnit");
+        Services::Provide<IGameService>(&game);
+        Managers::InventoryManager::GetPlayerHandUnits().clear();
+        Listen();
+    }
+
+    void TearDown() override {
+        Managers::InventoryManager::GetPlayerHandUnits().clear();
+        MortalWorldTest::TearDown();
+    }
+
+    /// A sequence of kind T on a scene object made from the component's field
+    /// text (`"_enemyDrawers": [...]`), woken with those fields; its first
+    /// frame subscribes it.
+    template <class T = Flow::BattleSequence>
+    T* MakeSequence(const std::string& typeName = "BattleSequence", const std::string& fields = DefaultDrawers()) {
+        const std::string text = R"({"name": "LevelSequence", "components": [{"type": ")" + typeName + "\"" +
+                                 (fields.empty() ? "" : ", " + fields) +
+                                 R"(}], "children": [{"name": "DrawCenter", "components": []}]})";
+        const auto json = JsonValue::Parse(text);
+        EXPECT_TRUE(json.has_value()) << text;
+        std::string error;
+        GameObject* original = TemplateLoader::Load(*json, "Test/LevelSequence", "LevelSequence.json", "LevelSequence", error);
+        EXPECT_NE(original, nullptr) << error;
+        if (original == nullptr) return nullptr;
+        T* sequence = Instantiate(original)->GetComponent<T>();
+        World::Step();
+        return sequence;
+    }
+
+    static std::string DefaultDrawers() { return Drawers({"Data/Waves/NoWaves"}); }
+
+    /// One enemy drawer per wave list, centred on the object's DrawCenter child.
+    static std::string Drawers(const std::vector<std::string>& waves) {
+        std::string text = R"("_enemyDrawers": [)";
+        for (std::size_t i = 0; i < waves.size(); ++i) {
+            if (i > 0) text += ", ";
+            text += R"({"ArmyType": 2, "_spawnSettings": ")" + waves[i] +
+                    R"(", "DrawCenter": {"ref": "DrawCenter", "type": "Transform"}})";
+        }
+        return text + "]";
+    }
+
+    /// A tower of `side` at `position`, listed with the sequence at its first frame.
+    Tower* MakeTower(ArmyType side, Vector3 position) {
+        Tower* tower = TestSupport::BattlefieldTowers::Make(side, position, false);
+        World::Step();
+        return tower;
+    }
+
+    /// Steps frames of `seconds` of scaled time.
+    static void StepSeconds(float seconds) {
+        const float end = Time::time() + seconds;
+        while (Time::time() < end) World::Step();
+    }
+
+    static void StartGame() { ServicesEvents::StartGame(true); }
+
+    RecordingGame game;
+    BattleEvents events;
+
+private:
+    void Listen() {
+        GameEvents::OnBattleSpeedChanged->Subscribe(
+            Handler<bool>::Closure(1, [this](bool speedUp) { events.speedChanges.push_back(speedUp); }, "Recorder"));
+        GameEvents::OnEnergyOver->Subscribe(
+            Handler<ArmyType>::Closure(2, [this](ArmyType side) { events.energyOver.push_back(side); }, "Recorder"));
+        GameEvents::OnBotBrainChanged->Subscribe(Handler<>::Closure(3, [this]() { ++events.botBrainChanged; }, "Recorder"));
+        GameEvents::OnRecalculateGlobalTargets->Subscribe(
+            Handler<>::Closure(4, [this]() { ++events.recalculateTargets; }, "Recorder"));
+    }
+
+    std::unique_ptr<::LeaderboardConfig> _leagues;
+    std::unique_ptr<Configs::CastlesConfig> _castles;
+};
+
+}  // namespace FlowTests
