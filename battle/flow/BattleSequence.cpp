@@ -2,6 +2,7 @@
 
 #include "battle/bots/BotBrain.h"
 #include "battle/flow/LevelData.h"
+#include "battle/flow/TimeScaleManager.h"
 #include "battle/powerups/PowerupsManager.h"
 #include "battle/screens/LevelTimerUI.h"
 #include "battle/screens/Timer321UI.h"
@@ -30,7 +31,6 @@
 
 #include <engine/core/GameObject.h>
 #include <engine/core/Transform.h>
-#include <engine/loop/Time.h>
 #include <engine/loop/Waits.h>
 
 #include <algorithm>
@@ -57,9 +57,6 @@ std::string Localized(const char* id) {
     if (ILocalisationService* localisation = Services::Localisation()) localisation->TryGetLocalizedValue(id, text);
     return text;
 }
-
-// Until the time-scale manager lands, the sequence sets the engine's scale itself.
-void SetTimeScale(float scale) { Time::SetTimeScale(scale); }
 
 bool IsBattleOver() {
     const IGameService* game = Services::Game();
@@ -356,7 +353,7 @@ void BattleSequence::LevelTimerEnd() {
     Raise(GameEvents::OnRecalculateGlobalTargets);
     if (game != nullptr) game->Defeat();
     DestroyPlayerTowersLater();
-    SetTimeScale(NORMAL_SPEED);
+    Managers::TimeScaleManager::SetTimeScale(NORMAL_SPEED);
     Raise(GameEvents::OnBattleSpeedChanged, false);
 }
 
@@ -399,13 +396,13 @@ Routine BattleSequence::BattleTimeCoroutine() {
         const bool lastSeconds = Managers::LevelsManager::GetLevelDuration() > 1.0f &&
                                  Managers::LevelsManager::GetLevelRemainingTime() <= LAST_SECONDS_WITHOUT_SPEED_UP;
         if (over || lastSeconds) {
-            SetTimeScale(NORMAL_SPEED);
+            Managers::TimeScaleManager::SetTimeScale(NORMAL_SPEED);
             Raise(GameEvents::OnBattleSpeedChanged, false);
             co_return;
         }
         const bool speedUp = TryFindIdleSide(side);
         if (speedUp != previous) {
-            SetTimeScale(speedUp ? DOUBLE_SPEED : NORMAL_SPEED);
+            Managers::TimeScaleManager::SetTimeScale(speedUp ? DOUBLE_SPEED : NORMAL_SPEED);
             Raise(GameEvents::OnBattleSpeedChanged, speedUp);
             Raise(GameEvents::OnEnergyOver, side);
         }

@@ -1,8 +1,6 @@
 #include "battle/flow/EnemyDrawerInfo.h"
 
 #include "battle/config/WavesConfig.h"
-#include "core/app/IGameService.h"
-#include "core/app/Services.h"
 #include "core/config/Configs.h"
 
 namespace Vantu {
@@ -11,10 +9,7 @@ namespace {
 
 AssetRef<SpawnSettings> CurrentLevelSpawnSettings() {
     const WavesConfig* config = Configs::Get<WavesConfig>();
-    if (config == nullptr) return {};
-    WavesConfig::LevelProgress progress;
-    if (const IGameService* game = Services::Game()) progress.Level = game->Level();
-    return config->GetCurrentLevelSpawnSettings(progress);
+    return config != nullptr ? config->GetCurrentLevelSpawnSettings() : AssetRef<SpawnSettings>{};
 }
 
 }  // namespace

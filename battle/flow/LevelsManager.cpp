@@ -113,11 +113,11 @@ LevelType LevelsManager::GetCurrentLevelInfo() {
         if (data->LevelType == LevelType::Bonus) return LevelType::Bonus;
         if (data->LevelType == LevelType::Journey) return LevelType::Journey;
     }
-    if (CastlesManager::IsFirstCastle()) return LevelType::Default;
+    // The first castle has no defense slot. Without a levels config there is
+    // no slot at all, and nothing of the saves is read.
     const LevelsConfig* config = Config();
-    if (config != nullptr && GameStorage::Data().LevelIndexInLocation == config->LocationDefenseLevelIndex) {
-        return LevelType::Defense;
-    }
+    if (config == nullptr || CastlesManager::IsFirstCastle()) return LevelType::Default;
+    if (GameStorage::Data().LevelIndexInLocation == config->LocationDefenseLevelIndex) return LevelType::Defense;
     return LevelType::Default;
 }
 

@@ -30,11 +30,13 @@ protected:
             10,
             [this](MortalEntity* unit) {
                 drawn.emplace_back(static_cast<int>(std::lround(Time::time())), unit->GetMortalEntityType());
+                positions.push_back(unit->Position());
             },
             "Recorder"));
     }
 
     std::vector<Drawn> drawn;
+    std::vector<Vector3> positions;
 };
 
 }  // namespace
@@ -53,6 +55,10 @@ TEST_F(BotBrainTest, TheClassicBrainDrawsItsWavesInOrderAndRepeatsTheLastOnes) {
     std::vector<Drawn> fromStart = drawn;
     for (Drawn& unit : fromStart) unit.first -= start;
     EXPECT_EQ(fromStart, expected);
+    // Around the scene's draw centre, on the drawer's ring.
+    for (const Vector3& position : positions) {
+        EXPECT_NEAR((position - Vector3(0, 0, DRAW_CENTER_Z)).magnitude(), UnitsDrawer::DRAW_RADIUS, 0.01f);
+    }
 }
 
 TEST_F(BotBrainTest, ABrainWithoutWavesDrawsNothing) {

@@ -6,6 +6,7 @@
 // from a scene object's text (so its fields are set before it wakes).
 #include "battle/bots/BotsTypes.h"
 #include "battle/config/BattleConfigTypes.h"
+#include "battle/config/LevelsConfig.h"
 #include "battle/flow/BattleSequence.h"
 #include "battle/flow/SequenceTypes.h"
 #include "battle/screens/LevelTimerUI.h"
@@ -13,9 +14,11 @@
 #include "core/app/IGameService.h"
 #include "core/app/Services.h"
 #include "core/config/CastlesConfig.h"
+#include "core/config/remote/RemoteVariables.h"
 #include "core/events/GameEvents.h"
 #include "core/events/ServicesEvents.h"
 #include "core/managers/InventoryManager.h"
+#include "core/managers/LevelsManager.h"
 #include "core/services/ui/IUIController.h"
 #include "core/storage/StorageTypes.h"
 #include "entities/units/Archer.h"
@@ -65,6 +68,14 @@ private:
         calls.push_back(call);
         if (result == GameOverResult::None) result = declared;
     }
+};
+
+/// Remote values that are all their defaults: the level durations come from the levels config.
+class DefaultRemote : public Remote::RemoteVariables {
+public:
+    int GetIntValue(RemoteIntValue, int defaultValue) override { return defaultValue; }
+    float GetFloatValue(RemoteFloatValue, float defaultValue) override { return defaultValue; }
+    RemoteJson* GetJsonValue(std::type_index) override { return nullptr; }
 };
 
 /// Files the time-is-up popup and the level timer part; shows nothing else.
@@ -134,12 +145,20 @@ protected:
         pools.AddUnitTemplate<Knight>("GroundUnit");
         pools.AddUnitTemplate<Archer>("GroundUnit");
         Services::Provide<IGameService>(&game);
+        Services::Provide<Remote::RemoteVariables>(&remote);
+        // One story level, a default one, for every level the tests play.
+        levels = ScriptableObject::CreateInstance<::LevelsConfig>();
+        levels->TutorialLevels.resize(1);
+        levels->TutorialLevels[0].LevelType = LevelType::Default;
+        Configs::Set<::LevelsConfig>(levels.get());
+        Managers::LevelsManager::Init();
         Managers::InventoryManager::GetPlayerHandUnits().clear();
         Listen();
     }
 
     void TearDown() override {
         Managers::InventoryManager::GetPlayerHandUnits().clear();
+        Configs::Set<::LevelsConfig>(nullptr);
         MortalWorldTest::TearDown();
     }
 
@@ -150,7 +169,7 @@ protected:
     T* MakeSequence(const std::string& typeName = "BattleSequence", const std::string& fields = DefaultDrawers()) {
         const std::string text = R"({"name": "LevelSequence", "components": [{"type": ")" + typeName + "\"" +
                                  (fields.empty() ? "" : ", " + fields) +
-                                 R"(}], "children": [{"name": "DrawCenter", "components": []}]})";
+                                 R"(}], "children": [{"name": "DrawCenter", "position": [0, 0, 12], "components": []}]})";
         const auto json = JsonValue::Parse(text);
         EXPECT_TRUE(json.has_value()) << text;
         std::string error;
@@ -161,6 +180,9 @@ protected:
         World::Step();
         return sequence;
     }
+
+    /// Where the drawers of MakeSequence draw.
+    static constexpr float DRAW_CENTER_Z = 12.0f;
 
     static std::string DefaultDrawers() { return Drawers({"Data/Waves/NoWaves"}); }
 
@@ -192,6 +214,8 @@ protected:
 
     RecordingGame game;
     BattleEvents events;
+    std::unique_ptr<::LevelsConfig> levels;
+    DefaultRemote remote;
 
 private:
     void Listen() {

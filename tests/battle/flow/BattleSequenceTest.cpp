@@ -2,8 +2,10 @@
 
 #include "battle/bots/BotBrain.h"
 #include "battle/bots/ClassicModeBotBrain.h"
+#include "battle/bots/SmartBotBrain.h"
 #include "core/app/BattleSequence.h"
 #include "core/app/LevelSequence.h"
+#include "core/managers/DifficultyManager.h"
 #include "core/managers/DrawEnergyManager.h"
 #include "entities/framework/army/ArmyController.h"
 #include "entities/framework/army/ArmyExtensions.h"
@@ -231,6 +233,7 @@ TEST_F(BattleSequenceTest, ASideWithNothingToDoDoublesTheSpeedUntilItDrawsAgain)
     Managers::InventoryManager::GetPlayerHandUnits() = {MortalEntityType::Knight};
     Managers::DrawEnergyManager::SetCurrentEnergy(ArmyType::Player, 5.0f, 0.0f);
     MakeSequence();
+    ServicesEvents::Init();  // the level's remaining time starts at its duration
     StartGame();
 
     StepSeconds(1.0f);
@@ -256,4 +259,53 @@ TEST_F(BattleSequenceTest, BelowTheStartLevelTheSpeedNeverChanges) {
 
     EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_TRUE(events.speedChanges.empty());
+}
+
+TEST_F(BattleSequenceTest, InTheLastTenSecondsTheSpeedReturnsToNormalForGood) {
+    game.level = _gameConfig->StartTimeScaleLevel;
+    levels->DefaultLevelDuration = 120;
+    Managers::StatsManager::GetSettings(MortalEntityType::Knight)->Stats.EnergyCost = 10.0f;
+    Managers::InventoryManager::GetPlayerHandUnits() = {MortalEntityType::Knight};
+    MakeSequence();
+    ServicesEvents::Init();  // the level's remaining time starts at its duration
+    StartGame();
+    ASSERT_EQ(Time::timeScale(), 2.0f);
+
+    Raise(GameEvents::OnLevelTimerTick, 10);
+    StepSeconds(1.0f);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_EQ(events.speedChanges, (std::vector<bool>{true, false}));
+
+    StepSeconds(3.0f);  // the side is still idle
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_EQ(events.speedChanges.size(), 2u);
+}
+
+TEST_F(BattleSequenceTest, WithAnActivationTimerClassicBotsPlayUntilTheCurrentBrainTakesOver) {
+    levels->TutorialLevels[0].BotSettings.ActivationTimer = 15.0f;
+    Managers::DifficultyManager::SetSmartBotEnabled(true);
+    Flow::BattleSequence* sequence = MakeSequence();
+    StartGame();
+    Ref<BotBrain> classic = sequence->AliveBotBrains().at(ArmyType::Enemy);
+    ASSERT_NE(dynamic_cast<ClassicModeBotBrain*>(classic.Get()), nullptr);
+
+    StepSeconds(14.9f);
+    EXPECT_EQ(sequence->AliveBotBrains().at(ArmyType::Enemy).Get(), classic.Get());
+    EXPECT_EQ(events.botBrainChanged, 0);
+
+    StepSeconds(0.2f);
+    BotBrain* current = sequence->AliveBotBrains().at(ArmyType::Enemy).Get();
+    EXPECT_NE(dynamic_cast<SmartBotBrain*>(current), nullptr);
+    EXPECT_EQ(events.botBrainChanged, 1);
+    EXPECT_EQ(classic.Get(), nullptr);  // the classic brain's object is gone
+}
+
+TEST_F(BattleSequenceTest, WithoutAnActivationTimerTheCurrentBrainPlaysFromTheStart) {
+    Managers::DifficultyManager::SetSmartBotEnabled(true);
+    Flow::BattleSequence* sequence = MakeSequence();
+    StartGame();
+
+    EXPECT_NE(dynamic_cast<SmartBotBrain*>(sequence->AliveBotBrains().at(ArmyType::Enemy).Get()), nullptr);
+    StepSeconds(20.0f);
+    EXPECT_EQ(events.botBrainChanged, 0);
 }

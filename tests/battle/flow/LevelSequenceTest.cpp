@@ -1,6 +1,8 @@
 #include "core/app/LevelSequence.h"
 
 #include "battle/flow/LevelSequence.h"
+#include "core/config/Configs.h"
+#include "core/config/remote/RemoteVersionConfigs.h"
 #include "core/events/ServicesEvents.h"
 #include "entities/mortal/UnitsSpawnBuilding.h"
 
@@ -58,6 +60,8 @@ class LevelUnitsTest : public BattleEntityTest {
 protected:
     void SetUp() override {
         BattleEntityTest::SetUp();
+        // The level's timer asks the shipped level configs at the game's start.
+        Configs::Set<Remote::RemoteVersionConfigs>(versions.get());
         sequence = GameObject::Create("LevelSequence")->AddComponent<PlainSequence>();
         enemyWaves = Waves({MortalEntityType::Knight, MortalEntityType::Archer, MortalEntityType::Knight});
         playerWaves = Waves({MortalEntityType::Wolf});
@@ -86,6 +90,8 @@ protected:
         return building;
     }
 
+    std::unique_ptr<Remote::RemoteVersionConfigs> versions =
+        ScriptableObject::CreateInstance<Remote::RemoteVersionConfigs>();
     PlainSequence* sequence = nullptr;
     std::unique_ptr<SpawnSettings> enemyWaves;
     std::unique_ptr<SpawnSettings> playerWaves;
