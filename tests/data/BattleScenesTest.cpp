@@ -2,8 +2,8 @@
 // list and is a playable battlefield once loaded headless: its level sequence
 // is current, both sides' towers (or the bonus level's chests) are listed,
 // ground and rocks lie on their layers, a main camera looks at the field from
-// the player's end, and a ground unit's surface bakes with a way from the
-// player's draw point to the nearest thing to attack.
+// the player's end, and the small and large ground units' surfaces bake with
+// a way from the player's draw point to the first thing to attack.
 #include "app/EntryPoints.h"
 #include "battle/config/LevelsConfig.h"
 #include "battle/flow/BattleSequence.h"
@@ -138,10 +138,15 @@ Vector3 Nearest(const std::vector<Vector3>& points, const Vector3& from) {
 TEST_F(BattleScenesTest, EveryLevelsConfigSceneIsBuiltAndIsAPlayableBattlefield) {
     const LevelsConfig* config = Configs::Get<LevelsConfig>();
     ASSERT_NE(config, nullptr);
-    // A knight stands for every ground unit: agent kind and bake layers.
-    const auto* knight = Resources::Load<MortalEntitySettings>("Data/Entities/KnightSettings");
-    ASSERT_NE(knight, nullptr);
-    const Vantu::NavigationAgentSettings& agent = knight->NavigationAgentSettings;
+    // The knight and the mammoth stand for the small and the large ground
+    // units: their agent kinds and bake layers.
+    std::vector<Vantu::NavigationAgentSettings> agents;
+    for (const char* unit : {"Data/Entities/KnightSettings", "Data/Entities/MammothSettings"}) {
+        const auto* settings = Resources::Load<MortalEntitySettings>(unit);
+        ASSERT_NE(settings, nullptr) << unit;
+        agents.push_back(settings->NavigationAgentSettings);
+    }
+    ASSERT_NE(agents[0].NavigationId.AgentId, agents[1].NavigationId.AgentId);
     const std::vector<std::string>& buildList = SceneManager::buildList();
 
     const std::vector<BattleScene> scenes = ScenesOf(*config);
@@ -224,21 +229,24 @@ TEST_F(BattleScenesTest, EveryLevelsConfigSceneIsBuiltAndIsAPlayableBattlefield)
         const Vector3 start = playerDraw->transform()->position();
         EXPECT_LT(start.z, 0.0f) << "the player draws in the south";
 
-        auto* surface = GameObject::Create("NavMeshSurface")->AddComponent<NavMeshSurface>();
-        surface->agentTypeID = agent.NavigationId.AgentId;
-        surface->layerMask = agent.GetBakeMask();
-        surface->BuildNavMesh();
-        NavMeshQueryFilter filter;
-        filter.agentTypeID = agent.NavigationId.AgentId;
-        NavMeshHit hit;
-        ASSERT_TRUE(NavMesh::SamplePosition(start, hit, 1.0f, filter)) << "the draw point is off the surface";
         if (targets.empty()) continue;
         const Vector3 target = Nearest(targets, start);
-        NavMeshPath path;
-        ASSERT_TRUE(NavMesh::CalculatePath(start, target, filter, path));
-        EXPECT_EQ(path.status(), NavMeshPathStatus::PathComplete);
-        ASSERT_FALSE(path.corners().empty());
-        EXPECT_LT((path.corners().back() - target).magnitude(), 1.0f) << "the way ends at the target";
+        for (const Vantu::NavigationAgentSettings& agent : agents) {
+            SCOPED_TRACE(agent.NavigationId.AgentId);
+            auto* surface = GameObject::Create("NavMeshSurface")->AddComponent<NavMeshSurface>();
+            surface->agentTypeID = agent.NavigationId.AgentId;
+            surface->layerMask = agent.GetBakeMask();
+            surface->BuildNavMesh();
+            NavMeshQueryFilter filter;
+            filter.agentTypeID = agent.NavigationId.AgentId;
+            NavMeshHit hit;
+            ASSERT_TRUE(NavMesh::SamplePosition(start, hit, 1.0f, filter)) << "the draw point is off the surface";
+            NavMeshPath path;
+            ASSERT_TRUE(NavMesh::CalculatePath(start, target, filter, path));
+            EXPECT_EQ(path.status(), NavMeshPathStatus::PathComplete);
+            ASSERT_FALSE(path.corners().empty());
+            EXPECT_LT((path.corners().back() - target).magnitude(), 1.0f) << "the way ends at the target";
+        }
     }
 }
 
