@@ -35,12 +35,14 @@
 #include <engine/physics/BoxCollider.h>
 #include <engine/render/Camera.h>
 #include <engine/resources/EngineData.h>
+#include <engine/resources/ProjectSettings.h>
 #include <engine/resources/Resources.h>
 #include <engine/scene/SceneManager.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <string>
@@ -120,6 +122,19 @@ int CollidersOnLayer(const Scene& scene, const char* layerName) {
 std::string SceneName(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+/// Whether the camera's portrait frame holds the point (its lens: the
+/// vertical field of view, the project's screen for the width).
+bool InView(const Camera& camera, const Vector3& point) {
+    const Transform* eye = camera.transform();
+    const Vector3 toPoint = point - eye->position();
+    const float depth = Vector3::Dot(toPoint, eye->forward());
+    if (depth <= 0.0f) return false;
+    const float halfHeight = std::tan(camera.fieldOfView() * 0.5f * 3.14159265f / 180.0f);
+    const float aspect = static_cast<float>(ProjectSettings::screenWidth()) / ProjectSettings::screenHeight();
+    return std::abs(Vector3::Dot(toPoint, eye->up()) / depth) <= halfHeight &&
+           std::abs(Vector3::Dot(toPoint, eye->right()) / depth) <= halfHeight * aspect;
 }
 
 Vector3 Nearest(const std::vector<Vector3>& points, const Vector3& from) {
@@ -223,6 +238,10 @@ TEST_F(BattleScenesTest, EveryLevelsConfigSceneIsBuiltAndIsAPlayableBattlefield)
         EXPECT_LT(eye.z, 0.0f) << "behind the player's end";
         EXPECT_LT(look.y, 0.0f);
         EXPECT_GT(look.z, 0.0f) << "looking towards the enemy";
+        for (const Entities::Tower* tower : ComponentsInScene<Entities::Tower>(scene)) {
+            EXPECT_TRUE(InView(*camera, tower->Position())) << tower->gameObject()->name() << " off the screen";
+        }
+        for (const Vector3& target : targets) EXPECT_TRUE(InView(*camera, target)) << "a target off the screen";
 
         GameObject* playerDraw = FindInScene(scene, "DrawPoints/PlayerDraw");
         ASSERT_NE(playerDraw, nullptr);
