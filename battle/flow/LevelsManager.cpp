@@ -54,6 +54,15 @@ bool IsVictory() {
     return game != nullptr && game->IsVictory();
 }
 
+/// The shared story entry of the player's level; every level past the
+/// list plays its last entry. Null without story entries.
+LevelData* StoryEntryOfLevel() {
+    auto* config = Configs::Get<::LevelsConfig>();
+    if (config == nullptr || config->TutorialLevels.empty()) return nullptr;
+    const int last = static_cast<int>(config->TutorialLevels.size()) - 1;
+    return &config->TutorialLevels[static_cast<std::size_t>(std::clamp(PlayerLevel() - 1, 0, last))];
+}
+
 bool IsInList(const std::vector<SerializedScene>& scenes, const std::string& scenePath) {
     return std::any_of(scenes.begin(), scenes.end(),
                        [&scenePath](const SerializedScene& scene) { return scene.ScenePath == scenePath; });
@@ -109,7 +118,9 @@ LevelType LevelsManager::GetCurrentLevelInfo() {
     if (PvPManager::IsPvPMode()) return LevelType::PvP;
     if (InvasionsManager::IsRevengeInProgress()) return LevelType::Revenge;
     if (*g_loadedSceneType != LevelType::None && IsBattleSceneCurrent()) return *g_loadedSceneType;
-    if (const LevelData* data = GetCurrentLevelData(false)) {
+    // The kind of the entry needs no remote overrides: they change its bot only.
+    const LevelData* data = *g_cachedLevelData != nullptr ? *g_cachedLevelData : StoryEntryOfLevel();
+    if (data != nullptr) {
         if (data->LevelType == LevelType::Bonus) return LevelType::Bonus;
         if (data->LevelType == LevelType::Journey) return LevelType::Journey;
     }
@@ -145,14 +156,9 @@ bool LevelsManager::IsHardLevel() {
 
 LevelData* LevelsManager::GetCurrentLevelData(bool update) {
     if (!update && *g_cachedLevelData != nullptr) return *g_cachedLevelData;
-    auto* config = Configs::Get<::LevelsConfig>();
-    if (config == nullptr || config->TutorialLevels.empty()) return nullptr;
-    const int level = PlayerLevel();
-    const int last = static_cast<int>(config->TutorialLevels.size()) - 1;
-    // Every level past the list plays its last entry.
-    LevelData& entry = config->TutorialLevels[static_cast<std::size_t>(std::clamp(level - 1, 0, last))];
-    RemoteLevelValues::ApplyLevelOverride(level, entry.BotSettings);
-    return &entry;
+    LevelData* entry = StoryEntryOfLevel();
+    if (entry != nullptr) RemoteLevelValues::ApplyLevelOverride(PlayerLevel(), entry->BotSettings);
+    return entry;
 }
 
 const LevelData& LevelsManager::GetPreviousLevelData() { return *g_previousLevelData; }

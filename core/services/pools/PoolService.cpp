@@ -170,6 +170,9 @@ void PoolService::DestroyManualPools() {
 }
 
 std::vector<std::type_index> PoolService::BattleUnitClasses() const {
+    // Without the entities' resolver no kind has a class: the deck and the
+    // bots' cards are not even read.
+    if (!UnitPoolClasses::HasResolver()) return {};
     // The player's deck first, then what the bots are expected to play; a
     // class met twice is topped up once (the second pass finds it full).
     std::vector<MortalEntityType> types = Managers::InventoryManager::GetDeckUnits();

@@ -10,6 +10,8 @@ StaticSlot<UnitPoolClasses::Resolver> g_resolver("UnitPoolClasses.resolver", nul
 
 void UnitPoolClasses::SetResolver(Resolver resolver) { g_resolver = resolver; }
 
+bool UnitPoolClasses::HasResolver() { return *g_resolver != nullptr; }
+
 std::optional<std::type_index> UnitPoolClasses::ClassOf(MortalEntityType type) {
     if (*g_resolver == nullptr) return std::nullopt;
     return (*g_resolver)(type);

@@ -16,6 +16,8 @@ public:
     using Resolver = std::optional<std::type_index> (*)(MortalEntityType type);
 
     static void SetResolver(Resolver resolver);
+    /// Whether a resolver is installed (without one no kind has a class).
+    static bool HasResolver();
     /// Nothing for a kind without a class, or before a resolver is set.
     static std::optional<std::type_index> ClassOf(MortalEntityType type);
 };

@@ -120,6 +120,23 @@ TEST_F(LocationsServiceTest, TheBattleSceneFollowsTheLevelKind) {
     EXPECT_EQ(service->GetCurrentLocationSceneName(), "Defense_1") << "the defense scene of location 1";
 }
 
+TEST_F(LocationsServiceTest, TheFirstLocationLastsWhileOneCastleIsBegunAndEndsPastTheStoryList) {
+    config->TutorialLevels = {Entry(LevelType::Default, "S0"), Entry(LevelType::Default, "S1")};
+    struct Case {
+        int castles, level;
+        bool first, endOfLocation, tutorial;
+    };
+    for (const Case& c : {Case{1, 2, true, false, true}, Case{1, 3, true, true, false}, Case{2, 1, false, false, true}}) {
+        SCOPED_TRACE("castles " + std::to_string(c.castles) + " level " + std::to_string(c.level));
+        SetCastles(c.castles);
+        GameStorage::Data().Level = c.level;
+        bool endOfLocation = !c.endOfLocation;
+        EXPECT_EQ(service->IsFirstLocation(endOfLocation), c.first);
+        EXPECT_EQ(endOfLocation, c.endOfLocation);
+        EXPECT_EQ(service->IsTutorialLevels(), c.tutorial);
+    }
+}
+
 TEST_F(LocationsServiceTest, TheSceneNameDropsFoldersAndTheExtension) {
     struct Case {
         const char* path;
