@@ -110,7 +110,9 @@ Routine GameService::DelayedInit() {
         ui->ChangeScreen<UI::PreGameUI>(true);
         // The match making started in the menu stays drawn over the pre-game screen.
         UI::MatchMakingUI* matchMaking = ui->GetPopup<UI::MatchMakingUI>();
-        if (matchMaking->gameObject()->activeSelf()) matchMaking->transform()->SetAsLastSibling();
+        if (matchMaking != nullptr && matchMaking->gameObject()->activeSelf()) {
+            matchMaking->transform()->SetAsLastSibling();
+        }
         co_return;
     }
     co_await WaitForSeconds{MENU_SCREEN_DELAY};

@@ -5,6 +5,7 @@
 // battle, inventory and menu screens and the two popups the upgrade badge
 // asks about.
 
+#include "battle/screens/BattleScreenTypes.h"
 #include "screens/ScreenTypes.h"
 #include "core/managers/DifficultyManager.h"
 #include "core/managers/DrawEnergyManager.h"
@@ -54,6 +55,7 @@ protected:
         UI::RegisterPanelTypes();
         UI::RegisterCardTypes();
         UI::RegisterScreenTypes();
+        UI::RegisterBattleScreenTypes();
         TypeRegistry::RegisterComponent<UI::MenuUI>("MenuUI");
         WriteData();
         Managers::StatsManager::Init();
