@@ -52,7 +52,9 @@ Routine GameService::DebugCoroutine() {
         if (DebugStep()) {
             co_await WaitForSeconds{DEBUG_TOGGLE_PAUSE};
         }
-        WaitWhile held([] { return DebugToggleAsked() || Input::GetKey(KeyCode::R); });
+        WaitWhile held([] {
+            return Input::touchCount() > DEBUG_TOUCHES || Input::GetKey(KeyCode::D) || Input::GetKey(KeyCode::R);
+        });
         co_await held;
         co_await NextFrame{};
     }

@@ -197,7 +197,8 @@ void GameService::Surrender() {
 }
 
 Routine GameService::DelayedFinish(bool victory) {
-    co_await WaitForSeconds{GameConfigValue(&GameConfig::FinishUiDelay, 0.0f)};
+    const float delay = GameConfigValue(&GameConfig::FinishUiDelay, 0.0f);
+    co_await WaitForSeconds{delay};
     ServicesEvents::ClearScene();
     if (victory) {
         ChangeScreen<UI::VictoryUI>(false);

@@ -197,7 +197,7 @@ protected:
         _remoteGame = std::make_unique<Remote::RemoteGameConfig>();
         Configs::Set<Remote::RemoteGameConfig>(_remoteGame.get());
         _gameConfig = std::make_unique<GameConfig>();
-        _gameConfig->IsDebug = false;
+        _gameConfig->IsDebug = DebugBuild();
         _gameConfig->FinishUiDelay = FINISH_DELAY;
         _gameConfig->ShieldBrokeDelay = SHIELD_DELAY;
         Configs::Set<GameConfig>(_gameConfig.get());
@@ -220,6 +220,9 @@ protected:
         LevelSequence::ClearInstance(&sequence);
         ScenarioTest::TearDown();
     }
+
+    /// Whether the game config asks for the debug routine.
+    virtual bool DebugBuild() const { return false; }
 
     static void SetLevel(int level) { GameStorage::Data().Level = level; }
 
