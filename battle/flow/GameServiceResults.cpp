@@ -109,9 +109,11 @@ void GameService::OnTowerCaptured(Entities::Tower* tower) {
 bool GameService::CheckGameOver(Entities::ArmyController*& winner) const {
     winner = nullptr;
     IBattleSequence* sequence = BattleSequence::Instance();
+    // Without a tower battle's sequence there are no sides' towers to end it by.
+    if (sequence == nullptr) return false;
     int sidesWithTowers = 0;
     for (const auto& [side, army] : ArmyManager::Armies()) {
-        if (side == ArmyType::Neutral || sequence == nullptr || !sequence->HasTowersAliveByArmy(side)) continue;
+        if (side == ArmyType::Neutral || !sequence->HasTowersAliveByArmy(side)) continue;
         winner = army.get();
         ++sidesWithTowers;
     }

@@ -44,7 +44,6 @@ const AllowedEdge ALLOWED[] = {
     {"entities", "meta/castle/CastlesManager.h", "a coin chest is worth the current castle's coin bunches"},
     // Same tier: meta and battle.
     {"meta", "battle/config/LevelsConfig.h", "the save migration maps old level indices through the levels config"},
-    {"battle", "meta/castle/CastlesManager.h", "the battle flow reads the current castle (its location, the debug win's coins)"},
 };
 
 int TierOf(const std::string& folder) {
