@@ -9,6 +9,7 @@
 #include "app/ManagersController.h"
 #include "app/RuntimeInit.h"
 #include "battle/config/BattleConfigTypes.h"
+#include "battle/flow/LocationTypes.h"
 #include "meta/config/MetaConfigTypes.h"
 #include "core/config/remote/RemoteTypes.h"
 #include "core/config/remote/RemoteVersionConfigs.h"
@@ -109,6 +110,7 @@ void RegisterGameTypes() {
     RegisterLocalisationTypes();
     RegisterAdsTypes();
     RegisterSceneComponentTypes();
+    RegisterLocationTypes();
 }
 
 }  // namespace Vantu::App

@@ -1,5 +1,7 @@
 #include "app/ManagersController.h"
 
+#include "battle/flow/TimeScaleManager.h"
+#include "core/managers/LevelsManager.h"
 #include "core/app/TimesManager.h"
 #include "entities/framework/CharacterManager.h"
 #include "entities/framework/army/ArmyManager.h"
@@ -38,9 +40,9 @@ const std::vector<ManagersController::Initializer> INITIALIZERS{
     {"FeedbackManager", &NotWrittenYet},
     {"InvasionsManager", &NotWrittenYet},
     {"InventoryManager", &NotWrittenYet},
-    {"JourneyManager", &NotWrittenYet},
+    {"JourneyManager", &JourneyManager::Init},
     {"LeaderboardManager", &NotWrittenYet},
-    {"LevelsManager", &NotWrittenYet},
+    {"LevelsManager", &LevelsManager::Init},
     {"ManagersController", &NotWrittenYet},
     {"MissionEnergyManager", &MissionEnergyManager::Init},
     {"OfferPurchasesManager", &NotWrittenYet},
@@ -55,7 +57,7 @@ const std::vector<ManagersController::Initializer> INITIALIZERS{
     {"StatisticManager", &NotWrittenYet},
     {"StatsManager", &StatsManager::Init},
     {"TiersManager", &NotWrittenYet},
-    {"TimeScaleManager", &NotWrittenYet},
+    {"TimeScaleManager", &TimeScaleManager::Init},
     {"TimesManager", &TimesManager::Init},
     {"VIPManager", &NotWrittenYet},
     {"OfferHandler", &NotWrittenYet},

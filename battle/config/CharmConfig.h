@@ -43,6 +43,8 @@ public:
         /// The first custom set for `currentLevelType` (the levels manager's
         /// current level type), else the default set.
         const PowerupsParametersByLevelType& GetParameters(Vantu::LevelType currentLevelType) const;
+        /// The same for the level being played.
+        const PowerupsParametersByLevelType& GetParameters() const;
 
         virtual void VisitFields(FieldVisitor& vantuVisitor) {
             ::Visit(vantuVisitor, "BricksMultiplier", BricksMultiplier);
@@ -66,6 +68,7 @@ public:
         const P& GetParameters(Vantu::LevelType currentLevelType) const {
             return static_cast<const P&>(BasePowerupParameters::GetParameters(currentLevelType));
         }
+        const P& GetParameters() const { return static_cast<const P&>(BasePowerupParameters::GetParameters()); }
 
         P _defaultParameters;
         std::vector<P> _customParameters;

@@ -1,5 +1,13 @@
 #include "battle/config/WavesConfig.h"
 
+#include "battle/config/DifficultyConfig.h"
+#include "core/app/IGameService.h"
+#include "core/app/Services.h"
+#include "core/config/Configs.h"
+#include "core/managers/InventoryManager.h"
+#include "core/managers/LevelsManager.h"
+#include "core/storage/GameStorage.h"
+#include "core/storage/StatisticStorage.h"
 #include "core/util/Debug.h"
 
 namespace {
@@ -19,7 +27,55 @@ int LevelCardsCount(const WavesConfig::LevelProgress& progress) {
     return cards;
 }
 
+/// `CardsCountIncrement` of the current difficulty step: the step of the
+/// adaptive index in use (PvP while a PvP game is loaded, else story), the
+/// last one whose ApplyIndex the index reaches; 0 without adaptive difficulty.
+// STAND-IN: adaptive difficulty (DifficultyManager.GetCurrentDifficultyData)
+int CurrentCardsCountIncrement() {
+    const DifficultyConfig* config = Vantu::Configs::Get<DifficultyConfig>();
+    if (config == nullptr || !config->UseAdaptiveDifficulty || config->DifficultyDatas.empty()) return 0;
+    Vantu::IGameService* game = Vantu::Services::Game();
+    const bool pvp = game != nullptr && game->IsGameLoaded() && Vantu::Managers::LevelsManager::IsPvPLevel();
+    const int current = pvp ? config->AdaptivePvP.GetCurrentIndex() : config->AdaptiveStory.GetCurrentIndex();
+    std::size_t step = 0;
+    for (std::size_t i = config->DifficultyDatas.size() - 1; i >= 1; --i) {
+        if (config->DifficultyDatas[i].ApplyIndex <= current) {
+            step = i;
+            break;
+        }
+    }
+    return config->DifficultyDatas[step].CardsCountIncrement;
+}
+
 }  // namespace
+
+WavesConfig::LevelProgress WavesConfig::CurrentLevelProgress() {
+    using Vantu::StatisticStorage;
+    Vantu::IGameService* game = Vantu::Services::Game();
+    LevelProgress progress;
+    progress.Battles = StatisticStorage::Statistic().ExtraModeStatistic.Battles;
+    progress.IsGameOver = game != nullptr && game->IsGameOver();
+    progress.Level = game != nullptr ? game->Level() : Vantu::GameStorage::Data().Level;
+    progress.LastCardUnlockLevel = StatisticStorage::Statistic().LastCardUnlockLevel;
+    progress.CurrentCardsCount = GetCurrentCardsCount();
+    progress.CardsCountIncrement = CurrentCardsCountIncrement();
+    progress.UnitUnlockDatasCount = Vantu::Managers::InventoryManager::UnlockUnitsCount();
+    return progress;
+}
+
+int WavesConfig::GetCurrentCardsCount() { return Vantu::Managers::InventoryManager::AvailableUnlockUnitsCount(); }
+
+const AssetRef<Vantu::SpawnSettings>& WavesConfig::GetCurrentLevelSpawnSettings() const {
+    return GetCurrentLevelSpawnSettings(CurrentLevelProgress());
+}
+
+const WavesConfig::SpawnSettingsList& WavesConfig::GetCurrentJourneyLevelSettingsList() const {
+    return GetCurrentJourneyLevelSettingsList(GetCurrentCardsCount());
+}
+
+const WavesConfig::SpawnSettingsList& WavesConfig::GetCurrentJourneyLevelPrespawnSettingsList() const {
+    return GetCurrentJourneyLevelPrespawnSettingsList(GetCurrentCardsCount());
+}
 
 const WavesConfig::SpawnSettingsList& WavesConfig::GetAvailableSpawnSettings(const std::vector<WaveOption>& waves,
                                                                              int cardsCount) {

@@ -75,11 +75,23 @@ public:
     /// `cardsCount`, else of the first option.
     static const SpawnSettingsList& GetAvailableSpawnSettings(const std::vector<WaveOption>& waves, int cardsCount);
 
+    /// The progress of the player now: the statistics, the game service (the
+    /// save's level without one), the inventory, the difficulty and the meta
+    /// config's unlock list.
+    static LevelProgress CurrentLevelProgress();
+    /// How many units of the meta config's unlock list the player has now.
+    static int GetCurrentCardsCount();
+
     /// The story wave for the current level: the options are picked by the
     /// player's cards plus the difficulty's increment, and the waves taken in
     /// turn as the player progresses. An empty path when the asset has no wave.
+    const AssetRef<Vantu::SpawnSettings>& GetCurrentLevelSpawnSettings() const;
     const AssetRef<Vantu::SpawnSettings>& GetCurrentLevelSpawnSettings(const LevelProgress& progress) const;
+    /// The journey waves and prespawns for the player's cards now, or for
+    /// `currentCardsCount` cards.
+    const SpawnSettingsList& GetCurrentJourneyLevelSettingsList() const;
     const SpawnSettingsList& GetCurrentJourneyLevelSettingsList(int currentCardsCount) const;
+    const SpawnSettingsList& GetCurrentJourneyLevelPrespawnSettingsList() const;
     const SpawnSettingsList& GetCurrentJourneyLevelPrespawnSettingsList(int currentCardsCount) const;
 
     VANTU_FIELDS(Vantu::Configs::Config, Default, Journey, TwoCardWaves)

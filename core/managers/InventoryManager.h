@@ -63,6 +63,16 @@ public:
     static int GetUserDeckPower();
     static int GetBotDeckPower();
     static void SetDeckPowers(int userDeckPower, int botDeckPower);
+    /// The current level's data asks for a power gap (`PowerDifference`
+    /// above 0) and the player's deck power, as a percentage of the bot's,
+    /// falls below it. False without level data.
+    static bool IsBotPowerGreaterThanUser();
+
+    /// How many units of the config's unlock list are available now, and
+    /// the list's length (0 without a config): the bot's wave choice
+    /// follows them.
+    static int AvailableUnlockUnitsCount();
+    static int UnlockUnitsCount();
 
     /// The castle parts built so far: 0 unless a test sets it.
     // STAND-IN: castle building

@@ -23,6 +23,11 @@ public:
     static int64_t GetTicketsReloadTime();
     /// Fills the stored tickets to the maximum and saves the game record.
     static void ResetPvPTickets();
+
+    /// Whether the battle being prepared or played is a PvP one; set by the
+    /// PvP match start (and tests), read by the levels manager.
+    static bool IsPvPMode();
+    static void SetPvPMode(bool pvpMode);
 };
 
 }  // namespace Vantu::Managers

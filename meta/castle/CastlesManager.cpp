@@ -9,6 +9,8 @@ namespace Vantu::Managers {
 
 int CastlesManager::GetCurrentCastleIndex() { return CastleSaves::CurrentIndex(); }
 
+bool CastlesManager::IsFirstCastle() { return CastlesStorage::Data().CastleSaves.size() <= 1; }
+
 void CastlesManager::CreateNextCastleSave() { CastleSaves::CreateNext(); }
 
 void CastlesManager::CreateCastleSave(int dataIndex) { CastleSaves::Create(dataIndex); }

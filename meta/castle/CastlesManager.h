@@ -18,6 +18,10 @@ public:
 
     /// The number of castle entries minus 1; with none, castle 0 is begun first.
     static int GetCurrentCastleIndex();
+    /// The current castle is the first one (index 0, or none begun yet).
+    /// Asks without beginning a castle, so reading it never resets the
+    /// level counters a new castle save starts over.
+    static bool IsFirstCastle();
     /// Appends the castle after the current one.
     static void CreateNextCastleSave();
     /// Appends a castle entry with the given index, saves the castles record,

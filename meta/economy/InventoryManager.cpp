@@ -6,8 +6,10 @@
 #include "meta/config/MetaConfig.h"
 #include "core/events/GameEvents.h"
 #include "core/storage/GameStorage.h"
+#include "battle/flow/LevelData.h"
 #include "core/managers/BotsManager.h"
 #include "core/managers/DifficultyManager.h"
+#include "core/managers/LevelsManager.h"
 #include "entities/units/StatsExtensions.h"
 #include "entities/units/StatsManager.h"
 #include "meta/castle/CastlesManager.h"
@@ -156,6 +158,29 @@ void InventoryManager::UpdateDeckPowers() {
         bot += PowerRatingAt(type, DifficultyManager::GetBotUnitCurrentUpgradeLevel(type));
     }
     SetDeckPowers(user, bot);
+}
+
+bool InventoryManager::IsBotPowerGreaterThanUser() {
+    const LevelData* level = LevelsManager::GetCurrentLevelData(false);
+    if (level == nullptr || level->DifficultyData.PowerDifference <= 0) return false;
+    // Without a bot deck power the ratio has no value and compares false.
+    if (g_state->botDeckPower <= 0) return false;
+    const float percent =
+        static_cast<float>(g_state->userDeckPower) / static_cast<float>(g_state->botDeckPower) * 100.0f;
+    return percent < static_cast<float>(level->DifficultyData.PowerDifference);
+}
+
+int InventoryManager::AvailableUnlockUnitsCount() {
+    const MetaConfig* config = Configs::Get<MetaConfig>();
+    if (config == nullptr) return 0;
+    int count = 0;
+    for (const auto& data : config->UnitUnlockDatas) count += IsUnitAvailable(data.EntityType) ? 1 : 0;
+    return count;
+}
+
+int InventoryManager::UnlockUnitsCount() {
+    const MetaConfig* config = Configs::Get<MetaConfig>();
+    return config != nullptr ? static_cast<int>(config->UnitUnlockDatas.size()) : 0;
 }
 
 int InventoryManager::GetUserDeckPower() { return g_state->userDeckPower; }

@@ -8,6 +8,7 @@
 #include "core/storage/Storages.h"
 
 #include <engine/core/Delegate.h>
+#include <engine/core/StaticSlot.h>
 
 namespace Vantu::Managers {
 
@@ -16,6 +17,8 @@ namespace {
 // Defaults of the config, for a run without one.
 constexpr int DEFAULT_MAX_TICKETS = 10;
 constexpr int DEFAULT_TICKET_RELOAD_SECONDS = 60;
+
+StaticSlot<bool> g_isPvPMode("PvPManager.isPvPMode", false);
 
 void OnGameInit() {
     // A new save holds -1: it starts with a full stock.
@@ -49,5 +52,9 @@ void PvPManager::ResetPvPTickets() {
     GameStorage::Data().PvpTickets = GetMaxTickets();
     Storages::Save<GameStorage>();
 }
+
+bool PvPManager::IsPvPMode() { return *g_isPvPMode; }
+
+void PvPManager::SetPvPMode(bool pvpMode) { g_isPvPMode = pvpMode; }
 
 }  // namespace Vantu::Managers

@@ -44,6 +44,9 @@ const AllowedEdge ALLOWED[] = {
     {"entities", "meta/castle/CastlesManager.h", "a coin chest is worth the current castle's coin bunches"},
     // Same tier: meta and battle.
     {"meta", "battle/config/LevelsConfig.h", "the save migration maps old level indices through the levels config"},
+    {"meta", "battle/flow/LevelData.h", "the deck power comparison reads the current level's power gap"},
+    {"battle", "meta/castle/CastlesManager.h",
+     "the level kind and the location follow the current castle (the first castle has no defense or extra bots)"},
 };
 
 int TierOf(const std::string& folder) {

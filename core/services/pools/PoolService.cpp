@@ -5,6 +5,9 @@
 #include "core/config/Configs.h"
 #include "core/config/remote/RemotePoolConfig.h"
 #include "core/events/ServicesEvents.h"
+#include "core/managers/BotsManager.h"
+#include "core/managers/InventoryManager.h"
+#include "core/services/pools/UnitPoolClasses.h"
 
 #include <engine/core/GameObject.h>
 #include <engine/core/StaticSlot.h>
@@ -13,6 +16,7 @@
 #include <engine/resources/Resources.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -166,9 +170,20 @@ void PoolService::DestroyManualPools() {
 }
 
 std::vector<std::type_index> PoolService::BattleUnitClasses() const {
-    // Nothing feeds the player's deck or the bots' predicted cards in here.
-    // STAND-IN: battle flow
-    return {};
+    // Without the entities' resolver no kind has a class: the deck and the
+    // bots' cards are not even read.
+    if (!UnitPoolClasses::HasResolver()) return {};
+    // The player's deck first, then what the bots are expected to play; a
+    // class met twice is topped up once (the second pass finds it full).
+    std::vector<MortalEntityType> types = Managers::InventoryManager::GetDeckUnits();
+    const std::vector<MortalEntityType> botCards = Managers::BotsManager::PredictSmartBotCards();
+    types.insert(types.end(), botCards.begin(), botCards.end());
+    std::vector<std::type_index> classes;
+    classes.reserve(types.size());
+    for (MortalEntityType type : types) {
+        if (std::optional<std::type_index> unitClass = UnitPoolClasses::ClassOf(type)) classes.push_back(*unitClass);
+    }
+    return classes;
 }
 
 }  // namespace Vantu

@@ -1,5 +1,9 @@
 #include "battle/config/CharmConfig.h"
 
+#include "core/managers/PvPManager.h"
+
+#include "tests/support/WorldTest.h"
+
 #include <gtest/gtest.h>
 
 using Vantu::LevelType;
@@ -39,4 +43,15 @@ TEST(CharmConfig, TheFirstCustomSetForALevelTypeWins) {
     EXPECT_EQ(&base.GetParameters(LevelType::PvP), &energy._customParameters[0]);
     EXPECT_EQ(energy.GetParameters(LevelType::PvP).Energy, 3.0f);
     EXPECT_EQ(&base.GetParameters(LevelType::Bonus), &energy._defaultParameters);
+}
+
+class CharmConfigLevelTest : public WorldTest {};
+
+TEST_F(CharmConfigLevelTest, WithoutALevelTypeTheSetOfTheLevelBeingPlayedServes) {
+    CharmConfig::DoubleEnergyPowerupParameters energy;
+    CharmConfig::DoubleEnergyParameters pvp;
+    pvp.LevelType = LevelType::PvP;
+    energy._customParameters = {pvp};
+    Vantu::Managers::PvPManager::SetPvPMode(true);
+    EXPECT_EQ(&energy.GetParameters(), &energy._customParameters[0]);
 }

@@ -1,9 +1,25 @@
 #include "battle/config/WavesConfig.h"
 
+#include "battle/config/DifficultyConfig.h"
+#include "core/app/IGameService.h"
+#include "core/app/Services.h"
+#include "core/config/Configs.h"
+#include "core/config/remote/RemoteVersionConfigs.h"
+#include "core/managers/InventoryManager.h"
+#include "core/storage/GameStorage.h"
+#include "core/storage/StatisticStorage.h"
+#include "core/storage/StorageTypes.h"
+#include "meta/config/MetaConfig.h"
+
+#include "tests/support/ScenarioTest.h"
+
 #include <engine/core/LogCapture.h>
+#include <engine/platform/Application.h>
+#include <engine/resources/ScriptableObject.h>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -127,4 +143,69 @@ TEST(WavesConfig, AnOptionWithoutWavesIsLoggedAndGivesAnEmptyWave) {
     LogCapture log;
     EXPECT_TRUE(config.GetCurrentLevelSpawnSettings(progress).empty());
     EXPECT_EQ(log.errors().size(), 1u);
+}
+
+namespace {
+
+class OverGame : public Vantu::IGameService {
+public:
+    int Level() const override { return 6; }
+    bool IsGameOver() const override { return true; }
+    void Init() override {}
+    void DeInit() override {}
+};
+
+class WavesConfigProgressTest : public ScenarioTest {};
+
+}  // namespace
+
+TEST_F(WavesConfigProgressTest, TheCurrentProgressIsReadFromTheStatisticsTheGameTheCardsAndTheDifficulty) {
+    using namespace Vantu;
+    Application::SetIsPlaying(true);
+    RegisterStorageTypes();
+    auto versions = ScriptableObject::CreateInstance<Remote::RemoteVersionConfigs>();
+    Configs::Set<Remote::RemoteVersionConfigs>(versions.get());
+    OverGame game;
+    Services::Provide<IGameService>(&game);
+    StatisticStorage::Statistic().ExtraModeStatistic.Battles = 4;
+    StatisticStorage::Statistic().LastCardUnlockLevel = 2;
+
+    auto meta = ScriptableObject::CreateInstance<MetaConfig>();
+    for (MortalEntityType type : {MortalEntityType::Knight, MortalEntityType::Archer, MortalEntityType::Wasp}) {
+        MetaConfig::UnitUnlockData data;
+        data.EntityType = type;
+        meta->UnitUnlockDatas.push_back(data);
+    }
+    // None is in AllUnits: only an unlocked card is available.
+    Configs::Set<MetaConfig>(meta.get());
+    Managers::InventoryManager::GetEntitySave(MortalEntityType::Knight).IsUnlocked = true;
+    Managers::InventoryManager::GetEntitySave(MortalEntityType::Wasp).IsUnlocked = true;
+
+    auto difficulty = ScriptableObject::CreateInstance<DifficultyConfig>();
+    difficulty->UseAdaptiveDifficulty = true;
+    for (auto [applyIndex, increment] : {std::pair{0, 0}, std::pair{2, 1}, std::pair{5, 3}}) {
+        DifficultyConfig::DifficultyData data;
+        data.ApplyIndex = applyIndex;
+        data.CardsCountIncrement = increment;
+        difficulty->DifficultyDatas.push_back(data);
+    }
+    difficulty->AdaptiveStory.MaxIndex = 10;
+    Configs::Set<DifficultyConfig>(difficulty.get());
+    GameStorage::Data().StoryCurrentDifficultyIndex = 3;
+
+    const WavesConfig::LevelProgress progress = WavesConfig::CurrentLevelProgress();
+    EXPECT_EQ(progress.Battles, 4);
+    EXPECT_TRUE(progress.IsGameOver);
+    EXPECT_EQ(progress.Level, 6);
+    EXPECT_EQ(progress.LastCardUnlockLevel, 2);
+    EXPECT_EQ(progress.CurrentCardsCount, 2);
+    EXPECT_EQ(progress.CardsCountIncrement, 1) << "index 3 reaches the step applied from 2";
+    EXPECT_EQ(progress.UnitUnlockDatasCount, 3);
+
+    WavesConfig config;
+    config.Default.Options = {Option(1, 7), Option(3, 2)};
+    // Progress 4 - 1 + 6 - 2 = 7; 2 + 1 cards clamped to 3 - 1 pick the option for 1: wave 7 % 7.
+    EXPECT_EQ(config.GetCurrentLevelSpawnSettings().path(), "1/0");
+    Configs::Set<MetaConfig>(nullptr);
+    Configs::Set<DifficultyConfig>(nullptr);
 }

@@ -12,6 +12,7 @@
 #include "entities/units/Knight.h"
 
 #include "tests/entities/mortal/MortalTestWorld.h"
+#include "tests/support/BattleSceneFake.h"
 
 #include <engine/physics/BoxCollider.h>
 
@@ -49,6 +50,9 @@ public:
 
 class MortalEntityTargetsTest : public MortalWorldTest {
 protected:
+    /// A level kind set by a test counts while a battle scene is current.
+    TestSupport::BattleSceneFake battleScene{true};
+
     /// A placed entity (no collider, so its closest point is its position)
     /// at squared distance `sqrDistance` from the origin along x.
     template <class T>
@@ -218,6 +222,7 @@ TEST_F(MortalEntityTargetsTest, OnlyAnEntityWithSurroundPointsUpdatesThemEachFra
 }
 
 TEST_F(MortalEntityTargetsTest, MovingUnitsSearchHalfAsFarAgainOnAJourney) {
+    Services::Provide<ISceneService>(&battleScene);
     Managers::LevelsManager::SetLoadedSceneType(LevelType::Journey);
     BakeFloor();  // on a journey a unit targets only what it can walk to
     pools.AddUnitTemplate<Knight>("GroundUnit");

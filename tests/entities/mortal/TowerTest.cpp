@@ -20,6 +20,7 @@
 #include "meta/config/LeaderboardConfig.h"
 
 #include "tests/entities/mortal/MortalTestWorld.h"
+#include "tests/support/BattleSceneFake.h"
 #include "tests/support/BattlefieldTowers.h"
 
 #include <engine/physics/BoxCollider.h>
@@ -73,6 +74,9 @@ public:
 
 class TowerTest : public MortalWorldTest {
 protected:
+    /// A level kind set by a test counts while a battle scene is current.
+    TestSupport::BattleSceneFake battleScene{true};
+
     void SetUp() override {
         MortalWorldTest::SetUp();
         RegisterStorageTypes();
@@ -283,6 +287,7 @@ TEST_F(TowerTest, ASidesLastTowerDestroyedOnAStoryLevelPushesEveryCharacterAway)
         SCOPED_TRACE(c.name);
         sequence.towers.clear();
         PushProbe::Pushes().clear();
+        Services::Provide<ISceneService>(&battleScene);
         Managers::LevelsManager::SetLoadedSceneType(c.level);
         const Vector3 at(0, 0, -20);
         if (c.otherTowerAlive) MakeTower(ArmyType::Player, Vector3(10, 0, -20));

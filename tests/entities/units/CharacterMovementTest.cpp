@@ -3,6 +3,7 @@
 #include "core/managers/LevelsManager.h"
 
 #include "tests/entities/units/CharacterTestWorld.h"
+#include "tests/support/BattleSceneFake.h"
 
 #include <engine/math/Random.h>
 #include <engine/physics/Rigidbody.h>
@@ -13,7 +14,11 @@ using namespace CharacterTests;
 
 namespace {
 
-class CharacterMovementTest : public CharacterWorldTest {};
+class CharacterMovementTest : public CharacterWorldTest {
+protected:
+    /// A level kind set by a test counts while a battle scene is current.
+    TestSupport::BattleSceneFake battleScene{true};
+};
 
 bool IsFinite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -181,6 +186,7 @@ TEST_F(CharacterMovementTest, AfterTheGameIsOverEachUnitTurnsSlowlyToItsOwnHoriz
 }
 
 TEST_F(CharacterMovementTest, OnAJourneyOnlyThePlayersUnitsGetAGlobalTarget) {
+    Services::Provide<ISceneService>(&battleScene);
     Managers::LevelsManager::SetLoadedSceneType(LevelType::Journey);
     sequence.target = Place<Knight>(ArmyType::Neutral, Vector3(0, 0, 10));
     WalkingKnight* player = Walker(Vector3(-3, 0, 0), 3.0f, ArmyType::Player);

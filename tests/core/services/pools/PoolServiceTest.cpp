@@ -5,7 +5,11 @@
 #include "core/app/ISceneService.h"
 #include "core/events/EventsService.h"
 #include "core/events/ServicesEvents.h"
+#include "core/managers/BotsManager.h"
+#include "core/managers/InventoryManager.h"
 #include "core/services/pools/PoolService.h"
+#include "core/services/pools/UnitPoolClasses.h"
+#include "core/storage/StorageTypes.h"
 
 #include "tests/support/ScenarioTest.h"
 
@@ -19,6 +23,8 @@
 #include <engine/scene/SceneManager.h>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include <stdexcept>
 #include <string>
@@ -197,6 +203,26 @@ TEST_F(PoolServiceTest, ABattleLoadKeepsTheManualPools) {
     World::Step();
 
     EXPECT_EQ(Copies<TestKnight>(service), 2);
+}
+
+TEST_F(PoolServiceTest, ABattleLoadTopsUpTheClassesOfTheDeckAndOfThePredictedBotCards) {
+    RegisterStorageTypes();
+    UnitPoolClasses::SetResolver([](MortalEntityType type) -> std::optional<std::type_index> {
+        if (type == MortalEntityType::Knight) return std::type_index(typeid(TestKnight));
+        if (type == MortalEntityType::Wasp) return std::type_index(typeid(Dart));
+        return std::nullopt;
+    });
+    // The archer has no class here: it is skipped. The knight comes twice.
+    Managers::InventoryManager::GetDeckUnits() = {MortalEntityType::Knight, MortalEntityType::Archer};
+    Managers::BotsManager::SetPredictedSmartBotCards({MortalEntityType::Wasp, MortalEntityType::Knight});
+    PoolService* service = CreateService("battle");
+    service->GetPool(typeid(TestKnight))->FillPool(10);
+
+    _scenes.gameScene = true;
+    ServicesEvents::SceneLoaded();
+
+    EXPECT_EQ(Copies<TestKnight>(service), 30) << "the manual pool made up to its start count, once";
+    EXPECT_EQ(Copies<Dart>(service), 3);
 }
 
 TEST_F(PoolServiceTest, GameInitFillsThePoolsAndDeInitTakesEveryCopyBack) {

@@ -12,6 +12,7 @@
 #include "entities/units/Knight.h"
 
 #include "tests/entities/mortal/MortalTestWorld.h"
+#include "tests/support/BattleSceneFake.h"
 
 #include <engine/serialization/Instantiate.h>
 #include <engine/serialization/JsonValue.h>
@@ -38,6 +39,9 @@ public:
 
 class StandaloneUnitSpawnBuildingTest : public MortalWorldTest {
 protected:
+    /// A level kind set by a test counts while a battle scene is current.
+    TestSupport::BattleSceneFake battleScene{true};
+
     void SetUp() override {
         MortalWorldTest::SetUp();
         RegisterStorageTypes();
@@ -123,6 +127,7 @@ TEST_F(StandaloneUnitSpawnBuildingTest, OnJourneyLevelsItsLivingUnitsFallWithIt)
     settings->Waves[0].UnitsCount = 3;
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.level));
+        Services::Provide<ISceneService>(&battleScene);
         Managers::LevelsManager::SetLoadedSceneType(c.level);
         StandaloneUnitSpawnBuilding* hut = MakeHut(ArmyType::Enemy);
         SpawnCallback callback;
