@@ -2,6 +2,8 @@
 
 #include "app/Bootstrap.h"
 #include "battle/bots/BotsTypes.h"
+#include "battle/flow/GameServiceTypes.h"
+#include "battle/screens/BattleScreenTypes.h"
 #include "core/app/CoreAppTypes.h"
 #include "core/config/CoreConfigTypes.h"
 #include "app/ManagersController.h"
@@ -101,6 +103,8 @@ void RegisterGameTypes() {
     Entities::RegisterNavigationAgentTypes();
     UI::RegisterUITypes();
     UI::RegisterScreenTypes();
+    UI::RegisterBattleScreenTypes();
+    RegisterGameServiceTypes();
     RegisterInputTypes();
     RegisterMetaComponentTypes();
     RegisterAudioServiceTypes();

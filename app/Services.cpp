@@ -2,6 +2,7 @@
 #include "core/services/navigation/INavigationService.h"
 
 #include "app/Bootstrap.h"
+#include "battle/flow/GameService.h"
 #include "core/app/IGameService.h"
 #include "core/app/ILocationsService.h"
 #include "core/app/SceneService.h"
@@ -70,7 +71,7 @@ template void Services::Provide<Remote::RemoteVariables>(Remote::RemoteVariables
 
 IBootstrap* Services::Boot() { return ProvidedOr<IBootstrap>(Bootstrap::Instance()); }
 IInputService* Services::Input() { return ProvidedOr<IInputService>(InputService::Instance()); }
-IGameService* Services::Game() { return ProvidedOr<IGameService>(nullptr); }
+IGameService* Services::Game() { return ProvidedOr<IGameService>(GameService::Instance()); }
 IWalletService* Services::Wallet() { return ProvidedOr<IWalletService>(WalletService::Instance()); }
 ISceneService* Services::Scene() { return ProvidedOr<ISceneService>(SceneService::Instance()); }
 IUIController* Services::UI() { return ProvidedOr<IUIController>(UI::UIController::Instance()); }

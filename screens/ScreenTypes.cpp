@@ -6,9 +6,11 @@
 #include "screens/MenuUI.h"
 #include "screens/PreludeSeasonUI.h"
 #include "screens/ShopUI.h"
-#include "screens/stubs/GameUI.h"
+#include "screens/stubs/DebugUI.h"
+#include "screens/stubs/NoAdsOfferUI.h"
 #include "screens/stubs/PlayerAvatarUI.h"
-#include "screens/stubs/PreBattleInfoUI.h"
+#include "screens/stubs/ShopDescriptionPacksUI.h"
+#include "screens/stubs/TipsUI.h"
 #include "screens/stubs/UpgradeDeckGuideUI.h"
 #include "screens/menu/MenuButtonLock.h"
 #include "screens/menu/MenuPanelButton.h"
@@ -27,9 +29,12 @@ void RegisterScreenTypes() {
     TypeRegistry::RegisterComponent<LeaderboardUI>("LeaderboardUI");
     TypeRegistry::RegisterComponent<ShopUI>("ShopUI");
     TypeRegistry::RegisterComponent<PreludeSeasonUI>("PreludeSeasonUI");
-    TypeRegistry::RegisterComponent<GameUI>("GameUI");
-    TypeRegistry::RegisterComponent<PreBattleInfoUI>("PreBattleInfoUI");
     TypeRegistry::RegisterComponent<UpgradeDeckGuideUI>("UpgradeDeckGuideUI");
+    // The popups the game service opens around a match and in debug builds.
+    TypeRegistry::RegisterComponent<NoAdsOfferUI>("NoAdsOfferUI");
+    TypeRegistry::RegisterComponent<ShopDescriptionPacksUI>("ShopDescriptionPacksUI");
+    TypeRegistry::RegisterComponent<TipsUI>("TipsUI");
+    TypeRegistry::RegisterComponent<DebugUI>("DebugUI");
     // The menu's own panels that the bars and the inventory open.
     TypeRegistry::RegisterComponent<MenuButtonsPanelUI>("MenuButtonsPanelUI");
     TypeRegistry::RegisterComponent<PlayerAvatarUI>("PlayerAvatarUI");

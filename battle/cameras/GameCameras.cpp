@@ -21,6 +21,13 @@ void GameCameras::ImpactShake(ShakePower power, bool additive) {
     ++_shakeCount;
 }
 
+void GameCameras::EnableGameOverCamera(Transform* target) {
+    (void)target;
+    _lastShot = Shot::GameOver;
+}
+
+void GameCameras::EnableBattleOverCamera() { _lastShot = Shot::BattleOver; }
+
 void GameCameras::Awake() { SetCurrent(this); }
 
 void GameCameras::OnDestroy() {

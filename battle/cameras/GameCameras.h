@@ -18,10 +18,15 @@ public:
     static void SetCurrent(IGameCameras* cameras);
 
     void ImpactShake(ShakePower power, bool additive) override;
+    void EnableGameOverCamera(Transform* target) override;
+    void EnableBattleOverCamera() override;
 
     /// The last shake asked for.
     ShakePower lastShakePower() const { return _lastShakePower; }
     int shakeCount() const { return _shakeCount; }
+    /// Which camera was switched to last: none, the game-over or the battle-over one.
+    enum class Shot { None, GameOver, BattleOver };
+    Shot lastShot() const { return _lastShot; }
 
     const char* TypeName() const override { return "GameCameras"; }
 
@@ -32,6 +37,7 @@ protected:
 private:
     ShakePower _lastShakePower = ShakePower::Low;
     int _shakeCount = 0;
+    Shot _lastShot = Shot::None;
 };
 
 }  // namespace Vantu

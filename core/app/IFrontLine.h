@@ -1,6 +1,8 @@
 #pragma once
 #include "core/types/FrontLineGridPoint.h"
 
+class Transform;
+
 namespace Vantu {
 
 /// The front line's territory grid, as the battle entities ask it.
@@ -17,6 +19,9 @@ public:
     virtual bool Raycast(int startX, int startY, int endX, int endY, int maxDistance, int& outX, int& outY) = 0;
     /// The point at (x, y), without a bounds check.
     virtual const FrontLineGridPoint& GetGridPoint(int x, int y) = 0;
+    /// What the game-over camera looks at on a surrender; null until the
+    /// front line keeps a camera target.
+    virtual Transform* GameCameraTarget() { return nullptr; }
 };
 
 }  // namespace Vantu

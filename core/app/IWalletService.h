@@ -27,6 +27,9 @@ public:
                         int price) = 0;
     /// The rewards earned in the current level.
     virtual std::map<RewardType, int>& InLevelRewards() = 0;
+    /// Adds `count` to the level's reward of that kind (no flight, no sound).
+    // STAND-IN: economy
+    virtual void AddLevelReward(RewardType rewardType, int count) { InLevelRewards()[rewardType] += count; }
     /// Adds `count` to the level's reward; the icons' flight from
     /// `screenStartPosition` (canvas space, spread by `offsetFactor`) into the
     /// counter is not built yet, so `callback` runs at once.

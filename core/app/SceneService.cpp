@@ -6,6 +6,7 @@
 #include "core/app/SceneLoadQueue.h"
 #include "core/app/Services.h"
 #include "core/events/ServicesEvents.h"
+#include "core/services/ads/IAdsService.h"
 #include "core/util/Debug.h"
 #include "core/services/ui/IUIController.h"
 #include "core/services/ui/ITransitionController.h"
@@ -66,8 +67,7 @@ void SceneService::LoadMainMenuScene(bool withoutTransition) {
     }
     StartRoutine(LoadScene(EngineConstants::MAIN_MENU_LEVEL_INDEX, true, withoutTransition));
     ServicesEvents::MainMenuLoaded();
-    // No after-victory interstitial is asked for here.
-    // STAND-IN: advertisements service
+    if (IAdsService* ads = Services::Ads()) ads->ShowAfterVictoryIntersitial();
 }
 
 Routine SceneService::LoadScene(int buildIndex, bool init, bool withoutTransition) {

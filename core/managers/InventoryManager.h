@@ -35,6 +35,9 @@ public:
     /// among the available units (at least 1).
     static int GetUnitStartLevel(MortalEntityType unitType);
 
+    /// The hand's size: 4 cards.
+    static constexpr int GetHandCardsMaxCount() { return 4; }
+
     /// The saved deck itself.
     static std::vector<MortalEntityType>& GetDeckUnits();
     /// The hand itself.

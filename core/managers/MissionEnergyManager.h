@@ -26,6 +26,8 @@ public:
     /// Seconds until the next unit, -1 while full. With `update`, a unit that
     /// is due is added first (and the answer is for the one after).
     static int64_t NextEnergyUpdateSeconds(bool update);
+    /// Spends `count` units when there are as many; false with nothing spent otherwise.
+    static bool TryBuy(int count);
 };
 
 }  // namespace Vantu::Managers

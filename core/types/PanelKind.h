@@ -5,6 +5,7 @@
 namespace Vantu::UI {
 class ScreenUI;
 class PopupUI;
+class ScreenPartUI;
 }  // namespace Vantu::UI
 
 namespace Vantu {
@@ -23,6 +24,8 @@ enum class PanelKind : int {
     CastleLooting,
     Victory,
     Defeat,
+    PreGame,
+    BattleFinish,
     // Popups.
     MatchMaking,
     PowerupsSelect,
@@ -32,11 +35,19 @@ enum class PanelKind : int {
     PlayerAvatar,
     PreBattleInfo,
     UpgradeDeckGuide,
+    NoAdsOffer,
+    RateUs,
+    Tips,
+    ShopDescriptionPacks,
+    Debug,
+    // Screen parts.
+    MenuButtonsPanel,
 };
 
 /// The kind of a shown panel (None for null). The panels define them, so
 /// core needs only these declarations.
 PanelKind KindOf(const UI::ScreenUI* screen);
 PanelKind KindOf(const UI::PopupUI* popup);
+PanelKind KindOf(const UI::ScreenPartUI* part);
 
 }  // namespace Vantu

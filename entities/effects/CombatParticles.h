@@ -170,4 +170,10 @@ public:
     int GetPoolStartElementsCount() const override { return 1; }
 };
 
+/// The shield's burst on the captured tower of a shielded opponent.
+class CastleProtectedParticles : public ParticlePoolable {
+public:
+    int GetPoolStartElementsCount() const override { return 1; }
+};
+
 }  // namespace Vantu::Entities

@@ -46,6 +46,7 @@ void RegisterEffectTypes() {
     TypeRegistry::RegisterComponent<BarellDestructParticles>("BarellDestructParticles");
     TypeRegistry::RegisterComponent<CannonTargetParticle>("CannonTargetParticle");
     TypeRegistry::RegisterComponent<CoinsChestParticles>("CoinsChestParticles");
+    TypeRegistry::RegisterComponent<CastleProtectedParticles>("CastleProtectedParticles");
     TypeRegistry::RegisterComponent<AcidParticle>("AcidParticle");
     TypeRegistry::RegisterComponent<SpawnPowerUpGatesParticle>("SpawnPowerUpGatesParticle");
 }

@@ -78,4 +78,15 @@ int64_t MissionEnergyManager::NextEnergyUpdateSeconds(bool update) {
     return -1;
 }
 
+bool MissionEnergyManager::TryBuy(int count) {
+    if (IWalletService* wallet = Services::Wallet()) {
+        return wallet->TryBuy(WalletType::MissionEnergy, CurrencyFlowReason::Progression, CurrencyFlowPlace::Other,
+                              count);
+    }
+    if (MissionsStorage::Data().MissionEnergy < count) return false;
+    MissionsStorage::Data().MissionEnergy -= count;
+    Storages::Save<MissionsStorage>();
+    return true;
+}
+
 }  // namespace Vantu::Managers

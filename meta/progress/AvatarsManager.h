@@ -1,37 +1,5 @@
 #pragma once
-#include <string>
-
-#include "core/storage/AvatarsStorage.h"
+// The avatars manager is declared in core (the battle flow asks it for the
+// opponents); the player's avatar records come with it here.
+#include "core/managers/AvatarsManager.h"
 #include "meta/progress/AvatarInfo.h"
-
-namespace Vantu::Managers {
-
-/// The player's avatars: which are unlocked and which are new. Static; the
-/// shown/preview flags live in AvatarsStorage, the avatars in AvatarsConfig.
-/// Only what the avatar badge of the menu reads is here (no profile, offer
-/// or opponents' avatars).
-// STAND-IN: avatars
-class AvatarsManager {
-public:
-    /// Some user avatar is unlocked, its preview has been shown and it has
-    /// not been marked as seen. False without a config.
-    static bool HasNewAvatar();
-
-    /// The save of an avatar id, created and saved on first use with both
-    /// flags set when the avatar is unlocked at that moment, so an avatar the
-    /// player already had is never reported as new. The reference holds until
-    /// another save is appended.
-    static AvatarsStorage::AvatarSave& GetAvatarSave(const PlayerAvatarInfo& avatar);
-    /// By levels: `level` reaches the unlock index. By castles: unlocked in a
-    /// later castle, locked in an earlier one, and in its own castle once as
-    /// many parts are built as its unlock index.
-    static bool IsAvatarAvailableAtLevel(const PlayerAvatarInfo& avatar, int level);
-    /// `IsAvatarAvailableAtLevel` at the player's current level.
-    static bool IsAvatarAvailable(const PlayerAvatarInfo& avatar);
-
-    /// The castle parts built so far: 0 unless a test sets it.
-    // STAND-IN: castle building
-    static void SetCurrentCastleBuildingIndex(int index);
-};
-
-}  // namespace Vantu::Managers

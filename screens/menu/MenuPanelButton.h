@@ -1,12 +1,11 @@
 #pragma once
+#include "core/types/MenuButtonType.h"
 #include "ui/framework/tabs/PanelButton.h"
 
 #include <functional>
 #include <vector>
 
 namespace Vantu::UI {
-
-enum class MenuButtonType { None = 0, Battle = 1, Inventory = 2, Leaderboard = 3, Shop = 4, PreludeSeason = 5 };
 
 /// A button of the main menu's bar. Selected, it switches to the screen of
 /// its type and shows the menu's castle only for Battle. The inventory,

@@ -261,6 +261,13 @@ PopupUI* UIController::FindPopup(PanelKind kind) {
     return nullptr;
 }
 
+ScreenPartUI* UIController::FindPart(PanelKind kind) {
+    for (ScreenPartUI* part : S().panels.All()) {
+        if (part->Kind() == kind) return part;
+    }
+    return nullptr;
+}
+
 bool UIController::IsAnyPopupShowed() {
     const std::vector<PopupUI*> popups = S().popups.All();
     return std::any_of(popups.begin(), popups.end(), [](const PopupUI* popup) { return popup->IsShowed(); });
@@ -441,6 +448,61 @@ void UIController::HideCurrentPopup() {
     if (popup == nullptr) return;
     popup->Hide(false);
     S().currentPopup.Reset();
+}
+
+// ---- by kind ----------------------------------------------------------------------
+
+namespace {
+
+ScreenUI* FindScreen(PanelKind kind) {
+    for (ScreenUI* screen : S().screens.All()) {
+        if (screen->Kind() == kind) return screen;
+    }
+    return nullptr;
+}
+
+void LogNoPanelOfKind(const char* what, PanelKind kind) {
+    Debug::LogError(std::string("UIController: no ") + what + " of kind " + std::to_string(static_cast<int>(kind)) +
+                    " was created (is its template listed in UIConfig?)");
+}
+
+}  // namespace
+
+void UIController::ChangeScreenByKind(PanelKind kind, bool clearPrev) {
+    ScreenUI* screen = FindScreen(kind);
+    if (screen == nullptr) {
+        LogNoPanelOfKind("screen", kind);
+        return;
+    }
+    ChangeScreenByType(typeid(*screen), clearPrev);
+}
+
+PopupUI* UIController::ShowPopupByKind(PanelKind kind, std::function<void()> onClosed) {
+    PopupUI* popup = FindPopup(kind);
+    if (popup == nullptr) {
+        LogNoPanelOfKind("popup", kind);
+        return nullptr;
+    }
+    return ShowPopupNow(popup, std::move(onClosed));
+}
+
+void UIController::ShowPopupQueuedByKind(PanelKind kind, std::function<void()> onClosed,
+                                         std::function<void(PopupUI*)> onShowed) {
+    PopupUI* popup = FindPopup(kind);
+    if (popup == nullptr) {
+        LogNoPanelOfKind("popup", kind);
+        return;
+    }
+    ShowPopupQueuedByType(typeid(*popup), std::move(onClosed), std::move(onShowed));
+}
+
+void UIController::HidePopupByKind(PanelKind kind) {
+    PopupUI* popup = FindPopup(kind);
+    if (popup == nullptr) {
+        LogNoPanelOfKind("popup", kind);
+        return;
+    }
+    popup->Hide(false);
 }
 
 // ---- input and visibility -----------------------------------------------------

@@ -50,6 +50,7 @@ public:
     bool IsAnyPopupShowed() override;
     ScreenUI* GetCurrentScreen() override;
     PopupUI* FindPopup(PanelKind kind) override;
+    ScreenPartUI* FindPart(PanelKind kind) override;
     void HideCurrentPopup() override;
     void HideCurrentScreen() override;
     void AddActivePanel(ScreenPartUI* part) override;
@@ -74,6 +75,11 @@ protected:
                                std::function<void(PopupUI*)> onShowed) override;
     ScreenPartUI* ShowPartByType(std::type_index type, bool forced) override;
     void HidePopupByType(std::type_index type) override;
+    void ChangeScreenByKind(PanelKind kind, bool clearPrev) override;
+    PopupUI* ShowPopupByKind(PanelKind kind, std::function<void()> onClosed) override;
+    void ShowPopupQueuedByKind(PanelKind kind, std::function<void()> onClosed,
+                               std::function<void(PopupUI*)> onShowed) override;
+    void HidePopupByKind(PanelKind kind) override;
 
 private:
     void CreatePanels();

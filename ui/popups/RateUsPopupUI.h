@@ -11,6 +11,7 @@ class VButton;
 /// only closes. Shown by RateUsHelper.
 class RateUsPopupUI : public PopupUI {
 public:
+    PanelKind Kind() const override { return PanelKind::RateUs; }
     VANTU_DECLARE_FIELDS()
 
 protected:

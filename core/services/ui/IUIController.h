@@ -79,6 +79,21 @@ public:
     bool IsScreen(PanelKind kind) { return KindOf(GetCurrentScreen()) == kind; }
     /// The first filed popup of `kind`; null when none is filed.
     virtual UI::PopupUI* FindPopup(PanelKind kind) = 0;
+    /// The first filed screen part of `kind`; null when none is filed.
+    virtual UI::ScreenPartUI* FindPart(PanelKind kind) { (void)kind; return nullptr; }
+
+    // The class operations by kind, for callers below the panels' classes
+    // (the battle flow opening the menu's panels). A kind that no filed panel
+    // carries is logged as an error and changes nothing.
+    void ChangeScreen(PanelKind kind, bool clearPrev) { ChangeScreenByKind(kind, clearPrev); }
+    UI::PopupUI* ShowPopup(PanelKind kind, std::function<void()> onClosed = nullptr) {
+        return ShowPopupByKind(kind, std::move(onClosed));
+    }
+    void ShowPopupQueued(PanelKind kind, std::function<void()> onClosed = nullptr,
+                         std::function<void(UI::PopupUI*)> onShowed = nullptr) {
+        ShowPopupQueuedByKind(kind, std::move(onClosed), std::move(onShowed));
+    }
+    void HidePopup(PanelKind kind) { HidePopupByKind(kind); }
 
     virtual bool IsAnyPopupShowed() = 0;
     virtual UI::ScreenUI* GetCurrentScreen() = 0;
@@ -105,6 +120,17 @@ protected:
                                  std::function<void(UI::PopupUI*)> onShowed) = 0;
     virtual UI::ScreenPartUI* ShowPartByType(std::type_index type, bool forced) = 0;
     virtual void HidePopupByType(std::type_index type) = 0;
+    // A fake that files no panels answers none.
+    virtual void ChangeScreenByKind(PanelKind kind, bool clearPrev) { (void)kind, (void)clearPrev; }
+    virtual UI::PopupUI* ShowPopupByKind(PanelKind kind, std::function<void()> onClosed) {
+        (void)kind, (void)onClosed;
+        return nullptr;
+    }
+    virtual void ShowPopupQueuedByKind(PanelKind kind, std::function<void()> onClosed,
+                                       std::function<void(UI::PopupUI*)> onShowed) {
+        (void)kind, (void)onClosed, (void)onShowed;
+    }
+    virtual void HidePopupByKind(PanelKind kind) { (void)kind; }
 };
 
 }  // namespace Vantu

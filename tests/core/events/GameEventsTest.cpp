@@ -4,10 +4,10 @@
 #include <engine/platform/Application.h>
 #include "screens/stubs/CardsOpenUI.h"
 #include "screens/stubs/CardsRewardUI.h"
-#include "screens/stubs/DefeatUI.h"
-#include "screens/stubs/MatchMakingUI.h"
+#include "battle/screens/DefeatUI.h"
+#include "battle/screens/MatchMakingUI.h"
 #include "screens/stubs/UnitPreviewUI.h"
-#include "screens/stubs/VictoryUI.h"
+#include "battle/screens/VictoryUI.h"
 
 #include <gtest/gtest.h>
 

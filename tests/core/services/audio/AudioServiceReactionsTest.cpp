@@ -5,11 +5,11 @@
 #include "core/events/ServicesEvents.h"
 #include "screens/CastleBuildingUI.h"
 #include "screens/MenuUI.h"
-#include "screens/stubs/CastleLootingUI.h"
-#include "screens/stubs/DefeatUI.h"
-#include "screens/stubs/MatchMakingUI.h"
+#include "battle/screens/CastleLootingUI.h"
+#include "battle/screens/DefeatUI.h"
+#include "battle/screens/MatchMakingUI.h"
 #include "screens/stubs/PowerupsSelectUI.h"
-#include "screens/stubs/VictoryUI.h"
+#include "battle/screens/VictoryUI.h"
 #include "tests/support/BattleSceneFake.h"
 
 #include <functional>

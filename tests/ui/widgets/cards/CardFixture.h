@@ -5,6 +5,7 @@
 // battle, inventory and menu screens and the two popups the upgrade badge
 // asks about.
 
+#include "battle/screens/BattleScreenTypes.h"
 #include "screens/ScreenTypes.h"
 #include "core/managers/DifficultyManager.h"
 #include "core/managers/DrawEnergyManager.h"
@@ -19,8 +20,8 @@
 #include "core/managers/InventoryManager.h"
 #include "screens/InventoryUI.h"
 #include "screens/MenuUI.h"
-#include "screens/stubs/GameUI.h"
-#include "screens/stubs/PreBattleInfoUI.h"
+#include "battle/screens/GameUI.h"
+#include "battle/screens/PreBattleInfoUI.h"
 #include "screens/stubs/UpgradeDeckGuideUI.h"
 #include "ui/framework/UIController.h"
 #include "ui/framework/panels/PanelTypes.h"
@@ -54,6 +55,7 @@ protected:
         UI::RegisterPanelTypes();
         UI::RegisterCardTypes();
         UI::RegisterScreenTypes();
+        UI::RegisterBattleScreenTypes();
         TypeRegistry::RegisterComponent<UI::MenuUI>("MenuUI");
         WriteData();
         Managers::StatsManager::Init();

@@ -13,7 +13,7 @@
 #include "screens/wallets/WalletGemsUI.h"
 #include "core/storage/AvatarsStorage.h"
 #include "screens/stubs/PlayerAvatarUI.h"
-#include "screens/stubs/VictoryUI.h"
+#include "battle/screens/VictoryUI.h"
 #include "ui/framework/buttons/VButton.h"
 #include "ui/framework/UIController.h"
 #include "ui/framework/panels/PanelTypes.h"

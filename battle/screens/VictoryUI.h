@@ -4,7 +4,7 @@
 namespace Vantu::UI {
 
 /// The victory screen shown after a won battle.
-// STAND-IN: battle flow
+// STAND-IN: battle screens
 class VictoryUI : public ScreenUI {
 public:
     PanelKind Kind() const override { return PanelKind::Victory; }

@@ -4,7 +4,7 @@
 namespace Vantu::UI {
 
 /// The defeat screen shown after a lost battle.
-// STAND-IN: battle flow
+// STAND-IN: battle screens
 class DefeatUI : public ScreenUI {
 public:
     PanelKind Kind() const override { return PanelKind::Defeat; }

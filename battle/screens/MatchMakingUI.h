@@ -4,7 +4,7 @@
 namespace Vantu::UI {
 
 /// The match-making popup that finds the opponent.
-// STAND-IN: battle flow
+// STAND-IN: battle screens
 class MatchMakingUI : public PopupUI {
 public:
     PanelKind Kind() const override { return PanelKind::MatchMaking; }

@@ -4,7 +4,7 @@
 namespace Vantu::UI {
 
 /// The battle screen.
-// STAND-IN: battle flow
+// STAND-IN: battle screens
 class GameUI : public ScreenUI {
 public:
     PanelKind Kind() const override { return PanelKind::Game; }
