@@ -3,6 +3,7 @@
 
 #include "app/Bootstrap.h"
 #include "battle/flow/GameService.h"
+#include "battle/flow/LocationsService.h"
 #include "core/app/IGameService.h"
 #include "core/app/ILocationsService.h"
 #include "core/app/SceneService.h"
@@ -67,7 +68,7 @@ template void Services::Provide<Remote::RemoteVariables>(Remote::RemoteVariables
 // The application's wiring: each concrete service's own instance. Services
 // without a class of their own answer null, as any service does before it
 // exists, unless one was provided.
-// STAND-IN: game service, locations service, tutorial service
+// STAND-IN: tutorial service
 
 IBootstrap* Services::Boot() { return ProvidedOr<IBootstrap>(Bootstrap::Instance()); }
 IInputService* Services::Input() { return ProvidedOr<IInputService>(InputService::Instance()); }
@@ -83,7 +84,7 @@ ILocalisationService* Services::Localisation() {
 }
 IRemoteService* Services::Remote() { return ProvidedOr<IRemoteService>(RemoteService::Instance()); }
 IAdsService* Services::Ads() { return ProvidedOr<IAdsService>(AdsService::Instance()); }
-ILocationsService* Services::Locations() { return ProvidedOr<ILocationsService>(nullptr); }
+ILocationsService* Services::Locations() { return ProvidedOr<ILocationsService>(LocationsService::Instance()); }
 ::ITutorialService* Services::Tutorial() { return ProvidedOr<::ITutorialService>(nullptr); }
 IEventsService* Services::Events() { return ProvidedOr<IEventsService>(EventsService::Instance()); }
 ::Vantu::TweensHost* Services::TweensHost() { return ProvidedOr<::Vantu::TweensHost>(::Vantu::TweensHost::Instance()); }

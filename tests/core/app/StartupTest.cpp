@@ -14,6 +14,7 @@
 #include "ui/popups/SplashUI.h"
 #include "ui/popups/UpdateUI.h"
 
+#include "tests/support/ReturningPlayerSave.h"
 #include "tests/core/app/SceneFakes.h"
 #include "tests/core/services/pools/PoolTestTypes.h"
 #include "tests/support/ScenarioTest.h"
@@ -58,6 +59,7 @@ protected:
         PublisherSdk::SetInstance(&sdk);
         App::RegisterGameTypes();
         ASSERT_TRUE(EngineData::Mount(std::string(VANTU_SOURCE_DIR) + "/data"));
+        TestSupport::UseReturningPlayerSave();
     }
     // Records the services hub's scene events in order, by name.
     void RecordSceneEvents() {

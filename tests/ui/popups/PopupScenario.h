@@ -4,6 +4,7 @@
 #include "core/services/ui/IUIController.h"
 #include "ui/framework/panels/PanelUI.h"
 
+#include "tests/support/ReturningPlayerSave.h"
 #include "tests/support/ScenarioTest.h"
 #include "tests/support/SilentServices.h"
 
@@ -62,6 +63,7 @@ protected:
         PublisherSdk::SetInstance(&sdk);
         Vantu::App::RegisterGameTypes();
         ASSERT_TRUE(EngineData::Mount(std::string(VANTU_SOURCE_DIR) + "/data"));
+        TestSupport::UseReturningPlayerSave();
         ASSERT_TRUE(Startup::Run(Vantu::App::GameEntryPoints()));
         for (int frame = 0; frame < 300; ++frame) {
             if (!sdk.calls.empty() && sdk.calls.back() == "ReportAppLoaded") break;

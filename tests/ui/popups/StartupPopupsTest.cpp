@@ -9,6 +9,7 @@
 #include "ui/popups/UpdateUI.h"
 #include "ui/widgets/fills/UIFillImage.h"
 
+#include "tests/support/ReturningPlayerSave.h"
 #include "tests/support/ScenarioTest.h"
 
 #include <engine/boot/Startup.h>
@@ -45,6 +46,7 @@ protected:
         RegisterEngineUITypes();
         UI::RegisterPanelTypes();
         ASSERT_TRUE(EngineData::Mount(std::string(VANTU_SOURCE_DIR) + "/data"));
+        TestSupport::UseReturningPlayerSave();
     }
 
     /// Steps until the start-up has reported the app as loaded, noting each
