@@ -27,6 +27,7 @@
 
 #include "tests/entities/mortal/MortalTestWorld.h"
 #include "tests/support/BattlefieldTowers.h"
+#include "tests/support/UIControllerFake.h"
 
 #include <engine/loop/Time.h>
 #include <engine/serialization/Instantiate.h>
@@ -79,7 +80,7 @@ public:
 };
 
 /// Files the time-is-up popup and the level timer part; shows nothing else.
-class TimerPanelsUI : public IUIController {
+class TimerPanelsUI : public TestSupport::UIControllerFake {
 public:
     TimerPanelsUI() {
         popup = GameObject::Create("Timer321UI")->AddComponent<UI::Timer321UI>();
@@ -90,37 +91,18 @@ public:
     UI::LevelTimerUI* part;
     std::vector<std::type_index> shownPopups;
 
-    void HideAll() override {}
-    ITransitionController* Transition() override { return nullptr; }
-    ::RectTransform* Container() override { return nullptr; }
-    ::Canvas* Canvas() override { return nullptr; }
-    ::Camera* Camera() override { return nullptr; }
-    UI::PopupUI* FindPopup(PanelKind) override { return nullptr; }
     bool IsAnyPopupShowed() override { return !shownPopups.empty(); }
-    UI::ScreenUI* GetCurrentScreen() override { return nullptr; }
-    void HideCurrentPopup() override {}
-    void HideCurrentScreen() override {}
-    void AddActivePanel(UI::ScreenPartUI*) override {}
-    void RemoveActivePanel(UI::ScreenPartUI*) override {}
-    void EnableControl() override {}
-    void DisableControl() override {}
-    void HideUI() override {}
-    void ShowUI() override {}
-    UI::ScreenUI* FiledScreen(std::type_index) override { return nullptr; }
     UI::PopupUI* FiledPopup(std::type_index type) override {
         return type == typeid(UI::Timer321UI) ? popup : nullptr;
     }
     UI::ScreenPartUI* FiledPart(std::type_index type) override {
         return type == typeid(UI::LevelTimerUI) ? part : nullptr;
     }
-    void ChangeScreenByType(std::type_index, bool) override {}
     UI::PopupUI* ShowPopupByType(std::type_index type, std::function<void()>) override {
         shownPopups.push_back(type);
         return FiledPopup(type);
     }
-    void ShowPopupQueuedByType(std::type_index, std::function<void()>, std::function<void(UI::PopupUI*)>) override {}
     UI::ScreenPartUI* ShowPartByType(std::type_index type, bool) override { return FiledPart(type); }
-    void HidePopupByType(std::type_index) override {}
 };
 
 /// Counts raises of the battle's events, with their last arguments.

@@ -38,6 +38,7 @@
 
 #include "tests/support/BattleSceneFake.h"
 #include "tests/support/ScenarioTest.h"
+#include "tests/support/UIControllerFake.h"
 
 #include <engine/core/GameObject.h>
 #include <engine/loop/World.h>
@@ -68,7 +69,7 @@ public:
 };
 
 /// Records screen changes and popups; files one no-ads offer popup.
-class RecordingUI : public IUIController {
+class RecordingUI : public TestSupport::UIControllerFake {
 public:
     struct Change {
         std::type_index screen;
@@ -91,27 +92,9 @@ public:
     std::vector<PanelKind> kindScreens;
     UI::NoAdsOfferUI* offer = nullptr;
 
-    void HideAll() override {}
-    ITransitionController* Transition() override { return nullptr; }
-    ::RectTransform* Container() override { return nullptr; }
-    ::Canvas* Canvas() override { return nullptr; }
-    ::Camera* Camera() override { return nullptr; }
     UI::PopupUI* FindPopup(PanelKind kind) override { return kind == PanelKind::NoAdsOffer ? offer : nullptr; }
-    bool IsAnyPopupShowed() override { return false; }
-    UI::ScreenUI* GetCurrentScreen() override { return nullptr; }
-    void HideCurrentPopup() override {}
-    void HideCurrentScreen() override {}
-    void AddActivePanel(UI::ScreenPartUI*) override {}
-    void RemoveActivePanel(UI::ScreenPartUI*) override {}
-    void EnableControl() override {}
-    void DisableControl() override {}
-    void HideUI() override {}
-    void ShowUI() override {}
 
 protected:
-    UI::ScreenUI* FiledScreen(std::type_index) override { return nullptr; }
-    UI::PopupUI* FiledPopup(std::type_index) override { return nullptr; }
-    UI::ScreenPartUI* FiledPart(std::type_index) override { return nullptr; }
     void ChangeScreenByType(std::type_index type, bool clearPrev) override { changes.push_back({type, clearPrev}); }
     UI::PopupUI* ShowPopupByType(std::type_index type, std::function<void()>) override {
         popups.push_back(type);
@@ -121,8 +104,6 @@ protected:
                                std::function<void(UI::PopupUI*)>) override {
         popups.push_back(type);
     }
-    UI::ScreenPartUI* ShowPartByType(std::type_index, bool) override { return nullptr; }
-    void HidePopupByType(std::type_index) override {}
     void ChangeScreenByKind(PanelKind kind, bool) override { kindScreens.push_back(kind); }
     UI::PopupUI* ShowPopupByKind(PanelKind kind, std::function<void()>) override {
         kindPopups.push_back(kind);
