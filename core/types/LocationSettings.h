@@ -11,7 +11,6 @@ namespace Vantu {
 /// The look of one battle location: which location it is, its castle hub
 /// template and the materials of its ground, fronts and lines, held as
 /// asset paths.
-// STAND-IN: battle locations
 struct LocationSettings {
     Vantu::LocationType LocationType = Vantu::LocationType::None;
     AssetRef<GameObject> Castle;
