@@ -1,5 +1,7 @@
 #include "battle/config/WavesConfig.h"
 
+#include "core/app/PlayerLevel.h"
+
 #include "battle/config/DifficultyConfig.h"
 #include "core/app/IGameService.h"
 #include "core/app/Services.h"
@@ -55,7 +57,7 @@ WavesConfig::LevelProgress WavesConfig::CurrentLevelProgress() {
     LevelProgress progress;
     progress.Battles = StatisticStorage::Statistic().ExtraModeStatistic.Battles;
     progress.IsGameOver = game != nullptr && game->IsGameOver();
-    progress.Level = game != nullptr ? game->Level() : Vantu::GameStorage::Data().Level;
+    progress.Level = Vantu::PlayerLevel();
     progress.LastCardUnlockLevel = StatisticStorage::Statistic().LastCardUnlockLevel;
     progress.CurrentCardsCount = GetCurrentCardsCount();
     progress.CardsCountIncrement = CurrentCardsCountIncrement();

@@ -126,9 +126,11 @@ std::vector<Tower*> BattleSequence::LiveTowers() const {
 }
 
 bool BattleSequence::HasTowersAliveByArmy(ArmyType armyType) {
-    const std::vector<Tower*> towers = LiveTowers();
-    return std::any_of(towers.begin(), towers.end(),
-                       [armyType](Tower* t) { return t->GetHitPoints() > 0.0f && t->ArmyType == armyType; });
+    // Asked on hot paths (health states, the end check): no list is built.
+    return std::any_of(_towers.begin(), _towers.end(), [armyType](const Ref<Tower>& ref) {
+        const Tower* t = ref.Get();
+        return t != nullptr && t->GetHitPoints() > 0.0f && t->ArmyType == armyType;
+    });
 }
 
 std::vector<Tower*> BattleSequence::GetTowersByArmy(ArmyType armyType) {
@@ -143,8 +145,9 @@ Tower* BattleSequence::NearestTower(MortalEntity* sender) const {
     const bool sided = sender->TryGetArmyType(side);
     Tower* nearest = nullptr;
     float best = std::numeric_limits<float>::max();
-    for (Tower* tower : LiveTowers()) {
-        if (!tower->IsAlive() || (sided && tower->ArmyType == side)) continue;
+    for (const Ref<Tower>& ref : _towers) {
+        Tower* tower = ref.Get();
+        if (tower == nullptr || !tower->IsAlive() || (sided && tower->ArmyType == side)) continue;
         const float distance = (tower->Position() - sender->Position()).sqrMagnitude();
         // Strictly smaller: the first listed keeps a tie.
         if (distance < best) {

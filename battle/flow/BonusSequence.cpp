@@ -48,8 +48,9 @@ std::vector<Entities::CoinsChestObstacle*> BonusSequence::CoinsChests() const {
 bool BonusSequence::TryGetNearTarget(const Vector3& position, Entities::MortalEntity*& nearTarget) {
     nearTarget = nullptr;
     float best = std::numeric_limits<float>::max();
-    for (Entities::CoinsChestObstacle* chest : CoinsChests()) {
-        if (!chest->IsAlive()) continue;
+    for (const Ref<Entities::CoinsChestObstacle>& ref : _coinsChests) {
+        Entities::CoinsChestObstacle* chest = ref.Get();
+        if (chest == nullptr || !chest->IsAlive()) continue;
         const float distance = (chest->Position() - position).sqrMagnitude();
         if (distance < best) {
             best = distance;

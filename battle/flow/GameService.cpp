@@ -43,16 +43,17 @@ constexpr float MENU_SCREEN_DELAY = 0.1f;
 /// The root object a finished level keeps active.
 constexpr const char* CONSTANT_SCENE_OBJECTS = "ConstantSceneObjects";
 
-bool IsGameScene() {
-    ISceneService* scene = Services::Scene();
-    return scene != nullptr && scene->IsGameScene();
-}
 
 void SetInputEnabled(bool enabled) {
     if (IInputService* input = Services::Input()) input->SetEnabled(enabled);
 }
 
 }  // namespace
+
+bool GameService::IsGameScene() {
+    ISceneService* scene = Services::Scene();
+    return scene != nullptr && scene->IsGameScene();
+}
 
 GameService* GameService::Instance() { return *g_instance; }
 

@@ -89,6 +89,8 @@ private:
     void StartBattleRoutine(Routine routine);
     void StopBattle();
 
+    /// A battle scene is the current content scene.
+    static bool IsGameScene();
     Routine DelayedInit();
     Routine PreGame();
 

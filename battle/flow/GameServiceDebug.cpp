@@ -40,11 +40,6 @@ constexpr int CHEAT_CARD_PACK = 1;
 constexpr Vector3 TEST_TIP_POSITION{0.0f, 300.0f, 0.0f};
 constexpr float TEST_TIP_TIME = 1.0f;
 
-bool IsGameScene() {
-    ISceneService* scene = Services::Scene();
-    return scene != nullptr && scene->IsGameScene();
-}
-
 }  // namespace
 
 Routine GameService::DebugCoroutine() {

@@ -31,6 +31,7 @@
 #include "entities/effects/CombatParticles.h"
 #include "entities/effects/PooledPlacement.h"
 #include "entities/framework/army/ArmyController.h"
+#include "entities/framework/army/ArmyExtensions.h"
 #include "entities/framework/army/ArmyManager.h"
 #include "entities/mortal/Tower.h"
 
@@ -50,14 +51,8 @@ namespace {
 /// Each wait of the looting countdown, in scaled seconds.
 constexpr float LOOTING_STEP = 1.0f;
 
-Entities::ArmyController* ArmyOf(ArmyType side) {
-    const auto& armies = ArmyManager::Armies();
-    auto it = armies.find(side);
-    return it != armies.end() ? it->second.get() : nullptr;
-}
-
 void KillAll(ArmyType side) {
-    if (Entities::ArmyController* army = ArmyOf(side)) army->KillAllEntities();
+    if (Entities::ArmyController* army = Entities::ArmyExtensions::GetArmyController(side)) army->KillAllEntities();
 }
 
 void EnableGameOverCamera(Transform* target) {

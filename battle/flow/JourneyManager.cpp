@@ -19,10 +19,7 @@ void OnMainMenuLoaded() { JourneyManager::ResetJourneyLevel(); }
 
 void JourneyManager::Init() {
     ResetJourneyLevel();
-    const Handler<> handler = STATIC_HANDLER(OnMainMenuLoaded);
-    // Taken off first, so a second Init in the same run subscribes once.
-    ServicesEvents::OnMainMenuLoaded = ServicesEvents::OnMainMenuLoaded - handler;
-    ServicesEvents::OnMainMenuLoaded = ServicesEvents::OnMainMenuLoaded + handler;
+    SubscribeOnce(ServicesEvents::OnMainMenuLoaded, Handler<>(STATIC_HANDLER(OnMainMenuLoaded)));
 }
 
 int JourneyManager::GetCurrentJourneyIndex() { return CastlesStorage::Data().JourneyLevelIndex; }

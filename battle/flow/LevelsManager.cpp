@@ -1,5 +1,7 @@
 #include "core/managers/LevelsManager.h"
 
+#include "core/app/PlayerLevel.h"
+
 #include "battle/config/LevelsConfig.h"
 #include "battle/flow/LevelData.h"
 #include "battle/flow/RemoteLevelValues.h"
@@ -37,16 +39,11 @@ StaticSlot<LevelData*> g_cachedLevelData("LevelsManager.cachedLevelData", nullpt
 StaticSlot<LevelData> g_previousLevelData("LevelsManager.previousLevelData");
 StaticSlot<int> g_remainingTime("LevelsManager.remainingTime", 0);
 
-const LevelsConfig* Config() { return Configs::Get<::LevelsConfig>(); }
+LevelsConfig* Config() { return Configs::Get<::LevelsConfig>(); }
 
 bool IsBattleSceneCurrent() {
     ISceneService* scenes = Services::Scene();
     return scenes != nullptr && scenes->IsGameScene();
-}
-
-int PlayerLevel() {
-    if (IGameService* game = Services::Game()) return game->Level();
-    return GameStorage::Data().Level;
 }
 
 bool IsVictory() {
@@ -56,8 +53,7 @@ bool IsVictory() {
 
 /// The shared story entry of the player's level; every level past the
 /// list plays its last entry. Null without story entries.
-LevelData* StoryEntryOfLevel() {
-    auto* config = Configs::Get<::LevelsConfig>();
+LevelData* StoryEntryOfLevel(LevelsConfig* config) {
     if (config == nullptr || config->TutorialLevels.empty()) return nullptr;
     const int last = static_cast<int>(config->TutorialLevels.size()) - 1;
     return &config->TutorialLevels[static_cast<std::size_t>(std::clamp(PlayerLevel() - 1, 0, last))];
@@ -97,12 +93,6 @@ void OnDeInit() {
     g_cachedLevelData = LevelsManager::GetCurrentLevelData(true);
 }
 
-template <class Event, class H> void SubscribeOnce(Event*& event, const H& handler) {
-    // Taken off first, so a second Init in the same run subscribes once.
-    event = event - handler;
-    event = event + handler;
-}
-
 }  // namespace
 
 void LevelsManager::Init() {
@@ -118,15 +108,16 @@ LevelType LevelsManager::GetCurrentLevelInfo() {
     if (PvPManager::IsPvPMode()) return LevelType::PvP;
     if (InvasionsManager::IsRevengeInProgress()) return LevelType::Revenge;
     if (*g_loadedSceneType != LevelType::None && IsBattleSceneCurrent()) return *g_loadedSceneType;
+    // Asked on the units' target searches: the config is looked up once.
+    LevelsConfig* config = Config();
     // The kind of the entry needs no remote overrides: they change its bot only.
-    const LevelData* data = *g_cachedLevelData != nullptr ? *g_cachedLevelData : StoryEntryOfLevel();
+    const LevelData* data = *g_cachedLevelData != nullptr ? *g_cachedLevelData : StoryEntryOfLevel(config);
     if (data != nullptr) {
         if (data->LevelType == LevelType::Bonus) return LevelType::Bonus;
         if (data->LevelType == LevelType::Journey) return LevelType::Journey;
     }
     // The first castle has no defense slot. Without a levels config there is
     // no slot at all, and nothing of the saves is read.
-    const LevelsConfig* config = Config();
     if (config == nullptr || CastlesManager::IsFirstCastle()) return LevelType::Default;
     if (GameStorage::Data().LevelIndexInLocation == config->LocationDefenseLevelIndex) return LevelType::Defense;
     return LevelType::Default;
@@ -141,7 +132,11 @@ bool LevelsManager::IsDefenseLevel() { return GetCurrentLevelInfo() == LevelType
 bool LevelsManager::IsJourneyLevel() { return GetCurrentLevelInfo() == LevelType::Journey; }
 bool LevelsManager::IsRevengeLevel() { return GetCurrentLevelInfo() == LevelType::Revenge; }
 bool LevelsManager::IsPvPLevel() { return GetCurrentLevelInfo() == LevelType::PvP; }
-bool LevelsManager::IsStoryLevel() { return IsDefaultLevel() || IsBonusLevel() || IsJourneyLevel(); }
+bool LevelsManager::IsStoryLevel() {
+    const LevelType levelType = GetCurrentLevelInfo();
+    return levelType == LevelType::Default || levelType == LevelType::None || levelType == LevelType::Bonus ||
+           levelType == LevelType::Journey;
+}
 
 bool LevelsManager::IsExtraBotLevel() { return CurrentExtraBotType() != ExtraBotType::None; }
 bool LevelsManager::IsExtraEasyBotLevel() { return CurrentExtraBotType() == ExtraBotType::ExtraEasy; }
@@ -156,7 +151,7 @@ bool LevelsManager::IsHardLevel() {
 
 LevelData* LevelsManager::GetCurrentLevelData(bool update) {
     if (!update && *g_cachedLevelData != nullptr) return *g_cachedLevelData;
-    LevelData* entry = StoryEntryOfLevel();
+    LevelData* entry = StoryEntryOfLevel(Config());
     if (entry != nullptr) RemoteLevelValues::ApplyLevelOverride(PlayerLevel(), entry->BotSettings);
     return entry;
 }

@@ -1,5 +1,7 @@
 #include "battle/flow/LocationsService.h"
 
+#include "core/app/PlayerLevel.h"
+
 #include "battle/config/LevelsConfig.h"
 #include "core/app/IGameService.h"
 #include "core/app/ISceneService.h"
@@ -18,7 +20,6 @@
 
 #include <engine/core/Ref.h>
 #include <engine/core/StaticSlot.h>
-#include <engine/math/Random.h>
 #include <engine/text/Format.h>
 
 #include <algorithm>
@@ -43,11 +44,6 @@ Ref<LocationsService>& StoredInstance() {
 StaticSlot<std::vector<SerializedScene>> g_loopQueue("LocationsService.loopQueue");
 
 const LevelsConfig* Config() { return Configs::Get<::LevelsConfig>(); }
-
-int PlayerLevel() {
-    if (IGameService* game = Services::Game()) return game->Level();
-    return GameStorage::Data().Level;
-}
 
 /// Battles of the statistic of the levels that are not story levels.
 int ExtraModeBattles() { return StatisticStorage::Statistic().ExtraModeStatistic.Battles; }
@@ -200,7 +196,7 @@ SerializedScene LocationsService::GetRandomBonusLevel() {
         Debug::LogError("LocationsService: the list BonusLevels is empty");
         return {};
     }
-    return config->BonusLevels[static_cast<std::size_t>(Random::Range(0, static_cast<int>(config->BonusLevels.size())))];
+    return ArrayExtension::Random(config->BonusLevels);
 }
 
 void LocationsService::ResetLevelInLocation() {

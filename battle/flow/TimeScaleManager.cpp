@@ -26,12 +26,6 @@ void WriteTimeScale(float value) { Time::SetTimeScale(value); }
 
 void OnSceneGameChanged() { TimeScaleManager::ResetTimeScale(); }
 
-template <class H> void SubscribeOnce(VEvent<>*& event, const H& handler) {
-    // Taken off first, so a second Init in the same run subscribes once.
-    event = event - handler;
-    event = event + handler;
-}
-
 }  // namespace
 
 void TimeScaleManager::Init() {
@@ -59,9 +53,6 @@ void TimeScaleManager::TweenTimeScale(float target, float duration) {
                            ->SetUpdate(UpdateType::Unscaled);
 }
 
-void TimeScaleManager::ResetTimeScale() {
-    StopTween();
-    SetTimeScale(1.0f);
-}
+void TimeScaleManager::ResetTimeScale() { SetTimeScale(1.0f); }
 
 }  // namespace Vantu::Managers

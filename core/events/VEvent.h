@@ -107,4 +107,12 @@ VEvent<T1, Rest...>* operator-(VEvent<T1, Rest...>* event, const Handler<>& acti
     return event;
 }
 
+/// Subscribes `handler` so that it is on `event` once however often this
+/// runs (a manager's Init may run again in the same run): taken off first.
+template <class Event, class H>
+void SubscribeOnce(Event*& event, const H& handler) {
+    event = event - handler;
+    event = event + handler;
+}
+
 }  // namespace Vantu

@@ -1,5 +1,7 @@
 #include "meta/ads/AdsService.h"
 
+#include "core/app/PlayerLevel.h"
+
 #include "core/app/IGameService.h"
 #include "core/app/Services.h"
 #include "core/app/TimesManager.h"
@@ -47,12 +49,6 @@ int RemoteInt(RemoteIntValue key, int fallback) {
     }
     Remote::NuboRemoteVariables sdkValues;
     return sdkValues.GetIntValue(key, fallback);
-}
-
-/// The player's level; the save's when no game service runs.
-int PlayerLevel() {
-    if (IGameService* game = Services::Game()) return game->Level();
-    return GameStorage::Data().Level;
 }
 
 }  // namespace

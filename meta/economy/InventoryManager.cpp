@@ -1,5 +1,7 @@
 #include "core/managers/InventoryManager.h"
 
+#include "core/app/PlayerLevel.h"
+
 #include "core/app/IGameService.h"
 #include "core/app/Services.h"
 #include "core/config/Configs.h"
@@ -33,11 +35,6 @@ StaticSlot<State> g_state("InventoryManager");
 
 MortalEntityType RecordType(MortalEntityType type) {
     return type == MortalEntityType::MiniBread ? MortalEntityType::Bread : type;
-}
-
-int PlayerLevel() {
-    if (IGameService* game = Services::Game()) return game->Level();
-    return GameStorage::Data().Level;
 }
 
 /// The first entry of a per-unit config list for `type`; null when it has none.

@@ -1,5 +1,7 @@
 #include "meta/progress/AvatarsManager.h"
 
+#include "core/app/PlayerLevel.h"
+
 #include "core/app/IGameService.h"
 #include "core/app/ILocationsService.h"
 #include "core/app/Services.h"
@@ -20,11 +22,6 @@ struct State {
 };
 StaticSlot<State> g_state("AvatarsManager");
 
-
-int PlayerLevel() {
-    if (IGameService* game = Services::Game()) return game->Level();
-    return GameStorage::Data().Level;
-}
 
 int CurrentLocationIndex() {
     if (ILocationsService* locations = Services::Locations()) return locations->GetCurrentLocationIndex();

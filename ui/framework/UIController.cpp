@@ -70,6 +70,14 @@ public:
         }
         return panels;
     }
+    /// The first live panel of `kind` in registration order; null when none.
+    T* FindByKind(PanelKind kind) const {
+        for (const auto& entry : _entries) {
+            T* panel = entry.second.Get();
+            if (panel != nullptr && panel->Kind() == kind) return panel;
+        }
+        return nullptr;
+    }
 
 private:
     const Ref<T>* Entry(std::type_index type) const {
@@ -254,19 +262,9 @@ ScreenPartUI* UIController::FiledPart(std::type_index type) { return S().panels.
 
 ScreenUI* UIController::GetCurrentScreen() { return S().currentScreen.Get(); }
 
-PopupUI* UIController::FindPopup(PanelKind kind) {
-    for (PopupUI* popup : S().popups.All()) {
-        if (popup->Kind() == kind) return popup;
-    }
-    return nullptr;
-}
+PopupUI* UIController::FindPopup(PanelKind kind) { return S().popups.FindByKind(kind); }
 
-ScreenPartUI* UIController::FindPart(PanelKind kind) {
-    for (ScreenPartUI* part : S().panels.All()) {
-        if (part->Kind() == kind) return part;
-    }
-    return nullptr;
-}
+ScreenPartUI* UIController::FindPart(PanelKind kind) { return S().panels.FindByKind(kind); }
 
 bool UIController::IsAnyPopupShowed() {
     const std::vector<PopupUI*> popups = S().popups.All();
@@ -454,12 +452,7 @@ void UIController::HideCurrentPopup() {
 
 namespace {
 
-ScreenUI* FindScreen(PanelKind kind) {
-    for (ScreenUI* screen : S().screens.All()) {
-        if (screen->Kind() == kind) return screen;
-    }
-    return nullptr;
-}
+ScreenUI* FindScreen(PanelKind kind) { return S().screens.FindByKind(kind); }
 
 void LogNoPanelOfKind(const char* what, PanelKind kind) {
     Debug::LogError(std::string("UIController: no ") + what + " of kind " + std::to_string(static_cast<int>(kind)) +
