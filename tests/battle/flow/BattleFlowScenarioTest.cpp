@@ -20,6 +20,7 @@
 #include "entities/framework/army/ArmyController.h"
 #include "entities/framework/army/ArmyExtensions.h"
 #include "entities/mortal/Tower.h"
+#include "entities/units/Character.h"
 
 #include "tests/support/ScenarioTest.h"
 
@@ -126,6 +127,7 @@ protected:
 
     RecordingPublisherSdk sdk;
     std::vector<std::string> events;
+    int announced = 0;
     float wonAt = -1.0f;
     float clearedAt = -1.0f;
 };
@@ -144,7 +146,11 @@ TEST_F(BattleFlowScenarioTest, AWonBattleRaisesTheLevelAndTheNextLevelLoadsItsBa
     EXPECT_EQ(battle->AliveBotBrains().count(ArmyType::Enemy), 1u);
     EXPECT_TRUE(Game()->IsLevelStarted());
 
+    // Characters are announced once the level has started.
+    GameEvents::OnCharacterCreated = GameEvents::OnCharacterCreated +
+        Handler<Entities::Character*>::Closure(18, [this](Entities::Character*) { ++announced; }, "test");
     SendKnightsAtEnemyTowers();
+    EXPECT_GE(announced, 12);
     ASSERT_TRUE(StepUntil([] { return Game()->IsGameOver(); }, 60 * 90));
     EXPECT_TRUE(Game()->IsVictory());
     EXPECT_EQ(Game()->LastGameOverResult(), GameOverResult::Victory);
