@@ -10,6 +10,7 @@
 #include "core/managers/CastleLootingManager.h"
 #include "core/managers/InventoryManager.h"
 
+#include <engine/core/RecyclingAllocator.h>
 #include <engine/math/Mathf.h>
 
 #include <algorithm>
@@ -61,6 +62,16 @@ AttackCommand::AttackCommand(MortalEntity* sender, float damageFactor, float ovv
     _attackPower = sender->GetDamage();
     _baseModifiedAttackPower = sender->GetDamageBaseModified();
     _damageModifiers = sender->EntityData.CurrentStats.DamageModifiers;
+}
+
+std::shared_ptr<AttackCommand> AttackCommand::Make(MortalEntity* sender, float damageFactor, float ovveridedDamage) {
+    return std::allocate_shared<AttackCommand>(RecyclingAllocator<AttackCommand>{}, sender, damageFactor,
+                                               ovveridedDamage);
+}
+
+std::shared_ptr<AttackCommand> AttackCommand::Share() {
+    if (std::shared_ptr<AttackCommand> owner = weak_from_this().lock()) return owner;
+    return std::allocate_shared<AttackCommand>(RecyclingAllocator<AttackCommand>{}, *this);
 }
 
 bool AttackCommand::IsSenderInSameUse() const {

@@ -30,6 +30,10 @@ public:
     /// Copies the sender's side and attack numbers now. `ovveridedDamage` > 0
     /// is the exact damage of the blow.
     AttackCommand(MortalEntity* sender, float damageFactor, float ovveridedDamage);
+    /// A shared command whose memory is recycled once its last owner lets it
+    /// go: blows are made many times a frame, so steady fighting asks the heap
+    /// for nothing. Whoever keeps the pointer keeps the command unchanged.
+    static std::shared_ptr<AttackCommand> Make(MortalEntity* sender, float damageFactor, float ovveridedDamage);
 
     /// The entity that dealt the blow; null once its object is gone. It may
     /// have started another use since: see IsSenderInSameUse.
@@ -41,12 +45,9 @@ public:
     void SetDamageFactor(float damageFactor) { DamageFactor = damageFactor; }
     /// An owner of this command for whoever resolves it later (a projectile
     /// in flight, a burn): the command itself when it was made shared (the
-    /// attack pipeline makes every command with std::make_shared), else a
+    /// attack pipeline makes every command shared, through Make), else a
     /// copy of it as it is now.
-    std::shared_ptr<AttackCommand> Share() {
-        if (std::shared_ptr<AttackCommand> owner = weak_from_this().lock()) return owner;
-        return std::make_shared<AttackCommand>(*this);
-    }
+    std::shared_ptr<AttackCommand> Share();
     /// The damage this blow deals to `receiver`; negative heals.
     float GetDamage(const MortalEntity* receiver) const;
 

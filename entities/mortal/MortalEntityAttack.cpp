@@ -65,7 +65,7 @@ void MortalEntity::Attack() {
     // every frame, and a command is made only when there is a blow to carry.
     MortalEntity* target = GetTargetForAttack();
     if (target == nullptr) return;
-    auto command = std::make_shared<AttackCommand>(this, 1.0f, -1.0f);
+    auto command = AttackCommand::Make(this, 1.0f, -1.0f);
     if (!TryUseSkill(*command, target)) StartAttackCycle(std::move(command), target);
 }
 

@@ -214,6 +214,11 @@ void MortalEntity::FindTargets() {
     static std::array<float, OVERLAP_COLLIDERS_COUNT> overlapDistances{};
     static std::array<float, OVERLAP_COLLIDERS_COUNT> nearDistances{};
     static std::array<MortalEntity*, OVERLAP_COLLIDERS_COUNT> overlapEntities{};
+    // The candidates are sorted here and then copied to the entity's lists,
+    // which so grow to about the count they hold rather than to the next
+    // power of two: thousands of entities keep a list each.
+    static std::vector<MortalEntity*> candidates;
+    candidates.clear();
     const int count = Physics::OverlapSphereNonAlloc(Position(), SearchRadius(), std::span<::Collider*>(overlapColliders),
                                                      std::span<float>(overlapDistances), mask,
                                                      QueryTriggerInteraction::Collide,
@@ -236,12 +241,18 @@ void MortalEntity::FindTargets() {
         // The query measured the distance to the collider the entity's
         // closest point is taken from, unless it aims attackers at points.
         const bool measured = collider == found->_collider.Raw() && !found->_hasSurroundPoints;
-        nearDistances[_nearTargets.size()] = measured ? overlapDistances[static_cast<std::size_t>(i)] : -1.0f;
-        _nearTargets.push_back(found);
+        nearDistances[candidates.size()] = measured ? overlapDistances[static_cast<std::size_t>(i)] : -1.0f;
+        candidates.push_back(found);
     }
-    _targetsSorting->Sort(this, _nearTargets, std::span<const float>(nearDistances.data(), _nearTargets.size()),
+    _targetsSorting->Sort(this, candidates, std::span<const float>(nearDistances.data(), candidates.size()),
                           _immediatelyChangeTarget);
-    for (MortalEntity* target : _nearTargets) _nearTargetIds.push_back(target->GetInstanceID());
+    // Grown in steps of four, so that a count creeping up reallocates seldom.
+    const std::size_t room = (candidates.size() + 3) / 4 * 4;
+    if (_nearTargets.capacity() < candidates.size()) _nearTargets.reserve(room);
+    if (_nearTargetIds.capacity() < candidates.size()) _nearTargetIds.reserve(room);
+    _nearTargets.assign(candidates.begin(), candidates.end());
+    _nearTargetIds.resize(_nearTargets.size());
+    for (std::size_t i = 0; i < _nearTargets.size(); ++i) _nearTargetIds[i] = _nearTargets[i]->GetInstanceID();
 
     MortalEntity* candidate = nullptr;
     if (!_nearTargets.empty()) {

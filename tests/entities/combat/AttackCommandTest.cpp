@@ -156,4 +156,34 @@ TEST_F(AttackCommandTest, ALivingSenderLendsItsCurrentNumbersAndAFallenOneTheCop
     EXPECT_FLOAT_EQ(command.GetDamage(spawner), 10.0f);
 }
 
+// Blows are recycled, but a kept one (a shot, a burn, a delayed skill) is
+// never handed to the next blow while someone holds it.
+TEST_F(AttackCommandTest, AKeptBlowStaysAsItWasWhileReleasedOnesAreReused) {
+    auto* weak = Place<Knight>(ArmyType::Player, Vector3(0, 0, 0), FighterStats(100.0f, 10.0f));
+    auto* strong = Place<Knight>(ArmyType::Enemy, Vector3(3, 0, 0), FighterStats(100.0f, 70.0f));
+    auto* target = Place<Knight>(ArmyType::Enemy, Vector3(1, 0, 0));
+
+    std::shared_ptr<AttackCommand> kept = AttackCommand::Make(weak, 0.5f, -1.0f)->Share();
+    ASSERT_EQ(kept.use_count(), 1) << "Share hands back the command itself, no copy";
+    const AttackCommand* keptAddress = kept.get();
+    const AttackCommand* released = AttackCommand::Make(strong, 2.0f, 40.0f).get();
+    for (int i = 0; i < 8; ++i) {
+        std::shared_ptr<AttackCommand> blow = AttackCommand::Make(strong, 2.0f, -1.0f);
+        EXPECT_NE(blow.get(), keptAddress);
+        EXPECT_EQ(blow.get(), released) << "a released blow's memory serves the next";
+        EXPECT_FLOAT_EQ(blow->GetDamage(target), 140.0f);
+    }
+    EXPECT_EQ(kept->Sender(), weak);
+    EXPECT_FLOAT_EQ(kept->DamageFactor, 0.5f);
+    EXPECT_FLOAT_EQ(kept->OvveridedDamage, -1.0f);
+    EXPECT_EQ(kept->SenderArmyType(), ArmyType::Player);
+    EXPECT_FLOAT_EQ(kept->GetDamage(target), 5.0f);
+
+    AttackCommand onStack(weak, 3.0f, -1.0f);
+    std::shared_ptr<AttackCommand> copy = onStack.Share();
+    onStack.SetDamageFactor(9.0f);
+    EXPECT_FLOAT_EQ(copy->DamageFactor, 3.0f) << "a command not made shared is copied as it was";
+    EXPECT_EQ(copy->Share(), copy);
+}
+
 }  // namespace
