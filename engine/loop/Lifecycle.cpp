@@ -20,14 +20,50 @@ struct BehaviourRef {
 
 // Taken before hooks run: a hook may add or destroy components, so the
 // list is walked from a copy and every entry is checked for life first.
-std::vector<BehaviourRef> BehavioursOf(const GameObject* gameObject) {
-    std::vector<BehaviourRef> found;
+void CollectBehaviours(const GameObject* gameObject, std::vector<BehaviourRef>& found) {
     for (int i = 0; i < gameObject->componentCount(); ++i) {
         if (auto* b = dynamic_cast<Behaviour*>(gameObject->GetComponentAt(i))) {
             found.push_back({b, b->GetInstanceID()});
         }
     }
+}
+
+std::vector<BehaviourRef> BehavioursOf(const GameObject* gameObject) {
+    std::vector<BehaviourRef> found;
+    CollectBehaviours(gameObject, found);
     return found;
+}
+
+/// Buffers kept from call to call, so that taking a pooled object out or
+/// putting it back (a shot, an effect) allocates nothing. A hook may change
+/// the hierarchy again while a buffer is in use, so each call takes its own
+/// from the stack and gives it back when done.
+template <class T>
+class ScratchStack {
+public:
+    std::vector<T> Take() {
+        if (_free.empty()) return {};
+        std::vector<T> buffer = std::move(_free.back());
+        _free.pop_back();
+        return buffer;
+    }
+    void Give(std::vector<T>&& buffer) {
+        buffer.clear();
+        _free.push_back(std::move(buffer));
+    }
+
+private:
+    std::vector<std::vector<T>> _free;
+};
+
+ScratchStack<InstanceId>& ChangedBuffers() {
+    static ScratchStack<InstanceId> buffers;
+    return buffers;
+}
+
+ScratchStack<BehaviourRef>& BehaviourBuffers() {
+    static ScratchStack<BehaviourRef> buffers;
+    return buffers;
 }
 
 void CollectTree(GameObject* root, std::vector<GameObject*>& out) {
@@ -130,16 +166,20 @@ void Lifecycle::RefreshObjects(const std::vector<InstanceId>& objects) {
     for (InstanceId id : objects) {
         auto* go = dynamic_cast<GameObject*>(Object::Find(id));
         if (go == nullptr) continue;
-        for (const BehaviourRef& ref : BehavioursOf(go)) {
+        std::vector<BehaviourRef> behaviours = BehaviourBuffers().Take();
+        CollectBehaviours(go, behaviours);
+        for (const BehaviourRef& ref : behaviours) {
             if (Object::IsAlive(ref.id)) Refresh(ref.behaviour);
         }
+        BehaviourBuffers().Give(std::move(behaviours));
     }
 }
 
 void Lifecycle::HierarchyChanged(GameObject* root) {
-    std::vector<InstanceId> changed;
+    std::vector<InstanceId> changed = ChangedBuffers().Take();
     RecomputeActive(root, changed);
     RefreshObjects(changed);
+    ChangedBuffers().Give(std::move(changed));
 }
 
 void Lifecycle::Awaken(GameObject* root) {
