@@ -31,7 +31,7 @@ Routine AttackPeriodicDamage::PeriodicDamage(Ref<MortalEntity> entityRef, int en
         // only by the host's modifier for the victim's kind.
         const float attackPower = host->GetDamage();
         const float factor = attackPower > 0.0f ? Damage / attackPower : 0.0f;
-        auto tick = std::make_shared<AttackCommand>(host, factor, -1.0f);
+        auto tick = AttackCommand::Make(host, factor, -1.0f);
         HitEnemy(entity, *tick);
     }
 }

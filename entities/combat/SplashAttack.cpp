@@ -61,7 +61,7 @@ void SplashAttack::ApplySplash(MortalEntity* host, AttackCommand& /*attackComman
         const Vector3 offset = entity->GetClosestPoint(hostPosition) - center;
         if (Vector3::Angle(reference, offset) >= halfAngle || offset.magnitude() >= reach) continue;
         // A blow of its own: a critical factor of the attack stays with the attack.
-        auto splashCommand = std::make_shared<AttackCommand>(host, damageFactor, -1.0f);
+        auto splashCommand = AttackCommand::Make(host, damageFactor, -1.0f);
         host->ApplyAttackHit(*splashCommand, entity, center);
         targets.push_back(entity);
     }
@@ -73,7 +73,7 @@ void SplashAttack::ApplyRadiusDamage(MortalEntity* host, float radius, float dam
     host->TryGetArmyType(hostArmy);
     const std::vector<MortalEntity*> entities = CollectEnitites(host->Position(), radius, hostArmy);
     if (entities.empty()) return;
-    auto command = std::make_shared<AttackCommand>(host, damageFactor, -1.0f);
+    auto command = AttackCommand::Make(host, damageFactor, -1.0f);
     for (MortalEntity* entity : entities) entity->Hit(*command);
 }
 

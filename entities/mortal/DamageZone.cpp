@@ -72,7 +72,7 @@ void DamageZone::HitEntity(MortalEntity* entity) {
     if (entity->TryGetArmyType(side) && side == _invincibleArmy) return;
     MortalEntity* sender = nullptr;
     if (!AttackCommand::TryGetDefaultSender(entity, sender)) return;
-    auto command = std::make_shared<AttackCommand>(sender, 1.0f, _damage);
+    auto command = AttackCommand::Make(sender, 1.0f, _damage);
     entity->Hit(*command);
 }
 

@@ -77,7 +77,7 @@ void EntityLifeTimer::OnLifeTimeEnded() {
     MortalEntity* host = GetMortalEntity();
     MortalEntity* tower = nullptr;
     if (host == nullptr || !AttackCommand::TryGetDefaultSender(host, tower)) return;
-    auto command = std::make_shared<AttackCommand>(tower, 1.0f, END_DAMAGE);
+    auto command = AttackCommand::Make(tower, 1.0f, END_DAMAGE);
     host->Hit(*command);
 }
 

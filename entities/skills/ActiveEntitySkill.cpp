@@ -28,7 +28,7 @@ void ActiveEntitySkill::AfterDelay(float seconds, std::function<void()> action) 
 void ActiveEntitySkill::StartHit(MortalEntity* entity, float damageFactor) {
     MortalEntity* host = GetMortalEntity();
     if (host == nullptr || entity == nullptr || !entity->IsAlive()) return;
-    auto command = std::make_shared<AttackCommand>(host, damageFactor, -1.0f);
+    auto command = AttackCommand::Make(host, damageFactor, -1.0f);
     host->StartAttackHit(*command, entity);
 }
 

@@ -44,7 +44,7 @@ void Bomb::Explode() {
         const Vector3 targetPoint = target->GetClosestPoint(Position());
         const Vector3 ownPoint = GetClosestPoint(target->Position());
         if ((targetPoint - ownPoint).sqrMagnitude() > sqrReach) continue;
-        auto blast = std::make_shared<AttackCommand>(this, 1.0f, -1.0f);
+        auto blast = AttackCommand::Make(this, 1.0f, -1.0f);
         StartAttackHit(*blast, target);
         return;
     }

@@ -36,7 +36,7 @@ Routine IceRainSpell::RainRoutine() {
     // The effect falls for as long as the hits do.
     if (rain != nullptr) rain->SetLifeTime(_spellDuration);
     do {
-        auto command = std::make_shared<AttackCommand>(this, 1.0f, -1.0f);
+        auto command = AttackCommand::Make(this, 1.0f, -1.0f);
         command->HideDamageFeedback = true;
         StartAttackHit(*command, this);
         remaining -= step;

@@ -64,7 +64,7 @@ void SpellEntity::LeaveArmy() {
 
 void SpellEntity::CastOnItself(Vector3 position) {
     transform()->SetPosition(position);
-    auto command = std::make_shared<AttackCommand>(this, 1.0f, -1.0f);
+    auto command = AttackCommand::Make(this, 1.0f, -1.0f);
     StartAttackHit(*command, this);
     OnAttackCompleted();
     UpdateAim(position);
