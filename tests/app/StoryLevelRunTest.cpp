@@ -8,14 +8,10 @@
 #include "core/storage/CastlesStorage.h"
 #include "core/storage/GameStorage.h"
 
-#include "tests/support/ScenarioTest.h"
+#include "tests/support/ShippedGameTest.h"
 
 #include <engine/boot/Startup.h>
-#include <engine/loop/World.h>
-#include <engine/resources/EngineData.h>
 #include <engine/scene/SceneManager.h>
-#include <engine/sdk/PublisherSdk.h>
-#include <engine/sdk/RecordingPublisherSdk.h>
 
 #include <gtest/gtest.h>
 
@@ -25,26 +21,16 @@ using namespace Vantu;
 
 namespace {
 
-class StoryLevelRunTest : public ScenarioTest {
+class StoryLevelRunTest : public ShippedGameTest {
 protected:
     void SetUp() override {
-        ScenarioTest::SetUp();
-        PublisherSdk::SetInstance(&sdk);
-        App::RegisterGameTypes();
-        ASSERT_TRUE(EngineData::Mount(std::string(VANTU_SOURCE_DIR) + "/data"));
+        ShippedGameTest::SetUp();
         ASSERT_TRUE(Startup::Run(App::GameEntryPoints()));
     }
 
     static bool StepUntilStarted(int maxFrames) {
-        for (int i = 0; i < maxFrames; ++i) {
-            IGameService* game = Services::Game();
-            if (game != nullptr && game->IsLevelStarted()) return true;
-            World::Step();
-        }
-        return false;
+        return StepUntil([] { return Services::Game() != nullptr && Services::Game()->IsLevelStarted(); }, maxFrames);
     }
-
-    RecordingPublisherSdk sdk;
 };
 
 // Level 12 is the second castle's second level: the save gets that castle and

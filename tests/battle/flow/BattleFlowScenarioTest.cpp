@@ -22,17 +22,14 @@
 #include "entities/mortal/Tower.h"
 #include "entities/units/Character.h"
 
-#include "tests/support/ScenarioTest.h"
+#include "tests/support/ShippedGameTest.h"
 
 #include <engine/boot/Startup.h>
 #include <engine/core/Delegate.h>
 #include <engine/core/Transform.h>
 #include <engine/loop/Time.h>
 #include <engine/loop/World.h>
-#include <engine/resources/EngineData.h>
 #include <engine/scene/SceneManager.h>
-#include <engine/sdk/PublisherSdk.h>
-#include <engine/sdk/RecordingPublisherSdk.h>
 
 #include <gtest/gtest.h>
 
@@ -44,13 +41,10 @@ using namespace Vantu;
 
 namespace {
 
-class BattleFlowScenarioTest : public ScenarioTest {
+class BattleFlowScenarioTest : public ShippedGameTest {
 protected:
     void SetUp() override {
-        ScenarioTest::SetUp();
-        PublisherSdk::SetInstance(&sdk);
-        App::RegisterGameTypes();
-        ASSERT_TRUE(EngineData::Mount(std::string(VANTU_SOURCE_DIR) + "/data"));
+        ShippedGameTest::SetUp();
         ASSERT_TRUE(Startup::Run(App::GameEntryPoints()));
         // A new player's start-up goes straight into the first battle.
         ASSERT_TRUE(StepUntil([] { return Game() != nullptr && Game()->IsGameLoaded() && Scenes()->IsGameScene(); },
@@ -60,11 +54,6 @@ protected:
 
     static IGameService* Game() { return Services::Game(); }
     static ISceneService* Scenes() { return Services::Scene(); }
-
-    static bool StepUntil(const std::function<bool()>& done, int maxFrames) {
-        for (int i = 0; i < maxFrames && !done(); ++i) World::Step();
-        return done();
-    }
 
     /// The player moved on to `level` of the first castle, in the menu.
     void ToTheMenuAt(int level) {
@@ -125,7 +114,6 @@ protected:
         }
     }
 
-    RecordingPublisherSdk sdk;
     std::vector<std::string> events;
     int announced = 0;
     float wonAt = -1.0f;
