@@ -42,6 +42,7 @@
 #include "entities/units/StatsManager.h"
 #include "meta/config/LeaderboardConfig.h"
 
+#include "tests/support/LevelGame.h"
 #include "tests/support/BattlefieldObjects.h"
 #include "tests/support/BattlefieldTowers.h"
 #include "tests/support/ScenarioTest.h"
@@ -69,13 +70,6 @@ using namespace Vantu;
 using namespace Vantu::Entities;
 
 namespace {
-
-class FieldGame : public IGameService {
-public:
-    void Init() override {}
-    void DeInit() override {}
-    int Level() const override { return 5; }
-};
 
 class BuildingsScenarioTest : public ScenarioTest {
 protected:
@@ -151,7 +145,7 @@ protected:
 
     TestSupport::UnitPools pools;
     TestSupport::TowerBattleSequence sequence;
-    FieldGame game;
+    TestSupport::LevelGame game;
     TestSupport::TestBattlefield::Layout field;
     std::array<std::array<Tower*, 2>, 2> towers{};
     TestSupport::BattlefieldObjects::Placed placed;

@@ -26,6 +26,7 @@
 #include "entities/units/StatsExtensions.h"
 #include "entities/units/StatsManager.h"
 
+#include "tests/support/LevelGame.h"
 #include "tests/support/BattlefieldTowers.h"
 #include "tests/support/ScenarioTest.h"
 #include "tests/support/TestBattlefield.h"
@@ -53,13 +54,6 @@ using namespace Vantu;
 using namespace Vantu::Entities;
 
 namespace {
-
-class BattleGame : public IGameService {
-public:
-    void Init() override {}
-    void DeInit() override {}
-    int Level() const override { return 10; }
-};
 
 /// The enemy's, larger: melee in front, shooters and fliers behind, siege at the back.
 const MortalEntityType ENEMY_ARMY[] = {
@@ -195,7 +189,7 @@ protected:
         ADD_FAILURE() << "the armies never stopped growing";
     }
 
-    BattleGame game;
+    TestSupport::LevelGame game{10};
     TestSupport::TowerBattleSequence sequence;
     std::unique_ptr<LeaderboardConfig> league;
     PoolService* pools = nullptr;

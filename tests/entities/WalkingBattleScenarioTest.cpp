@@ -12,6 +12,7 @@
 #include "entities/units/NavigationService.h"
 #include "core/config/CastlesConfig.h"
 
+#include "tests/support/LevelGame.h"
 #include "tests/entities/mortal/MortalTestWorld.h"
 #include "tests/support/BattlefieldTowers.h"
 #include "tests/support/TestBattlefield.h"
@@ -27,13 +28,6 @@
 using namespace MortalTests;
 
 namespace {
-
-class FieldGame : public IGameService {
-public:
-    void Init() override {}
-    void DeInit() override {}
-    int Level() const override { return 5; }
-};
 
 /// What one unit's life looked like, as far as the battle's claims go.
 struct Life {
@@ -129,7 +123,7 @@ protected:
     }
 
     TestSupport::TowerBattleSequence sequence;
-    FieldGame game;
+    TestSupport::LevelGame game;
     TestSupport::TestBattlefield::Layout field;
     NavigationService* navigation = nullptr;
     std::vector<Life> lives;

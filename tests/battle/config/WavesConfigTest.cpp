@@ -11,6 +11,7 @@
 #include "core/storage/StorageTypes.h"
 #include "meta/config/MetaConfig.h"
 
+#include "tests/support/LevelGame.h"
 #include "tests/support/ScenarioTest.h"
 
 #include <engine/core/LogCapture.h>
@@ -147,12 +148,10 @@ TEST(WavesConfig, AnOptionWithoutWavesIsLoggedAndGivesAnEmptyWave) {
 
 namespace {
 
-class OverGame : public Vantu::IGameService {
+class OverGame : public TestSupport::LevelGame {
 public:
-    int Level() const override { return 6; }
+    OverGame() : LevelGame(6) {}
     bool IsGameOver() const override { return true; }
-    void Init() override {}
-    void DeInit() override {}
 };
 
 class WavesConfigProgressTest : public ScenarioTest {};

@@ -17,7 +17,7 @@
 #include "tests/support/ReturningPlayerSave.h"
 #include "tests/core/app/SceneFakes.h"
 #include "tests/core/services/pools/PoolTestTypes.h"
-#include "tests/support/ScenarioTest.h"
+#include "tests/support/ShippedGameTest.h"
 
 #include <engine/boot/Startup.h>
 #include <engine/core/Delegate.h>
@@ -52,13 +52,10 @@ public:
 };
 
 // Boots the shipped scenes (not tuning: the start-up's own scene files).
-class StartupTest : public ScenarioTest {
+class StartupTest : public ShippedGameTest {
 protected:
     void SetUp() override {
-        ScenarioTest::SetUp();
-        PublisherSdk::SetInstance(&sdk);
-        App::RegisterGameTypes();
-        ASSERT_TRUE(EngineData::Mount(std::string(VANTU_SOURCE_DIR) + "/data"));
+        ShippedGameTest::SetUp();
         TestSupport::UseReturningPlayerSave();
     }
     // Records the services hub's scene events in order, by name.
@@ -94,12 +91,6 @@ protected:
         return root;
     }
 
-    static bool StepUntil(const std::function<bool()>& done, int maxFrames) {
-        for (int i = 0; i < maxFrames && !done(); ++i) World::Step();
-        return done();
-    }
-
-    RecordingPublisherSdk sdk;
     std::vector<std::string> events;
 };
 

@@ -3,6 +3,7 @@
 // armies made from the shipped army settings, and small probe kinds that
 // record what they saw. The probes derive from real kinds, so the type
 // table names them (a ProbeKnight is a Knight).
+#include "tests/support/LevelGame.h"
 #include "tests/support/BattleSceneFake.h"
 #include "core/app/IGameService.h"
 #include "core/app/ISceneService.h"
@@ -98,13 +99,12 @@ private:
     std::map<std::type_index, std::shared_ptr<Vantu::Pool>> _pools;
 };
 
-class FakeGameService : public Vantu::IGameService {
+class FakeGameService : public TestSupport::LevelGame {
 public:
+    FakeGameService() : LevelGame(1) {}
+
     bool levelStarted = false;
 
-    void Init() override {}
-    void DeInit() override {}
-    int Level() const override { return 1; }
     bool IsLevelStarted() const override { return levelStarted; }
 };
 

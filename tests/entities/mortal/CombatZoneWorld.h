@@ -9,6 +9,7 @@
 #include "entities/mortal/Tower.h"
 #include "entities/units/Knight.h"
 
+#include "tests/support/LevelGame.h"
 #include "tests/entities/mortal/MortalTestWorld.h"
 #include "tests/support/BattlefieldTowers.h"
 
@@ -27,13 +28,6 @@
 namespace CombatZoneTests {
 
 using namespace MortalTests;
-
-class StoryLevelGame : public IGameService {
-public:
-    void Init() override {}
-    void DeInit() override {}
-    int Level() const override { return 5; }
-};
 
 /// One blow as its receiver saw it.
 struct Blow {
@@ -115,7 +109,7 @@ protected:
         return component;
     }
 
-    StoryLevelGame game;
+    TestSupport::LevelGame game;
     TestSupport::TowerBattleSequence sequence;
     std::unique_ptr<LeaderboardConfig> league;
     std::vector<Blow> blows;

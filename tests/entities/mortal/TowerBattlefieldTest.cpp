@@ -7,6 +7,7 @@
 #include "core/storage/StorageTypes.h"
 #include "entities/units/Knight.h"
 
+#include "tests/support/LevelGame.h"
 #include "tests/entities/mortal/MortalTestWorld.h"
 #include "tests/support/BattlefieldTowers.h"
 
@@ -18,13 +19,6 @@
 using namespace MortalTests;
 
 namespace {
-
-class StoryLevelGame : public IGameService {
-public:
-    void Init() override {}
-    void DeInit() override {}
-    int Level() const override { return 5; }
-};
 
 class TowerBattlefieldTest : public MortalWorldTest {
 protected:
@@ -58,7 +52,7 @@ protected:
         return towers[0]->GetHitPoints() <= 0.0f && towers[1]->GetHitPoints() <= 0.0f;
     }
 
-    StoryLevelGame game;
+    TestSupport::LevelGame game;
     TestSupport::TowerBattleSequence sequence;
     std::unique_ptr<LeaderboardConfig> league;
     int destroyed = 0;

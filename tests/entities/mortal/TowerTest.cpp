@@ -19,6 +19,7 @@
 #include "core/config/CastlesConfig.h"
 #include "meta/config/LeaderboardConfig.h"
 
+#include "tests/support/LevelGame.h"
 #include "tests/entities/mortal/MortalTestWorld.h"
 #include "tests/support/BattleSceneFake.h"
 #include "tests/support/BattlefieldTowers.h"
@@ -62,14 +63,6 @@ public:
         return pushes;
     }
     void ApplyInteractionVelocity(Vector3 velocity) override { Pushes().emplace_back(this, velocity); }
-};
-
-class LevelGame : public IGameService {
-public:
-    int level = 5;
-    void Init() override {}
-    void DeInit() override {}
-    int Level() const override { return level; }
 };
 
 class TowerTest : public MortalWorldTest {
@@ -157,7 +150,7 @@ protected:
     int Count(const std::string& name) { return counts[name]; }
 
     TowerSequence sequence;
-    LevelGame game;
+    TestSupport::LevelGame game;
     std::map<std::string, int> counts;
     std::vector<float> damages;
     std::unique_ptr<LeaderboardConfig> _leagues;

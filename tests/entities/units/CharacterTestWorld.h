@@ -9,6 +9,7 @@
 #include "entities/units/Character.h"
 #include "entities/units/Knight.h"
 
+#include "tests/support/LevelGame.h"
 #include "tests/entities/mortal/MortalTestWorld.h"
 
 #include <engine/core/Transform.h>
@@ -46,12 +47,9 @@ public:
     }
 };
 
-class FakeGame : public IGameService {
+class FakeGame : public TestSupport::LevelGame {
 public:
     bool gameOver = false;
-    void Init() override {}
-    void DeInit() override {}
-    int Level() const override { return 5; }
     bool IsGameOver() const override { return gameOver; }
 };
 

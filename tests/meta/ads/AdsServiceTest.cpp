@@ -1,3 +1,4 @@
+#include "tests/support/LevelGame.h"
 #include "tests/core/services/ads/AdsFixture.h"
 
 #include "core/app/IGameService.h"
@@ -17,14 +18,6 @@ using AdsTesting::AdsServiceTest;
 using AdsTesting::ReachabilityLog;
 
 namespace {
-
-class FixedLevelGame : public IGameService {
-public:
-    void Init() override {}
-    void DeInit() override {}
-    int Level() const override { return level; }
-    int level = 1;
-};
 
 /// Steps single frames until `done` holds; answers the frames run (or `limit` + 1).
 template <class Predicate>
@@ -174,7 +167,7 @@ TEST_F(AdsServiceTest, AMultiplyRewardKeepsTheCoinsOfBeforeTheAd) {
 }
 
 TEST_F(AdsServiceTest, InterstitialsFollowThePlacementRuleTheLevelAndThePurchases) {
-    FixedLevelGame game;
+    TestSupport::LevelGame game{1};
     Services::Provide<IGameService>(&game);
     purchasesConfig.NoAdsDuration = 86400;
     struct Case {

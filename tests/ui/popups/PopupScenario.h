@@ -5,7 +5,7 @@
 #include "ui/framework/panels/PanelUI.h"
 
 #include "tests/support/ReturningPlayerSave.h"
-#include "tests/support/ScenarioTest.h"
+#include "tests/support/ShippedGameTest.h"
 #include "tests/support/SilentServices.h"
 
 #include <engine/boot/Startup.h>
@@ -56,13 +56,10 @@ public:
 /// Boots the shipped scenes and UI templates up to the menu, with recording
 /// audio, haptics and publisher SDK, so popups are opened from code and
 /// tapped through the event system as the player would.
-class PopupScenario : public ScenarioTest {
+class PopupScenario : public ShippedGameTest {
 protected:
     void SetUp() override {
-        ScenarioTest::SetUp();
-        PublisherSdk::SetInstance(&sdk);
-        Vantu::App::RegisterGameTypes();
-        ASSERT_TRUE(EngineData::Mount(std::string(VANTU_SOURCE_DIR) + "/data"));
+        ShippedGameTest::SetUp();
         TestSupport::UseReturningPlayerSave();
         ASSERT_TRUE(Startup::Run(Vantu::App::GameEntryPoints()));
         for (int frame = 0; frame < 300; ++frame) {
@@ -80,7 +77,6 @@ protected:
         return "UICanvas/Container/" + panel->gameObject()->name() + "/" + element;
     }
 
-    RecordingPublisherSdk sdk;
     RecordingAudio audio;
     RecordingFeedback feedback;
     ScriptedInput input;

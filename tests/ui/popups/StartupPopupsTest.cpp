@@ -10,7 +10,7 @@
 #include "ui/widgets/fills/UIFillImage.h"
 
 #include "tests/support/ReturningPlayerSave.h"
-#include "tests/support/ScenarioTest.h"
+#include "tests/support/ShippedGameTest.h"
 
 #include <engine/boot/Startup.h>
 #include <engine/core/GameObject.h>
@@ -37,15 +37,12 @@ namespace {
 
 // Boots the shipped scenes and UI templates and watches the splash screen's
 // real loading bar and the system popups, tapped through the event system.
-class StartupPopupsTest : public ScenarioTest {
+class StartupPopupsTest : public ShippedGameTest {
 protected:
     void SetUp() override {
-        ScenarioTest::SetUp();
-        PublisherSdk::SetInstance(&sdk);
-        App::RegisterGameTypes();
+        ShippedGameTest::SetUp();
         RegisterEngineUITypes();
         UI::RegisterPanelTypes();
-        ASSERT_TRUE(EngineData::Mount(std::string(VANTU_SOURCE_DIR) + "/data"));
         TestSupport::UseReturningPlayerSave();
     }
 
@@ -73,8 +70,6 @@ protected:
     static std::string PathIn(const UI::PanelUI* panel, const std::string& element) {
         return "UICanvas/Container/" + panel->gameObject()->name() + "/" + element;
     }
-
-    RecordingPublisherSdk sdk;
 };
 
 TEST_F(StartupPopupsTest, TheSplashShowsTheMeanProgressOnItsBarUntilTheMenuIsReached) {

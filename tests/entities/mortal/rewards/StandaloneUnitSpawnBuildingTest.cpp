@@ -11,6 +11,7 @@
 #include "entities/mortal/RewardTypes.h"
 #include "entities/units/Knight.h"
 
+#include "tests/support/LevelGame.h"
 #include "tests/entities/mortal/MortalTestWorld.h"
 #include "tests/support/BattleSceneFake.h"
 
@@ -28,11 +29,8 @@ using namespace MortalTests;
 
 namespace {
 
-class BattleGame : public IGameService {
+class BattleGame : public TestSupport::LevelGame {
 public:
-    void Init() override {}
-    void DeInit() override {}
-    int Level() const override { return 5; }
     bool IsBattleOver() const override { return battleOver; }
     bool battleOver = false;
 };
