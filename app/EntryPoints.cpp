@@ -11,6 +11,7 @@
 #include "battle/config/BattleConfigTypes.h"
 #include "battle/flow/LocationTypes.h"
 #include "battle/flow/SequenceTypes.h"
+#include "battle/frontline/FrontlineTypes.h"
 #include "meta/config/MetaConfigTypes.h"
 #include "core/config/remote/RemoteTypes.h"
 #include "core/config/remote/RemoteVersionConfigs.h"
@@ -90,6 +91,7 @@ void RegisterGameTypes() {
     Entities::RegisterArmyTypes();
     RegisterBotsTypes();
     Flow::RegisterSequenceTypes();
+    Frontline::RegisterFrontlineTypes();
     RegisterUnitsStatsTypes();
     Entities::RegisterMortalEntityTypes();
     Entities::RegisterNeutralTypes();
