@@ -197,10 +197,42 @@ void FrontLineDrawArea::Clear() {
 
 void FrontLineDrawArea::Update(const FrontLineGridPoint& topLeft, const FrontLineGridPoint& topRight,
                                const FrontLineGridPoint& bottomRight, const FrontLineGridPoint& bottomLeft) {
+    const int cellCase = (bottomLeft.Type == _type ? 1 : 0) | (bottomRight.Type == _type ? 2 : 0) |
+                         (topLeft.Type == _type ? 4 : 0) | (topRight.Type == _type ? 8 : 0);
+    // Most cells lie wholly inside or outside the side's territory: they
+    // need no contour, so the edge math is skipped for them.
+    if (cellCase == 0) return;
+    if (cellCase == FULL_CASE) {
+        if (_isRenderArea) AddFullCell(topLeft.Position, topRight.Position, bottomRight.Position, bottomLeft.Position);
+        return;
+    }
     _math.SetPoints(topLeft, topRight, bottomRight, bottomLeft);
-    const int cellCase = _math.Case(_type);
     if (_isRenderArea) AddCell(Shapes::Area, cellCase, _areaVertices, _areaTriangles);
     if (_isRenderBorder) AddCell(Shapes::Border, cellCase, _borderVertices, _borderTriangles);
+}
+
+void FrontLineDrawArea::AddFullCell(const Vector3& topLeft, const Vector3& topRight, const Vector3& bottomRight,
+                                    const Vector3& bottomLeft) {
+    // The quad (BL, TL, TR, BR) of the table, fanned from BL.
+    // Grown once per cell and written in place: within the kept capacity
+    // that is cheaper than one push per value.
+    const std::size_t first = _areaVertices.size();
+    _areaVertices.resize(first + 4);
+    Vector3* vertex = _areaVertices.data() + first;
+    vertex[0] = bottomLeft;
+    vertex[1] = topLeft;
+    vertex[2] = topRight;
+    vertex[3] = bottomRight;
+    const std::size_t firstIndex = _areaTriangles.size();
+    _areaTriangles.resize(firstIndex + 6);
+    int* index = _areaTriangles.data() + firstIndex;
+    const int n = static_cast<int>(first);
+    index[0] = n;
+    index[1] = n + 1;
+    index[2] = n + 2;
+    index[3] = n;
+    index[4] = n + 2;
+    index[5] = n + 3;
 }
 
 void FrontLineDrawArea::AddCell(Shapes shapes, int cellCase, std::vector<Vector3>& vertices,
@@ -213,14 +245,14 @@ void FrontLineDrawArea::Render(Camera* camera, const Vector3& position) {
     if (_isRenderArea) {
         _areaMesh->Clear();
         _areaMesh->SetVertices(_areaVertices);
-        _areaMesh->SetTriangles(_areaTriangles, 0);
+        _areaMesh->SetTriangles(_areaTriangles, 0, false);  // SetVertices placed the bounds
         _areaMesh->RecalculateNormals();
         Draw(*_areaMesh, _areaMaterial.Get(), camera, position + Vector3::up() * AreaYOffset);
     }
     if (_isRenderBorder) {
         _borderMesh->Clear();
         _borderMesh->SetVertices(_borderVertices);
-        _borderMesh->SetTriangles(_borderTriangles, 0);
+        _borderMesh->SetTriangles(_borderTriangles, 0, false);
         Draw(*_borderMesh, _borderMaterial.Get(), camera, position + Vector3::up() * BorderYOffset);
     }
 }

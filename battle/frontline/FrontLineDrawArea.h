@@ -126,10 +126,14 @@ public:
     /// "[DrawArea] Border: <side>"), 32-bit and dynamic.
     const Mesh& AreaMesh() const { return *_areaMesh; }
     const Mesh& BorderMesh() const { return *_borderMesh; }
+    /// The geometry of the last cell added that the side's contour crosses
+    /// (cells wholly in or out of the territory skip it).
     const AreaMath& Math() const { return _math; }
 
 private:
     enum class Shapes { Area, Border };
+    void AddFullCell(const Vector3& topLeft, const Vector3& topRight, const Vector3& bottomRight,
+                     const Vector3& bottomLeft);
     void AddCell(Shapes shapes, int cellCase, std::vector<Vector3>& vertices, std::vector<int>& triangles) const;
     void Draw(Mesh& mesh, Material* material, Camera* camera, const Vector3& position) const;
 

@@ -3,9 +3,26 @@
 #include <engine/core/Log.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
+
+/// The largest index read as unsigned, so that a negative one counts as
+/// huge: one comparison then checks both ends. Four lanes keep the
+/// comparisons from waiting on each other (meshes rebuilt every frame
+/// validate thousands of indices).
+unsigned HighestUnsigned(std::span<const int> indices) {
+    std::array<unsigned, 4> lanes{};
+    std::size_t i = 0;
+    for (; i + 4 <= indices.size(); i += 4) {
+        for (std::size_t lane = 0; lane < 4; ++lane) {
+            lanes[lane] = std::max(lanes[lane], static_cast<unsigned>(indices[i + lane]));
+        }
+    }
+    for (; i < indices.size(); ++i) lanes[0] = std::max(lanes[0], static_cast<unsigned>(indices[i]));
+    return std::max(std::max(lanes[0], lanes[1]), std::max(lanes[2], lanes[3]));
+}
 
 std::string Uint16Limit(long long count) {
     return std::to_string(count) + " vertices do not fit 16-bit indices (at most " +
@@ -102,6 +119,8 @@ bool Mesh::CheckTriangles(std::span<const int> triangles, int subMesh) const {
         return false;
     }
     const int count = vertexCount();
+    if (HighestUnsigned(triangles) < static_cast<unsigned>(count)) return true;
+    // The search for the culprit runs only on a fault.
     for (std::size_t i = 0; i < triangles.size(); ++i) {
         if (triangles[i] >= 0 && triangles[i] < count) continue;
         Refuse("triangle index " + std::to_string(triangles[i]) + " at " + std::to_string(i) + " is outside the " +
@@ -156,9 +175,13 @@ void Mesh::RecalculateNormals() {
         }
     }
     for (Vector3& normal : _normals) {
+        // A flat mesh's normals lie on the y axis: no square root needed for them.
+        if (normal.x == 0.0f && normal.z == 0.0f) {
+            if (normal.y != 0.0f) normal.y = normal.y > 0.0f ? 1.0f : -1.0f;
+            continue;
+        }
         // Not Vector3::normalized: a sliver face is tiny yet still has a direction.
-        const float length = normal.magnitude();
-        if (length > 0.0f && std::isfinite(length)) normal = normal / length;
+        normal /= normal.magnitude();
     }
     Changed();
 }
