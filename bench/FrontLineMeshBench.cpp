@@ -11,6 +11,7 @@
 
 #include <engine/loop/World.h>
 #include <engine/render/Material.h>
+#include <engine/render/Mesh.h>
 
 #include <benchmark/benchmark.h>
 
@@ -116,5 +117,35 @@ void FrontLineMeshRebuild(benchmark::State& state) {
     World::Reset();
 }
 BENCHMARK(FrontLineMeshRebuild)->ArgName("pointsPerUnit")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// The parts of one side's upload, on the player's area at one point per
+// unit: what the engine's mesh costs beside the cell pass.
+void FrontLineMeshUploadParts(benchmark::State& state) {
+    World::Reset();
+    const Grid grid = MakeGrid(1);
+    Material area;
+    FrontLineDrawArea player(ArmyType::Player, &area, nullptr);
+    Rebuild(grid, player);
+    Mesh mesh;
+    mesh.SetIndexFormat(IndexFormat::UInt32);
+    const bool normalsOnly = state.range(0) == 1;
+    auto upload = [&] {
+        mesh.Clear();
+        mesh.SetVertices(player.AreaVertices());
+        mesh.SetTriangles(player.AreaTriangles(), 0, false);
+    };
+    upload();
+    for (auto _ : state) {
+        if (normalsOnly) {
+            mesh.RecalculateNormals();
+        } else {
+            upload();
+        }
+        benchmark::DoNotOptimize(mesh.normals().data());
+    }
+    state.counters["verts"] = static_cast<double>(mesh.vertexCount());
+    World::Reset();
+}
+BENCHMARK(FrontLineMeshUploadParts)->ArgName("normals")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
