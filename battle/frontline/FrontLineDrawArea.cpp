@@ -214,25 +214,12 @@ void FrontLineDrawArea::Update(const FrontLineGridPoint& topLeft, const FrontLin
 void FrontLineDrawArea::AddFullCell(const Vector3& topLeft, const Vector3& topRight, const Vector3& bottomRight,
                                     const Vector3& bottomLeft) {
     // The quad (BL, TL, TR, BR) of the table, fanned from BL.
-    // Grown once per cell and written in place: within the kept capacity
-    // that is cheaper than one push per value.
-    const std::size_t first = _areaVertices.size();
-    _areaVertices.resize(first + 4);
-    Vector3* vertex = _areaVertices.data() + first;
-    vertex[0] = bottomLeft;
-    vertex[1] = topLeft;
-    vertex[2] = topRight;
-    vertex[3] = bottomRight;
-    const std::size_t firstIndex = _areaTriangles.size();
-    _areaTriangles.resize(firstIndex + 6);
-    int* index = _areaTriangles.data() + firstIndex;
-    const int n = static_cast<int>(first);
-    index[0] = n;
-    index[1] = n + 1;
-    index[2] = n + 2;
-    index[3] = n;
-    index[4] = n + 2;
-    index[5] = n + 3;
+    const int first = static_cast<int>(_areaVertices.size());
+    _areaVertices.push_back(bottomLeft);
+    _areaVertices.push_back(topLeft);
+    _areaVertices.push_back(topRight);
+    _areaVertices.push_back(bottomRight);
+    for (int offset : {0, 1, 2, 0, 2, 3}) _areaTriangles.push_back(first + offset);
 }
 
 void FrontLineDrawArea::AddCell(Shapes shapes, int cellCase, std::vector<Vector3>& vertices,

@@ -181,7 +181,8 @@ void Mesh::RecalculateNormals() {
             continue;
         }
         // Not Vector3::normalized: a sliver face is tiny yet still has a direction.
-        normal /= normal.magnitude();
+        const float length = normal.magnitude();
+        if (length > 0.0f) normal /= length;
     }
     Changed();
 }
@@ -194,8 +195,12 @@ void Mesh::RecalculateBounds() {
     Vector3 lo = _vertices.front();
     Vector3 hi = lo;
     for (const Vector3& v : _vertices) {
-        lo = Vector3::Min(lo, v);
-        hi = Vector3::Max(hi, v);
+        lo.x = std::min(lo.x, v.x);
+        lo.y = std::min(lo.y, v.y);
+        lo.z = std::min(lo.z, v.z);
+        hi.x = std::max(hi.x, v.x);
+        hi.y = std::max(hi.y, v.y);
+        hi.z = std::max(hi.z, v.z);
     }
     _bounds.SetMinMax(lo, hi);
 }
