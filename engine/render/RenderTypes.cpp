@@ -2,6 +2,7 @@
 
 #include <engine/render/Camera.h>
 #include <engine/render/Material.h>
+#include <engine/render/MeshFilter.h>
 #include <engine/render/RenderTexture.h>
 #include <engine/render/Renderer.h>
 #include <engine/render/TrailRenderer.h>
@@ -12,6 +13,7 @@ void RegisterEngineRenderTypes() {
     // Registered so that references may name the base ({"type": "Renderer"}).
     TypeRegistry::RegisterComponent<Renderer>("Renderer");
     TypeRegistry::RegisterComponent<MeshRenderer>("MeshRenderer");
+    TypeRegistry::RegisterComponent<MeshFilter>("MeshFilter");
     TypeRegistry::RegisterComponent<TrailRenderer>("TrailRenderer");
     TypeRegistry::RegisterAsset<Material>("Material");
     TypeRegistry::RegisterAsset<RenderTexture>("RenderTexture");

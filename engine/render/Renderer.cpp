@@ -1,6 +1,10 @@
 #include <engine/render/Renderer.h>
 
+#include <engine/core/GameObject.h>
+#include <engine/core/Transform.h>
 #include <engine/render/Material.h>
+#include <engine/render/Mesh.h>
+#include <engine/render/MeshFilter.h>
 #include <engine/resources/Resources.h>
 #include <engine/serialization/FieldVisitor.h>
 
@@ -18,4 +22,24 @@ void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block) {
 void Renderer::VisitFields(FieldVisitor& v) {
     Behaviour::VisitFields(v);
     Visit(v, "sharedMaterial", _sharedMaterial);
+}
+
+Mesh* MeshRenderer::mesh() const {
+    const MeshFilter* filter = gameObject()->GetComponent<MeshFilter>();
+    return filter != nullptr ? filter->sharedMesh() : nullptr;
+}
+
+Bounds MeshRenderer::bounds() const {
+    const Transform* moved = transform();
+    const Mesh* drawn = mesh();
+    if (drawn == nullptr) return Bounds(moved->position(), Vector3::zero());
+    const Vector3 lo = drawn->bounds().min();
+    const Vector3 hi = drawn->bounds().max();
+    Bounds world(moved->TransformPoint(lo), Vector3::zero());
+    for (int corner = 1; corner < 8; ++corner) {
+        const Vector3 local((corner & 1) != 0 ? hi.x : lo.x, (corner & 2) != 0 ? hi.y : lo.y,
+                            (corner & 4) != 0 ? hi.z : lo.z);
+        world.Encapsulate(moved->TransformPoint(local));
+    }
+    return world;
 }

@@ -1,10 +1,12 @@
 #pragma once
 #include <engine/core/Behaviour.h>
+#include <engine/math/Bounds.h>
 #include <engine/render/MaterialPropertyBlock.h>
 
 #include <string>
 
 class Material;
+class Mesh;
 
 /// Draws something of its object with a shared material (an asset path)
 /// and an optional property block of per-renderer overrides. Headless the
@@ -35,8 +37,17 @@ private:
     int _blockSets = 0;
 };
 
-/// A renderer of the object's mesh.
+/// Draws the mesh of its object's MeshFilter with its shared material and
+/// property block, every sub-mesh; headless the window's part is left out
+/// and the renderer answers what it would draw.
 class MeshRenderer : public Renderer {
 public:
+    /// The mesh the object's MeshFilter holds; null without a filter or mesh.
+    Mesh* mesh() const;
+    /// The mesh's bounds carried into the world by the object's transform
+    /// (the box around the eight moved corners); an empty box at the object
+    /// without a mesh.
+    Bounds bounds() const;
+
     const char* TypeName() const override { return "MeshRenderer"; }
 };
