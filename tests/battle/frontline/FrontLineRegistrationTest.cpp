@@ -202,7 +202,24 @@ TEST_F(FrontLineRegistrationTest, InitialisationWaitsAFrameThenPlacesTheSequence
     EXPECT_EQ(areas[1]->Type(), ArmyType::Enemy);
     World::Step();
     EXPECT_EQ(world.frontLine->CurrentCameraZPosition(), 5.0f) << "the frame steps run: the camera took its first values";
+
+    world.frontLine->DeInit();
+    World::Step();
+    EXPECT_FALSE(world.frontLine->IsInit());
+    EXPECT_EQ(world.Point(10, 18).Type, ArmyType::Enemy) << "the grid keeps its last state";
     sequence.ClearCurrent();
+}
+
+TEST_F(FrontLineRegistrationTest, TheWinnersTerritoryIsWarmedAtTheEnd) {
+    FrontLineWorld world({0, 0, 0}, {20, 0, 20}, 1);
+    world.Build();
+    world.Point(1, 1).Type = ArmyType::Player;
+    world.Point(2, 2).Type = ArmyType::Enemy;
+    ServicesEvents::Victory();
+    EXPECT_EQ(world.Point(1, 1).Warm, 1.0f);
+    EXPECT_EQ(world.Point(2, 2).Warm, 0.0f);
+    ServicesEvents::Defeat();
+    EXPECT_EQ(world.Point(2, 2).Warm, 1.0f);
 }
 
 TEST_F(FrontLineRegistrationTest, BonusLevelsDrawOnlyThePlayersBorder) {
