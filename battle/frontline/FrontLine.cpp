@@ -159,7 +159,9 @@ void FrontLine::Setup(const std::vector<Ref<FrontUnit>>& frontTowers) {
 }
 
 void FrontLine::SetupForTests(const std::vector<FrontUnit*>& towers, const std::vector<ArmyType>& drawAreaSides) {
-    for (const ArmyType side : drawAreaSides) _drawAreas.push_back(std::make_unique<FrontLineDrawArea>(side, nullptr, nullptr));
+    for (const ArmyType side : drawAreaSides) {
+        _drawAreas.push_back(std::make_unique<FrontLineDrawArea>(side, nullptr, nullptr));
+    }
     std::vector<Ref<FrontUnit>> refs(towers.begin(), towers.end());
     Setup(refs);
     _inited = !_frontLineGrid.empty();

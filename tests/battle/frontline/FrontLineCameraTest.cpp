@@ -66,7 +66,8 @@ TEST_F(FrontLineCameraTest, TheTargetClosesTheFollowSpeedsShareOfTheDistanceEach
 
 TEST_F(FrontLineCameraTest, TheScenesOwnDeadZonesReplaceTheConfigsWhenItOverridesThem) {
     FrontLineWorld world({-10, 0, 10}, {10, 0, 50}, 1,
-                         "\"_overrideDeadZone\": true, \"_\u0441ameraDeadZoneTop\": 1, \"_\u0441ameraDeadZoneBottom\": 2");
+                         "\"_overrideDeadZone\": true, \"_\u0441ameraDeadZoneTop\": 1, "
+                         "\"_\u0441ameraDeadZoneBottom\": 2");
     world.Build();
     world.frontLine->UpdateCameraTarget(0.0f);
     EXPECT_EQ(world.frontLine->CurrentCameraZPosition(), 12.0f);

@@ -101,7 +101,8 @@ TEST_F(FrontLineQueriesTest, EqualDistancesKeepTheFirstPointFoundColumnsOutermos
     world->Point(5, 7).Position = finger + Vector3(-1, 0, 1);
     Vector3 result;
     ASSERT_TRUE(world->frontLine->TryGetUnitDrawPosition(finger, ArmyType::Player, result));
-    EXPECT_EQ(result, world->Point(5, 7).Position) << "column 5 is scanned before column 7, though row 5 comes before row 7";
+    EXPECT_EQ(result, world->Point(5, 7).Position)
+        << "column 5 is scanned before column 7, though row 5 comes before row 7";
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ protected:
 
     static bool Lists(const std::vector<Ref<FrontUnit>>& list, MortalEntity* entity) {
         FrontUnit* unit = FrontUnitOf(entity);
-        return std::count_if(list.begin(), list.end(), [unit](const Ref<FrontUnit>& r) { return r.Get() == unit; }) == 1;
+        const auto same = [unit](const Ref<FrontUnit>& listed) { return listed.Get() == unit; };
+        return std::count_if(list.begin(), list.end(), same) == 1;
     }
 };
 
@@ -165,8 +166,9 @@ TEST_F(FrontLineRegistrationTest, TheGridHidesATargetOnlyFromUnitsThatMayNotSeeO
         FrontLineWorld world({0, 0, 0}, {20, 0, 20}, 1);
         if (c.obstacle) world.AddObstacle(FrontLineWorld::Box(0, 9, 20, 11), c.block);
         world.Build();
-        MortalEntity* looker = c.archer ? static_cast<MortalEntity*>(Unit<Archer>(ArmyType::Player, {10, 0, 4}, 1, stats))
-                                        : Unit<Knight>(ArmyType::Player, {10, 0, 4}, 1, stats);
+        const Vector3 at(10, 0, 4);
+        MortalEntity* looker = c.archer ? static_cast<MortalEntity*>(Unit<Archer>(ArmyType::Player, at, 1, stats))
+                                        : Unit<Knight>(ArmyType::Player, at, 1, stats);
         auto* target = Unit<Knight>(ArmyType::Enemy, {10, 0, 16});
         EXPECT_EQ(looker->IsTargetVisible(target), c.visible);
         Object::DestroyImmediate(world.object);
@@ -201,7 +203,8 @@ TEST_F(FrontLineRegistrationTest, InitialisationWaitsAFrameThenPlacesTheSequence
     EXPECT_EQ(areas[0]->Type(), ArmyType::Player);
     EXPECT_EQ(areas[1]->Type(), ArmyType::Enemy);
     World::Step();
-    EXPECT_EQ(world.frontLine->CurrentCameraZPosition(), 5.0f) << "the frame steps run: the camera took its first values";
+    EXPECT_EQ(world.frontLine->CurrentCameraZPosition(), 5.0f)
+        << "the frame steps run: the camera took its first values";
 
     world.frontLine->DeInit();
     World::Step();
