@@ -14,6 +14,7 @@
 #include <vector>
 
 class Camera;
+class FrontLineConfig;
 class Transform;
 
 namespace Vantu::Entities {
@@ -110,6 +111,11 @@ public:
     /// The camera target's step over `deltaTime`.
     void UpdateCameraTarget(float deltaTime);
 
+    /// For tests: what the init routine does once its frame has passed,
+    /// with these towers and a draw area without materials for each side
+    /// given (the grid built, the towers and start areas placed, inited).
+    void SetupForTests(const std::vector<FrontUnit*>& towers = {}, const std::vector<ArmyType>& drawAreaSides = {});
+
     // Helpers of the grid and the clusters.
     static bool PointIsInsidePolygon(const Vector3& point, std::span<const Vector3> polygon);
     static bool PointIsInsidePolygon(const Vector3& point, const FrontLinePolygon& polygon);
@@ -139,8 +145,16 @@ private:
     void OnVictory();
     void OnDefeat();
     Routine InitRoutine();
+    /// The FrontUnits of the battle sequence's towers, the player's first.
+    void CollectSequenceTowers(std::vector<Ref<FrontUnit>>& towers) const;
     void Setup(const std::vector<Ref<FrontUnit>>& frontTowers);
     void BuildGrid();
+    void UpdateRect();
+    /// A finite rectangle of some size on both axes and a positive point density.
+    bool HasValidRect() const;
+    void MarkObstacles();
+    /// The config asset, or its defaults when there is none.
+    static const FrontLineConfig& Config();
     void PlaceTower(FrontUnit& tower, bool towerMarking);
     void PlaceArea(ArmyType side, const FrontLinePolygon& polygon);
     void ClearTowerMarking(FrontUnit& tower);
