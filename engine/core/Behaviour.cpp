@@ -31,10 +31,20 @@ bool Behaviour::RefuseInactiveHost() const {
     return true;
 }
 
+namespace {
+// Drops the runs that ended and makes room for one more. The list grows two
+// at a time rather than doubling: a unit keeps half a dozen runs at once
+// (its timers and a routine or two), and thousands of units are alive.
+void MakeRoomForRun(std::vector<RoutineHandle>& runs, const RoutineScheduler& scheduler) {
+    std::erase_if(runs, [&scheduler](const RoutineHandle& h) { return !scheduler.IsRunning(h); });
+    if (runs.size() == runs.capacity()) runs.reserve(runs.size() + 2);
+}
+}  // namespace
+
 bool Behaviour::StartTimer(std::uint32_t slot, bool repeat) {
     if (RefuseInactiveHost()) return false;
     RoutineScheduler& scheduler = TheWorld().routines;
-    std::erase_if(_routines, [&scheduler](const RoutineHandle& h) { return !scheduler.IsRunning(h); });
+    MakeRoomForRun(_routines, scheduler);
     _routines.push_back(scheduler.StartTimer(slot, this, repeat));
     return true;
 }
@@ -43,7 +53,7 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
     if (!routine) return {};
     if (RefuseInactiveHost()) return {};
     RoutineScheduler& scheduler = TheWorld().routines;
-    std::erase_if(_routines, [&scheduler](const RoutineHandle& h) { return !scheduler.IsRunning(h); });
+    MakeRoomForRun(_routines, scheduler);
     // Listed before it runs, so that the routine's first steps can stop it
     // with the host's other routines.
     RoutineHandle handle = scheduler.Prepare(this, std::move(routine));

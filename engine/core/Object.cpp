@@ -7,18 +7,37 @@
 
 namespace {
 // Instance ids count from 1 and are never reused, so the table of live
-// objects is a vector indexed by id: one load per liveness check, which weak
-// references do all the time. Never freed: objects may outlive static
-// destruction order at exit.
-std::vector<Object*>& Table() {
-    static auto* table = new std::vector<Object*>(1, nullptr);
+// objects is indexed by id: two loads per liveness check, which weak
+// references do all the time. It is kept in fixed pages rather than one
+// vector, so it grows a page at a time instead of doubling (a battle of
+// thousands of units would otherwise carry up to as many empty slots as
+// live ones). Never freed: objects may outlive static destruction order at
+// exit.
+constexpr std::size_t PAGE_BITS = 10;
+constexpr std::size_t PAGE_SIZE = std::size_t{1} << PAGE_BITS;
+
+struct ObjectTable {
+    std::vector<Object**> pages;
+
+    Object*& Slot(std::size_t id) { return pages[id >> PAGE_BITS][id & (PAGE_SIZE - 1)]; }
+};
+
+ObjectTable& Table() {
+    static auto* table = new ObjectTable();
     return *table;
 }
 
 InstanceId g_nextId = 1;
+
+void Register(InstanceId id, Object* object) {
+    ObjectTable& table = Table();
+    const auto index = static_cast<std::size_t>(id);
+    while ((index >> PAGE_BITS) >= table.pages.size()) table.pages.push_back(new Object* [PAGE_SIZE] {});
+    table.Slot(index) = object;
+}
 }  // namespace
 
-Object::Object() : _instanceId(g_nextId++) { Table().push_back(this); }
+Object::Object() : _instanceId(g_nextId++) { Register(_instanceId, this); }
 
 Object::~Object() { MarkDead(); }
 
@@ -38,15 +57,14 @@ void Object::SetName(std::string name) {
 bool Object::IsAlive(InstanceId id) { return Find(id) != nullptr; }
 
 Object* Object::Find(InstanceId id) {
-    const auto& table = Table();
-    if (id <= 0 || static_cast<std::size_t>(id) >= table.size()) return nullptr;
-    return table[static_cast<std::size_t>(id)];
+    if (id <= 0 || id >= g_nextId) return nullptr;
+    return Table().Slot(static_cast<std::size_t>(id));
 }
 
 void Object::MarkDead() {
     if (_dead) return;
     _dead = true;
-    Table()[static_cast<std::size_t>(_instanceId)] = nullptr;
+    Table().Slot(static_cast<std::size_t>(_instanceId)) = nullptr;
 }
 
 void Object::Destroy(Object* obj) {

@@ -7,10 +7,12 @@
 // Coroutine frames of routines come from free lists by size class: timers
 // and tweens restart all the time, and a frame of a given routine always has
 // the same size. The lists only grow; frames above the largest class go to
-// the global heap. Single-threaded, like the frame loop.
+// the global heap. The classes are as fine as the heap's own steps, so a
+// frame takes what a plain allocation would: thousands of units each keep
+// a routine or two parked. Single-threaded, like the frame loop.
 namespace {
-constexpr std::size_t CLASS_SIZE = 64;
-constexpr std::size_t CLASS_COUNT = 32;  // frames up to 2 KiB
+constexpr std::size_t CLASS_SIZE = 16;
+constexpr std::size_t CLASS_COUNT = 128;  // frames up to 2 KiB
 
 struct FrameLink {
     FrameLink* next;

@@ -74,11 +74,16 @@ struct PhysicsWorld::Impl {
     std::uint64_t nextOrder = 0;
 
     // A watched transform and who registered it: several colliders and a
-    // body may share one object.
+    // body may share one object. One list for both (a unit's collider and
+    // body share its root), each entry one or the other; the sync sorts what
+    // it pushes, so the list's order does not matter.
+    struct Watcher {
+        PhysicsColliderState* collider = nullptr;
+        PhysicsBodyState* body = nullptr;
+    };
     struct Watched {
         Transform* transform = nullptr;
-        std::vector<PhysicsColliderState*> colliders;
-        std::vector<PhysicsBodyState*> bodies;
+        std::vector<Watcher> watchers;
         bool dirty = false;
     };
     // Looked up by transform id on every change report, never iterated.
@@ -484,8 +489,8 @@ void PhysicsWorld::Refilter() {
 void PhysicsWorld::Watch(Transform* transform, PhysicsColliderState* collider, PhysicsBodyState* body) {
     Impl::Watched& w = _impl->watched[transform->GetInstanceID()];
     w.transform = transform;
-    if (collider != nullptr) w.colliders.push_back(collider);
-    if (body != nullptr) w.bodies.push_back(body);
+    if (collider != nullptr) w.watchers.push_back({collider, nullptr});
+    if (body != nullptr) w.watchers.push_back({nullptr, body});
     // The map's entries stay where they are until erased, so the tag holds.
     transform->SetChangeWatch(&w);
 }
@@ -494,9 +499,10 @@ void PhysicsWorld::Unwatch(Transform* transform, PhysicsColliderState* collider,
     auto it = _impl->watched.find(transform->GetInstanceID());
     if (it == _impl->watched.end()) return;
     Impl::Watched& w = it->second;
-    std::erase(w.colliders, collider);
-    std::erase(w.bodies, body);
-    if (!w.colliders.empty() || !w.bodies.empty()) return;
+    std::erase_if(w.watchers, [collider, body](const Impl::Watcher& watcher) {
+        return (collider != nullptr && watcher.collider == collider) || (body != nullptr && watcher.body == body);
+    });
+    if (!w.watchers.empty()) return;
     transform->SetChangeWatch(nullptr);
     // A listed id stays on the dirty list and is skipped when it comes up.
     _impl->watched.erase(it);
@@ -512,7 +518,9 @@ void PhysicsWorld::TransformChanged(Transform* transform) {
 void PhysicsWorld::LayerChanged(GameObject* gameObject) {
     auto it = _impl->watched.find(gameObject->transform()->GetInstanceID());
     if (it == _impl->watched.end()) return;
-    for (PhysicsColliderState* cs : it->second.colliders) cs->queryLayer = gameObject->layer();
+    for (const Impl::Watcher& watcher : it->second.watchers) {
+        if (watcher.collider != nullptr) watcher.collider->queryLayer = gameObject->layer();
+    }
 }
 
 std::size_t PhysicsWorld::dirtyCount() const { return _impl->dirty.size(); }
@@ -536,8 +544,9 @@ void PhysicsWorld::Sync() {
         auto it = _impl->watched.find(id);
         if (it == _impl->watched.end()) continue;  // its collider or body left meanwhile
         it->second.dirty = false;
-        for (PhysicsColliderState* cs : it->second.colliders) list(cs->actor);
-        for (PhysicsBodyState* bs : it->second.bodies) list(bs->actor);
+        for (const Impl::Watcher& watcher : it->second.watchers) {
+            list(watcher.collider != nullptr ? watcher.collider->actor : watcher.body->actor);
+        }
     }
     // Registration order, as a scan of every actor would push them: Bullet's
     // tree and pair order, and so the step, do not depend on who moved first.

@@ -2,6 +2,7 @@
 #include "core/types/FrontLineGridPoint.h"
 #include "core/types/EntityTypes.h"
 #include "entities/framework/EntityPartial.h"
+#include "entities/framework/EntityTimer.h"
 #include "entities/units/MortalEntityData.h"
 
 #include "core/services/tweens/Tween.h"
@@ -15,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,7 +27,6 @@ namespace Vantu::Entities {
 
 class ArmyController;
 class EntitySetuper;
-class EntityTimer;
 class AttackCommand;
 class AttackModificator;
 class EntitySkill;
@@ -158,7 +159,7 @@ public:
     bool OverridedAttackSequence() const { return _overridedAttackSequence; }
     const std::vector<AttackModificator*>& Mods() const { return _mods; }
     float HitDelay() const { return _hitDelay; }
-    EntityTimer* AttackTimer() const { return _attackTimer.get(); }
+    EntityTimer* AttackTimer() { return _attackTimer ? &*_attackTimer : nullptr; }
 
     void UpdateEnergy(float amount);
     void AddEnergyByAttack();
@@ -371,12 +372,14 @@ private:
 
     // Stun
     bool _stunnedFirstly = false;
-    std::shared_ptr<EntityTimer> _stunTimer;
+    // The timers are held in place (made when first started, made again
+    // for each new run) rather than apart on the heap: every unit has them.
+    std::optional<EntityTimer> _stunTimer;
 
     // Attack, energy, skills
     RoutineHandle _hitDelayCoroutine;
     RoutineHandle _stopHitCoroutine;
-    std::shared_ptr<EntityTimer> _attackTimer;
+    std::optional<EntityTimer> _attackTimer;
     std::vector<AttackModificator*> _mods;
     bool _overridedAttackSequence = false;
     float _currentEnergy = 0.0f;
@@ -390,8 +393,11 @@ private:
     std::vector<std::pair<InstanceId, Vector3>> _snappedPositions;
     std::unique_ptr<NearPointsHelper> _pointsHelper;
     std::unique_ptr<TargetsSorting> _targetsSorting;
-    std::shared_ptr<EntityTimer> _targetsFindTimer;
-    std::shared_ptr<EntityTimer> _changeTargetTimer;
+    std::optional<EntityTimer> _targetsFindTimer;
+    std::optional<EntityTimer> _changeTargetTimer;
+    // Counts the search timer's makings, so a search can tell it was made
+    // again while it ran (the new one sits where the old one was).
+    int _targetsFindTimerMade = 0;
 };
 
 }  // namespace Vantu::Entities

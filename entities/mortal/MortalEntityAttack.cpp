@@ -6,7 +6,6 @@
 #include "entities/combat/AttackModificator.h"
 #include "entities/combat/ProjectileAttack.h"
 #include "entities/framework/EntityTimer.h"
-#include "entities/framework/TimerExtension.h"
 #include "entities/mortal/MortalEntitySkills.h"
 
 #include <engine/core/GameObject.h>
@@ -31,23 +30,22 @@ void MortalEntity::AwakeMods() {
 }
 
 void MortalEntity::ResetAttackModule() {
-    if (_attackTimer != nullptr) {
+    if (_attackTimer) {
         _attackTimer->Stop();
         _attackTimer.reset();
     }
     ResetAttackDelay();
     // The first check of a new use comes at the end of its first frame.
-    if (_attackTimer != nullptr) _attackTimer->SetCurrentTime(0.0f);
+    if (_attackTimer) _attackTimer->SetCurrentTime(0.0f);
 }
 
 void MortalEntity::OnTakeFromPoolAttackInit() { UpdateHitDelay(); }
 
 void MortalEntity::ResetAttackDelay() {
-    if (_attackTimer != nullptr) {
+    if (_attackTimer) {
         _attackTimer->RestartTimer();
     } else {
-        _attackTimer = TimerExtension::StartEntityTimer(this, EntityData.CurrentStats.AttackInfo.AttackTime,
-                                                        [this] { UpdateAttack(); }, true);
+        _attackTimer.emplace(this, EntityData.CurrentStats.AttackInfo.AttackTime, [this] { UpdateAttack(); }, true);
     }
     StopHitCoroutine(true);
     _isInAttackCycle = false;
@@ -102,7 +100,7 @@ Routine MortalEntity::HitRoutine(std::shared_ptr<AttackCommand> command, Ref<Mor
 bool MortalEntity::IsAttackAvailable() { return IsAlive(); }
 
 void MortalEntity::UpdateAttackTime() {
-    if (_attackTimer != nullptr) _attackTimer->SetCycleTime(EntityData.CurrentStats.AttackInfo.AttackTime);
+    if (_attackTimer) _attackTimer->SetCycleTime(EntityData.CurrentStats.AttackInfo.AttackTime);
 }
 
 void MortalEntity::UpdateHitDelay() { _hitDelay = GetHitDelay(); }

@@ -6,7 +6,6 @@
 #include "core/util/Debug.h"
 #include "entities/combat/AttackCommand.h"
 #include "entities/framework/EntityTimer.h"
-#include "entities/framework/TimerExtension.h"
 #include "entities/framework/army/ArmyController.h"
 
 #include <algorithm>
@@ -118,13 +117,13 @@ void MortalEntity::Stun(float time) {
     if (_stunnedFirstly) return;
     _stunnedFirstly = true;
     SetStunned(true);
-    if (_stunTimer != nullptr) _stunTimer->Stop();
-    _stunTimer = TimerExtension::StartEntityTimer(
+    if (_stunTimer) _stunTimer->Stop();
+    _stunTimer.emplace(
         this, time,
         [this] {
             SetStunned(false);
             // The attack may come at the end of this very frame.
-            if (_attackTimer != nullptr) _attackTimer->SetCurrentTime(0.0f);
+            if (_attackTimer) _attackTimer->SetCurrentTime(0.0f);
         },
         false);
     OnStunned.Invoke(time);
@@ -132,7 +131,7 @@ void MortalEntity::Stun(float time) {
 
 void MortalEntity::SetStunned(bool isStunned) {
     _isStunned = isStunned;
-    if (_attackTimer != nullptr) _attackTimer->SetPause(isStunned);
+    if (_attackTimer) _attackTimer->SetPause(isStunned);
     if (isStunned) StopHitCoroutine(true);
 }
 

@@ -13,7 +13,6 @@
 #include "core/util/Debug.h"
 #include "core/util/ExtensionMethods.h"
 #include "entities/framework/EntityTimer.h"
-#include "entities/framework/TimerExtension.h"
 #include "entities/framework/army/ArmyController.h"
 #include "entities/mortal/NearPointsHelper.h"
 #include "entities/mortal/TargetsSorting.h"
@@ -111,13 +110,13 @@ void MortalEntity::ResetTargets() {
     ClearNearTargets();
     _currentTargetForAttack = nullptr;
     _agredUnits.clear();
-    _targetsFindTimer = TimerExtension::StartEntityTimer(this, TARGET_FIND_DELAY, [this] { UpdateTargets(); }, false);
+    _targetsFindTimer.emplace(this, TARGET_FIND_DELAY, [this] { UpdateTargets(); }, false);
+    ++_targetsFindTimerMade;
     // Entities made in one frame spread their searches over the interval.
     float phase = Random::Range(0.0f, TARGET_FIND_DELAY);
     if (phase >= TARGET_FIND_DELAY) phase = 0.0f;
     _targetsFindTimer->SetCurrentTime(phase);
-    _changeTargetTimer =
-        TimerExtension::StartEntityTimer(this, TARGET_REFIND_DELAY, [this] { ChangeTargetCheck(); }, false);
+    _changeTargetTimer.emplace(this, TARGET_REFIND_DELAY, [this] { ChangeTargetCheck(); }, false);
     SetTargetingWeight(0);
 }
 
@@ -132,22 +131,24 @@ void MortalEntity::UpdateTargetPositions() {
 }
 
 void MortalEntity::UpdateTargets() {
-    std::shared_ptr<EntityTimer> timer = _targetsFindTimer;
-    const float firedAt = timer != nullptr ? timer->GetCurrentTime() : 0.0f;
+    const bool hadTimer = _targetsFindTimer.has_value();
+    const int made = _targetsFindTimerMade;
+    const float firedAt = hadTimer ? _targetsFindTimer->GetCurrentTime() : 0.0f;
     if (IsTargetFindAvailable()) {
         FindTargets();
     } else {
         ClearNearTargets();
     }
-    if (timer == nullptr || timer != _targetsFindTimer) return;
+    // A timer made again during the search runs on its own.
+    if (!hadTimer || made != _targetsFindTimerMade || !_targetsFindTimer) return;
     // Carry the overshoot so that searches keep a steady rhythm.
-    timer->RestartTimer();
-    timer->SetCurrentTime(firedAt + TARGET_FIND_DELAY);
+    _targetsFindTimer->RestartTimer();
+    _targetsFindTimer->SetCurrentTime(firedAt + TARGET_FIND_DELAY);
 }
 
 void MortalEntity::ChangeTargetCheck() {
     if (CheckImmediatelyChangeTarget()) _immediatelyChangeTarget = true;
-    if (_changeTargetTimer != nullptr) _changeTargetTimer->RestartTimer();
+    if (_changeTargetTimer) _changeTargetTimer->RestartTimer();
 }
 
 bool MortalEntity::CheckImmediatelyChangeTarget() { return false; }

@@ -25,7 +25,6 @@ class Entity;
 namespace Vantu::Entities {
 
 class CharacterAnimator;
-class EntityTimer;
 class Interactable;
 class RagdollBone;
 
@@ -264,7 +263,7 @@ protected:
     Vector3 _targetMovePointDirection;
     NavigationAgentSettings _navigationSettings;
     bool _isGrounded = true;
-    std::shared_ptr<EntityTimer> _afterSpawnDelay;
+    std::optional<EntityTimer> _afterSpawnDelay;
     bool _isRage = false;
 
 private:

@@ -20,7 +20,7 @@ void Character::ResetPhysics() {
         body->SetAngularVelocity(Vector3::zero());
     }
     _isGrounded = true;
-    _afterSpawnDelay = std::make_shared<EntityTimer>(this, AFTER_SPAWN_DELAY, std::function<void()>{}, false);
+    _afterSpawnDelay.emplace(this, AFTER_SPAWN_DELAY, std::function<void()>{}, false);
 }
 
 void Character::SetPhysicState(bool state) {
@@ -50,7 +50,7 @@ void Character::ResetCollider() {
 void Character::FixedUpdateGround() {
     ::Rigidbody* body = Rigidbody.Get();
     if (body == nullptr || !IsAlive()) return;
-    if (_afterSpawnDelay != nullptr && !_afterSpawnDelay->IsEnded()) return;
+    if (_afterSpawnDelay && !_afterSpawnDelay->IsEnded()) return;
     const float threshold = _isGrounded ? GROUNDED_THRESHOLD : AIRBORNE_THRESHOLD;
     const float verticalSpeed = body->velocity().y;
     if (verticalSpeed < threshold) {

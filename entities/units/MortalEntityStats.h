@@ -3,6 +3,7 @@
 #include "entities/units/DamageModifier.h"
 #include "entities/units/MortalEntityAttackInfo.h"
 #include "core/types/MortalEntityRarity.h"
+#include "entities/units/SharedText.h"
 #include "entities/units/SkillsData.h"
 
 #include <engine/core/Ref.h>
@@ -46,11 +47,12 @@ struct MortalEntityStats {
     /// When positive, it caps a locked card's start level.
     int UnlockLevel = 0;
     SkillsData SkillData;
-    // Card texts and icons: shown only, no rule reads them.
-    std::string ShowedType;
-    std::string Range;
-    std::string AbilityIcon;
-    std::string TargetsIcon;
+    // Card texts and icons: shown only, no rule reads them. Shared texts,
+    // since every live entity holds a copy of its record.
+    SharedText ShowedType;
+    SharedText Range;
+    SharedText AbilityIcon;
+    SharedText TargetsIcon;
     std::vector<MortalEntityType> PriorityTargets;
     std::vector<MortalEntityType> UnreachableTargets;
     /// May be empty: no kind then takes other than plain damage.
@@ -72,10 +74,10 @@ struct MortalEntityStats {
     float ProgressionLevelsLerp = 1.0f;
 
     // Inventory info
-    std::string PreviewClip;
+    SharedText PreviewClip;
     /// May hold "{0}" and "{1}" around the highlighted words.
-    std::string FullUnitDescriptionId;
-    std::string VideoPreviewTitleId;
+    SharedText FullUnitDescriptionId;
+    SharedText VideoPreviewTitleId;
 
     // Runtime: filled by the stats registry.
     int _currentLevel = 0;

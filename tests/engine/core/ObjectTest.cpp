@@ -10,6 +10,7 @@
 #include "tests/support/WorldTest.h"
 
 #include <map>
+#include <vector>
 
 using Objects = WorldTest;
 
@@ -30,6 +31,29 @@ TEST_F(Objects, InstanceIdsCountUpAndAreNeverReused) {
     EXPECT_FALSE(Object::IsAlive(0));
     EXPECT_FALSE(Object::IsAlive(-3));
     EXPECT_FALSE(Object::IsAlive(1'000'000'000));
+}
+
+TEST_F(Objects, ThousandsOfObjectsAreFoundByIdAndForgottenOneByOne) {
+    // More than one page of the id table, so ids on both sides of a page's
+    // end are looked up.
+    std::vector<GameObject*> made;
+    std::vector<InstanceId> ids;
+    for (int i = 0; i < 6000; ++i) {
+        made.push_back(GameObject::Create("O"));
+        ids.push_back(made.back()->GetInstanceID());
+    }
+    for (std::size_t i = 0; i < made.size(); i += 7) Object::DestroyImmediate(made[i]);
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        const InstanceId id = ids[i];
+        if (i % 7 == 0) {
+            EXPECT_EQ(Object::Find(id), nullptr) << i;
+        } else {
+            ASSERT_EQ(Object::Find(id), made[i]) << i;
+        }
+    }
+    const InstanceId last = ids.back();
+    EXPECT_EQ(Object::Find(last + 2), nullptr);  // its transform is last + 1
+    EXPECT_FALSE(Object::IsAlive(last + 100'000));
 }
 
 TEST_F(Objects, ARefReadsNullOnceTheDestructionTookEffect) {

@@ -43,6 +43,31 @@ TEST(MortalEntityStats, TheTextFormHoldsTheAssetFieldsOnly) {
     EXPECT_EQ(back.GetCurrentLevel(), 0);
 }
 
+TEST(MortalEntityStats, CardTextsReadAndWriteAsStringsAndEqualTextsShareOneCopy) {
+    const std::string text = R"({"ShowedType":"Melee","Range":"Short","FullUnitDescriptionId":"KNIGHT_{0}_DESC"})";
+    MortalEntityStats read;
+    ASSERT_TRUE(FromJson(text, read));
+    EXPECT_EQ(read.ShowedType.str(), "Melee");
+    EXPECT_EQ(read.Range.str(), "Short");
+    EXPECT_EQ(read.FullUnitDescriptionId.str(), "KNIGHT_{0}_DESC");
+    EXPECT_TRUE(read.AbilityIcon.empty());
+    EXPECT_EQ(read.AbilityIcon.str(), "");
+
+    MortalEntityStats made;
+    made.ShowedType = std::string("Mel") + "ee";  // built apart, the same characters
+    made.Range = "Short";
+    made.FullUnitDescriptionId = "KNIGHT_{0}_DESC";
+    EXPECT_EQ(&made.ShowedType.str(), &read.ShowedType.str()) << "one copy per distinct text";
+    EXPECT_TRUE(made == read);
+    made.Range = "Long";
+    EXPECT_FALSE(made == read);
+
+    MortalEntityStats back;
+    ASSERT_TRUE(FromJson(read.ToString(), back));
+    EXPECT_EQ(back.ToString(), read.ToString());
+    EXPECT_NE(read.ToString().find("\"ShowedType\":\"Melee\""), std::string::npos) << read.ToString();
+}
+
 class MortalEntityRarityTest : public Tests::RemoteFixture {
 protected:
     void SetUp() override {
