@@ -19,6 +19,7 @@
 #include "battle/config/FrontLineConfig.h"
 #include "battle/frontline/FrontLine.h"
 #include "battle/frontline/FrontLinePolygon.h"
+#include "battle/frontline/FrontlineTypes.h"
 #include "core/config/Configs.h"
 #include "core/config/remote/RemoteVersionConfigs.h"
 #include "core/events/EventsService.h"
@@ -29,7 +30,9 @@
 #include <engine/core/GameObject.h>
 #include <engine/core/Transform.h>
 #include <engine/platform/Application.h>
-#include <engine/serialization/JsonRecord.h>
+#include <engine/serialization/Instantiate.h>
+#include <engine/serialization/JsonValue.h>
+#include <engine/serialization/TemplateLoader.h>
 
 #include <gtest/gtest.h>
 
@@ -49,21 +52,29 @@ public:
     using BlockActions = Vantu::FrontLineGridPoint::BlockActions;
 
     /// A FrontLine on the rectangle with corners `first` and `second`, awake
-    /// (it is the current front line and subscribed), its grid not built.
+    /// (it is the current front line and subscribed), its grid not built,
+    /// made from a scene object's text as a scene makes it.
     /// `extraFields` are more of its serialized fields (`"_overrideDeadZone": true`).
     FrontLineWorld(Vector3 first, Vector3 second, int pointsPerUnit = 1, const std::string& extraFields = "") {
+        Vantu::Frontline::RegisterFrontlineTypes();
         config = ScriptableObject::CreateInstance<::FrontLineConfig>();
         Vantu::Configs::Set<::FrontLineConfig>(config.get());
-        object = GameObject::Create("FrontLine");
-        object->SetActive(false);
-        frontLine = object->AddComponent<FrontLine>();
-        const std::string fields = "{\"FirstControlPoint\": " + Json(first) + ", \"SecondControlPoint\": " +
-                                   Json(second) + ", \"_pointsPerUnit\": " + std::to_string(pointsPerUnit) +
-                                   (extraFields.empty() ? "" : ", " + extraFields) + "}";
+        const std::string text =
+            R"({"name": "FrontLine", "components": [{"type": "FrontLine", "FirstControlPoint": )" + Json(first) +
+            R"(, "SecondControlPoint": )" + Json(second) + R"(, "_pointsPerUnit": )" + std::to_string(pointsPerUnit) +
+            R"(, "_cameraTargetPosition": {"ref": "CameraTarget", "type": "Transform"})" +
+            (extraFields.empty() ? "" : ", " + extraFields) +
+            R"(}], "children": [{"name": "CameraTarget", "components": []}]})";
+        const auto json = JsonValue::Parse(text);
+        EXPECT_TRUE(json.has_value()) << text;
         std::string error;
-        const bool read = ReadRecordJson(fields, [this](FieldVisitor& v) { frontLine->VisitFields(v); }, &error);
-        EXPECT_TRUE(read) << error;
-        object->SetActive(true);
+        GameObject* original =
+            json ? TemplateLoader::Load(*json, "Test/FrontLine", "FrontLine.json", "FrontLine", error) : nullptr;
+        EXPECT_NE(original, nullptr) << error;
+        if (original == nullptr) return;
+        object = Instantiate(original);
+        frontLine = object->GetComponent<FrontLine>();
+        cameraTarget = object->transform()->Find("CameraTarget");
     }
 
     ~FrontLineWorld() {
@@ -110,6 +121,8 @@ public:
     std::unique_ptr<::FrontLineConfig> config;
     GameObject* object = nullptr;
     FrontLine* frontLine = nullptr;
+    /// What the camera follows: a child of the front line's object, at the origin.
+    Transform* cameraTarget = nullptr;
 
 private:
     static std::string Json(const Vector3& v) {

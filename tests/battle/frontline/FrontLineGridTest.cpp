@@ -154,7 +154,7 @@ TEST_F(FrontLineGridTest, ARectangleThatGivesNoGridIsReportedAndAnswersNoPointEv
         {"negative points per unit", {0, 0, 0}, {10, 0, 10}, -2},
         {"absurdly large", {-1e30f, 0, -1e30f}, {1e30f, 0, 1e30f}, 1},
     };
-    ExpectErrorContaining("FrontLine on \"FrontLine\"");
+    ExpectErrorContaining("FrontLine on \"FrontLine(Clone)\"");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FrontLineWorld world({0, 0, 0}, {1, 0, 1}, c.pointsPerUnit);
