@@ -19,33 +19,56 @@ constexpr int ARMY_TYPES_COUNT = 3;
 constexpr int MIN_CORNERS_WITH_TOWERS = 2;
 constexpr int MIN_CORNERS_WITHOUT_TOWERS = 3;
 
+// The counter's sums per ArmyType. At namespace scope rather than in a
+// function: the spreading counts every cell of the grid every frame.
+struct CounterData {
+    std::array<int, ARMY_TYPES_COUNT> count{};
+    std::array<float, ARMY_TYPES_COUNT> weight{};
+    std::array<float, ARMY_TYPES_COUNT> warm{};
+};
+StaticSlot<CounterData> g_counter("FrontLine.ArmyTypeCounter");
+
 int TypeIndex(ArmyType type) {
     const int index = static_cast<int>(type);
     return index >= 0 && index < ARMY_TYPES_COUNT ? index : -1;
 }
 
+bool IsCounted(const FrontLineGridPoint& point) { return point.Active && !point.IsTowerPoint; }
+
+// Most cells lie inside one side's territory, their four corners open and of
+// one owner: that owner leads with all four, so the cell is settled here
+// without the counter, with the sums taken in the counter's order. Returns
+// false for any other cell.
+bool SpreadWithinOneOwner(FrontLineGridPoint& topLeft, FrontLineGridPoint& topRight,
+                          FrontLineGridPoint& bottomRight, FrontLineGridPoint& bottomLeft, float speed,
+                          float deltaTime) {
+    const ArmyType owner = topLeft.Type;
+    if (!IsCounted(topLeft) || !IsCounted(topRight) || !IsCounted(bottomRight) || !IsCounted(bottomLeft) ||
+        topRight.Type != owner || bottomRight.Type != owner || bottomLeft.Type != owner) {
+        return false;
+    }
+    if (owner == ArmyType::Neutral) return true;
+    float weightSum = 0.0f, warmSum = 0.0f;
+    for (const FrontLineGridPoint* corner : {&topLeft, &topRight, &bottomRight, &bottomLeft}) {
+        weightSum += corner->Weight;
+        warmSum += corner->Warm;
+    }
+    const float weight = weightSum / 4.0f;
+    const float warm = warmSum / 4.0f;
+    const float change = weight * warm * speed * deltaTime;
+    for (FrontLineGridPoint* corner : {&topLeft, &topRight, &bottomRight, &bottomLeft}) {
+        corner->Weight = Mathf::Clamp01(corner->Weight + change);
+    }
+    return true;
+}
+
 }  // namespace
 
-std::array<int, 3>& FrontLine::ArmyTypeCounter::TypesCount() {
-    static StaticSlot<std::array<int, 3>> slot("FrontLine.ArmyTypeCounter count");
-    return *slot;
-}
+std::array<int, 3>& FrontLine::ArmyTypeCounter::TypesCount() { return g_counter->count; }
+std::array<float, 3>& FrontLine::ArmyTypeCounter::TypesWeight() { return g_counter->weight; }
+std::array<float, 3>& FrontLine::ArmyTypeCounter::TypesWarm() { return g_counter->warm; }
 
-std::array<float, 3>& FrontLine::ArmyTypeCounter::TypesWeight() {
-    static StaticSlot<std::array<float, 3>> slot("FrontLine.ArmyTypeCounter weight");
-    return *slot;
-}
-
-std::array<float, 3>& FrontLine::ArmyTypeCounter::TypesWarm() {
-    static StaticSlot<std::array<float, 3>> slot("FrontLine.ArmyTypeCounter warm");
-    return *slot;
-}
-
-void FrontLine::ArmyTypeCounter::Clear() {
-    TypesCount().fill(0);
-    TypesWeight().fill(0.0f);
-    TypesWarm().fill(0.0f);
-}
+void FrontLine::ArmyTypeCounter::Clear() { *g_counter = CounterData{}; }
 
 void FrontLine::ArmyTypeCounter::Update(const FrontLineGridPoint& topLeft, const FrontLineGridPoint& topRight,
                                         const FrontLineGridPoint& bottomRight,
@@ -57,13 +80,14 @@ void FrontLine::ArmyTypeCounter::Update(const FrontLineGridPoint& topLeft, const
 }
 
 void FrontLine::ArmyTypeCounter::Count(const FrontLineGridPoint& point) {
-    if (!point.Active || point.IsTowerPoint) return;
+    if (!IsCounted(point)) return;
     const int index = TypeIndex(point.Type);
     if (index < 0) return;
     const auto slot = static_cast<size_t>(index);
-    ++TypesCount()[slot];
-    TypesWeight()[slot] += point.Weight;
-    TypesWarm()[slot] += point.Warm;
+    CounterData& data = *g_counter;
+    ++data.count[slot];
+    data.weight[slot] += point.Weight;
+    data.warm[slot] += point.Warm;
 }
 
 void FrontLine::ArmyTypeCounter::GetMax(ArmyType& type, int& count, float& weightSum, float& warmSum) {
@@ -104,6 +128,7 @@ void FrontLine::SpreadAreas(float deltaTime) {
             FrontLineGridPoint& topRight = GridPoint(x + 1, y + 1);
             FrontLineGridPoint& bottomRight = GridPoint(x + 1, y);
             FrontLineGridPoint& bottomLeft = GridPoint(x, y);
+            if (SpreadWithinOneOwner(topLeft, topRight, bottomRight, bottomLeft, speed, deltaTime)) continue;
             ArmyTypeCounter::Clear();
             ArmyTypeCounter::Update(topLeft, topRight, bottomRight, bottomLeft);
             ArmyType side = ArmyType::Neutral;

@@ -61,6 +61,14 @@ void SettleInfluence(std::vector<FrontLineGridPoint>& grid, float coldSpeed, flo
     }
 }
 
+// Marks and stacks a neighbour the fill reaches: Active, of the side, not yet marked.
+inline void MarkForFill(FrontLineGridPoint* grid, int index, ArmyType side, std::vector<int>& stack) {
+    FrontLineGridPoint& point = grid[index];
+    if (!point.Active || point.Type != side || point.ConnectedToTower) return;
+    point.ConnectedToTower = true;
+    stack.push_back(index);
+}
+
 }  // namespace
 
 void FrontLine::TerritoryLogic(float deltaTime) {
@@ -107,25 +115,20 @@ void FrontLine::FloodFill(int x, int y, ArmyType side) {
     // it is marked, so the stack never outgrows the grid.
     if (_fillStack.capacity() < _frontLineGrid.size()) _fillStack.reserve(_frontLineGrid.size());
     _fillStack.clear();
-    const auto visit = [this, side](int px, int py) {
-        if (px < 0 || py < 0 || px >= _width || py >= _height) return;
-        FrontLineGridPoint& point = GridPoint(px, py);
-        if (!point.Active || point.Type != side || point.ConnectedToTower) return;
-        point.ConnectedToTower = true;
-        _fillStack.push_back(px + py * _width);
-    };
+    FrontLineGridPoint* grid = _frontLineGrid.data();
+    const int start = x + y * _width;
     // The start is marked whatever its owner.
-    GridPoint(x, y).ConnectedToTower = true;
-    _fillStack.push_back(x + y * _width);
+    grid[start].ConnectedToTower = true;
+    _fillStack.push_back(start);
     while (!_fillStack.empty()) {
         const int index = _fillStack.back();
         _fillStack.pop_back();
         const int px = index % _width;
         const int py = index / _width;
-        visit(px, py + 1);
-        visit(px, py - 1);
-        visit(px - 1, py);
-        visit(px + 1, py);
+        if (py + 1 < _height) MarkForFill(grid, index + _width, side, _fillStack);
+        if (py > 0) MarkForFill(grid, index - _width, side, _fillStack);
+        if (px > 0) MarkForFill(grid, index - 1, side, _fillStack);
+        if (px + 1 < _width) MarkForFill(grid, index + 1, side, _fillStack);
     }
 }
 

@@ -359,3 +359,19 @@ TEST_F(TerritoryTest, AfterAVictoryThePlayersTerritoryIsWarmAndSpreadsIntoContes
     ServicesEvents::Defeat();
     EXPECT_EQ(At(5, 11).Warm, 1.0f);
 }
+
+TEST_F(TerritoryTest, AClusterOfSeveralStopsAtAnObstacleWhereALoneUnitsCircleReachesPastIt) {
+    for (const int count : {1, 2}) {
+        SCOPED_TRACE(count);
+        NewWorld();
+        world->AddObstacle(FrontLineWorld::Box(10.2f, -1.0f, 10.8f, 21.0f));  // column 10 only
+        world->Build();
+        ASSERT_FALSE(At(10, 10).Active);
+        for (int i = 0; i < count; ++i) Unit(ArmyType::Player, 9, 10, 3.0f);
+
+        Step();
+
+        EXPECT_EQ(At(8, 10).Type, ArmyType::Player);
+        EXPECT_EQ(At(11, 10).Type, count == 1 ? ArmyType::Player : ArmyType::Neutral);
+    }
+}
