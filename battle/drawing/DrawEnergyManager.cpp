@@ -29,6 +29,19 @@ float MaxEnergyOf(ArmyType armyType) {
 }  // namespace
 
 StaticSlot<Delegate<ArmyType, float>> DrawEnergyManager::OnEnergyAdded("DrawEnergyManager.OnEnergyAdded");
+StaticSlot<Delegate<ArmyType, float>> DrawEnergyManager::OnEnergyRemoved("DrawEnergyManager.OnEnergyRemoved");
+
+void DrawEnergyManager::RemoveEnergy(ArmyType armyType, float count) {
+    SideEnergy& energy = (*g_energy)[armyType];
+    energy.overflow -= count;
+    if (energy.overflow < 0.0f) {
+        energy.current = std::clamp(energy.current + energy.overflow, 0.0f, std::max(0.0f, MaxEnergyOf(armyType)));
+        energy.overflow = 0.0f;
+    }
+    OnEnergyRemoved->Invoke(armyType, count);
+}
+
+float DrawEnergyManager::GetMaxEnergy(ArmyType armyType) { return MaxEnergyOf(armyType); }
 
 float DrawEnergyManager::GetEnergyRewardMultiplier(ArmyType armyType) {
     auto* config = Configs::Get<::GameConfig>();

@@ -33,6 +33,14 @@ public:
     static void AddEnergy(ArmyType armyType, float count, bool allowOverflow);
     /// The side and the amount of every AddEnergy.
     static StaticSlot<Delegate<ArmyType, float>> OnEnergyAdded;
+
+    // STAND-IN: draw energy (the rest of the energy flow's interface, neutral until it is built)
+    /// Spends `count`, from the overflow first; the balance never goes below 0.
+    static void RemoveEnergy(ArmyType armyType, float count);
+    /// The side's maximum energy (its configured maximum times its factor).
+    static float GetMaxEnergy(ArmyType armyType);
+    /// The side and the amount of every RemoveEnergy.
+    static StaticSlot<Delegate<ArmyType, float>> OnEnergyRemoved;
 };
 
 }  // namespace Vantu::Managers

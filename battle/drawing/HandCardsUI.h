@@ -1,0 +1,43 @@
+#pragma once
+#include "core/types/EntityTypes.h"
+#include "ui/framework/panels/ScreenPartUI.h"
+
+#include <engine/core/Ref.h>
+
+#include <vector>
+
+namespace Vantu::UI {
+
+class CardsList;
+class UnitCard;
+
+/// The player's hand of unit cards during a battle and its selection: the
+/// card selection fills it one card at a time, a tap selects a card, and
+/// the draw input spawns the selected card's unit.
+class HandCardsUI : public ScreenPartUI {
+public:
+    /// The one hand of the battle screens, or null.
+    static HandCardsUI* Instance();
+
+    virtual void OnCardAddedToHand(MortalEntityType unitType);
+    virtual void OnStartGame(bool initial);
+    virtual void OnCardClicked(UnitCard* card);
+    virtual void SelectCard(UnitCard* card);
+    virtual void CreateCards();
+    void DeselectCards() { SelectCard(nullptr); }
+    void SelectLastCard();
+    std::vector<UnitCard*> GetCards() const;
+    UnitCard* GetSelectedCard() const { return _selectedCard.Get(); }
+    void SetClickable(bool clickable);
+    void UpdateDebugInfo();
+
+    const char* TypeName() const override { return "HandCardsUI"; }
+
+protected:
+    Ref<CardsList> _cardsList;
+    Ref<UnitCard> _selectedCard;
+    Ref<UnitCard> _lastSelectedCard;
+    int _initedCardIndex = 0;
+};
+
+}  // namespace Vantu::UI
