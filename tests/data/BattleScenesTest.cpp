@@ -13,14 +13,11 @@
 #include "core/app/BonusSequence.h"
 #include "core/app/LevelSequence.h"
 #include "core/config/Configs.h"
-#include "entities/framework/army/ArmyManager.h"
 #include "entities/mortal/CoinsChestObstacle.h"
 #include "entities/mortal/Tower.h"
 #include "entities/units/MortalEntitySettings.h"
-#include "entities/units/StatsManager.h"
 
-#include "tests/support/BattlefieldTowers.h"
-#include "tests/support/ScenarioTest.h"
+#include "tests/support/ShippedScenesTest.h"
 
 #include <engine/core/Component.h>
 #include <engine/core/GameObject.h>
@@ -34,7 +31,6 @@
 #include <engine/navigation/NavMeshSurface.h>
 #include <engine/physics/BoxCollider.h>
 #include <engine/render/Camera.h>
-#include <engine/resources/EngineData.h>
 #include <engine/resources/ProjectSettings.h>
 #include <engine/resources/Resources.h>
 #include <engine/scene/SceneManager.h>
@@ -52,22 +48,7 @@ using namespace Vantu;
 
 namespace {
 
-class BattleScenesTest : public ScenarioTest {
-protected:
-    void SetUp() override {
-        ScenarioTest::SetUp();
-        App::RegisterGameTypes();
-        std::string error;
-        ASSERT_TRUE(EngineData::Mount(std::string(VANTU_SOURCE_DIR) + "/data", &error)) << error;
-        // What the placed towers and chests set themselves up with: the
-        // sides' armies, the kinds' stats and a league's tower health.
-        _league = TestSupport::BattlefieldTowers::UseLeague(1000);
-        Managers::StatsManager::Init();
-        Managers::ArmyManager::Init();
-    }
-
-    std::unique_ptr<::LeaderboardConfig> _league;
-};
+class BattleScenesTest : public ShippedScenesTest {};
 
 struct BattleScene {
     std::string path;
@@ -100,15 +81,6 @@ GameObject* FindInScene(const Scene& scene, const std::string& path) {
         if (Transform* found = root->transform()->Find(path.substr(slash + 1))) return found->gameObject();
     }
     return nullptr;
-}
-
-template <class T>
-std::vector<T*> ComponentsInScene(const Scene& scene) {
-    std::vector<T*> found;
-    for (GameObject* root : scene.GetRootGameObjects()) {
-        for (T* component : root->GetComponentsInChildren<T>(true)) found.push_back(component);
-    }
-    return found;
 }
 
 int CollidersOnLayer(const Scene& scene, const char* layerName) {

@@ -15,14 +15,11 @@
 #include "battle/frontline/FrontUnit.h"
 #include "core/app/BattleSequence.h"
 #include "core/config/Configs.h"
-#include "entities/framework/army/ArmyManager.h"
 #include "entities/mortal/MortalEntity.h"
 #include "entities/mortal/Tower.h"
 #include "entities/units/Character.h"
-#include "entities/units/StatsManager.h"
 
-#include "tests/support/BattlefieldTowers.h"
-#include "tests/support/ScenarioTest.h"
+#include "tests/support/ShippedScenesTest.h"
 
 #include <engine/core/GameObject.h>
 #include <engine/core/Transform.h>
@@ -30,7 +27,6 @@
 #include <engine/math/LayerMask.h>
 #include <engine/physics/BoxCollider.h>
 #include <engine/render/Material.h>
-#include <engine/resources/EngineData.h>
 #include <engine/resources/Resources.h>
 #include <engine/scene/SceneManager.h>
 #include <engine/serialization/JsonFields.h>
@@ -48,31 +44,7 @@ using Frontline::FrontLinePolygon;
 
 namespace {
 
-class FrontLineDataTest : public ScenarioTest {
-protected:
-    void SetUp() override {
-        ScenarioTest::SetUp();
-        App::RegisterGameTypes();
-        std::string error;
-        ASSERT_TRUE(EngineData::Mount(std::string(VANTU_SOURCE_DIR) + "/data", &error)) << error;
-        // What the placed towers set themselves up with, so the battle
-        // sequence lists them by side.
-        _league = TestSupport::BattlefieldTowers::UseLeague(1000);
-        Managers::StatsManager::Init();
-        Managers::ArmyManager::Init();
-    }
-
-    std::unique_ptr<::LeaderboardConfig> _league;
-};
-
-template <class T>
-std::vector<T*> ComponentsInScene(const Scene& scene) {
-    std::vector<T*> found;
-    for (GameObject* root : scene.GetRootGameObjects()) {
-        for (T* component : root->GetComponentsInChildren<T>(true)) found.push_back(component);
-    }
-    return found;
-}
+class FrontLineDataTest : public ShippedScenesTest {};
 
 Vector3 ScenePosition(const Scene& scene, const std::string& root, const std::string& child, bool& found) {
     for (GameObject* object : scene.GetRootGameObjects()) {
