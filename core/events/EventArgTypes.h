@@ -23,7 +23,7 @@ namespace Vantu {
 class RewardCallback;
 class WaveDrawCallback;
 class CastleLootRewardInfo;
-class PlayerAvatarInfo;
+struct PlayerAvatarInfo;
 class InventoryCard;
 class BasePowerup;
 class PowerupCard;
