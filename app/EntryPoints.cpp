@@ -4,6 +4,7 @@
 #include "battle/bots/BotsTypes.h"
 #include "battle/flow/GameServiceTypes.h"
 #include "battle/screens/BattleScreenTypes.h"
+#include "battle/drawing/HandTypes.h"
 #include "core/app/CoreAppTypes.h"
 #include "core/config/CoreConfigTypes.h"
 #include "app/ManagersController.h"
@@ -106,6 +107,7 @@ void RegisterGameTypes() {
     UI::RegisterUITypes();
     UI::RegisterScreenTypes();
     UI::RegisterBattleScreenTypes();
+    UI::RegisterHandTypes();
     RegisterGameServiceTypes();
     RegisterInputTypes();
     RegisterMetaComponentTypes();
