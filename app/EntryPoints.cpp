@@ -2,6 +2,7 @@
 
 #include "app/Bootstrap.h"
 #include "battle/bots/BotsTypes.h"
+#include "battle/drawing/DrawInputTypes.h"
 #include "battle/flow/GameServiceTypes.h"
 #include "battle/screens/BattleScreenTypes.h"
 #include "core/app/CoreAppTypes.h"
@@ -106,6 +107,7 @@ void RegisterGameTypes() {
     UI::RegisterUITypes();
     UI::RegisterScreenTypes();
     UI::RegisterBattleScreenTypes();
+    RegisterDrawInputTypes();
     RegisterGameServiceTypes();
     RegisterInputTypes();
     RegisterMetaComponentTypes();
