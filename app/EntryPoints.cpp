@@ -5,6 +5,7 @@
 #include "battle/drawing/DrawInputTypes.h"
 #include "battle/flow/GameServiceTypes.h"
 #include "battle/screens/BattleScreenTypes.h"
+#include "battle/drawing/HandTypes.h"
 #include "core/app/CoreAppTypes.h"
 #include "core/config/CoreConfigTypes.h"
 #include "app/ManagersController.h"
@@ -108,6 +109,7 @@ void RegisterGameTypes() {
     UI::RegisterScreenTypes();
     UI::RegisterBattleScreenTypes();
     RegisterDrawInputTypes();
+    UI::RegisterHandTypes();
     RegisterGameServiceTypes();
     RegisterInputTypes();
     RegisterMetaComponentTypes();
