@@ -82,6 +82,8 @@ public:
     Vector3 PrevSpawnPosition() const { return _prevSpawnPosition; }
     Entities::SpellEntity* CurrentSpell() const;
     bool IsPulsePlaying() const { return _pulseTween && _pulseTween->IsPlaying(); }
+    const Tween* PulseTween() const { return _pulseTween.get(); }
+    const Tween* NoEnergyLabelTween() const { return _textTween.get(); }
     bool IsNoEnergyLabelPlaying() const { return _textTween && _textTween->IsPlaying(); }
     Image* GetEnergyImage() const;
 
