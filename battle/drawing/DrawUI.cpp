@@ -10,7 +10,6 @@
 #include "core/services/input/IInputService.h"
 #include "core/services/pools/IPoolService.h"
 #include "core/services/tweens/TweenExtensions.h"
-#include "core/util/Debug.h"
 #include "core/util/GameObjectLayers.h"
 #include "entities/framework/CharacterManager.h"
 #include "entities/framework/army/ArmyController.h"
@@ -87,13 +86,7 @@ VANTU_DEFINE_FIELDS(DrawUI, ScreenPartUI, SpawnOffset, EnergyFill, FillParent, N
 
 void DrawUI::Subscribe() {
     ScreenPartUI::Subscribe();
-    IInputService* input = Services::Input();
-    if (input == nullptr) {
-        Debug::LogWarning("DrawUI: no input service to follow");
-        return;
-    }
-    input->AddOnPressed(HANDLER(this, DrawUI::OnPressed));
-    input->AddOnReleased(HANDLER(this, DrawUI::OnReleased));
+    Listen();
 }
 
 void DrawUI::Unsubscribe() {
@@ -102,10 +95,21 @@ void DrawUI::Unsubscribe() {
         input->RemoveOnPressed(HANDLER(this, DrawUI::OnPressed));
         input->RemoveOnReleased(HANDLER(this, DrawUI::OnReleased));
     }
+    _listening = false;
+}
+
+void DrawUI::Listen() {
+    IInputService* input = Services::Input();
+    if (_listening || input == nullptr) return;
+    input->AddOnPressed(HANDLER(this, DrawUI::OnPressed));
+    input->AddOnReleased(HANDLER(this, DrawUI::OnReleased));
+    _listening = true;
 }
 
 void DrawUI::OnShowed() {
     ScreenPartUI::OnShowed();
+    // A part made before the input service came up listens once it is shown.
+    Listen();
     if (UIFillBase* fill = EnergyFill.Get()) {
         fill->SetMinMaxValue(0.0f, Managers::DrawEnergyManager::GetMaxEnergy(ArmyType::Player));
     }

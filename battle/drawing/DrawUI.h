@@ -116,6 +116,8 @@ private:
         DrawTrail* Get() const;
     };
 
+    /// Follows the input service's presses and releases, once it exists.
+    void Listen();
     void UpdateEnergy();
     void UpdateUnitsDraw(UnitCard* card);
     void DrawAlongStroke(UnitCard* card, Vector3 hitPoint, Vector3 drawPosition);
@@ -145,6 +147,7 @@ private:
     Ref<Entities::MortalEntity> _lastDrawEntity;
     /// A press is being followed: set by the press, cleared when the stroke ends.
     bool _stroking = false;
+    bool _listening = false;
 };
 
 }  // namespace Vantu::UI
