@@ -2,6 +2,7 @@
 
 #include "battle/drawing/DrawTrail.h"
 #include "battle/drawing/HandCardsUI.h"
+#include "battle/drawing/SpellCard.h"
 #include "battle/drawing/SpellsUI.h"
 #include "core/app/FrontLine.h"
 #include "core/app/Services.h"
@@ -142,11 +143,14 @@ void DrawUI::Update() {
     IInputService* input = Services::Input();
     // The input was switched off while pressed: no release comes for it.
     if (_stroking && (input == nullptr || !input->IsPressed())) EndStroke();
+    // An empty slot names no kind: there is nothing to draw or cast with it.
     if (HandCardsUI* hand = HandCardsUI::Instance()) {
-        if (UnitCard* card = hand->GetSelectedCard()) UpdateUnitsDraw(card);
+        UnitCard* card = hand->GetSelectedCard();
+        if (card != nullptr && card->GetEntityType() != MortalEntityType::None) UpdateUnitsDraw(card);
     }
     if (SpellsUI* bar = SpellsUI::Instance()) {
-        if (SpellCard* card = bar->GetSelectedCard()) UpdateSpellsDraw(card);
+        SpellCard* card = bar->GetSelectedCard();
+        if (card != nullptr && card->SpellType() != MortalEntityType::None) UpdateSpellsDraw(card);
     }
 }
 
