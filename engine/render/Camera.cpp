@@ -2,10 +2,13 @@
 
 #include <engine/core/GameObject.h>
 #include <engine/core/StaticSlot.h>
+#include <engine/core/Transform.h>
 #include <engine/loop/Time.h>
+#include <engine/platform/Screen.h>
 #include <engine/render/RenderTexture.h>
 #include <engine/serialization/FieldVisitor.h>
 
+#include <cmath>
 #include <map>
 
 namespace {
@@ -15,6 +18,15 @@ namespace {
 std::map<InstanceId, Camera*>& Enabled() {
     static StaticSlot<std::map<InstanceId, Camera*>> slot("Camera");
     return *slot;
+}
+
+// A point in the camera's plane would project to infinity; a hair in front
+// (or behind) keeps the answer finite and on the right side.
+constexpr float MIN_DEPTH = 1e-6f;
+
+float SafeDepth(float z) {
+    if (std::fabs(z) >= MIN_DEPTH) return z;
+    return z < 0.0f ? -MIN_DEPTH : MIN_DEPTH;
 }
 
 }  // namespace
@@ -39,6 +51,73 @@ RenderTexture* Camera::targetTexture() const { return _targetTexture.Get(); }
 
 void Camera::SetTargetTexture(RenderTexture* texture) { _targetTexture = texture; }
 
+int Camera::pixelWidth() const {
+    if (const RenderTexture* target = _targetTexture.Get()) return target->width();
+    return Screen::width();
+}
+
+int Camera::pixelHeight() const {
+    if (const RenderTexture* target = _targetTexture.Get()) return target->height();
+    return Screen::height();
+}
+
+float Camera::aspect() const {
+    const int height = pixelHeight();
+    if (height <= 0 || pixelWidth() <= 0) return 1.0f;
+    return static_cast<float>(pixelWidth()) / static_cast<float>(height);
+}
+
+// Half the view's height at `depth` in front of the camera.
+float Camera::HalfHeightAt(float depth) const {
+    if (_orthographic) return _orthographicSize;
+    return depth * std::tan(_fieldOfView * Mathf::Deg2Rad * 0.5f);
+}
+
+Vector3 Camera::WorldToViewportPoint(const Vector3& position) const {
+    const Transform* pose = transform();
+    const Vector3 local = Quaternion::Inverse(pose->rotation()) * (position - pose->position());
+    // A perspective view's half height grows with the depth; the signed
+    // depth mirrors points behind the camera, as projecting through it does.
+    const float halfHeight = _orthographic ? _orthographicSize : HalfHeightAt(SafeDepth(local.z));
+    const float halfWidth = halfHeight * aspect();
+    return {0.5f + 0.5f * local.x / halfWidth, 0.5f + 0.5f * local.y / halfHeight, local.z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(const Vector3& position) const {
+    const float halfHeight = HalfHeightAt(position.z);
+    const float halfWidth = halfHeight * aspect();
+    const Vector3 local{(position.x * 2.0f - 1.0f) * halfWidth, (position.y * 2.0f - 1.0f) * halfHeight, position.z};
+    const Transform* pose = transform();
+    return pose->position() + pose->rotation() * local;
+}
+
+Vector3 Camera::ScreenToViewportPoint(const Vector3& position) const {
+    return {position.x / static_cast<float>(pixelWidth()), position.y / static_cast<float>(pixelHeight()), position.z};
+}
+
+Vector3 Camera::ViewportToScreenPoint(const Vector3& position) const {
+    return {position.x * static_cast<float>(pixelWidth()), position.y * static_cast<float>(pixelHeight()), position.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& position) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(position));
+}
+
+Vector3 Camera::ScreenToWorldPoint(const Vector3& position) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(position));
+}
+
+Ray Camera::ViewportPointToRay(const Vector3& position) const {
+    const Vector3 origin = ViewportToWorldPoint({position.x, position.y, _nearClipPlane});
+    if (_orthographic) return Ray(origin, transform()->forward());
+    // Through a point one unit deep, so a near plane at 0 still gives a direction.
+    return Ray(origin, ViewportToWorldPoint({position.x, position.y, 1.0f}) - transform()->position());
+}
+
+Ray Camera::ScreenPointToRay(const Vector3& position) const {
+    return ViewportPointToRay(ScreenToViewportPoint(position));
+}
+
 void Camera::Render() {
     ++_renderCount;
     _lastRenderFrame = Time::frameCount();
@@ -54,6 +133,8 @@ void Camera::VisitFields(FieldVisitor& v) {
     Visit(v, "fieldOfView", _fieldOfView);
     Visit(v, "orthographic", _orthographic);
     Visit(v, "orthographicSize", _orthographicSize);
+    Visit(v, "nearClipPlane", _nearClipPlane);
+    Visit(v, "farClipPlane", _farClipPlane);
     Visit(v, "depth", _depth);
     Visit(v, "targetTexture", _targetTexture);
 }

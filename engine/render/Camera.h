@@ -1,6 +1,8 @@
 #pragma once
 #include <engine/core/Behaviour.h>
 #include <engine/core/Ref.h>
+#include <engine/math/Ray.h>
+#include <engine/math/Vector3.h>
 
 #include <vector>
 
@@ -16,9 +18,19 @@ class RenderTexture;
 /// `Camera::main()` is the first enabled camera (active in hierarchy) whose
 /// object is tagged "MainCamera", first in creation order.
 ///
+/// Projection: the camera looks along its transform's forward with its up
+/// as the screen's up (its scale is ignored). A perspective camera opens by
+/// `fieldOfView` degrees vertically; an orthographic one shows
+/// 2 × `orthographicSize` world units vertically. Either is as wide as the
+/// aspect (pixel width ÷ pixel height) makes it. Pixels are those of the
+/// target texture, else the screen's (engine/platform Screen); screen points
+/// have their origin at the bottom left, viewport points run 0..1 across the
+/// view, and the z of both is the distance in front of the camera along its
+/// forward. Rays start on the near clip plane.
+///
 /// Serialized fields: "fieldOfView" (60), "orthographic" (false),
-/// "orthographicSize" (5), "depth" (0), "targetTexture" (a RenderTexture
-/// asset, optional).
+/// "orthographicSize" (5), "nearClipPlane" (0.3), "farClipPlane" (1000),
+/// "depth" (0), "targetTexture" (a RenderTexture asset, optional).
 class Camera : public Behaviour {
 public:
     static Camera* main();
@@ -31,6 +43,10 @@ public:
     void SetOrthographic(bool value) { _orthographic = value; }
     float orthographicSize() const { return _orthographicSize; }
     void SetOrthographicSize(float size) { _orthographicSize = size; }
+    float nearClipPlane() const { return _nearClipPlane; }
+    void SetNearClipPlane(float distance) { _nearClipPlane = distance; }
+    float farClipPlane() const { return _farClipPlane; }
+    void SetFarClipPlane(float distance) { _farClipPlane = distance; }
     float depth() const { return _depth; }
     void SetDepth(float depth) { _depth = depth; }
 
@@ -38,6 +54,24 @@ public:
     RenderTexture* targetTexture() const;
     /// Held weakly: the texture's owner keeps it.
     void SetTargetTexture(RenderTexture* texture);
+
+    /// The target texture's size, else the screen's.
+    int pixelWidth() const;
+    int pixelHeight() const;
+    /// Pixel width over pixel height (1 for an empty view).
+    float aspect() const;
+
+    Vector3 WorldToViewportPoint(const Vector3& position) const;
+    Vector3 WorldToScreenPoint(const Vector3& position) const;
+    Vector3 ViewportToWorldPoint(const Vector3& position) const;
+    Vector3 ScreenToWorldPoint(const Vector3& position) const;
+    Vector3 ScreenToViewportPoint(const Vector3& position) const;
+    Vector3 ViewportToScreenPoint(const Vector3& position) const;
+    /// From the near clip plane through the point (its z is not used): away
+    /// from the camera's position for a perspective camera, along forward
+    /// for an orthographic one.
+    Ray ViewportPointToRay(const Vector3& position) const;
+    Ray ScreenPointToRay(const Vector3& position) const;
 
     /// Renders once now (a disabled camera too, as an off-screen camera
     /// driven by its owner usually is): counts, stamps the frame and the
@@ -55,9 +89,13 @@ protected:
     void OnDisable() override;
 
 private:
+    float HalfHeightAt(float depth) const;
+
     float _fieldOfView = 60.0f;
     bool _orthographic = false;
     float _orthographicSize = 5.0f;
+    float _nearClipPlane = 0.3f;
+    float _farClipPlane = 1000.0f;
     float _depth = 0.0f;
     Ref<RenderTexture> _targetTexture;
     int _renderCount = 0;
