@@ -58,7 +58,9 @@ void FrontGroupUnit::Update() {
     }
     _unitPosition = sum / static_cast<float>(_units.size());
     _unitRadius = 0.5f * std::max(maxX - minX, maxZ - minZ);
-    if (IsAdvancedWeight()) RebuildShape();
+    // Fixed until the next update: the weight asks it for every point of the cluster's window.
+    _advancedWeight = IsAdvancedWeight();
+    if (_advancedWeight) RebuildShape();
 }
 
 void FrontGroupUnit::RebuildShape() {
@@ -90,7 +92,7 @@ bool FrontGroupUnit::TryGetWeight(const Vector3& point, float& weight) const {
     const float sqrRadius = FrontLine::Sqr(_unitRadius);
     if (sqrRadius <= 0.0f) return false;
     const float sqrDistance = (point - _unitPosition).sqrMagnitude();
-    const bool inside = IsAdvancedWeight() ? FrontLine::PointIsInsidePolygon(point, std::span<const Vector3>(_polygon))
+    const bool inside = _advancedWeight ? FrontLine::PointIsInsidePolygon(point, std::span<const Vector3>(_polygon))
                                            : sqrDistance <= sqrRadius;
     if (!inside) return false;
     weight = 1.0f - sqrDistance / sqrRadius;

@@ -29,7 +29,10 @@ public:
     float WeightMultiplier() const override;
 
     void Add(IFrontUnit* unit) { _units.push_back(unit); }
-    void Clear() { _units.clear(); }
+    void Clear() {
+        _units.clear();
+        _advancedWeight = false;
+    }
     void SetArmyType(Vantu::ArmyType armyType) { _armyType = armyType; }
     /// Centre, radius and (when advanced) shape from the members, against
     /// the current front line's obstacles.
@@ -47,6 +50,7 @@ private:
     float _unitRadius = 0.0f;
     Vantu::ArmyType _armyType = Vantu::ArmyType::Neutral;
     bool _connectedToTower = false;
+    bool _advancedWeight = false;
     int _groupId = -1;
     // Members for this frame only: the front line refills the list each frame.
     std::vector<IFrontUnit*> _units;

@@ -124,7 +124,11 @@ public:
     static bool IsNaN(const Vector3& vector);
     static int Sign(int value);
     /// Distance in x and z at most the sum of the radii.
-    static bool CircleOverlap(const Vector3& a, float radiusA, const Vector3& b, float radiusB);
+    static bool CircleOverlap(const Vector3& a, float radiusA, const Vector3& b, float radiusB) {
+        const float dx = a.x - b.x;
+        const float dz = a.z - b.z;
+        return dx * dx + dz * dz <= Sqr(radiusA + radiusB);
+    }
     static float Sqr(float value) { return value * value; }
 
     void VisitFields(FieldVisitor& visitor) override;

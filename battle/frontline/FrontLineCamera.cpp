@@ -52,7 +52,7 @@ void FrontLine::UpdateCameraTarget(float deltaTime) {
     cameraZ = cameraZ < lowest ? lowest : std::min(cameraZ, _rect.yMax() - TopDeadZone());
     _currentCameraZPosition = cameraZ;
     if (target == nullptr) return;
-    const float fraction = Mathf::Clamp01(deltaTime * Config().CameraFollowSmoothSpeed);
+    const float fraction = Mathf::Clamp01(deltaTime * std::max(Config().CameraFollowSmoothSpeed, 0.1f));
     target->SetPosition(Vector3::Lerp(target->position(), Vector3(0.0f, 0.0f, cameraZ), fraction));
 }
 

@@ -55,11 +55,7 @@ void FrontLine::SearchTouchingUnits(const IFrontUnit& unit) {
     const Vector3 position = unit.UnitPosition();
     const float radius = unit.UnitRadius();
     for (IFrontUnit* other : _liveUnits) {
-        // CircleOverlap's test, written out: this loop runs for every pair of units.
-        const Vector3 otherPosition = other->UnitPosition();
-        const float dx = position.x - otherPosition.x;
-        const float dz = position.z - otherPosition.z;
-        if (dx * dx + dz * dz <= Sqr(radius + other->UnitRadius())) _tempUnitsBuffer.push_back(other);
+        if (CircleOverlap(position, radius, other->UnitPosition(), other->UnitRadius())) _tempUnitsBuffer.push_back(other);
     }
 }
 

@@ -98,16 +98,13 @@ void FrontLine::BuildGrid() {
 }
 
 void FrontLine::MarkObstacles() {
-    // Points are visited once per obstacle in registration order, so the first obstacle to claim a point keeps it.
-    std::vector<bool> claimed(_frontLineGrid.size(), false);
+    // Obstacles in registration order on a grid built all Active: the first obstacle to claim a point keeps it.
     for (const PolygonData& obstacle : _obstaclePolygons) {
         const FrontLinePolygon* polygon = obstacle.Polygon.Get();
         if (polygon == nullptr) continue;
         const WorldOutline outline(*polygon);
-        for (size_t i = 0; i < _frontLineGrid.size(); ++i) {
-            FrontLineGridPoint& point = _frontLineGrid[i];
-            if (claimed[i] || !outline.Contains(point.Position)) continue;
-            claimed[i] = true;
+        for (FrontLineGridPoint& point : _frontLineGrid) {
+            if (!point.Active || !outline.Contains(point.Position)) continue;
             point.Active = false;
             point.BlockAction = obstacle.BlockActions;
         }
@@ -265,11 +262,5 @@ bool FrontLine::IsNaN(const Vector3& vector) {
 }
 
 int FrontLine::Sign(int value) { return (value > 0) - (value < 0); }
-
-bool FrontLine::CircleOverlap(const Vector3& a, float radiusA, const Vector3& b, float radiusB) {
-    const float dx = a.x - b.x;
-    const float dz = a.z - b.z;
-    return dx * dx + dz * dz <= Sqr(radiusA + radiusB);
-}
 
 }  // namespace Vantu::Frontline
