@@ -34,12 +34,12 @@ bool IsSpellSubType(MortalEntityType type) {
     }
 }
 
-float FirstSpellTimeMultiplier() {
+}  // namespace
+
+float ArmySpells::FirstSpellTimeMultiplier() {
     const GameConfig* config = Configs::Get<GameConfig>();
     return config != nullptr ? config->FirstSpellTimeMultiplier : 1.0f;
 }
-
-}  // namespace
 
 void ArmySpells::SpellInfo::MinusTime(float seconds) {
     EstimateTime = std::clamp(EstimateTime - seconds, 0.0f, std::max(ReloadTime, 0.0f));
@@ -74,9 +74,7 @@ ArmySpells::SpellInfo& ArmySpells::GetSpell(MortalEntityType spellType) {
     info.SpellType = spellType;
     info.ArmyType = _armyType;
     info.ReloadTime = Managers::StatsManager::GetStats(spellType, _armyType).AttackInfo.AttackTime;
-    info.LastTimeMultiplier = FirstSpellTimeMultiplier();
-    info.EstimateTime = info.ReloadTime * info.LastTimeMultiplier;
-    info.IsReady = info.EstimateTime <= 0.0f;
+    info.ResetTime(FirstSpellTimeMultiplier());
     _spells.push_back(info);
     return _spells.back();
 }

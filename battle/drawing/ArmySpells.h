@@ -25,6 +25,9 @@ public:
         float Get01Progress() const;
     };
 
+    /// The game config's multiplier of a spell's first reload in a battle (1 without a config).
+    static float FirstSpellTimeMultiplier();
+
     explicit ArmySpells(Vantu::ArmyType armyType = Vantu::ArmyType::Neutral) : _armyType(armyType) {}
 
     /// Finds or makes the spell's record; throws for a type that is not a spell.

@@ -9,9 +9,8 @@
 #include "core/config/Configs.h"
 #include "core/config/GameConfig.h"
 #include "core/config/remote/EnergySettings.h"
-#include "core/config/remote/IRemoteService.h"
-#include "core/config/remote/NuboRemoteVariables.h"
 #include "core/config/remote/RemoteVariables.h"
+#include "core/config/remote/WithRemoteVariables.h"
 #include "core/events/GameEvents.h"
 #include "core/events/ServicesEvents.h"
 #include "core/util/Debug.h"
@@ -52,14 +51,7 @@ Remote::EnergySettings ReadSplitSettings() {
             Debug::LogError(std::string("EnergySplitSettings: ") + error.what());
         }
     };
-    if (IRemoteService* service = Services::Remote(); service != nullptr && service->RemoteVariables() != nullptr) {
-        read(*service->RemoteVariables());
-    } else if (Remote::RemoteVariables* provided = Services::RemoteVariables()) {
-        read(*provided);
-    } else {
-        Remote::NuboRemoteVariables sdkValues;
-        read(sdkValues);
-    }
+    Remote::WithRemoteVariables(read);
     return settings;
 }
 
@@ -100,6 +92,7 @@ void AdvanceSplit(ArmyType side, ArmyEnergyInfo& info, float deltaTime) {
     const int last = static_cast<int>(info.EnergySplits.size()) - 1;
     info.CurrentSplitIndex = std::clamp(info.CurrentSplitIndex + 1, 0, last);
     info.CurrentDelayTime = 0.0f;
+    // STAND-IN: smart bot (the line goes to its decision log)
     Debug::LogFormat("Energy split for {0} changed to {1}", ToString(side),
                      info.EnergySplits[static_cast<std::size_t>(info.CurrentSplitIndex)].EnergySplit);
 }

@@ -14,7 +14,7 @@
 #include "core/util/GameObjectLayers.h"
 #include "entities/framework/CharacterManager.h"
 #include "entities/framework/army/ArmyController.h"
-#include "entities/framework/army/ArmyManager.h"
+#include "entities/framework/army/ArmyExtensions.h"
 #include "entities/combat/spells/SpellEntity.h"
 #include "entities/mortal/MortalEntity.h"
 #include "entities/mortal/MountPoint.h"
@@ -276,11 +276,9 @@ void DrawUI::PlaceAt(MortalEntityType unitType, Vector3 candidate) {
     if (_drawTrail.Get() == nullptr) {
         BreakTrail(_grayDrawTrail);
         _drawTrail = TakeTrail(candidate);
-        const auto& armies = Managers::ArmyManager::Armies();
-        const auto player = armies.find(ArmyType::Player);
         DrawTrail* trail = _drawTrail.Get();
-        if (trail != nullptr && player != armies.end() && player->second) {
-            trail->ApplyColor(player->second->GetArmyDrawSettings());
+        if (auto* player = Entities::ArmyExtensions::GetArmyController(ArmyType::Player); player && trail) {
+            trail->ApplyColor(player->GetArmyDrawSettings());
         }
     }
     if (DrawTrail* trail = _drawTrail.Get()) trail->SetPosition(candidate);

@@ -79,7 +79,6 @@ public:
     // Read by tests and the tutorial.
     DrawTrail* CurrentTrail() const;
     DrawTrail* CurrentGrayTrail() const;
-    Vector3 PrevSpawnPosition() const { return _prevSpawnPosition; }
     Entities::SpellEntity* CurrentSpell() const;
     bool IsPulsePlaying() const { return _pulseTween && _pulseTween->IsPlaying(); }
     const Tween* PulseTween() const { return _pulseTween.get(); }

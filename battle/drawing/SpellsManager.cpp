@@ -51,8 +51,7 @@ bool IsSpellLevelType() {
 }
 
 void OnStartGame(bool) {
-    const GameConfig* config = Configs::Get<GameConfig>();
-    const float multiplier = config != nullptr ? config->FirstSpellTimeMultiplier : 1.0f;
+    const float multiplier = ArmySpells::FirstSpellTimeMultiplier();
     g_state->player.ResetTimer(multiplier);
     g_state->enemy.ResetTimer(multiplier);
 }

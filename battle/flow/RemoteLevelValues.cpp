@@ -5,6 +5,7 @@
 #include "core/config/remote/LevelOverrides.h"
 #include "core/config/remote/NuboRemoteVariables.h"
 #include "core/config/remote/RemoteVariables.h"
+#include "core/config/remote/WithRemoteVariables.h"
 #include "core/types/BotSettings.h"
 #include "core/util/Debug.h"
 
@@ -13,27 +14,7 @@
 
 namespace Vantu {
 
-namespace {
-
-/// Runs `read` on the reader in force; a reader made for the call when
-/// neither the remote service nor a test has one (what it reads must not
-/// outlive the call then).
-template <class Read> void WithRemoteVariables(const Read& read) {
-    if (IRemoteService* remote = Services::Remote()) {
-        if (Remote::RemoteVariables* variables = remote->RemoteVariables()) {
-            read(*variables);
-            return;
-        }
-    }
-    if (Remote::RemoteVariables* provided = Services::RemoteVariables()) {
-        read(*provided);
-        return;
-    }
-    Remote::NuboRemoteVariables sdkValues;
-    read(sdkValues);
-}
-
-}  // namespace
+using Remote::WithRemoteVariables;
 
 int RemoteLevelValues::DefaultLevelDuration(int fallback) {
     int duration = fallback;
