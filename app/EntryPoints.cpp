@@ -2,6 +2,7 @@
 
 #include "app/Bootstrap.h"
 #include "battle/bots/BotsTypes.h"
+#include "battle/drawing/DrawEnergyTypes.h"
 #include "battle/flow/GameServiceTypes.h"
 #include "battle/screens/BattleScreenTypes.h"
 #include "core/app/CoreAppTypes.h"
@@ -115,6 +116,7 @@ void RegisterGameTypes() {
     RegisterAdsTypes();
     RegisterSceneComponentTypes();
     RegisterLocationTypes();
+    RegisterDrawEnergyTypes();
 }
 
 }  // namespace Vantu::App

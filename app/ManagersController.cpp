@@ -8,6 +8,7 @@
 #include "entities/units/StatsManager.h"
 #include "meta/castle/CastlesManager.h"
 #include "core/managers/MissionEnergyManager.h"
+#include "core/managers/DrawEnergyManager.h"
 #include "core/managers/PvPManager.h"
 
 #include <engine/core/StaticSlot.h>
@@ -34,7 +35,7 @@ const std::vector<ManagersController::Initializer> INITIALIZERS{
     {"ChestsManager", &NotWrittenYet},
     {"DailyOffersManager", &NotWrittenYet},
     {"DifficultyManager", &NotWrittenYet},
-    {"DrawEnergyManager", &NotWrittenYet},
+    {"DrawEnergyManager", &DrawEnergyManager::Init},
     {"ExtraBotsManager", &NotWrittenYet},
     // Its subscriptions are made by its Init, which start-up calls itself.
     {"FeedbackManager", &NotWrittenYet},
