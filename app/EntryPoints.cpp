@@ -5,6 +5,7 @@
 #include "battle/drawing/DrawEnergyTypes.h"
 #include "battle/flow/GameServiceTypes.h"
 #include "battle/screens/BattleScreenTypes.h"
+#include "battle/drawing/HandTypes.h"
 #include "core/app/CoreAppTypes.h"
 #include "core/config/CoreConfigTypes.h"
 #include "app/ManagersController.h"
@@ -107,6 +108,7 @@ void RegisterGameTypes() {
     UI::RegisterUITypes();
     UI::RegisterScreenTypes();
     UI::RegisterBattleScreenTypes();
+    UI::RegisterHandTypes();
     RegisterGameServiceTypes();
     RegisterInputTypes();
     RegisterMetaComponentTypes();

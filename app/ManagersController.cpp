@@ -1,5 +1,6 @@
 #include "app/ManagersController.h"
 
+#include "battle/drawing/SpellsManager.h"
 #include "battle/flow/TimeScaleManager.h"
 #include "core/managers/LevelsManager.h"
 #include "core/app/TimesManager.h"
@@ -54,7 +55,7 @@ const std::vector<ManagersController::Initializer> INITIALIZERS{
     {"PvPManager", &PvPManager::Init},
     {"RewardsManager", &NotWrittenYet},
     {"SkillsManager", &NotWrittenYet},
-    {"SpellsManager", &NotWrittenYet},
+    {"SpellsManager", &SpellsManager::Init},
     {"StatisticManager", &NotWrittenYet},
     {"StatsManager", &StatsManager::Init},
     {"TiersManager", &NotWrittenYet},

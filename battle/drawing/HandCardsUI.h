@@ -3,6 +3,8 @@
 #include "ui/framework/panels/ScreenPartUI.h"
 
 #include <engine/core/Ref.h>
+#include <engine/serialization/FieldMacros.h>
+#include <engine/serialization/FieldVisitor.h>
 
 #include <vector>
 
@@ -13,10 +15,11 @@ class UnitCard;
 
 /// The player's hand of unit cards during a battle and its selection: the
 /// card selection fills it one card at a time, a tap selects a card, and
-/// the draw input spawns the selected card's unit.
+/// the draw input spawns the selected card's unit. Linked to the pre-game
+/// and the battle screens, so the hand filled before the game stays.
 class HandCardsUI : public ScreenPartUI {
 public:
-    /// The one hand of the battle screens, or null.
+    /// The one hand of the battle screens while it is shown, or null.
     static HandCardsUI* Instance();
 
     virtual void OnCardAddedToHand(MortalEntityType unitType);
@@ -31,9 +34,17 @@ public:
     void SetClickable(bool clickable);
     void UpdateDebugInfo();
 
+    void Subscribe() override;
+    void Unsubscribe() override;
+    void OnShowed() override;
+
+    VANTU_DECLARE_FIELDS()
     const char* TypeName() const override { return "HandCardsUI"; }
 
 protected:
+    void OnEnable() override;
+    void OnDestroy() override;
+
     Ref<CardsList> _cardsList;
     Ref<UnitCard> _selectedCard;
     Ref<UnitCard> _lastSelectedCard;

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/storage/InventoryStorage.h"
 #include "core/types/EntityTypes.h"
+#include "core/types/MetaTypes.h"
 
 #include <vector>
 
@@ -45,6 +46,24 @@ public:
     static std::vector<MortalEntityType> PlayerUnitsCopy() { return GetPlayerHandUnits(); }
     /// Appends a card to the hand and raises OnCardAddedToHand.
     static void SelectCard(MortalEntityType unitType);
+    /// The meta config's switch: the hand is the saved deck, not picked before each battle.
+    static bool DeckSelectAvailable();
+    /// The available units that are not in the hand, in the available order.
+    static std::vector<MortalEntityType> GetReadyUnits();
+
+    /// Arrows hail, the consumable fireball and rage: spells cast from uses the player holds.
+    // STAND-IN: inventory
+    static bool IsSpellConsumable(MortalEntityType spellType);
+    /// The uses left of a consumable spell (its record is made with 0 on first
+    /// lookup); an error and 0 for a spell that is not consumable.
+    static int GetSpellUsesCount(MortalEntityType spellType);
+    /// Adds `usesCount` (may be negative) to a consumable spell's uses and saves.
+    static void AddSpellUses(MortalEntityType spellType, CurrencyFlowReason flowReason, CurrencyFlowPlace flowPlace,
+                             int usesCount);
+    /// One use of a consumable spell is spent.
+    static void SpellUsed(MortalEntityType spellType, CurrencyFlowReason flowReason, CurrencyFlowPlace flowPlace) {
+        AddSpellUses(spellType, flowReason, flowPlace, -1);
+    }
 
     /// Whether some available unit has the cards for its next level and the
     /// saved coins cover that upgrade (with its discount); false without any.
@@ -77,6 +96,7 @@ public:
     /// The castle parts built so far: 0 unless a test sets it.
     // STAND-IN: castle building
     static void SetCurrentCastleBuildingIndex(int index);
+    static int GetCurrentCastleBuildingIndex();
 };
 
 }  // namespace Vantu::Managers

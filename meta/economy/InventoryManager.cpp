@@ -8,6 +8,8 @@
 #include "meta/config/MetaConfig.h"
 #include "core/events/GameEvents.h"
 #include "core/storage/GameStorage.h"
+#include "core/storage/Storages.h"
+#include "core/util/Debug.h"
 #include "battle/flow/LevelData.h"
 #include "core/managers/BotsManager.h"
 #include "core/managers/DifficultyManager.h"
@@ -18,7 +20,11 @@
 
 #include <engine/core/StaticSlot.h>
 
+#include <engine/text/Format.h>
+
 #include <algorithm>
+#include <array>
+#include <string>
 
 namespace Vantu::Managers {
 
@@ -44,6 +50,26 @@ const Entry* FindByEntityType(const std::vector<Entry>& entries, MortalEntityTyp
         if (entry.EntityType == type) return &entry;
     }
     return nullptr;
+}
+
+constexpr std::array CONSUMABLE_SPELLS{MortalEntityType::ArrowsHeilSpell, MortalEntityType::FireballConsumSpell,
+                                      MortalEntityType::RageSpell};
+
+/// A consumable spell's record, made with 0 uses and saved when missing;
+/// null, with an error, for any other kind.
+InventoryStorage::SpellSave* SpellSaveOf(MortalEntityType spellType) {
+    if (!InventoryManager::IsSpellConsumable(spellType)) {
+        Debug::LogError(::Format("Spell type {0} consumability didnt allowed", std::string(ToString(spellType))));
+        return nullptr;
+    }
+    auto& saves = InventoryStorage::Data().SpellSaves;
+    for (InventoryStorage::SpellSave& save : saves) {
+        if (save.EntityType == spellType) return &save;
+    }
+    InventoryStorage::SpellSave& made = saves.emplace_back();
+    made.EntityType = spellType;
+    Storages::Save<InventoryStorage>();
+    return &made;
 }
 
 int PowerRatingAt(MortalEntityType type, int level) {
@@ -111,6 +137,38 @@ std::vector<MortalEntityType>& InventoryManager::GetPlayerHandUnits() { return g
 void InventoryManager::SelectCard(MortalEntityType unitType) {
     g_state->hand.push_back(unitType);
     Raise(GameEvents::OnCardAddedToHand, unitType);
+}
+
+bool InventoryManager::DeckSelectAvailable() {
+    const MetaConfig* config = Configs::Get<MetaConfig>();
+    return config != nullptr && config->DeckSelectAvailable;
+}
+
+std::vector<MortalEntityType> InventoryManager::GetReadyUnits() {
+    const std::vector<MortalEntityType>& hand = g_state->hand;
+    std::vector<MortalEntityType> ready;
+    for (MortalEntityType type : AvailableUnits()) {
+        if (std::find(hand.begin(), hand.end(), type) == hand.end()) ready.push_back(type);
+    }
+    return ready;
+}
+
+bool InventoryManager::IsSpellConsumable(MortalEntityType spellType) {
+    return std::find(CONSUMABLE_SPELLS.begin(), CONSUMABLE_SPELLS.end(), spellType) != CONSUMABLE_SPELLS.end();
+}
+
+int InventoryManager::GetSpellUsesCount(MortalEntityType spellType) {
+    InventoryStorage::SpellSave* save = SpellSaveOf(spellType);
+    return save != nullptr ? save->UsesCount : 0;
+}
+
+void InventoryManager::AddSpellUses(MortalEntityType spellType, CurrencyFlowReason, CurrencyFlowPlace, int usesCount) {
+    // The cards flow is reported with the analytics.
+    // STAND-IN: analytics
+    InventoryStorage::SpellSave* save = SpellSaveOf(spellType);
+    if (save == nullptr) return;
+    save->UsesCount += usesCount;
+    Storages::Save<InventoryStorage>();
 }
 
 int InventoryManager::GetUnitCardsNeededCount(MortalEntityType unitType, int level) {
@@ -191,5 +249,7 @@ void InventoryManager::SetDeckPowers(int userDeckPower, int botDeckPower) {
 }
 
 void InventoryManager::SetCurrentCastleBuildingIndex(int index) { g_state->castleBuildingIndex = index; }
+
+int InventoryManager::GetCurrentCastleBuildingIndex() { return g_state->castleBuildingIndex; }
 
 }  // namespace Vantu::Managers

@@ -47,6 +47,7 @@ const AllowedEdge ALLOWED[] = {
     {"meta", "battle/flow/LevelData.h", "the deck power comparison reads the current level's power gap"},
     {"battle", "meta/castle/CastlesManager.h",
      "the level kind and the location follow the current castle (the first castle has no defense or extra bots)"},
+    {"battle", "meta/config/MetaConfig.h", "the spell timers read each spell's unlock entry from the meta config"},
 };
 
 int TierOf(const std::string& folder) {
