@@ -3,6 +3,7 @@
 #include "app/Bootstrap.h"
 #include "battle/bots/BotsTypes.h"
 #include "battle/drawing/DrawEnergyTypes.h"
+#include "battle/drawing/DrawInputTypes.h"
 #include "battle/flow/GameServiceTypes.h"
 #include "battle/screens/BattleScreenTypes.h"
 #include "battle/drawing/HandTypes.h"
@@ -108,6 +109,7 @@ void RegisterGameTypes() {
     UI::RegisterUITypes();
     UI::RegisterScreenTypes();
     UI::RegisterBattleScreenTypes();
+    RegisterDrawInputTypes();
     UI::RegisterHandTypes();
     RegisterGameServiceTypes();
     RegisterInputTypes();

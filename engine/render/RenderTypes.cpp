@@ -5,6 +5,7 @@
 #include <engine/render/MeshFilter.h>
 #include <engine/render/RenderTexture.h>
 #include <engine/render/Renderer.h>
+#include <engine/render/SpriteRenderer.h>
 #include <engine/render/TrailRenderer.h>
 #include <engine/serialization/TypeRegistry.h>
 
@@ -15,6 +16,7 @@ void RegisterEngineRenderTypes() {
     TypeRegistry::RegisterComponent<MeshRenderer>("MeshRenderer");
     TypeRegistry::RegisterComponent<MeshFilter>("MeshFilter");
     TypeRegistry::RegisterComponent<TrailRenderer>("TrailRenderer");
+    TypeRegistry::RegisterComponent<SpriteRenderer>("SpriteRenderer");
     TypeRegistry::RegisterAsset<Material>("Material");
     TypeRegistry::RegisterAsset<RenderTexture>("RenderTexture");
 }

@@ -23,4 +23,5 @@ void TrailRenderer::VisitFields(FieldVisitor& v) {
     Visit(v, "minVertexDistance", minVertexDistance);
     Visit(v, "widthMultiplier", widthMultiplier);
     Visit(v, "emitting", emitting);
+    Visit(v, "colorGradient", colorGradient);
 }

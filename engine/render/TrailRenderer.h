@@ -1,4 +1,5 @@
 #pragma once
+#include <engine/math/Gradient.h>
 #include <engine/math/Vector3.h>
 #include <engine/render/Renderer.h>
 
@@ -18,6 +19,7 @@ public:
     float minVertexDistance = 0.1f;
     float widthMultiplier = 1.0f;
     bool emitting = true;
+    Gradient colorGradient;
 
     /// Drops every point: a trail moved elsewhere draws no streak from its old place.
     void Clear() { _points.clear(); }
