@@ -7,7 +7,6 @@
 
 #include "app/EntryPoints.h"
 #include "app/StoryLevelRun.h"
-#include "battle/drawing/DrawUI.h"
 #include "battle/drawing/HandCardsUI.h"
 #include "battle/drawing/WaveDrawCallback.h"
 #include "battle/frontline/FrontLine.h"
@@ -17,6 +16,7 @@
 #include "core/managers/DrawEnergyManager.h"
 #include "entities/mortal/MortalEntity.h"
 #include "entities/mortal/Tower.h"
+#include "entities/units/StatsManager.h"
 #include "ui/widgets/cards/UnitCard.h"
 
 #include "tests/support/ShippedGameTest.h"
@@ -25,14 +25,12 @@
 #include <engine/core/GameObject.h>
 #include <engine/core/Transform.h>
 #include <engine/input/ScriptedInput.h>
-#include <engine/loop/Time.h>
 #include <engine/loop/World.h>
 #include <engine/render/Camera.h>
 #include <engine/scene/SceneManager.h>
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -40,8 +38,6 @@ using namespace Vantu;
 using Managers::DrawEnergyManager;
 
 namespace {
-
-constexpr float KNIGHT_COST = 10.0f;
 
 class DrawingScenarioTest : public ShippedGameTest {
 protected:
@@ -56,6 +52,8 @@ protected:
         ASSERT_NE(front, nullptr);
         ASSERT_TRUE(StepUntil([front] { return front->IsInit(); }, 10));
         ASSERT_TRUE(StepUntil([] { return UI::HandCardsUI::Instance() != nullptr; }, 10));
+        knightCost = Managers::StatsManager::GetStats(MortalEntityType::Knight, ArmyType::Player).EnergyCost;
+        ASSERT_GT(knightCost, 0.0f);
         Record();
         SelectKnights();
     }
@@ -77,16 +75,18 @@ protected:
             GameEvents::OnPlayerTryDrawButHaveNoEnergy + Handler<>::Closure(5, [this] { ++noEnergyFrames; }, "test");
     }
 
+    static UI::UnitCard* KnightCard() {
+        for (UI::UnitCard* card : UI::HandCardsUI::Instance()->GetCards())
+            if (card->GetEntityType() == MortalEntityType::Knight) return card;
+        return nullptr;
+    }
+
     /// The hand's knight card, tapped as a finger would.
     void SelectKnights() {
-        UI::HandCardsUI* hand = UI::HandCardsUI::Instance();
-        UI::UnitCard* knights = nullptr;
-        for (UI::UnitCard* card : hand->GetCards())
-            if (card->GetEntityType() == MortalEntityType::Knight) knights = card;
-        ASSERT_NE(knights, nullptr) << "the hand holds the knight card";
-        if (hand->GetSelectedCard() == knights) return;
+        UI::UnitCard* knights = KnightCard();
+        ASSERT_NE(knights, nullptr) << "the card selection put the knights in the hand";
         ASSERT_TRUE(input.TapElement(PathOf(knights->transform())));
-        ASSERT_EQ(hand->GetSelectedCard(), knights);
+        ASSERT_EQ(UI::HandCardsUI::Instance()->GetSelectedCard(), knights);
     }
 
     static std::string PathOf(Transform* transform) {
@@ -130,6 +130,7 @@ protected:
     }
 
     ScriptedInput input;
+    float knightCost = 0.0f;
     Vector3 finger;
     std::vector<Vector3> drawn;
     std::vector<WaveDrawCallback> waves;
@@ -148,14 +149,40 @@ TEST_F(DrawingScenarioTest, AStrokeOnThePlayersGroundSpawnsKnightsAtTheSpacingAn
         EXPECT_NEAR(drawn[i].x, from.x + 2.0f * static_cast<float>(i), 0.3f) << i;
         EXPECT_NEAR(drawn[i].z, from.z, 0.3f) << i;
     }
-    EXPECT_FLOAT_EQ(spent, 3 * KNIGHT_COST);
+    EXPECT_FLOAT_EQ(spent, 3 * knightCost);
     ASSERT_EQ(waves.size(), 1u) << "the release sends the stroke's one wave";
     EXPECT_EQ(waves[0].MortalEntityType, MortalEntityType::Knight);
     EXPECT_EQ(waves[0].Count, 3);
 }
 
+// A finger that lands on the card chooses it, but the touch began on the UI:
+// slid onto the field and held there, it draws nothing and spends nothing.
+TEST_F(DrawingScenarioTest, APressThatBeganOnTheCardNeverDrawsAlsoWhenDraggedOntoTheField) {
+    DrawEnergyManager::SetCurrentEnergy(ArmyType::Player, 100.0f, 0.0f);
+    Vector2 card;
+    ASSERT_TRUE(ScriptedInput::ElementCentre(PathOf(KnightCard()->transform()), card));
+    input.Press(0, card);
+    World::Step();
+    const Vector3 field(-3.0f, 0.0f, -21.0f);
+    for (int i = 1; i <= 10; ++i) {
+        input.Move(0, card + (OnScreen(field) - card) * (static_cast<float>(i) / 10.0f));
+        World::Step();
+    }
+    finger = field;
+    MoveTo(field + Vector3(6.0f, 0.0f, 0.0f), 12);
+    Lift();
+    EXPECT_EQ(UI::HandCardsUI::Instance()->GetSelectedCard(), KnightCard());
+    EXPECT_TRUE(drawn.empty());
+    EXPECT_TRUE(waves.empty());
+    EXPECT_EQ(spent, 0.0f);
+
+    // The next press on the field draws.
+    Stroke(field, field + Vector3(1.0f, 0.0f, 0.0f), 4);
+    EXPECT_EQ(drawn.size(), 1u);
+}
+
 TEST_F(DrawingScenarioTest, RunningOutOfEnergyMidStrokeSendsTheWaveSoFarAndTheSamePressStartsANewOne) {
-    DrawEnergyManager::SetCurrentEnergy(ArmyType::Player, 2.5f * KNIGHT_COST, 0.0f);
+    DrawEnergyManager::SetCurrentEnergy(ArmyType::Player, 2.5f * knightCost, 0.0f);
     const Vector3 from(-8.0f, 0.0f, -22.0f);
     PressAt(from);
     MoveTo(from + Vector3(8.0f, 0.0f, 0.0f), 16);
@@ -164,18 +191,18 @@ TEST_F(DrawingScenarioTest, RunningOutOfEnergyMidStrokeSendsTheWaveSoFarAndTheSa
     ASSERT_EQ(drawn.size(), 2u);
     ASSERT_EQ(waves.size(), 1u);
     EXPECT_EQ(waves[0].Count, 2);
-    EXPECT_FLOAT_EQ(spent, 2 * KNIGHT_COST);
+    EXPECT_FLOAT_EQ(spent, 2 * knightCost);
     EXPECT_GT(noEnergyFrames, 0);
     EXPECT_GE(DrawEnergyManager::GetCurrentEnergy(ArmyType::Player), 0.0f);
 
     // Energy again under the same finger: the stroke goes on as a new wave.
-    DrawEnergyManager::AddEnergy(ArmyType::Player, 3 * KNIGHT_COST, false);
+    DrawEnergyManager::AddEnergy(ArmyType::Player, 3 * knightCost, false);
     MoveTo(finger + Vector3(0.0f, 0.0f, 3.0f), 6);
     Lift();
     ASSERT_EQ(waves.size(), 2u);
     EXPECT_GE(waves[1].Count, 1);
     EXPECT_EQ(static_cast<int>(drawn.size()), 2 + waves[1].Count);
-    EXPECT_FLOAT_EQ(spent, static_cast<float>(drawn.size()) * KNIGHT_COST);
+    EXPECT_FLOAT_EQ(spent, static_cast<float>(drawn.size()) * knightCost);
 }
 
 // A player who draws sensibly wins: a stroke of four knights across one gap
@@ -183,7 +210,7 @@ TEST_F(DrawingScenarioTest, RunningOutOfEnergyMidStrokeSendsTheWaveSoFarAndTheSa
 TEST_F(DrawingScenarioTest, TheBattleIsWonByDrawingAlone) {
     int strokes = 0;
     for (int frame = 0; frame < 60 * 150 && !Services::Game()->IsBattleOver(); ++frame) {
-        if (DrawEnergyManager::GetCurrentEnergy(ArmyType::Player) < 4 * KNIGHT_COST) {
+        if (DrawEnergyManager::GetCurrentEnergy(ArmyType::Player) < 4 * knightCost) {
             World::Step();
             continue;
         }
