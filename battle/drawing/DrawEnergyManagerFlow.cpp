@@ -70,7 +70,7 @@ ArmyEnergyInfo MakeInfo(const std::vector<ArmyEnergySplit>& splits, const char* 
     info.EnergySplits = splits;
     if (info.EnergySplits.empty()) {
         Debug::LogWarning(std::string("EnergySplitSettings: no ") + listName + " steps; the default split serves");
-        info.EnergySplits.push_back(ArmyEnergySplit{DrawEnergyManager::DEFAULT_ENERGY_SPLIT, -1.0f});
+        info.EnergySplits.push_back(ArmyEnergySplit{});  // 0.71, final
     }
     return info;
 }

@@ -37,8 +37,9 @@ public:
         float CurrentDelayTime = 0.0f;
     };
 
-    /// The step a schedule gets when the remote value sends none.
-    static constexpr float DEFAULT_ENERGY_SPLIT = 0.71f;
+    /// The split of a schedule's default step (what a schedule gets when the
+    /// remote value sends no step for it).
+    static constexpr float DEFAULT_ENERGY_SPLIT = Configs::ArmyEnergySplit{}.EnergySplit;
 
     static void Init();
 

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <typeindex>
 #include <utility>
@@ -39,9 +40,11 @@ public:
     int GetIntValue(RemoteIntValue, int defaultValue) override { return defaultValue; }
     float GetFloatValue(RemoteFloatValue, float defaultValue) override { return defaultValue; }
     RemoteJson* GetJsonValue(std::type_index type) override {
+        if (unreadable) throw std::runtime_error("Remote json EnergySettings: not a record");
         return type == std::type_index(typeid(Remote::EnergySettings)) ? record.get() : nullptr;
     }
     std::unique_ptr<Remote::EnergySettings> record;
+    bool unreadable = false;
 };
 
 /// The battle screen while it is shown: it notes each energy cloud.
@@ -264,6 +267,17 @@ TEST_F(DrawEnergyManagerTest, WithoutARemoteScheduleTheConfigsServesAndAnEmptyLi
     StartGame();
     EXPECT_FLOAT_EQ(DrawEnergyManager::GetCurrentEnergySplit(ArmyType::Player), 0.71f);
     EXPECT_FLOAT_EQ(DrawEnergyManager::GetCurrentEnergySplit(ArmyType::Enemy), 0.2f);
+}
+
+TEST_F(DrawEnergyManagerTest, AnUnreadableRemoteScheduleIsReportedAndTheConfigsServes) {
+    ExpectErrorContaining("EnergySplitSettings: Remote json EnergySettings: not a record");
+    _gameConfig->EnergySettings.EnergyInfo.PlayerEnergySplit = {Split{0.4f, -1.0f}};
+    remote.unreadable = true;
+
+    StartGame();
+
+    EXPECT_FLOAT_EQ(DrawEnergyManager::GetCurrentEnergySplit(ArmyType::Player), 0.4f);
+    EXPECT_FLOAT_EQ(DrawEnergyManager::GetCurrentEnergy(ArmyType::Player), 50.0f) << "the game still starts";
 }
 
 TEST_F(DrawEnergyManagerTest, AKillPaysTheKillersSideItsSplitAndTheOpponentTheRest) {
