@@ -2,6 +2,7 @@
 
 #include "battle/drawing/DrawTrail.h"
 #include "battle/drawing/HandCardsUI.h"
+#include "battle/drawing/SpellCard.h"
 #include "battle/drawing/SpellsUI.h"
 #include "core/app/FrontLine.h"
 #include "core/app/Services.h"
@@ -10,7 +11,6 @@
 #include "core/services/input/IInputService.h"
 #include "core/services/pools/IPoolService.h"
 #include "core/services/tweens/TweenExtensions.h"
-#include "core/util/Debug.h"
 #include "core/util/GameObjectLayers.h"
 #include "entities/framework/CharacterManager.h"
 #include "entities/framework/army/ArmyController.h"
@@ -87,13 +87,7 @@ VANTU_DEFINE_FIELDS(DrawUI, ScreenPartUI, SpawnOffset, EnergyFill, FillParent, N
 
 void DrawUI::Subscribe() {
     ScreenPartUI::Subscribe();
-    IInputService* input = Services::Input();
-    if (input == nullptr) {
-        Debug::LogWarning("DrawUI: no input service to follow");
-        return;
-    }
-    input->AddOnPressed(HANDLER(this, DrawUI::OnPressed));
-    input->AddOnReleased(HANDLER(this, DrawUI::OnReleased));
+    Listen();
 }
 
 void DrawUI::Unsubscribe() {
@@ -102,10 +96,21 @@ void DrawUI::Unsubscribe() {
         input->RemoveOnPressed(HANDLER(this, DrawUI::OnPressed));
         input->RemoveOnReleased(HANDLER(this, DrawUI::OnReleased));
     }
+    _listening = false;
+}
+
+void DrawUI::Listen() {
+    IInputService* input = Services::Input();
+    if (_listening || input == nullptr) return;
+    input->AddOnPressed(HANDLER(this, DrawUI::OnPressed));
+    input->AddOnReleased(HANDLER(this, DrawUI::OnReleased));
+    _listening = true;
 }
 
 void DrawUI::OnShowed() {
     ScreenPartUI::OnShowed();
+    // A part made before the input service came up listens once it is shown.
+    Listen();
     if (UIFillBase* fill = EnergyFill.Get()) {
         fill->SetMinMaxValue(0.0f, Managers::DrawEnergyManager::GetMaxEnergy(ArmyType::Player));
     }
@@ -138,11 +143,14 @@ void DrawUI::Update() {
     IInputService* input = Services::Input();
     // The input was switched off while pressed: no release comes for it.
     if (_stroking && (input == nullptr || !input->IsPressed())) EndStroke();
+    // An empty slot names no kind: there is nothing to draw or cast with it.
     if (HandCardsUI* hand = HandCardsUI::Instance()) {
-        if (UnitCard* card = hand->GetSelectedCard()) UpdateUnitsDraw(card);
+        UnitCard* card = hand->GetSelectedCard();
+        if (card != nullptr && card->GetEntityType() != MortalEntityType::None) UpdateUnitsDraw(card);
     }
     if (SpellsUI* bar = SpellsUI::Instance()) {
-        if (SpellCard* card = bar->GetSelectedCard()) UpdateSpellsDraw(card);
+        SpellCard* card = bar->GetSelectedCard();
+        if (card != nullptr && card->SpellType() != MortalEntityType::None) UpdateSpellsDraw(card);
     }
 }
 

@@ -82,6 +82,8 @@ public:
     Vector3 PrevSpawnPosition() const { return _prevSpawnPosition; }
     Entities::SpellEntity* CurrentSpell() const;
     bool IsPulsePlaying() const { return _pulseTween && _pulseTween->IsPlaying(); }
+    const Tween* PulseTween() const { return _pulseTween.get(); }
+    const Tween* NoEnergyLabelTween() const { return _textTween.get(); }
     bool IsNoEnergyLabelPlaying() const { return _textTween && _textTween->IsPlaying(); }
     Image* GetEnergyImage() const;
 
@@ -114,6 +116,8 @@ private:
         DrawTrail* Get() const;
     };
 
+    /// Follows the input service's presses and releases, once it exists.
+    void Listen();
     void UpdateEnergy();
     void UpdateUnitsDraw(UnitCard* card);
     void DrawAlongStroke(UnitCard* card, Vector3 hitPoint, Vector3 drawPosition);
@@ -143,6 +147,7 @@ private:
     Ref<Entities::MortalEntity> _lastDrawEntity;
     /// A press is being followed: set by the press, cleared when the stroke ends.
     bool _stroking = false;
+    bool _listening = false;
 };
 
 }  // namespace Vantu::UI

@@ -9,6 +9,7 @@
 #include "core/app/Services.h"
 #include "core/config/Configs.h"
 #include "core/config/GameConfig.h"
+#include "core/managers/InventoryManager.h"
 #include "core/services/input/IInputService.h"
 #include "entities/combat/spells/SpellEntity.h"
 #include "entities/framework/CharacterManager.h"
@@ -67,7 +68,9 @@ void DrawUI::CastSpell() {
     const MortalEntityType spellType = spell->GetMortalEntityType();
     spell->ApplySpell(spell->transform()->position());
     Managers::SpellsManager::ResetSpellTime(ArmyType::Player, spellType);
-    // STAND-IN: inventory (a consumable spell records one use once the inventory counts them)
+    if (Managers::InventoryManager::IsSpellConsumable(spellType)) {
+        Managers::InventoryManager::SpellUsed(spellType, CurrencyFlowReason::Progression, CurrencyFlowPlace::Gameplay);
+    }
     if (SpellsUI* bar = SpellsUI::Instance()) bar->OnSpellUsed();
     if (HandCardsUI* hand = HandCardsUI::Instance()) hand->SelectLastCard();
 }
