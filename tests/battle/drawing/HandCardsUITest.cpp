@@ -4,6 +4,13 @@
 #include "core/events/GameEvents.h"
 #include "core/managers/InventoryManager.h"
 #include "screens/MenuUI.h"
+#include "app/EntryPoints.h"
+#include "app/StoryLevelRun.h"
+#include "core/app/IGameService.h"
+
+#include "tests/support/ShippedGameTest.h"
+
+#include <engine/boot/Startup.h>
 
 #include <gtest/gtest.h>
 
@@ -194,6 +201,38 @@ TEST_F(HandCardsUITest, TheCardSelectionFillsTheHandWithoutStartingTheGame) {
     }
     EXPECT_EQ(Managers::InventoryManager::GetPlayerHandUnits(), (std::vector<T>{T::Mammoth, T::Knight}));
     EXPECT_FALSE(started);
+}
+
+}  // namespace
+
+namespace {
+
+class ShippedHandTest : public ShippedGameTest {};
+
+// The shipped links and templates: the hand filled on the pre-game screen
+// stays on the battle screen, and the bar offers the spells of the level.
+TEST_F(ShippedHandTest, AStoryBattleStartsWithTheHandFilledAndTheUnlockedSpellsOffered) {
+    ASSERT_TRUE(Startup::Run(App::GameEntryPoints()));
+    App::StoryLevelRun::Create(5);
+    ASSERT_TRUE(StepUntil([] { return Services::Game() != nullptr && Services::Game()->IsLevelStarted(); }, 900));
+    World::Step();
+
+    UI::HandCardsUI* hand = UI::HandCardsUI::Instance();
+    ASSERT_NE(hand, nullptr);
+    const std::vector<T>& units = Managers::InventoryManager::GetPlayerHandUnits();
+    ASSERT_FALSE(units.empty());
+    std::vector<T> shown;
+    for (const UnitCard* card : hand->GetCards()) {
+        if (card->GetEntityType() != T::None) shown.push_back(card->GetEntityType());
+    }
+    EXPECT_EQ(shown, units);
+    ASSERT_NE(hand->GetSelectedCard(), nullptr);
+
+    UI::SpellsUI* spells = UI::SpellsUI::Instance();
+    ASSERT_NE(spells, nullptr);
+    EXPECT_TRUE(spells->GetMeteorCard()->gameObject()->activeSelf());
+    EXPECT_FALSE(spells->GetRageCard()->gameObject()->activeSelf());
+    EXPECT_FALSE(spells->GetArrowsHailCard()->gameObject()->activeSelf());
 }
 
 }  // namespace
