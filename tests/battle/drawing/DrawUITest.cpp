@@ -29,6 +29,7 @@
 #include "ui/widgets/cards/UnitCard.h"
 
 #include "tests/entities/mortal/MortalTestWorld.h"
+#include "tests/support/ButtonCanvas.h"
 
 #include <engine/core/GameObject.h>
 #include <engine/core/Transform.h>
@@ -169,18 +170,7 @@ protected:
 
     /// A screen-space canvas with a 200 × 200 button at (100, 100), and the event system.
     void BuildCanvas() {
-        canvas = GameObject::Create<RectTransform>("Canvas");
-        canvas->AddComponent<Canvas>();
-        canvas->AddComponent<GraphicRaycaster>();
-        GameObject* button = GameObject::Create<RectTransform>("Button", canvas->transform());
-        auto* rect = static_cast<RectTransform*>(button->transform());
-        rect->SetAnchorMin({0, 0});
-        rect->SetAnchorMax({0, 0});
-        rect->SetPivot({0, 0});
-        rect->SetSizeDelta({200, 200});
-        rect->SetAnchoredPosition({100, 100});
-        button->AddComponent<Graphic>();
-        GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+        canvas = TestSupport::BuildButtonCanvas();
     }
 
     void Listen() {

@@ -19,7 +19,7 @@
 #include "entities/units/StatsManager.h"
 #include "ui/widgets/cards/UnitCard.h"
 
-#include "tests/support/ShippedGameTest.h"
+#include "tests/support/StoryLevelTest.h"
 
 #include <engine/boot/Startup.h>
 #include <engine/core/GameObject.h>
@@ -39,18 +39,12 @@ using Managers::DrawEnergyManager;
 
 namespace {
 
-class DrawingScenarioTest : public ShippedGameTest {
+class DrawingScenarioTest : public StoryLevelTest {
 protected:
     void SetUp() override {
         ShippedGameTest::SetUp();
-        ASSERT_TRUE(Startup::Run(App::GameEntryPoints()));
-        App::StoryLevelRun::Create(1);
-        ASSERT_TRUE(StepUntil([] { return Services::Game() != nullptr && Services::Game()->IsLevelStarted(); },
-                              900));
-        ASSERT_EQ(SceneManager::GetActiveScene().name(), "Forest_01");
-        auto* front = dynamic_cast<Frontline::FrontLine*>(FrontLine::Instance());
-        ASSERT_NE(front, nullptr);
-        ASSERT_TRUE(StepUntil([front] { return front->IsInit(); }, 10));
+        StartStoryLevel(1, "Forest_01");
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(StepUntil([] { return UI::HandCardsUI::Instance() != nullptr; }, 10));
         knightCost = Managers::StatsManager::GetStats(MortalEntityType::Knight, ArmyType::Player).EnergyCost;
         ASSERT_GT(knightCost, 0.0f);

@@ -14,7 +14,7 @@
 #include "entities/framework/CharacterManager.h"
 #include "entities/mortal/MortalEntity.h"
 
-#include "tests/support/ShippedGameTest.h"
+#include "tests/support/StoryLevelTest.h"
 
 #include <engine/boot/Startup.h>
 #include <engine/core/Transform.h>
@@ -29,18 +29,11 @@ using Vantu::Frontline::FrontLineDrawArea;
 
 namespace {
 
-class FrontLineScenarioTest : public ShippedGameTest {
+class FrontLineScenarioTest : public StoryLevelTest {
 protected:
     void SetUp() override {
         ShippedGameTest::SetUp();
-        ASSERT_TRUE(Startup::Run(App::GameEntryPoints()));
-        App::StoryLevelRun::Create(1);
-        ASSERT_TRUE(StepUntil([] { return Services::Game() != nullptr && Services::Game()->IsLevelStarted(); },
-                              900));
-        ASSERT_EQ(SceneManager::GetActiveScene().name(), "Forest_01");
-        front = dynamic_cast<Frontline::FrontLine*>(FrontLine::Instance());
-        ASSERT_NE(front, nullptr);
-        ASSERT_TRUE(StepUntil([this] { return front->IsInit(); }, 10));
+        StartStoryLevel(1, "Forest_01");
     }
 
     int Held(ArmyType side) const {
@@ -84,8 +77,6 @@ protected:
                 [at](Entities::MortalEntity* unit) { unit->transform()->SetPosition(at); });
         }
     }
-
-    Frontline::FrontLine* front = nullptr;
 };
 
 TEST_F(FrontLineScenarioTest, UnitsPushTheFrontTheMeshesFollowAndTheCameraTracksIt) {

@@ -1,5 +1,6 @@
 #include "core/services/input/InputService.h"
 
+#include "tests/support/ButtonCanvas.h"
 #include "tests/support/WorldTest.h"
 
 #include <engine/core/GameObject.h>
@@ -28,18 +29,7 @@ class InputServiceTest : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        GameObject* canvas = GameObject::Create<RectTransform>("Canvas");
-        canvas->AddComponent<Canvas>();
-        canvas->AddComponent<GraphicRaycaster>();
-        GameObject* button = GameObject::Create<RectTransform>("Button", canvas->transform());
-        auto* rect = static_cast<RectTransform*>(button->transform());
-        rect->SetAnchorMin({0, 0});
-        rect->SetAnchorMax({0, 0});
-        rect->SetPivot({0, 0});
-        rect->SetSizeDelta({200, 200});
-        rect->SetAnchoredPosition({100, 100});
-        button->AddComponent<Graphic>();
-        GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+        TestSupport::BuildButtonCanvas();
         service = GameObject::Create("InputService")->AddComponent<InputService>();
         Listen();
         World::Step();  // Start switches the service on
