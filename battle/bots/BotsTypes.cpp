@@ -2,6 +2,7 @@
 
 #include "battle/bots/ClassicModeBotBrain.h"
 #include "battle/bots/SmartBotBrain.h"
+#include "battle/bots/UnitsDrawerSettings.h"
 #include "battle/bots/UnitsRatioSettings.h"
 
 #include <engine/serialization/TypeRegistry.h>
@@ -10,6 +11,7 @@ namespace Vantu {
 
 void RegisterBotsTypes() {
     TypeRegistry::RegisterAsset<UnitsRatioSettings>("UnitsRatioSettings");
+    TypeRegistry::RegisterAsset<UnitsDrawerSettings>("UnitsDrawerSettings");
     TypeRegistry::RegisterComponent<ClassicModeBotBrain>("ClassicModeBotBrain");
     TypeRegistry::RegisterComponent<SmartBotBrain>("SmartBotBrain");
 }

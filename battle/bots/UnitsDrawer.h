@@ -1,4 +1,5 @@
 #pragma once
+#include "battle/bots/DrawPositions.h"
 #include "battle/bots/SpawnSettings.h"
 #include "core/types/EntityTypes.h"
 
@@ -14,18 +15,6 @@ class MortalEntity;
 
 namespace Vantu {
 
-/// Where a drawer places its units: the centre they gather around, and the
-/// custom and other points a bot's drawer may add.
-struct DrawPositions {
-    Vector3 Center;
-    std::vector<Vector3> CustomPoints;
-    std::vector<Vector3> OtherPoints;
-    virtual ~DrawPositions() = default;
-};
-
-/// The draw positions of a classic bot or a spawn building: only the centre.
-struct ClassicBotDrawPositions : DrawPositions {};
-
 enum class SpawnCallbackType { UnitsNotSpawned = 0, SomeUnitsSpawned = 1, AllUnitsSpawned = 2 };
 enum class SpawnBreakReason { None = 0, NotEnoughEnergy = 1, NoSpace = 2 };
 
@@ -36,31 +25,48 @@ struct SpawnCallback {
     int NotSpawnedUnitsCount = 0;
 };
 
-/// Places the units of a wave for one side around its draw centre, through
-/// the character manager; with energy, the side pays the wave's cost first.
-/// The bots' drawing will place units over several frames and on free
-/// ground; this one places a whole wave at once.
-// STAND-IN: units drawer
+/// A side's hand: finds places for a wave through its draw positions, pays
+/// the energy for what it will draw at once, then creates the units line
+/// by line through the character manager.
+// STAND-IN: the units of a wave appear in the same frame; the paced drawing
+// with a trail and level badges comes with the bots' brains.
 class UnitsDrawer {
 public:
-    /// The distance from the centre at which a wave's units stand.
-    static constexpr float DRAW_RADIUS = 1.5f;
+    /// The distance from the centre at which a drawer without points places its units.
+    static constexpr float DRAW_RADIUS = DrawPositions::CENTER_RADIUS;
+    /// Past this many affordable units the count is not looked at further.
+    static constexpr int MAX_COUNTED_UNITS = 99;
 
-    /// Keeps the side and the positions to draw around.
-    void Init(ArmyType armyType, std::shared_ptr<DrawPositions> drawPositions);
-    /// Draws the wave now; refuses it whole (NotEnoughEnergy, nothing
-    /// charged) when `useEnergy` and the side cannot pay every unit.
+    /// Keeps the side and the strategy, and hands the strategy the points
+    /// (in their scene order); the points must outlive the drawer.
+    void Init(ArmyType armyType, std::shared_ptr<DrawPositions> drawPositions,
+              const std::vector<UnitsDrawerPointBase*>& points = {});
+    /// The table of preferred starting points, handed to the strategy; kept by the caller.
+    void SetSettings(const UnitsDrawerSettings* settings);
+    /// Draws what the points have room for and, with `useEnergy`, what the
+    /// side can pay for; it then pays for exactly the units drawn, before any
+    /// appears. Nothing drawn: UnitsNotSpawned with NotEnoughEnergy.
     SpawnCallback TryDrawWave(const WaveSettings& wave, bool useEnergy);
     /// True while a wave is being placed.
     bool InSpawnSequence() const { return _inSpawnSequence; }
-    /// Stops placing; the rest of the wave is dropped.
+    /// Stops placing; the rest of the wave is dropped, what was paid stays paid.
     void Break();
+
+    /// Whether the side's energy pays for max(unitsCount, 1) units of the type.
+    bool HasEnergy(MortalEntityType unitType, int unitsCount) const;
+    /// How many units of the type the side can pay for; 100 from 99 on.
+    int GetUnitsCountByEnergy(MortalEntityType unitType) const;
+    /// The number of positions over all lines.
+    static int GetPointsCount(const std::vector<DrawerPointsData>& lines);
+
+    DrawPositions* Positions() const { return _drawPositions.get(); }
 
     /// Told of every unit the drawer creates.
     Delegate<Entities::MortalEntity*> OnMortalEntityCreated;
 
 private:
-    Vector3 DrawPoint(int index, int count) const;
+    float EnergyCost(MortalEntityType unitType) const;
+    Entities::MortalEntity* CreateEntity(MortalEntityType unitType, const Vector3& position);
 
     ArmyType _armyType = ArmyType::Neutral;
     std::shared_ptr<DrawPositions> _drawPositions;

@@ -92,7 +92,7 @@ TEST_F(UnitsSpawnBuildingTest, AfterTheLastWaveTheLastRepeatedWavesComeRoundForE
     EXPECT_EQ(KnightsOut(), 8);
 }
 
-TEST_F(UnitsSpawnBuildingTest, AWaveRefusedForEnergyIsTriedAgainAndTheSideIsChargedOnlyWhenItComes) {
+TEST_F(UnitsSpawnBuildingTest, AWaveShortOfEnergyDrawsWhatItCanPayForAndIsTriedAgain) {
     UseWaves(3, 1);
     settings->Waves[1].UnitsCount = 2;  // 6 energy
     UnitsSpawnBuilding* building = Building();
@@ -102,18 +102,23 @@ TEST_F(UnitsSpawnBuildingTest, AWaveRefusedForEnergyIsTriedAgainAndTheSideIsChar
     EXPECT_FLOAT_EQ(Managers::DrawEnergyManager::GetCurrentEnergy(ArmyType::Neutral), 7.0f);
 
     Managers::DrawEnergyManager::SetCurrentEnergy(ArmyType::Neutral, 5.0f, 0.0f);
+    EXPECT_TRUE(building->TrySpawnWave(true, callback));
+    EXPECT_EQ(callback.CallbackType, SpawnCallbackType::SomeUnitsSpawned);
+    EXPECT_EQ(callback.BreakReason, SpawnBreakReason::NotEnoughEnergy);
+    EXPECT_EQ(callback.NotSpawnedUnitsCount, 1);
+    EXPECT_EQ(building->WaveIndex, 1) << "the wave short of energy stays next";
+    EXPECT_FLOAT_EQ(Managers::DrawEnergyManager::GetCurrentEnergy(ArmyType::Neutral), 2.0f) << "one unit charged";
+    EXPECT_EQ(KnightsOut(), 2);
+
+    Managers::DrawEnergyManager::SetCurrentEnergy(ArmyType::Neutral, 2.0f, 0.0f);
     EXPECT_FALSE(building->TrySpawnWave(true, callback));
     EXPECT_EQ(callback.CallbackType, SpawnCallbackType::UnitsNotSpawned);
-    EXPECT_EQ(callback.BreakReason, SpawnBreakReason::NotEnoughEnergy);
-    EXPECT_EQ(callback.NotSpawnedUnitsCount, 2);
-    EXPECT_EQ(building->WaveIndex, 1) << "the refused wave stays next";
-    EXPECT_FLOAT_EQ(Managers::DrawEnergyManager::GetCurrentEnergy(ArmyType::Neutral), 5.0f) << "nothing charged";
-    EXPECT_EQ(KnightsOut(), 1);
+    EXPECT_FLOAT_EQ(Managers::DrawEnergyManager::GetCurrentEnergy(ArmyType::Neutral), 2.0f) << "nothing charged";
 
     Managers::DrawEnergyManager::SetCurrentEnergy(ArmyType::Neutral, 6.0f, 0.0f);
     ASSERT_TRUE(building->TrySpawnWave(true, callback));
     EXPECT_EQ(building->WaveIndex, 2);
-    EXPECT_EQ(KnightsOut(), 3);
+    EXPECT_EQ(KnightsOut(), 4);
     EXPECT_FLOAT_EQ(Managers::DrawEnergyManager::GetCurrentEnergy(ArmyType::Neutral), 0.0f);
 }
 
