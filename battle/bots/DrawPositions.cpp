@@ -123,4 +123,20 @@ bool ClassicBotDrawPositions::TryGetUnitsPositions(const WaveSettings& wave, std
     return !lines.empty();
 }
 
+void JourneyDrawPositions::Init(const std::vector<UnitsDrawerPointBase*>& points, ArmyType side) {
+    (void)side;
+    _allPoints = points;
+    _positionsShift = 0;
+}
+
+bool JourneyDrawPositions::TryGetUnitsPositions(const WaveSettings& wave, std::vector<DrawerPointsData>& lines) {
+    lines.clear();
+    if (_allPoints.empty()) return false;
+    if (auto data = _allPoints[static_cast<size_t>(_positionsShift)]->TryGetPositions(wave.UnitType, 1)) {
+        lines.push_back(std::move(*data));
+    }
+    _positionsShift = (_positionsShift + 1) % static_cast<int>(_allPoints.size());
+    return !lines.empty();
+}
+
 }  // namespace Vantu

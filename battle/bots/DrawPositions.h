@@ -64,4 +64,16 @@ private:
     std::map<MortalEntityType, std::vector<UnitsDrawerPointBase*>> _customPoints;
 };
 
+/// The journey's strategy: one position a call, going round the points in
+/// their scene order.
+class JourneyDrawPositions : public DrawPositions {
+public:
+    void Init(const std::vector<UnitsDrawerPointBase*>& points, ArmyType side) override;
+    bool TryGetUnitsPositions(const WaveSettings& wave, std::vector<DrawerPointsData>& lines) override;
+
+private:
+    std::vector<UnitsDrawerPointBase*> _allPoints;
+    int _positionsShift = 0;
+};
+
 }  // namespace Vantu

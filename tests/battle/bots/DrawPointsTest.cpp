@@ -199,3 +199,21 @@ TEST(DrawPointsTest, ATypesOwnLineComesFirstThenTheLastLineOfItsGroup) {
     EXPECT_EQ(settings.GetUnitFrontLine(K::Wasp), 0);
     EXPECT_EQ(settings.GetUnitFrontLine(K::None), 0);
 }
+
+TEST(DrawPointsTest, TheJourneyGoesRoundItsPointsOnePositionACall) {
+    RowPoint first(1, 3);
+    RowPoint forTowers(2, 3, MortalEntityType::Building);
+    RowPoint third(3, 3);
+    JourneyDrawPositions positions;
+    positions.Init({&first, &forTowers, &third}, ArmyType::Player);
+    std::vector<DrawerPointsData> lines;
+    std::vector<float> zs;
+    for (int call = 0; call < 4; ++call) {
+        // The point kept for buildings gives a knight nothing, yet its turn passes.
+        if (positions.TryGetUnitsPositions(WaveSettings(MortalEntityType::Knight, 5), lines)) {
+            ASSERT_EQ(Sizes(lines), (std::vector<int>{1}));
+            zs.push_back(lines[0].Positions[0].z);
+        }
+    }
+    EXPECT_EQ(zs, (std::vector<float>{1, 3, 1}));
+}
