@@ -1,5 +1,7 @@
 #include "battle/config/SmartBotConfig.h"
 
+#include "battle/bots/BotsTypes.h"
+#include "battle/config/BattleConfigTypes.h"
 #include "battle/config/DifficultyConfig.h"
 #include "battle/powerups/PowerupsManager.h"
 #include "core/config/Configs.h"
@@ -7,7 +9,10 @@
 #include "core/storage/StorageTypes.h"
 #include "core/managers/DifficultyManager.h"
 #include "core/storage/GameStorage.h"
+#include <engine/core/LogCapture.h>
 #include <engine/math/Random.h>
+#include <engine/resources/EngineData.h>
+#include <engine/resources/Resources.h>
 #include <engine/resources/ScriptableObject.h>
 
 #include "tests/support/WorldTest.h"
@@ -16,6 +21,7 @@
 
 #include <cfloat>
 #include <stdexcept>
+#include <string>
 
 using namespace Vantu;
 using namespace Vantu::SmartBot;
@@ -109,4 +115,28 @@ TEST_F(SmartBotConfigTest, TheBattleSpeedStepWalksTheScheduleAndHoldsAtItsLastVa
     EXPECT_FLOAT_EQ(DifficultyManager::GetCurrentBattleSpeedVariant().UnitsSpeedMultiplier, 1.2f);
     DifficultyManager::OnInit();
     EXPECT_FLOAT_EQ(DifficultyManager::GetCurrentBattleSpeedVariant().UnitsSpeedMultiplier, 1.0f);
+}
+
+// The shipped tuning: every logic type has a level of its own, and every unit
+// the bot classes has a matchup entry (so a power) in the ratio asset.
+TEST_F(SmartBotConfigTest, TheShippedConfigGivesEveryLogicTypeALevelAndEveryClassedUnitAPower) {
+    Configs::RegisterBattleConfigTypes();
+    RegisterBotsTypes();
+    std::string error;
+    ASSERT_TRUE(EngineData::Mount(std::string(VANTU_SOURCE_DIR) + "/data", &error)) << error;
+    LogCapture log;
+    auto* shipped = Resources::Load<SmartBotConfig>("SmartBotConfig");
+    ASSERT_NE(shipped, nullptr);
+    for (const auto& [type, name] : BOT_LOGIC_TYPE_NAMES) {
+        EXPECT_EQ(shipped->BotDifficulty.GetTargetDifficultyLevel(type).BotType, type) << name;
+    }
+    UnitsRatioSettings* ratios = shipped->UnitsRatioSettings.Get();
+    ASSERT_NE(ratios, nullptr);
+    ASSERT_FALSE(shipped->BotUnitsSettings.BotUnitInfos.empty());
+    for (const auto& info : shipped->BotUnitsSettings.BotUnitInfos) {
+        EXPECT_GT(ratios->GetUnitPower(info.Type), 0.0f) << ToString(info.Type);
+    }
+    EXPECT_EQ(shipped->BotUnitsSettings.GetBotUnitClass(MortalEntityType::Archer),
+              BotUnitsSettings::BotUnitClass::Range);
+    for (const auto& entry : log.errors()) ADD_FAILURE() << entry.message;
 }
