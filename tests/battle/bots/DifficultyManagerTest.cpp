@@ -1,6 +1,8 @@
 #include "core/managers/DifficultyManager.h"
 
 #include "battle/config/DifficultyConfig.h"
+#include "core/app/IGameService.h"
+#include "core/app/Services.h"
 #include "core/config/CastlesConfig.h"
 #include "core/config/Configs.h"
 #include "core/config/remote/RemoteVersionConfigs.h"
@@ -11,6 +13,7 @@
 #include <engine/math/Random.h>
 #include <engine/resources/ScriptableObject.h>
 
+#include "tests/support/LevelGame.h"
 #include "tests/support/WorldTest.h"
 
 #include <gtest/gtest.h>
@@ -204,4 +207,16 @@ TEST(DeckRating, ACardAddsTwoThroughItsLevel) {
     EXPECT_EQ(Managers::DeckRatingOfLevel(1), 0);
     EXPECT_EQ(Managers::DeckRatingOfLevel(0), 0);
     EXPECT_EQ(1 + Managers::DeckRatingOfLevel(3) + Managers::DeckRatingOfLevel(1), 6);
+}
+
+TEST_F(DifficultyManagerTest, TheSmartBotPlaysOnlyPastTheSecondStoryLevelWhenTheConfigAsksForIt) {
+    TestSupport::LevelGame game(2);
+    Services::Provide<IGameService>(&game);
+    _config->UseSmartBotLogic = true;
+    EXPECT_FALSE(DifficultyManager::SmartBotEnabled()) << "story level 2";
+    game.level = 3;
+    EXPECT_TRUE(DifficultyManager::SmartBotEnabled());
+    _config->UseSmartBotLogic = false;
+    EXPECT_FALSE(DifficultyManager::SmartBotEnabled());
+    Services::Provide<IGameService>(nullptr);
 }
