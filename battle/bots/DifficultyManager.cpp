@@ -5,6 +5,7 @@
 #include "battle/flow/LevelData.h"
 #include "core/app/IGameService.h"
 #include "core/app/Services.h"
+#include "core/types/AvatarInfo.h"
 #include "core/config/CastlesConfig.h"
 #include "core/config/Configs.h"
 #include "core/events/GameEvents.h"
@@ -15,6 +16,7 @@
 #include "entities/mortal/MortalEntity.h"
 #include "entities/units/MortalEntityStatsModifier.h"
 #include "meta/castle/CastlesManager.h"
+#include "meta/economy/LeaderboardManager.h"
 #include <engine/core/Delegate.h>
 #include <engine/core/StaticSlot.h>
 #include <engine/math/Mathf.h>
@@ -22,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -271,6 +274,16 @@ int DifficultyManager::GetEnemyDeckRating() {
         rating += DeckRatingOfLevel(GetBotUnitCurrentUpgradeLevel(type));
     }
     return rating;
+}
+
+bool DifficultyManager::GetOpponentStronger(int& diff) {
+    diff = 0;
+    IGameService* game = Services::Game();
+    const EnemyAvatarInfo* enemy = game != nullptr ? game->GetEnemyAvatar() : nullptr;
+    if (enemy == nullptr) return false;
+    const int user = LeaderboardManager::GetUserScore();
+    diff = std::abs(enemy->RatingScore - user);
+    return user < enemy->RatingScore;
 }
 
 void DifficultyManager::OnVictory() {

@@ -76,6 +76,10 @@ public:
     /// 1 plus, per predicted bot card, 2 + 3 + ... + the bot's level of it.
     static int GetEnemyDeckRating();
 
+    /// diff = |the opponent avatar's rating - the player's score|; true when
+    /// the player's score is below the opponent's. False and 0 without an opponent.
+    static bool GetOpponentStronger(int& diff);
+
     /// The battle results (subscribed by Init; callable directly).
     static void OnVictory();
     static void OnDefeat();

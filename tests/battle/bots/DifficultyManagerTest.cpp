@@ -10,6 +10,7 @@
 #include "core/managers/InventoryManager.h"
 #include "core/storage/CastlesStorage.h"
 #include "core/storage/GameStorage.h"
+#include "core/types/AvatarInfo.h"
 #include <engine/math/Random.h>
 #include <engine/resources/ScriptableObject.h>
 
@@ -218,5 +219,31 @@ TEST_F(DifficultyManagerTest, TheSmartBotPlaysOnlyPastTheSecondStoryLevelWhenThe
     EXPECT_TRUE(DifficultyManager::SmartBotEnabled());
     _config->UseSmartBotLogic = false;
     EXPECT_FALSE(DifficultyManager::SmartBotEnabled());
+    Services::Provide<IGameService>(nullptr);
+}
+
+namespace {
+
+class OpponentGame : public TestSupport::LevelGame {
+public:
+    EnemyAvatarInfo* GetEnemyAvatar() override { return &enemy; }
+    EnemyAvatarInfo enemy;
+};
+
+}  // namespace
+
+TEST_F(DifficultyManagerTest, TheOpponentIsStrongerWhenItsRatingIsAboveThePlayersScore) {
+    int diff = -1;
+    EXPECT_FALSE(DifficultyManager::GetOpponentStronger(diff)) << "no opponent";
+    EXPECT_EQ(diff, 0);
+    OpponentGame game;
+    Services::Provide<IGameService>(&game);
+    GameStorage::Data().Stars = 40;
+    game.enemy.RatingScore = 55;
+    EXPECT_TRUE(DifficultyManager::GetOpponentStronger(diff));
+    EXPECT_EQ(diff, 15);
+    game.enemy.RatingScore = 30;
+    EXPECT_FALSE(DifficultyManager::GetOpponentStronger(diff));
+    EXPECT_EQ(diff, 10);
     Services::Provide<IGameService>(nullptr);
 }
