@@ -13,10 +13,10 @@
 #include "core/managers/BotsManager.h"
 #include "core/managers/InventoryManager.h"
 #include "core/managers/LevelsManager.h"
+#include "core/storage/GameStorage.h"
 #include "entities/mortal/MortalEntity.h"
 #include "entities/units/MortalEntityStatsModifier.h"
 #include "meta/castle/CastlesManager.h"
-#include "meta/economy/LeaderboardManager.h"
 #include <engine/core/Delegate.h>
 #include <engine/core/StaticSlot.h>
 #include <engine/math/Mathf.h>
@@ -281,7 +281,8 @@ bool DifficultyManager::GetOpponentStronger(int& diff) {
     IGameService* game = Services::Game();
     const EnemyAvatarInfo* enemy = game != nullptr ? game->GetEnemyAvatar() : nullptr;
     if (enemy == nullptr) return false;
-    const int user = LeaderboardManager::GetUserScore();
+    // The player's league score is the saved stars (what the leaderboard reads).
+    const int user = GameStorage::Data().Stars;
     diff = std::abs(enemy->RatingScore - user);
     return user < enemy->RatingScore;
 }
