@@ -9,6 +9,7 @@
 #include "entities/units/StatsManager.h"
 #include "meta/castle/CastlesManager.h"
 #include "core/managers/MissionEnergyManager.h"
+#include "core/managers/DifficultyManager.h"
 #include "core/managers/DrawEnergyManager.h"
 #include "core/managers/PvPManager.h"
 
@@ -35,7 +36,7 @@ const std::vector<ManagersController::Initializer> INITIALIZERS{
     {"ChestsManager::DorvCalculator", &NotWrittenYet},
     {"ChestsManager", &NotWrittenYet},
     {"DailyOffersManager", &NotWrittenYet},
-    {"DifficultyManager", &NotWrittenYet},
+    {"DifficultyManager", &DifficultyManager::Init},
     {"DrawEnergyManager", &DrawEnergyManager::Init},
     {"ExtraBotsManager", &NotWrittenYet},
     // Its subscriptions are made by its Init, which start-up calls itself.

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "core/types/BotLogicType.h"
+#include "core/types/DifficultyData.h"
 #include "core/config/Config.h"
 #include <engine/math/Vector2.h>
 #include <engine/serialization/FieldVisitor.h>
@@ -12,16 +12,7 @@
 /// the stats manager.
 class DifficultyConfig : public Vantu::Configs::Config {
 public:
-    /// One difficulty step.
-    struct DifficultyData {
-        Vantu::BotLogicType BotLogicType = Vantu::BotLogicType::Easy;
-        int ApplyIndex = 0;
-        int CardsCountIncrement = 0;
-        float LevelsCastleIncrement = 0.0f;
-        float PowerFactor = 0.0f;
-
-        VANTU_RECORD(BotLogicType, ApplyIndex, CardsCountIncrement, LevelsCastleIncrement, PowerFactor)
-    };
+    using DifficultyData = Vantu::DifficultyData;
 
     /// An index that a victory raises and a defeat lowers, kept within
     /// [StartIndex, MaxIndex]. Where the index lives is the subclass's
@@ -83,6 +74,10 @@ public:
     std::vector<float> StatsMultipliers;
     bool UseBrickLoseLogic = false;
     Vector2 BricksLosePerDefeat;
+
+    /// The adaptive record in use: PvP while a game is loaded on a PvP
+    /// level, else story.
+    AdaptiveDifficultyData& GetCurrentAdaptiveDifficultyData();
 
     VANTU_FIELDS(Vantu::Configs::Config, UseAdaptiveDifficulty, UseSmartBotLogic, AdaptiveStory, AdaptivePvP,
                  DifficultyDatas, UseBotProgression, ClampBotMinLevelByUserMaxLevel, UseRealUpgrades,
