@@ -3,6 +3,7 @@
 #include "core/events/GameEvents.h"
 #include "core/storage/StorageTypes.h"
 #include "entities/combat/AttackCommand.h"
+#include "entities/combat/CombatTypes.h"
 #include "entities/combat/SplashAttack.h"
 #include "entities/effects/BombExplosionParticle.h"
 #include "entities/effects/CatapultTargetParticle.h"
@@ -69,6 +70,8 @@ protected:
     void SetUp() override {
         MortalWorldTest::SetUp();
         RegisterEffectTypes();
+        // The bomb's template carries its blast as a splash modificator.
+        Vantu::Entities::RegisterCombatTypes();
         RegisterStorageTypes();
         // Towers take their health from the player's league.
         _leagues = TestSupport::BattlefieldTowers::UseLeague(1000);
