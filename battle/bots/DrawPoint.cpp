@@ -17,11 +17,7 @@ constexpr float DEG_TO_RAD = std::numbers::pi_v<float> / 180.0f;
 
 /// The group of a unit type; None for a type without an entity class.
 MortalEntityType SubTypeOf(MortalEntityType unitType) {
-    try {
-        return MortalEntityExtensions::GetMortalEntitySubType(MortalEntityExtensions::GetMortalEntityClass(unitType));
-    } catch (const std::exception&) {
-        return MortalEntityType::None;
-    }
+    return MortalEntityExtensions::GetMortalEntitySubTypeOrNone(unitType);
 }
 
 }  // namespace

@@ -18,11 +18,7 @@ namespace {
 constexpr int MAX_START_DRAWS = 31;
 
 MortalEntityType SubTypeOf(MortalEntityType unitType) {
-    try {
-        return MortalEntityExtensions::GetMortalEntitySubType(MortalEntityExtensions::GetMortalEntityClass(unitType));
-    } catch (const std::exception&) {
-        return MortalEntityType::None;
-    }
+    return MortalEntityExtensions::GetMortalEntitySubTypeOrNone(unitType);
 }
 
 }  // namespace

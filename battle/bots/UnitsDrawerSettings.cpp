@@ -8,12 +8,8 @@
 namespace Vantu {
 
 int UnitsDrawerSettings::GetUnitFrontLine(MortalEntityType unitType) const {
-    MortalEntityType subType = MortalEntityType::None;
-    try {
-        subType = MortalEntityExtensions::GetMortalEntitySubType(MortalEntityExtensions::GetMortalEntityClass(unitType));
-    } catch (const std::exception&) {
-        // A type without an entity class has no group to look for.
-    }
+    // A type without an entity class has no group to look for.
+    const MortalEntityType subType = MortalEntityExtensions::GetMortalEntitySubTypeOrNone(unitType);
     int bySubType = -1;
     for (size_t i = 0; i < FrontLineUnits.size(); ++i) {
         const std::vector<MortalEntityType>& types = FrontLineUnits[i].UnitTypes;

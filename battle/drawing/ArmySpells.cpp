@@ -25,13 +25,8 @@ bool IsConsumableWithoutUses(MortalEntityType spellType) {
 }
 
 bool IsSpellSubType(MortalEntityType type) {
-    try {
-        return MortalEntityExtensions::GetMortalEntitySubType(MortalEntityExtensions::GetMortalEntityClass(type)) ==
-               MortalEntityType::Spell;
-    } catch (const std::exception&) {
-        // A kind without an entity class (None) or without a group is no spell either.
-        return false;
-    }
+    // A kind without an entity class (None) or without a group is no spell either.
+    return MortalEntityExtensions::GetMortalEntitySubTypeOrNone(type) == MortalEntityType::Spell;
 }
 
 }  // namespace

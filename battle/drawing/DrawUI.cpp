@@ -70,12 +70,8 @@ int LayerOf(const RaycastHit& hit) {
 }
 
 bool IsAirUnit(MortalEntityType type) {
-    try {
-        const std::type_index unitClass = MortalEntityExtensions::GetMortalEntityClass(type);
-        return MortalEntityExtensions::GetMortalEntitySubType(unitClass) == MortalEntityType::AirUnit;
-    } catch (const std::exception&) {
-        return false;  // a kind without a class (none selected) places as a ground unit
-    }
+    // A kind without a class (none selected) places as a ground unit.
+    return MortalEntityExtensions::GetMortalEntitySubTypeOrNone(type) == MortalEntityType::AirUnit;
 }
 
 }  // namespace

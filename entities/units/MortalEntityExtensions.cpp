@@ -195,6 +195,14 @@ MortalEntityType MortalEntityExtensions::GetMortalEntitySubType(std::type_index 
     ThrowNoSubType(entityClass);
 }
 
+MortalEntityType MortalEntityExtensions::GetMortalEntitySubTypeOrNone(MortalEntityType type) {
+    try {
+        return GetMortalEntitySubType(GetMortalEntityClass(type));
+    } catch (const std::exception&) {
+        return MortalEntityType::None;
+    }
+}
+
 MortalEntityType MortalEntityExtensions::GetMortalEntitySubType(const MortalEntity& entity) {
     const std::type_index entityClass(typeid(entity));
     if (dynamic_cast<const Dummy*>(&entity) != nullptr) return MortalEntityType::Dummy;

@@ -46,6 +46,9 @@ public:
     static MortalEntityType GetMortalEntitySubType(std::type_index entityClass);
     /// The same for an entity of any class.
     static MortalEntityType GetMortalEntitySubType(const Entities::MortalEntity& entity);
+    /// The group of a kind's class; None for a kind without a class or a group
+    /// (for callers that treat such a kind as belonging to no group).
+    static MortalEntityType GetMortalEntitySubTypeOrNone(MortalEntityType type);
 
     /// The card name of the kind from the UI config, localised through
     /// `localise` (without one, the localisation key itself).
