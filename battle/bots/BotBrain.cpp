@@ -9,6 +9,22 @@
 
 namespace Vantu {
 
+BotBrain::BotBrain() { Spells[MortalEntityType::FireballSpell] = std::make_unique<BotClusterSpellLogic>(); }
+
+BotBrain::~BotBrain() = default;
+
+// STAND-IN: bots (the spell routine and budget come with the brains)
+int BotBrain::GetSpellsPerLevel(BotLogicType logicType) {
+    (void)logicType;
+    return 0;
+}
+
+void BotBrain::InitSpells() {}
+
+void BotBrain::UpdateSpellsCount() {}
+
+Routine BotBrain::SpellsSequenceCoroutine() { co_return; }
+
 void BotBrain::Init(const EnemyDrawerInfo& drawerInfo) {
     DrawerInfo = drawerInfo;
     InitDrawer();
@@ -16,15 +32,17 @@ void BotBrain::Init(const EnemyDrawerInfo& drawerInfo) {
     Subscribe();
 }
 
-void BotBrain::InitDrawer() { DrawerInfo.Drawer(); }
-
 void BotBrain::StartSequences() {
     StopSequences();
     BrakeBrain = false;
     _battleSequenceCoroutine = StartRoutine(BattleSequenceCoroutine());
+    _spellSequenceCorotutine = StartRoutine(SpellsSequenceCoroutine());
 }
 
-void BotBrain::StopSequences() { StopRoutine(_battleSequenceCoroutine); }
+void BotBrain::StopSequences() {
+    StopRoutine(_battleSequenceCoroutine);
+    StopRoutine(_spellSequenceCorotutine);
+}
 
 void BotBrain::Deinit() {
     BrakeBrain = true;

@@ -2,6 +2,7 @@
 
 #include "battle/bots/ClassicModeBotBrain.h"
 #include "battle/bots/SmartBotBrain.h"
+#include "core/managers/DifficultyManager.h"
 
 #include <engine/core/GameObject.h>
 #include <engine/core/Ref.h>
@@ -55,6 +56,9 @@ BotBrain* BotsManager::CreateBotBrain(BotType botType) {
 BotBrain* BotsManager::GetCurrentBotBrain() { return g_currentBotBrain->Get(); }
 
 BotsManager::BotType BotsManager::GetCurrentBotType() { return *g_currentBotType; }
+
+// STAND-IN: bots (the hard-level tier comes with the brains)
+BotLogicType BotsManager::GetCurrentBotLogicType() { return DifficultyManager::GetCurrentDifficultyData().BotLogicType; }
 
 std::vector<MortalEntityType> BotsManager::PredictSmartBotCards() { return *g_predicted; }
 

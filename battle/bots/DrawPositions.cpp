@@ -119,6 +119,22 @@ bool ClassicBotDrawPositions::TryGetUnitsPositions(const WaveSettings& wave, std
     return !lines.empty();
 }
 
+void SmartBotDrawPositions::Init(const std::vector<UnitsDrawerPointBase*>& points, ArmyType side) {
+    (void)side;
+    _allPoints = points;
+}
+
+bool SmartBotDrawPositions::TryGetUnitsPositions(const WaveSettings& wave, std::vector<DrawerPointsData>& lines) {
+    lines.clear();
+    if (wave.UnitsCount <= 0) return false;
+    if (_allPoints.empty()) {
+        lines.push_back(CenterPointsData(wave.UnitsCount));
+        return true;
+    }
+    lines = GetRandomPointsData(_allPoints, wave, 0);
+    return !lines.empty();
+}
+
 void JourneyDrawPositions::Init(const std::vector<UnitsDrawerPointBase*>& points, ArmyType side) {
     (void)side;
     _allPoints = points;

@@ -64,6 +64,19 @@ private:
     std::map<MortalEntityType, std::vector<UnitsDrawerPointBase*>> _customPoints;
 };
 
+/// The strategy of the brains: the points in order of their nearest z,
+/// without those too near the front for the unit or reaching past the
+/// enemy's territory.
+// STAND-IN: bots (no front distance yet; every point counts)
+class SmartBotDrawPositions : public DrawPositions {
+public:
+    void Init(const std::vector<UnitsDrawerPointBase*>& points, ArmyType side) override;
+    bool TryGetUnitsPositions(const WaveSettings& wave, std::vector<DrawerPointsData>& lines) override;
+
+private:
+    std::vector<UnitsDrawerPointBase*> _allPoints;
+};
+
 /// The journey's strategy: one position a call, going round the points in
 /// their scene order.
 class JourneyDrawPositions : public DrawPositions {

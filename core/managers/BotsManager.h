@@ -1,4 +1,5 @@
 #pragma once
+#include "core/types/BotLogicType.h"
 #include "core/types/EntityTypes.h"
 
 #include <vector>
@@ -23,6 +24,10 @@ public:
     /// The brain created last; null when it is gone.
     static BotBrain* GetCurrentBotBrain();
     static BotType GetCurrentBotType();
+    /// The difficulty tier in force: a hard story level's own tier (Easy
+    /// unless the bot's deck outpowers the player's), else the current
+    /// difficulty record's.
+    static BotLogicType GetCurrentBotLogicType();
 
     static std::vector<MortalEntityType> PredictSmartBotCards();
     static void SetPredictedSmartBotCards(std::vector<MortalEntityType> cards);
