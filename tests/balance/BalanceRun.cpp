@@ -1,0 +1,138 @@
+#include "tests/balance/BalanceRun.h"
+
+#include "app/EntryPoints.h"
+#include "app/StoryLevelRun.h"
+#include "core/app/IGameService.h"
+#include "core/app/Services.h"
+#include "core/events/GameEvents.h"
+#include "core/events/ServicesEvents.h"
+#include "core/config/Configs.h"
+#include "core/managers/InventoryManager.h"
+#include "core/managers/PvPManager.h"
+#include "core/storage/GameStorage.h"
+#include "entities/mortal/MortalEntity.h"
+#include "meta/config/MetaConfig.h"
+#include "tests/balance/ScriptedPlayer.h"
+
+#include <engine/boot/Startup.h>
+#include <engine/core/GameObject.h>
+#include <engine/core/Object.h>
+#include <engine/loop/Time.h>
+#include <engine/loop/World.h>
+#include <engine/math/Random.h>
+#include <engine/platform/FileSystem.h>
+#include <engine/resources/EngineData.h>
+
+#include <filesystem>
+#include <memory>
+#include <system_error>
+#include <utility>
+
+namespace Vantu::Balance {
+
+namespace {
+
+/// Game seconds allowed for the level to load and start.
+constexpr float START_LIMIT_SECONDS = 30.0f;
+/// Game seconds a battle may take at most: well past any level timer.
+constexpr float BATTLE_LIMIT_SECONDS = 300.0f;
+
+bool ResultDeclared() {
+    const IGameService* game = Services::Game();
+    return game != nullptr && game->LastGameOverResult() != GameOverResult::None;
+}
+
+int FramesFor(float seconds, float frameStep) { return static_cast<int>(seconds / frameStep) + 1; }
+
+}  // namespace
+
+BalanceRun::BalanceRun(BalanceSettings settings, std::string dataRoot, std::string saveRoot)
+    : _settings(settings), _dataRoot(std::move(dataRoot)), _saveRoot(std::move(saveRoot)) {}
+
+BattleOutcome BalanceRun::PlayBattle(int seed) {
+    BattleOutcome outcome;
+    outcome.seed = seed;
+    if (!BootGame(seed)) return outcome;
+    PutSaveAtStart();
+    const GameStorage::GameStorageData& save = GameStorage::Data();
+    outcome.difficultyIndex = _settings.pvp ? save.PvPCurrentDifficultyIndex : save.StoryCurrentDifficultyIndex;
+    if (!StartLevel()) return outcome;
+    Play(outcome);
+    _carriedIndex = _settings.pvp ? save.PvPCurrentDifficultyIndex : save.StoryCurrentDifficultyIndex;
+    return outcome;
+}
+
+bool BalanceRun::BootGame(int seed) {
+    World::Reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(_saveRoot, ignored);
+    std::filesystem::create_directories(_saveRoot, ignored);
+    FileSystem::SetPersistentDataPath(_saveRoot);
+    App::RegisterGameTypes();
+    if (!EngineData::Mount(_dataRoot)) return false;
+    World::SetFixedFrameDelta(_settings.frameStep);
+    Random::InitState(seed);
+    if (!Startup::Run(App::GameEntryPoints())) return false;
+    Listen();
+    return true;
+}
+
+void BalanceRun::Listen() {
+    _startedGames = 0;
+    _enemyUnits = 0;
+    _enemySpells = 0;
+    ServicesEvents::OnStartGame = ServicesEvents::OnStartGame +
+        Handler<bool>::Closure(1, [this](bool) { ++_startedGames; }, "BalanceRun::OnStartGame");
+    GameEvents::OnEnemyMortalEntityCreated = GameEvents::OnEnemyMortalEntityCreated +
+        Handler<Entities::MortalEntity*>::Closure(2, [this](Entities::MortalEntity*) { ++_enemyUnits; },
+                                                  "BalanceRun::OnEnemyMortalEntityCreated");
+    GameEvents::OnSpellDestinated = GameEvents::OnSpellDestinated +
+        Handler<ArmyType, MortalEntityType>::Closure(3, [this](ArmyType side, MortalEntityType) {
+            if (side == ArmyType::Enemy) ++_enemySpells;
+        }, "BalanceRun::OnSpellDestinated");
+}
+
+void BalanceRun::PutSaveAtStart() {
+    Managers::PvPManager::SetPvPMode(_settings.pvp);
+    if (_settings.unitLevel > 0) {
+        if (const MetaConfig* meta = Configs::Get<MetaConfig>()) {
+            for (MortalEntityType unit : meta->AllUnits)
+                Managers::InventoryManager::GetEntitySave(unit).UpgradeLevel = _settings.unitLevel;
+        }
+    }
+    const int index = _settings.adaptive && _carriedIndex >= 0 ? _carriedIndex : _settings.difficultyIndex;
+    if (index < 0) return;
+    GameStorage::GameStorageData& save = GameStorage::Data();
+    save.StoryCurrentDifficultyIndex = index;
+    save.PvPCurrentDifficultyIndex = index;
+}
+
+bool BalanceRun::StartLevel() {
+    App::StoryLevelRun* run = App::StoryLevelRun::Create(_settings.level);
+    const int limit = FramesFor(START_LIMIT_SECONDS, _settings.frameStep);
+    for (int frame = 0; frame < limit && _startedGames == 0; ++frame) World::Step();
+    Object::Destroy(run->gameObject());
+    return _startedGames != 0;
+}
+
+void BalanceRun::Play(BattleOutcome& outcome) {
+    // Counted from the start: the level's own loading draws nothing.
+    _enemyUnits = 0;
+    _enemySpells = 0;
+    const float start = Time::time();
+    auto player = std::make_unique<ScriptedPlayer>();
+    const int limit = FramesFor(BATTLE_LIMIT_SECONDS, _settings.frameStep);
+    for (int frame = 0; frame < limit && !ResultDeclared(); ++frame) {
+        player->Tick();
+        World::Step();
+    }
+    outcome.ended = ResultDeclared();
+    outcome.victory = outcome.ended && Services::Game()->LastGameOverResult() == GameOverResult::Victory;
+    outcome.seconds = Time::time() - start;
+    outcome.strokes = player->Strokes();
+    outcome.casts = player->Casts();
+    outcome.enemyUnits = _enemyUnits;
+    outcome.enemySpells = _enemySpells;
+}
+
+}  // namespace Vantu::Balance
