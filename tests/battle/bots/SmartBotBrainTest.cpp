@@ -200,42 +200,47 @@ TEST_F(SmartBotBrainTest, TheDeckIsTheWavesDistinctKindsInWaveOrder) {
     EXPECT_EQ(MakeBrain(KNIGHTS_AND_CLERIC)->AllCards(), (std::vector<T>{T::Knight, T::Cleric}));
 }
 
-TEST_F(SmartBotBrainTest, AStrongerPlayerIsCounteredWithTheCheapestAnswerToItsStrongestUnit) {
+TEST_F(SmartBotBrainTest, AStrongerPlayerIsCounteredWithTheCheapestAnswerElseTheBotLacksAClassAndPlaysItCheap) {
+    struct Case {
+        int botKnights;
+        float counterFault;
+        const char* wave;
+        bool counter;
+    };
+    // Knights are worth half an archer: the player's six weigh 3, three of the
+    // bot's 1.5. Then m = 1 - 1.5 / 3 + 0.1 = 0.6; knights would take
+    // RoundToInt(0.6 x 6 / 1) = 4 for 12 energy, archers RoundToInt(1.8) = 2 for 8.
+    // Otherwise the bot lacks ranged units, and its energy beyond the reserve
+    // of 75 (25) buys RoundToInt(6.25) archers.
+    const Case cases[] = {
+        {3, 0.0f, "Drawing 2 Archer", true},
+        {6, 0.0f, "Drawing low cost wave 6 Archer", false},  // equal power
+        {3, 1.0f, "Drawing low cost wave 6 Archer", false},  // the counter fault
+    };
     SmartBotBrain* brain = MakeBrain();
-    // Knights are worth half an archer: the player's six weigh 3, the bot's three 1.5.
-    AddUnits<Knight>(ArmyType::Player, 6);
-    AddUnits<Knight>(ArmyType::Enemy, 3);
-    SetEnergy(100.0f);
-    World::Step();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.botKnights << " knights, fault " << c.counterFault);
+        brain->DifficultyLevel.CounterSpawnFaultChance = c.counterFault;
+        AddUnits<Knight>(ArmyType::Player, 6);
+        AddUnits<Knight>(ArmyType::Enemy, c.botKnights);
+        SetEnergy(100.0f);
+        World::Step();
+        lines.clear();
 
-    float delay = -1.0f;
-    ASSERT_TRUE(brain->CheckAndSpawnWave(delay));
+        float delay = -1.0f;
+        ASSERT_TRUE(brain->CheckAndSpawnWave(delay));
 
-    // m = 1 - 1.5 / 3 + 0.1 = 0.6. Knights: RoundToInt(0.6 x 6 / 1) = 4 for 12
-    // energy; archers: RoundToInt(0.6 x 6 / 2) = RoundToInt(1.8) = 2 for 8.
-    EXPECT_TRUE(Logged("Player in powerfull!"));
-    EXPECT_TRUE(Logged("Drawing 2 Archer"));
-    EXPECT_GE(delay, level().CounterSpawnDelay.x);
-    EXPECT_LE(delay, level().CounterSpawnDelay.y);
-    EXPECT_EQ(brain->LastCounteredType(), T::Knight);
-    EXPECT_EQ(brain->LastCounteredCount(), 6);
-}
-
-TEST_F(SmartBotBrainTest, WithoutAStrongerPlayerTheBotSendsACheapWaveOfTheClassItLacks) {
-    SmartBotBrain* brain = MakeBrain();
-    AddUnits<Knight>(ArmyType::Player, 6);
-    AddUnits<Knight>(ArmyType::Enemy, 6);  // equal power: no counter
-    SetEnergy(100.0f);
-    World::Step();
-
-    float delay = -1.0f;
-    ASSERT_TRUE(brain->CheckAndSpawnWave(delay));
-
-    EXPECT_FALSE(Logged("Player in powerfull!"));
-    // The bot has no ranged unit; its energy beyond the reserve of 75 (25) buys RoundToInt(6.25) archers.
-    EXPECT_TRUE(Logged("Drawing low cost wave 6 Archer"));
-    EXPECT_GE(delay, level().DefaultSpawnDelay.x);
-    EXPECT_LE(delay, level().DefaultSpawnDelay.y);
+        EXPECT_EQ(Logged("Player in powerfull!"), c.counter);
+        EXPECT_TRUE(Logged(c.wave));
+        const Vector2 range = c.counter ? level().CounterSpawnDelay : level().DefaultSpawnDelay;
+        EXPECT_GE(delay, range.x);
+        EXPECT_LE(delay, range.y);
+        if (c.counter) {
+            EXPECT_EQ(brain->LastCounteredType(), T::Knight);
+            EXPECT_EQ(brain->LastCounteredCount(), 6);
+        }
+        ClearArmies(brain);
+    }
 }
 
 TEST_F(SmartBotBrainTest, TheTargetClassIsTheSmallestOneOrWithTheClassFaultTheLargestTiesGoingToMelee) {
