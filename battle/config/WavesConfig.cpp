@@ -6,6 +6,7 @@
 #include "core/app/IGameService.h"
 #include "core/app/Services.h"
 #include "core/config/Configs.h"
+#include "core/managers/DifficultyManager.h"
 #include "core/managers/InventoryManager.h"
 #include "core/managers/LevelsManager.h"
 #include "core/storage/GameStorage.h"
@@ -29,25 +30,8 @@ int LevelCardsCount(const WavesConfig::LevelProgress& progress) {
     return cards;
 }
 
-/// `CardsCountIncrement` of the current difficulty step: the step of the
-/// adaptive index in use (PvP while a PvP game is loaded, else story), the
-/// last one whose ApplyIndex the index reaches; 0 without adaptive difficulty.
-// STAND-IN: adaptive difficulty (DifficultyManager.GetCurrentDifficultyData)
-int CurrentCardsCountIncrement() {
-    const DifficultyConfig* config = Vantu::Configs::Get<DifficultyConfig>();
-    if (config == nullptr || !config->UseAdaptiveDifficulty || config->DifficultyDatas.empty()) return 0;
-    Vantu::IGameService* game = Vantu::Services::Game();
-    const bool pvp = game != nullptr && game->IsGameLoaded() && Vantu::Managers::LevelsManager::IsPvPLevel();
-    const int current = pvp ? config->AdaptivePvP.GetCurrentIndex() : config->AdaptiveStory.GetCurrentIndex();
-    std::size_t step = 0;
-    for (std::size_t i = config->DifficultyDatas.size() - 1; i >= 1; --i) {
-        if (config->DifficultyDatas[i].ApplyIndex <= current) {
-            step = i;
-            break;
-        }
-    }
-    return config->DifficultyDatas[step].CardsCountIncrement;
-}
+/// `CardsCountIncrement` of the current difficulty record (0 without adaptive difficulty).
+int CurrentCardsCountIncrement() { return Vantu::Managers::DifficultyManager::GetCurrentDifficultyData().CardsCountIncrement; }
 
 }  // namespace
 

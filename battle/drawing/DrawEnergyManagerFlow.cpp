@@ -2,6 +2,7 @@
 // start, regeneration and the split schedules each frame of a battle scene,
 // and the kill rewards shared between the killer's side and its opponent.
 #include "core/managers/DrawEnergyManager.h"
+#include "battle/bots/SmartBotBrain.h"
 
 #include "core/app/BattleUI.h"
 #include "core/app/ISceneService.h"
@@ -92,9 +93,8 @@ void AdvanceSplit(ArmyType side, ArmyEnergyInfo& info, float deltaTime) {
     const int last = static_cast<int>(info.EnergySplits.size()) - 1;
     info.CurrentSplitIndex = std::clamp(info.CurrentSplitIndex + 1, 0, last);
     info.CurrentDelayTime = 0.0f;
-    // STAND-IN: smart bot (the line goes to its decision log)
-    Debug::LogFormat("Energy split for {0} changed to {1}", ToString(side),
-                     info.EnergySplits[static_cast<std::size_t>(info.CurrentSplitIndex)].EnergySplit);
+    SmartBot::SmartBotBrain::BotBrainLogFormat("Energy split for {0} changed to {1}", ToString(side),
+                                               info.EnergySplits[static_cast<std::size_t>(info.CurrentSplitIndex)].EnergySplit);
 }
 
 void OnGameUpdated() {

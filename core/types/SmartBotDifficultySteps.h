@@ -14,7 +14,6 @@ enum class DifficultyChangeType : int { VANTU_SMART_BOT_DIFFICULTY_CHANGE_TYPE_M
 /// One step of the adaptive bot's in-battle difficulty schedule: after a
 /// random delay in [DelayMinInS, DelayMaxInS] the difficulty changes one way
 /// (`SmartBotDifficulty::DifficultyChangeDelays`).
-// STAND-IN: adaptive bot
 struct DifficultyChangeDelays {
     int DelayMinInS = 10;
     int DelayMaxInS = 15;

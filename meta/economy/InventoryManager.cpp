@@ -205,8 +205,8 @@ void InventoryManager::UpdateDeckPowers() {
         if (type == MortalEntityType::None || !IsUnitUnlocked(type)) continue;
         user += PowerRatingAt(type, GetUnitCurrentUpgradeLevel(type));
     }
-    // Nothing refreshes the bot's card levels before this (the adaptive difficulty would).
-    // STAND-IN: adaptive difficulty
+    // The bot's card levels follow the player's, so they are refreshed first.
+    DifficultyManager::UpdateBotCards();
     int bot = 0;
     for (MortalEntityType type : BotsManager::PredictSmartBotCards()) {
         if (type == MortalEntityType::None) continue;

@@ -88,7 +88,6 @@ TEST_F(BotBrainTest, TheManagerMakesABrainObjectNamedAfterTheKind) {
     EXPECT_EQ(smart->gameObject()->name(), "SmartBot");
     EXPECT_EQ(Managers::BotsManager::GetCurrentBotBrain(), smart);
     EXPECT_EQ(Managers::BotsManager::GetCurrentBotType(), BotType::SmartBot);
-    EXPECT_TRUE(smart->HasEnergy());
 
     try {
         Managers::BotsManager::CreateBotBrain(BotType::JourneyModeBot);

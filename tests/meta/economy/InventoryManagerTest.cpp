@@ -162,7 +162,7 @@ TEST_F(InventoryManagerTest, DeckPowersSumTheUnlockedDeckAndTheBotsPredictedCard
     Save(T::Archer, false, 5);  // locked: no power
     Save(T::Mammoth, true, 1);
     Managers::BotsManager::SetPredictedSmartBotCards({T::Wolf, T::None});
-    Managers::DifficultyManager::SetBotUnitsUpgradeLevels({{T::Wolf, 4}});
+    Save(T::Wolf, false, 4);  // not in the deck: the bot's card levels follow the player's
 
     InventoryManager::UpdateDeckPowers();
 
