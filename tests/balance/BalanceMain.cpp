@@ -17,7 +17,6 @@
 #include <engine/loop/World.h>
 #include <engine/platform/FakeWallClock.h>
 #include <engine/platform/WallClock.h>
-#include <engine/scene/SceneManager.h>
 
 #include <algorithm>
 #include <chrono>
@@ -134,8 +133,8 @@ struct Summary {
 double Mean(double total, int count) { return count > 0 ? total / count : 0.0; }
 
 void PrintBattle(const BattleOutcome& outcome) {
-    std::printf("battle seed %d: %s after %.1f s at difficulty %d (enemy units %d, spells %d; strokes %d, casts %d)\n",
-                outcome.seed, !outcome.ended ? "unfinished" : outcome.victory ? "victory" : "defeat", outcome.seconds,
+    std::printf("battle seed %d in %s: %s after %.1f s at difficulty %d (enemy units %d, spells %d; strokes %d, casts %d)\n",
+                outcome.seed, outcome.scene.c_str(), !outcome.ended ? "unfinished" : outcome.victory ? "victory" : "defeat", outcome.seconds,
                 outcome.difficultyIndex, outcome.enemyUnits, outcome.enemySpells, outcome.strokes, outcome.casts);
 }
 
@@ -186,7 +185,8 @@ int main(int argc, char** argv) {
     std::string scene;
     for (int i = 0; i < options.battles; ++i) {
         const BattleOutcome outcome = run.PlayBattle(options.firstSeed + i);
-        if (scene.empty()) scene = SceneManager::GetActiveScene().name();
+        if (scene.empty()) scene = outcome.scene;
+        if (scene != outcome.scene) scene = "several scenes";
         summary.Add(outcome);
         errors.Take(log);
         if (options.verbose) PrintBattle(outcome);

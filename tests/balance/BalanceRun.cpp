@@ -2,7 +2,10 @@
 
 #include "app/EntryPoints.h"
 #include "app/StoryLevelRun.h"
+#include "battle/flow/LocationsService.h"
 #include "core/app/IGameService.h"
+#include "core/app/EngineConstants.h"
+#include "core/app/ISceneService.h"
 #include "core/app/Services.h"
 #include "core/events/GameEvents.h"
 #include "core/events/ServicesEvents.h"
@@ -10,6 +13,7 @@
 #include "core/managers/InventoryManager.h"
 #include "core/managers/PvPManager.h"
 #include "core/storage/GameStorage.h"
+#include "core/storage/StatisticStorage.h"
 #include "entities/mortal/MortalEntity.h"
 #include "meta/config/MetaConfig.h"
 #include "tests/balance/ScriptedPlayer.h"
@@ -22,8 +26,10 @@
 #include <engine/math/Random.h>
 #include <engine/platform/FileSystem.h>
 #include <engine/resources/EngineData.h>
+#include <engine/scene/SceneManager.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <system_error>
 #include <utility>
@@ -37,9 +43,11 @@ constexpr float START_LIMIT_SECONDS = 30.0f;
 /// Game seconds a battle may take at most: well past any level timer.
 constexpr float BATTLE_LIMIT_SECONDS = 300.0f;
 
+// The game's own end: a PvP defeat leaves the last result as it was, so the
+// result is read from the victory flag, not from the last result.
 bool ResultDeclared() {
     const IGameService* game = Services::Game();
-    return game != nullptr && game->LastGameOverResult() != GameOverResult::None;
+    return game != nullptr && game->IsGameOver();
 }
 
 int FramesFor(float seconds, float frameStep) { return static_cast<int>(seconds / frameStep) + 1; }
@@ -82,7 +90,11 @@ void BalanceRun::Listen() {
     _enemyUnits = 0;
     _enemySpells = 0;
     ServicesEvents::OnStartGame = ServicesEvents::OnStartGame +
-        Handler<bool>::Closure(1, [this](bool) { ++_startedGames; }, "BalanceRun::OnStartGame");
+        Handler<bool>::Closure(1, [this](bool) {
+            // The menu starts its own game too: only a battle's counts.
+            const ISceneService* scenes = Services::Scene();
+            if (scenes != nullptr && scenes->IsGameScene()) ++_startedGames;
+        }, "BalanceRun::OnStartGame");
     GameEvents::OnEnemyMortalEntityCreated = GameEvents::OnEnemyMortalEntityCreated +
         Handler<Entities::MortalEntity*>::Closure(2, [this](Entities::MortalEntity*) { ++_enemyUnits; },
                                                   "BalanceRun::OnEnemyMortalEntityCreated");
@@ -107,10 +119,38 @@ void BalanceRun::PutSaveAtStart() {
     save.PvPCurrentDifficultyIndex = index;
 }
 
-bool BalanceRun::StartLevel() {
-    App::StoryLevelRun* run = App::StoryLevelRun::Create(_settings.level);
+bool BalanceRun::StepUntil(const std::function<bool()>& done) const {
     const int limit = FramesFor(START_LIMIT_SECONDS, _settings.frameStep);
-    for (int frame = 0; frame < limit && _startedGames == 0; ++frame) World::Step();
+    for (int frame = 0; frame < limit && !done(); ++frame) World::Step();
+    return done();
+}
+
+bool BalanceRun::EnterPvPQueue() {
+    // A PvP battle's scene comes from the queue of loop scenes the menu
+    // builds as it initialises; the level-run then puts the save at the
+    // level, as for a story level. Start-up first runs to its content scene.
+    Managers::PvPManager::SetPvPMode(false);
+    const auto settled = [](bool menu) {
+        const ISceneService* scenes = Services::Scene();
+        const IGameService* game = Services::Game();
+        return scenes != nullptr && game != nullptr && game->IsGameLoaded() &&
+               (scenes->IsMenuScene() || (!menu && scenes->IsGameScene()));
+    };
+    if (!StepUntil([&settled] { return settled(false); })) return false;
+    if (!Services::Scene()->IsMenuScene()) {
+        // By its index: the service sends a new player on to his battle instead.
+        Services::Scene()->LoadSceneCoroutine(EngineConstants::MAIN_MENU_LEVEL_INDEX, true);
+        if (!StepUntil([&settled] { return settled(true); })) return false;
+    }
+    Managers::PvPManager::SetPvPMode(true);
+    return !LocationsService::LoopQueue().empty();
+}
+
+bool BalanceRun::StartLevel() {
+    if (_settings.pvp && !EnterPvPQueue()) return false;
+    _startedGames = 0;
+    App::StoryLevelRun* run = App::StoryLevelRun::Create(_settings.level);
+    StepUntil([this] { return _startedGames != 0; });
     Object::Destroy(run->gameObject());
     return _startedGames != 0;
 }
@@ -126,8 +166,9 @@ void BalanceRun::Play(BattleOutcome& outcome) {
         player->Tick();
         World::Step();
     }
+    outcome.scene = SceneManager::GetActiveScene().name();
     outcome.ended = ResultDeclared();
-    outcome.victory = outcome.ended && Services::Game()->LastGameOverResult() == GameOverResult::Victory;
+    outcome.victory = outcome.ended && Services::Game()->IsVictory();
     outcome.seconds = Time::time() - start;
     outcome.strokes = player->Strokes();
     outcome.casts = player->Casts();

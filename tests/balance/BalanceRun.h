@@ -7,6 +7,7 @@
 // and any battle of a report can be replayed by itself; the frames are of a
 // fixed length, never the clock's.
 
+#include <functional>
 #include <string>
 
 namespace Vantu::Balance {
@@ -33,6 +34,8 @@ struct BalanceSettings {
 
 struct BattleOutcome {
     int seed = 0;
+    /// The battle scene played.
+    std::string scene;
     /// A result was declared before the frame limit.
     bool ended = false;
     bool victory = false;
@@ -63,6 +66,9 @@ private:
     bool BootGame(int seed);
     void Listen();
     void PutSaveAtStart();
+    /// Steps frames until `done`, for at most the start's allowance; whether it is done.
+    bool StepUntil(const std::function<bool()>& done) const;
+    bool EnterPvPQueue();
     bool StartLevel();
     void Play(BattleOutcome& outcome);
 

@@ -14,6 +14,8 @@
 
 #include <engine/core/GameObject.h>
 #include <engine/core/Transform.h>
+#include <engine/loop/Time.h>
+#include <engine/platform/Screen.h>
 #include <engine/render/Camera.h>
 
 #include <algorithm>
@@ -32,6 +34,10 @@ constexpr float UNIT_SPACING = 2.0f;
 constexpr float BEHIND_EDGE = 2.0f;
 /// A row counts as held when the player holds this share of its open points.
 constexpr float HELD_SHARE = 0.6f;
+/// The bottom of the screen holds the hand and the spell bar: a touch there lands on them.
+constexpr float UI_BAND_SHARE = 0.25f;
+/// Game seconds before a cast that did not happen is tried again.
+constexpr float CAST_RETRY_SECONDS = 5.0f;
 
 std::string PathOf(Transform* transform) {
     std::string path = transform->gameObject()->name();
@@ -83,7 +89,15 @@ void ScriptedPlayer::Tick() {
             MoveAlongStroke();
             break;
         case Step::StrokeUp:
+            _step = Step::Idle;
+            break;
         case Step::AimUp:
+            // A cast restarts the spell's reload; one that did not happen is not tried again at once.
+            if (Managers::SpellsManager::IsSpellReady(ArmyType::Player, MortalEntityType::FireballSpell)) {
+                _nextCastTime = Time::time() + CAST_RETRY_SECONDS;
+            } else {
+                ++_casts;
+            }
             _step = Step::Idle;
             break;
         case Step::SpellUp:
@@ -92,7 +106,6 @@ void ScriptedPlayer::Tick() {
             break;
         case Step::AimDown:
             _input.Release(0);
-            ++_casts;
             _step = Step::AimUp;
             _waitFrames = 1;
             break;
@@ -108,6 +121,7 @@ bool ScriptedPlayer::TryStartCast() {
     UI::SpellsUI* bar = UI::SpellsUI::Instance();
     UI::SpellCard* fireball = bar != nullptr ? bar->GetMeteorCard() : nullptr;
     if (fireball == nullptr || !fireball->gameObject()->activeInHierarchy()) return false;
+    if (Time::time() < _nextCastTime) return false;
     if (!Managers::SpellsManager::IsSpellReady(ArmyType::Player, MortalEntityType::FireballSpell)) return false;
     const float radius = Managers::StatsManager::GetStats(MortalEntityType::FireballSpell, ArmyType::Player).AttackRadius;
     if (!FindEnemyCluster(radius, _aim)) return false;
@@ -208,12 +222,20 @@ bool ScriptedPlayer::FindEnemyCluster(float radius, Vector3& center) const {
             sum = sum + other;
             ++near;
         }
-        if (near > best) {
+        const Vector3 mean = sum * (1.0f / static_cast<float>(near));
+        if (near > best && OnOpenScreen(mean)) {
             best = near;
-            center = sum * (1.0f / static_cast<float>(near));
+            center = mean;
         }
     }
     return best >= CLUSTER_SIZE;
+}
+
+bool ScriptedPlayer::OnOpenScreen(const Vector3& world) {
+    const Vector2 point = OnScreen(world);
+    return point.x >= 0.0f && point.x <= static_cast<float>(Screen::width()) &&
+           point.y >= UI_BAND_SHARE * static_cast<float>(Screen::height()) &&
+           point.y <= static_cast<float>(Screen::height());
 }
 
 Vector2 ScriptedPlayer::OnScreen(const Vector3& world) {

@@ -34,6 +34,7 @@ public:
     void Tick();
 
     int Strokes() const { return _strokes; }
+    /// Fireballs cast (the spell's reload restarted by the release).
     int Casts() const { return _casts; }
 
 private:
@@ -49,6 +50,8 @@ private:
     bool FindStrokeRow(float& z, float& xMin, float& xMax) const;
     bool FindEnemyCluster(float radius, Vector3& center) const;
     static Vector2 OnScreen(const Vector3& world);
+    /// On the screen and above the band of the hand and the spell bar.
+    static bool OnOpenScreen(const Vector3& world);
 
     ScriptedInput _input;
     Step _step = Step::Idle;
@@ -62,6 +65,7 @@ private:
     int _waitFrames = 0;
     int _strokes = 0;
     int _casts = 0;
+    float _nextCastTime = 0.0f;
 };
 
 }  // namespace Vantu::Balance
