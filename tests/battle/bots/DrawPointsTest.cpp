@@ -1,24 +1,38 @@
 #include "battle/bots/DrawPoint.h"
 #include "battle/bots/DrawPositions.h"
 #include "battle/bots/UnitsDrawerSettings.h"
+#include "battle/bots/UnitsDrawer.h"
 #include "battle/config/SmartBotConfig.h"
+#include "battle/flow/BattleSequence.h"
+#include "battle/flow/EnemyDrawerInfo.h"
 
 #include "core/app/FrontLine.h"
+#include "core/app/LevelSequence.h"
 #include "core/config/Configs.h"
+#include "core/events/EventsService.h"
+#include "core/events/ServicesEvents.h"
 #include "core/config/remote/RemoteVersionConfigs.h"
 #include "tests/battle/bots/FakeTerritory.h"
+#include "tests/support/ShippedScenesTest.h"
 #include "tests/support/WorldTest.h"
 
 #include <engine/core/GameObject.h>
 #include <engine/core/Transform.h>
 #include <engine/loop/World.h>
+#include <engine/math/Bounds.h>
+#include <engine/math/LayerMask.h>
+#include <engine/physics/BoxCollider.h>
+#include <engine/platform/Application.h>
+#include <engine/scene/SceneManager.h>
 #include <engine/spline/Spline.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <string>
 #include <vector>
 
 using namespace Vantu;
@@ -353,4 +367,68 @@ TEST_F(SmartPositionsTest, APointPastTheSidesTerritoryIsNeverDrawnOnEvenAlone) {
     // Nothing wholly on the territory: no space, rather than the last point
     // (the straddling one) alone.
     EXPECT_TRUE(Draw({points[0], straddling, points[3]}, MortalEntityType::Archer, 3).empty());
+}
+
+namespace {
+
+/// The shipped scenes with the event hubs live, so the front line builds its
+/// grid when the battle's services start.
+class ShippedDrawPointsTest : public ShippedScenesTest {
+protected:
+    void SetUp() override {
+        ShippedScenesTest::SetUp();
+        Application::SetIsPlaying(true);
+        EventsService::CollectEvents();
+    }
+};
+
+}  // namespace
+
+TEST_F(ShippedDrawPointsTest, EveryBattleScenesEnemyDrawsOnItsStartTerritoryClearOfEveryObstacle) {
+    const std::vector<std::string>& buildList = SceneManager::buildList();
+    int checked = 0;
+    for (std::size_t i = 5; i < buildList.size(); ++i) {
+        SCOPED_TRACE(buildList[i]);
+        SceneManager::LoadScene(static_cast<int>(i), LoadSceneMode::Single);
+        World::StepFrames(3);  // starts, then the placed towers' set-up a frame later
+        auto* battle = dynamic_cast<Flow::BattleSequence*>(LevelSequence::Instance());
+        if (battle == nullptr) continue;  // a bonus level draws for the player only
+        // The territory as the battle's services find it when they start.
+        Raise(ServicesEvents::OnInit);
+        World::StepFrames(2);
+        IFrontLine* frontLine = FrontLine::Instance();
+        ASSERT_NE(frontLine, nullptr);
+        const Scene scene = SceneManager::GetActiveScene();
+        std::vector<Bounds> obstacles;
+        for (const BoxCollider* box : ComponentsInScene<BoxCollider>(scene)) {
+            if (!box->isTrigger() && box->gameObject()->layer() != LayerMask::NameToLayer("Ground")) {
+                obstacles.push_back(box->bounds());
+            }
+        }
+        ASSERT_FALSE(battle->EnemyDrawers().empty());
+        for (const EnemyDrawerInfo& info : battle->EnemyDrawers()) {
+            const UnitsDrawer* drawer = info.UnitsDrawer.Get();
+            ASSERT_NE(drawer, nullptr) << "the scene names its drawer";
+            const auto points = drawer->GetComponentsInChildren<UnitsDrawerPointBase>();
+            EXPECT_TRUE(std::any_of(points.begin(), points.end(), [](auto* p) { return !p->IsCustomPosition(); }));
+            EXPECT_TRUE(std::any_of(points.begin(), points.end(), [](auto* p) {
+                return p->CustomEntityType == MortalEntityType::Building;
+            }));
+            for (const UnitsDrawerPointBase* point : points) {
+                SCOPED_TRACE(point->gameObject()->name());
+                ASSERT_GT(point->PointsCount(), 0);
+                EXPECT_TRUE(point->CheckPositionsOnFrontLine(info.ArmyType, frontLine));
+                for (const Vector3& position : point->CachePoints) {
+                    for (Bounds obstacle : obstacles) {
+                        obstacle.Expand(Vector3(2.0f * point->UnitRadius, 0.0f, 2.0f * point->UnitRadius));
+                        const Vector3 level(position.x, obstacle.center.y, position.z);
+                        EXPECT_FALSE(obstacle.Contains(level)) << "a unit drawn at " << position.x << ", "
+                                                               << position.z << " stands in an obstacle";
+                    }
+                }
+            }
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
