@@ -9,6 +9,10 @@
 #include "battle/flow/EnemyDrawerInfo.h"
 
 #include "core/app/FrontLine.h"
+#include "core/app/ISceneService.h"
+#include "core/app/Services.h"
+#include "core/managers/LevelsManager.h"
+#include "core/types/BattleTypes.h"
 #include "core/managers/DrawEnergyManager.h"
 #include "entities/framework/army/ArmyController.h"
 #include "entities/framework/army/ArmyExtensions.h"
@@ -16,6 +20,7 @@
 #include "entities/units/MortalEntitySettings.h"
 
 #include "tests/battle/bots/FakeTerritory.h"
+#include "tests/support/BattleSceneFake.h"
 #include "tests/entities/mortal/MortalTestWorld.h"
 
 #include <engine/loop/Time.h>
@@ -113,6 +118,7 @@ protected:
     static float Energy() { return Managers::DrawEnergyManager::GetCurrentEnergy(ArmyType::Enemy); }
 
     FakeTerritory territory;
+    TestSupport::BattleSceneFake battleScene{true};
     UnitsDrawer* drawer = nullptr;
     std::vector<MortalEntity*> created;
     std::vector<float> createdAt;
@@ -232,6 +238,29 @@ TEST_F(UnitsDrawerTest, UnitsAppearOneByOneAlongTheLinesWithOneTrailInTheSidesCo
     // Busy until the last unit's pause and the last line's have passed.
     EXPECT_NEAR(Time::time() - createdAt[4], UNIT_PAUSE + LINE_PAUSE, 2 * FRAME_SLACK);
     EXPECT_NEAR(Energy(), 100.0f - 5 * KNIGHT_COST, 1e-4f);
+}
+
+TEST_F(UnitsDrawerTest, OnAJourneyLevelEachUnitStraysAFifthOfAUnitAtMostOnTheGround) {
+    Services::Provide<ISceneService>(&battleScene);
+    auto* arc = AddPoint<UnitsDrawerPointCircle>(drawer, Vector3(0, 0, 10), 5);
+    drawer->Init(ArmyType::Enemy, std::make_shared<ClassicBotDrawPositions>());
+    for (const LevelType level : {LevelType::Default, LevelType::Journey}) {
+        SCOPED_TRACE(static_cast<int>(level));
+        Managers::LevelsManager::SetLoadedSceneType(level);
+        created.clear();
+        drawer->TryDrawWave(WaveSettings(MortalEntityType::Knight, 5), false);
+        StepUntilIdle();
+        ASSERT_EQ(created.size(), 5u);
+        float strayed = 0.0f;
+        for (size_t i = 0; i < created.size(); ++i) {
+            const Vector3 stray = created[i]->Position() - arc->CachePoints[i];
+            EXPECT_FLOAT_EQ(stray.y, 0.0f);
+            EXPECT_LE(stray.magnitude(), UnitsDrawer::JOURNEY_POSITION_SPREAD + 1e-5f);
+            strayed += stray.magnitude();
+        }
+        EXPECT_EQ(strayed > 0.0f, level == LevelType::Journey);
+        for (MortalEntity* unit : created) unit->ReturnToPool();
+    }
 }
 
 TEST_F(UnitsDrawerTest, BreakStopsTheDrawingAndKeepsWhatWasMadeAndPaid) {
