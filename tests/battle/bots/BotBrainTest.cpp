@@ -105,29 +105,49 @@ TEST_F(BotBrainTest, TheSpellBudgetOfALevelFollowsItsKindTheRemoteEntryAndTheSto
 }
 
 TEST_F(BotBrainTest, UsesGoRoundTheShuffledSpellsAndAnUnavailableOneStillTakesItsShare) {
+    constexpr MortalEntityType RAGE = MortalEntityType::RageSpell;
     spellsRemote.SetBudget(BotLogicType::Easy, 3, 4);
-    LockSpell(MortalEntityType::RageSpell);
+    struct Case {
+        MortalEntityType locked;
+        MortalEntityType available;
+        int uses;
+    };
+    // A shuffle of two swaps them: the rage comes first. Round a budget of
+    // 3: first, second, first.
+    for (const Case& c : {Case{FIREBALL, RAGE, 2}, Case{RAGE, FIREBALL, 1}}) {
+        SCOPED_TRACE(ToString(c.available));
+        meta->SpellUnlockDatas.clear();
+        LockSpell(c.locked);
+        StartBattle();
+        EnemyBrain()->Spells[RAGE] = std::make_unique<BotRageClusterSpell>();
+
+        StepSeconds(0.1f);
+
+        ASSERT_EQ(EnemyBrain()->CurrentBotSpells(), (std::vector<MortalEntityType>{RAGE, FIREBALL}));
+        EXPECT_EQ(Logic(c.available).MaxUseCount(), c.uses);
+        EXPECT_EQ(Logic(c.locked).MaxUseCount(), 0);
+        EXPECT_EQ(EnemyBrain()->LastSpellsCount(), 3);
+
+        // The same budget again: what was handed out counts, nothing more comes.
+        Raise(GameEvents::OnSmartBotDifficultyChange);
+        EXPECT_EQ(Logic(c.available).MaxUseCount(), c.uses);
+        EXPECT_EQ(EnemyBrain()->LastSpellsCount(), 3);
+        Object::DestroyImmediate(sequence->gameObject());
+    }
+}
+
+TEST_F(BotBrainTest, ALargerBudgetAfterADifficultyChangeHandsOutWhatTheUsesAndTheCastsLeave) {
+    spellsRemote.SetBudget(BotLogicType::Easy, 3, 4);
     StartBattle();
-    EnemyBrain()->Spells[MortalEntityType::RageSpell] = std::make_unique<BotRageClusterSpell>();
-
     StepSeconds(0.1f);
+    ASSERT_EQ(Logic(FIREBALL).MaxUseCount(), 3);
 
-    const std::vector<MortalEntityType>& order = EnemyBrain()->CurrentBotSpells();
-    ASSERT_EQ(order.size(), 2u);
-    // Fireball first: it, rage, it (2 uses); rage first: rage, it, rage (1 use).
-    EXPECT_EQ(Logic(FIREBALL).MaxUseCount(), order[0] == FIREBALL ? 2 : 1);
-    EXPECT_EQ(Logic(MortalEntityType::RageSpell).MaxUseCount(), 0);
-    EXPECT_EQ(EnemyBrain()->LastSpellsCount(), 3);
-
-    // The same budget again: what was handed out counts, nothing more comes.
-    const int fireballUses = Logic(FIREBALL).MaxUseCount();
+    // 6 - 3 handed out - 1 the side has cast.
+    Raise(GameEvents::OnSpellDestinated, ArmyType::Enemy, FIREBALL);
+    spellsRemote.SetBudget(BotLogicType::Easy, 6, 7);
     Raise(GameEvents::OnSmartBotDifficultyChange);
-    EXPECT_EQ(Logic(FIREBALL).MaxUseCount(), fireballUses);
-    EXPECT_EQ(EnemyBrain()->LastSpellsCount(), 3);
 
-    // A larger one hands out the difference.
-    spellsRemote.SetBudget(BotLogicType::Easy, 5, 6);
-    Raise(GameEvents::OnSmartBotDifficultyChange);
+    EXPECT_EQ(Logic(FIREBALL).MaxUseCount(), 5);
     EXPECT_EQ(EnemyBrain()->LastSpellsCount(), 5);
 }
 
