@@ -30,6 +30,8 @@ constexpr std::size_t CLUSTER_CAPACITY = 30;
 constexpr float DEFAULT_SPELL_SPREAD = 5.0f;
 /// The caster's own side needs more characters than this for a rage.
 constexpr std::ptrdiff_t RAGE_MIN_OWN_CHARACTERS = 4;
+/// The game config's default, for a world without one.
+constexpr int DEFAULT_MIN_UNITS_FOR_SPELL = 5;
 
 /// The spell delay and aim of every bot come from the brain playing the
 /// enemy side; null outside a battle or before that brain is made.
@@ -64,7 +66,7 @@ void CollectCharacters(ArmyType side, std::vector<Entities::MortalEntity*>& char
 
 int MinUnitsCountForBotSpell() {
     const GameConfig* config = Configs::Get<GameConfig>();
-    return config != nullptr ? config->MinUnitsCountForBotSpell : GameConfig{}.MinUnitsCountForBotSpell;
+    return config != nullptr ? config->MinUnitsCountForBotSpell : DEFAULT_MIN_UNITS_FOR_SPELL;
 }
 
 }  // namespace

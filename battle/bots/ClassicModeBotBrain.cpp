@@ -18,11 +18,9 @@ namespace Vantu {
 
 namespace {
 
-const GameConfig& Config() {
-    static const GameConfig defaults;
-    const GameConfig* config = Configs::Get<GameConfig>();
-    return config != nullptr ? *config : defaults;
-}
+// The game config's defaults, for a world without one.
+constexpr Vector2 DEFAULT_SPELL_DELAY{0.0f, 4.0f};
+constexpr float DEFAULT_SPELL_SPREADING = 1.0f;
 
 }  // namespace
 
@@ -38,12 +36,15 @@ bool ClassicModeBotBrain::HasEnergy() {
 void ClassicModeBotBrain::InitDrawer() { Drawer().Init(GetArmyType(), std::make_shared<SmartBotDrawPositions>()); }
 
 float ClassicModeBotBrain::GetSpellDelay() {
-    const Vector2 range = Config().DefaultBotSpellDelayMinMax;
+    const GameConfig* config = Configs::Get<GameConfig>();
+    const Vector2 range = config != nullptr ? config->DefaultBotSpellDelayMinMax : DEFAULT_SPELL_DELAY;
     return Random::Range(range.x, range.y);
 }
 
 Vector3 ClassicModeBotBrain::GetSpellSpreading() {
-    Vector3 spreading = Random::insideUnitSphere() * Config().DefaultBotSpellSpreading;
+    const GameConfig* config = Configs::Get<GameConfig>();
+    const float spread = config != nullptr ? config->DefaultBotSpellSpreading : DEFAULT_SPELL_SPREADING;
+    Vector3 spreading = Random::insideUnitSphere() * spread;
     spreading.y = 0.0f;
     return spreading;
 }
