@@ -1,5 +1,6 @@
 #include "entities/combat/AttackCommand.h"
 
+#include "battle/config/BattleConfigTypes.h"
 #include "battle/config/LevelsConfig.h"
 #include "core/storage/StorageTypes.h"
 #include "entities/combat/spells/FireballConsumableSpell.h"
@@ -27,6 +28,7 @@ protected:
     void SetUp() override {
         MortalWorldTest::SetUp();
         RegisterStorageTypes();
+        Configs::RegisterBattleConfigTypes();
         _levels->TutorialLevels.resize(1);
         _levels->TutorialLevels[0].LevelType = LevelType::Default;
         Configs::Set<::LevelsConfig>(_levels.get());
