@@ -185,20 +185,4 @@ Routine BotBrain::SpellsSequenceCoroutine() {
     }
 }
 
-Routine BotBrain::DrawClassicWaves() {
-    SpawnSettings* settings = DrawerInfo.GetSpawnSettings();
-    if (settings == nullptr || settings->Waves.empty()) co_return;
-    co_await WaitForSeconds{settings->InitialDelay};
-    const int count = static_cast<int>(settings->Waves.size());
-    const int repeatFrom = count - std::clamp(settings->RepeatLastWaves, 0, count);
-    int index = 0;
-    while (!BrakeBrain && index < count) {
-        const WaveSettings wave = settings->Waves[static_cast<std::size_t>(index)];
-        DrawerInfo.Drawer().TryDrawWave(wave, false);
-        co_await WaitForSeconds{wave.WaveCooldown};
-        ++index;
-        if (index == count && repeatFrom < count) index = repeatFrom;
-    }
-}
-
 }  // namespace Vantu

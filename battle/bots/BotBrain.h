@@ -82,9 +82,6 @@ protected:
     /// The side's drawer.
     UnitsDrawer& Drawer() { return DrawerInfo.Drawer(); }
 
-    // STAND-IN: bots (the smart brain's own routine; removed once it lands)
-    Routine DrawClassicWaves();
-
     void OnDisable() override;
 
 private:
