@@ -35,7 +35,8 @@ public:
 
     /// Sets the drawer, then InitDrawer, StartSequences and Subscribe.
     void Init(const EnemyDrawerInfo& drawerInfo);
-    /// Starts the wave and spell routines on the brain's object and keeps both.
+    /// Starts the wave and spell routines on the brain's object afresh and
+    /// keeps both; after Deinit they end at their first check.
     void StartSequences();
     /// Stops whichever of the two routines was started.
     void StopSequences();
@@ -53,7 +54,9 @@ public:
     /// The random offset of a cast from its target.
     virtual Vector3 GetSpellSpreading() = 0;
 
-    /// Spell uses a battle hands out for a logic type.
+    /// Spell uses a battle hands out for a logic type: none on a journey
+    /// level, else the remote entry's range, else a default by logic type
+    /// and story level.
     static int GetSpellsPerLevel(BotLogicType logicType);
     /// Initialises the logic of every available spell; the fireball aims at the player.
     void InitSpells();
@@ -78,9 +81,6 @@ protected:
 
     /// The side's drawer.
     UnitsDrawer& Drawer() { return DrawerInfo.Drawer(); }
-
-    // STAND-IN: bots (the smart brain's own routine; removed once it lands)
-    Routine DrawClassicWaves();
 
     void OnDisable() override;
 

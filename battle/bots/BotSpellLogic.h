@@ -55,12 +55,15 @@ public:
     /// Seconds before a failed search is tried again.
     static constexpr float REFIND_CLUSTER_DELAY = 1.0f;
 
+    /// The search list starts with room for a usual side.
+    BotClusterSpellLogic();
     void Init(MortalEntityType spellType, Vantu::ArmyType armyType) override;
     bool TryUseSpell(Vector3& position) override;
     void SetTargetArmy(Vantu::ArmyType armyType) { _targetArmy = armyType; }
 
-    /// The character with the most others within `radius`; found when they
-    /// are at least the game's minimum for a bot spell.
+    /// The character with the most others within `radius` (the earlier one
+    /// on a tie); found when they are at least the game's minimum for a bot
+    /// spell. Null entries are skipped.
     static bool TryFindUnitsCluster(const std::vector<Entities::MortalEntity*>& characters, float radius,
                                     Vector3& center);
 

@@ -4,6 +4,9 @@
 #include "battle/bots/SmartBotBrain.h"
 #include "battle/bots/UnitsDrawerSettings.h"
 #include "battle/bots/UnitsRatioSettings.h"
+#include "battle/bots/DrawPoint.h"
+#include "battle/bots/JourneyDrawer.h"
+#include "battle/bots/UnitsDrawer.h"
 
 #include <engine/serialization/TypeRegistry.h>
 
@@ -14,6 +17,11 @@ void RegisterBotsTypes() {
     TypeRegistry::RegisterAsset<UnitsDrawerSettings>("UnitsDrawerSettings");
     TypeRegistry::RegisterComponent<ClassicModeBotBrain>("ClassicModeBotBrain");
     TypeRegistry::RegisterComponent<SmartBotBrain>("SmartBotBrain");
+    TypeRegistry::RegisterComponent<UnitsDrawer>("UnitsDrawer");
+    TypeRegistry::RegisterComponent<JourneyDrawer>("JourneyDrawer");
+    TypeRegistry::RegisterComponent<UnitsDrawerPointCircle>("UnitsDrawerPointCircle");
+    TypeRegistry::RegisterComponent<UnitsDrawerPointCurve>("UnitsDrawerPointCurve");
+    TypeRegistry::RegisterComponent<UnitsDrawerPointSingle>("UnitsDrawerPointSingle");
 }
 
 }  // namespace Vantu

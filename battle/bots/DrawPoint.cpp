@@ -4,10 +4,14 @@
 #include "entities/mortal/MortalEntity.h"
 #include "entities/units/MortalEntityExtensions.h"
 
+#include <engine/core/GameObject.h>
+#include <engine/core/Transform.h>
+#include <engine/serialization/FieldVisitor.h>
+#include <engine/spline/Spline.h>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <stdexcept>
 
 namespace Vantu {
 
@@ -21,6 +25,18 @@ MortalEntityType SubTypeOf(MortalEntityType unitType) {
 }
 
 }  // namespace
+
+// --- Base ---------------------------------------------------------------------
+
+VANTU_DEFINE_FIELDS(UnitsDrawerPointBase, Behaviour, CustomEntityType, _pointsOffset, MaxPointsCount, UnitRadius)
+
+void UnitsDrawerPointBase::Awake() {
+    // A point is looked at, never run: only the single spot watches its unit.
+    SetIdleFrameHooks(UPDATE_HOOK | LATE_UPDATE_HOOK | FIXED_UPDATE_HOOK);
+    UpdateCachePoints();
+}
+
+Vector3 UnitsDrawerPointBase::Position() const { return transform()->position(); }
 
 void UnitsDrawerPointBase::UpdateCachePoints() {
     CachePoints = GetCachePoints(MaxPointsCount);
@@ -59,13 +75,25 @@ bool UnitsDrawerPointBase::CheckPositionsOnFrontLine(ArmyType side, IFrontLine* 
     return true;
 }
 
+// --- Circle -------------------------------------------------------------------
+
+VANTU_DEFINE_FIELDS(UnitsDrawerPointCircle, UnitsDrawerPointBase, _minRadius, _targetAngle, _spawnAngle)
+
+void UnitsDrawerPointCircle::SetArc(float minRadius, float targetAngle, float spawnAngle) {
+    _minRadius = minRadius;
+    _targetAngle = targetAngle;
+    _spawnAngle = spawnAngle;
+    UpdateCachePoints();
+}
+
 std::vector<Vector3> UnitsDrawerPointCircle::GetCachePoints(int count) const {
     std::vector<Vector3> points;
     if (count <= 0) return points;
     points.reserve(static_cast<size_t>(count));
-    const float spacing = 2.0f * (PointsOffset + UnitRadius);
-    const float startAngle = (TargetAngle - SpawnAngle / 2.0f) * DEG_TO_RAD;
-    const float endAngleDegrees = TargetAngle + SpawnAngle / 2.0f;
+    const Vector3 centre = Position();
+    const float spacing = 2.0f * (_pointsOffset + UnitRadius);
+    const float startAngle = (_targetAngle - _spawnAngle / 2.0f) * DEG_TO_RAD;
+    const float endAngleDegrees = _targetAngle + _spawnAngle / 2.0f;
     float angle = startAngle;
     int ring = 0;
     for (int i = 0; i < count; ++i) {
@@ -73,31 +101,78 @@ std::vector<Vector3> UnitsDrawerPointCircle::GetCachePoints(int count) const {
         const bool nextRing = angle / DEG_TO_RAD > endAngleDegrees;
         const float positionAngle = nextRing ? startAngle : angle;
         const int positionRing = nextRing ? ring + 1 : ring;
-        const float radius = MinRadius + spacing * static_cast<float>(positionRing);
-        points.push_back(Position + Vector3{radius * std::cos(positionAngle), 0.0f, -radius * std::sin(positionAngle)});
+        const float radius = _minRadius + spacing * static_cast<float>(positionRing);
+        points.push_back(centre + Vector3{radius * std::cos(positionAngle), 0.0f, -radius * std::sin(positionAngle)});
         // The step along the arc is measured on the ring before this position's.
-        const float stepRadius = MinRadius + spacing * static_cast<float>(ring);
+        const float stepRadius = _minRadius + spacing * static_cast<float>(ring);
         angle = positionAngle + spacing / stepRadius;
         ring = positionRing;
     }
     return points;
 }
 
+// --- Curve --------------------------------------------------------------------
+
+VANTU_DEFINE_FIELDS(UnitsDrawerPointCurve, UnitsDrawerPointBase, _curve)
+
+Spline* UnitsDrawerPointCurve::Curve() const {
+    if (Spline* curve = _curve.Get()) return curve;
+    return GetComponent<Spline>();
+}
+
+void UnitsDrawerPointCurve::Start() {
+    if (Spline* curve = Curve()) curve->SetEnabled(false);
+}
+
+std::vector<Vector3> UnitsDrawerPointCurve::GetCachePoints(int count) const {
+    std::vector<Vector3> points;
+    const Spline* curve = Curve();
+    const float step = _pointsOffset + 2.0f * UnitRadius;
+    if (curve == nullptr || count <= 0 || !(step > 0.0f)) return points;
+    const float length = curve->length();
+    // A closed curve stops a step short of its start, so the run does not close on itself.
+    const float limit = std::min(curve->closed ? length - step : length, step * static_cast<float>(count));
+    for (int i = 0; static_cast<float>(i) * step < limit; ++i) {
+        points.push_back(curve->GetPointAtDistance(static_cast<float>(i) * step));
+    }
+    return points;
+}
+
+DrawerPointsData UnitsDrawerPointCurve::GetPointsData(MortalEntityType unitType, int count) {
+    (void)unitType;
+    const int n = std::clamp(count, 0, PointsCount());
+    const auto first = CachePoints.begin() + (PointsCount() - n) / 2;
+    return DrawerPointsData(std::vector<Vector3>(first, first + n));
+}
+
+// --- Single -------------------------------------------------------------------
+
+void UnitsDrawerPointSingle::Awake() {
+    UnitsDrawerPointBase::Awake();
+    SetIdleFrameHooks(LATE_UPDATE_HOOK | FIXED_UPDATE_HOOK);
+}
+
+void UnitsDrawerPointSingle::LinkEntity(Entities::MortalEntity* entity) {
+    _linkedUnit = entity;
+    _linkedUse = entity != nullptr ? entity->UseIndex() : 0;
+}
+
 void UnitsDrawerPointSingle::Update() {
-    if (_linkedUnit != nullptr && !_linkedUnit->IsAlive()) _linkedUnit = nullptr;
+    const Entities::MortalEntity* unit = _linkedUnit.Get();
+    if (unit != nullptr && (!unit->IsAlive() || unit->UseIndex() != _linkedUse)) _linkedUnit.Reset();
 }
 
 DrawerPointsData UnitsDrawerPointSingle::GetPointsData(MortalEntityType unitType, int count) {
     (void)unitType;
     if (IsBusy() || count <= 0) return {};
-    DrawerPointsData data(Position);
+    DrawerPointsData data(Position());
     data.PositionLink = this;
     return data;
 }
 
 std::vector<Vector3> UnitsDrawerPointSingle::GetCachePoints(int count) const {
     if (count <= 0) return {};
-    return {Position};
+    return {Position()};
 }
 
 }  // namespace Vantu

@@ -1,6 +1,8 @@
 #include "battle/bots/DrawPositions.h"
 
+#include "battle/config/SmartBotConfig.h"
 #include "core/app/FrontLine.h"
+#include "core/config/Configs.h"
 #include "entities/units/MortalEntityExtensions.h"
 
 #include <engine/math/Random.h>
@@ -8,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <stdexcept>
 
 namespace Vantu {
 
@@ -50,6 +51,30 @@ std::vector<DrawerPointsData> DrawPositions::GetRandomPointsData(const std::vect
     return result;
 }
 
+std::vector<UnitsDrawerPointBase*> DrawPositions::LivePoints(const PointRefs& points) {
+    std::vector<UnitsDrawerPointBase*> live;
+    live.reserve(points.size());
+    for (const Ref<UnitsDrawerPointBase>& point : points) {
+        if (UnitsDrawerPointBase* alive = point.Get()) live.push_back(alive);
+    }
+    return live;
+}
+
+DrawPositions::PointRefs DrawPositions::SortedByMinZ(const std::vector<UnitsDrawerPointBase*>& points,
+                                                     bool descending) {
+    std::vector<UnitsDrawerPointBase*> sorted;
+    for (UnitsDrawerPointBase* point : points) {
+        if (point != nullptr) sorted.push_back(point);
+    }
+    // Stable, so points of equal depth keep their scene order run after run.
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [descending](const UnitsDrawerPointBase* a, const UnitsDrawerPointBase* b) {
+                         return descending ? a->MinPositionsZ() > b->MinPositionsZ()
+                                           : a->MinPositionsZ() < b->MinPositionsZ();
+                     });
+    return PointRefs(sorted.begin(), sorted.end());
+}
+
 DrawerPointsData DrawPositions::CenterPointsData(int count) const {
     std::vector<Vector3> positions;
     for (int i = 0; i < count; ++i) {
@@ -62,16 +87,11 @@ DrawerPointsData DrawPositions::CenterPointsData(int count) const {
 
 void ClassicBotDrawPositions::Init(const std::vector<UnitsDrawerPointBase*>& points, ArmyType side) {
     _armyType = side;
-    _allPoints = points;
     // The player's furthest points first, every other side's nearest first.
-    std::stable_sort(_allPoints.begin(), _allPoints.end(),
-                     [side](const UnitsDrawerPointBase* a, const UnitsDrawerPointBase* b) {
-                         return side == ArmyType::Player ? a->MinPositionsZ() > b->MinPositionsZ()
-                                                         : a->MinPositionsZ() < b->MinPositionsZ();
-                     });
+    _allPoints = SortedByMinZ(points, side == ArmyType::Player);
     _otherPoints.clear();
     _customPoints.clear();
-    for (UnitsDrawerPointBase* point : _allPoints) {
+    for (UnitsDrawerPointBase* point : LivePoints(_allPoints)) {
         if (point->IsCustomPosition()) {
             _customPoints[point->CustomEntityType].push_back(point);
         } else {
@@ -88,17 +108,18 @@ bool ClassicBotDrawPositions::TryGetUnitsPositions(const WaveSettings& wave, std
         return true;
     }
     const MortalEntityType subType = SubTypeOf(wave.UnitType);
-    const std::vector<UnitsDrawerPointBase*>* custom = nullptr;
+    const PointRefs* custom = nullptr;
     if (auto it = _customPoints.find(wave.UnitType); it != _customPoints.end()) {
         custom = &it->second;
     } else if (auto sub = _customPoints.find(subType); subType != MortalEntityType::None && sub != _customPoints.end()) {
         custom = &sub->second;
     }
     std::vector<UnitsDrawerPointBase*> candidates;
-    if (custom != nullptr) candidates = *custom;
+    if (custom != nullptr) candidates = LivePoints(*custom);
     // Buildings with points of their own stand only there.
     if (custom == nullptr || subType != MortalEntityType::Building) {
-        candidates.insert(candidates.end(), _otherPoints.begin(), _otherPoints.end());
+        const std::vector<UnitsDrawerPointBase*> others = LivePoints(_otherPoints);
+        candidates.insert(candidates.end(), others.begin(), others.end());
     }
     if (candidates.empty()) return false;
     // Without a front line there is no territory to keep to. With one, a
@@ -120,8 +141,16 @@ bool ClassicBotDrawPositions::TryGetUnitsPositions(const WaveSettings& wave, std
 }
 
 void SmartBotDrawPositions::Init(const std::vector<UnitsDrawerPointBase*>& points, ArmyType side) {
-    (void)side;
-    _allPoints = points;
+    _armyType = side;
+    _allPoints = SortedByMinZ(points, false);
+}
+
+bool SmartBotDrawPositions::TryGetDesiredSpawnDistance(MortalEntityType unitType, float& distance) {
+    const auto* config = Configs::Get<SmartBot::SmartBotConfig>();
+    BotUnitsSettings::BotUnitInfo info;
+    if (config == nullptr || !config->BotUnitsSettings.TryGetBotUnitInfo(unitType, info)) return false;
+    distance = info.DesiredSpawnDistance;
+    return true;
 }
 
 bool SmartBotDrawPositions::TryGetUnitsPositions(const WaveSettings& wave, std::vector<DrawerPointsData>& lines) {
@@ -131,21 +160,40 @@ bool SmartBotDrawPositions::TryGetUnitsPositions(const WaveSettings& wave, std::
         lines.push_back(CenterPointsData(wave.UnitsCount));
         return true;
     }
-    lines = GetRandomPointsData(_allPoints, wave, 0);
+    // Without a front line there is neither territory nor front to keep to.
+    IFrontLine* frontLine = FrontLine::Instance();
+    float desiredDistance = 0.0f;
+    const bool keepsDistance = frontLine != nullptr && TryGetDesiredSpawnDistance(wave.UnitType, desiredDistance);
+    const float frontZ = frontLine != nullptr ? frontLine->GetFrontMaxZ() : 0.0f;
+    std::vector<UnitsDrawerPointBase*> onTerritory;
+    std::vector<UnitsDrawerPointBase*> available;
+    for (UnitsDrawerPointBase* point : LivePoints(_allPoints)) {
+        if (frontLine != nullptr && !point->CheckPositionsOnFrontLine(_armyType, frontLine)) continue;
+        onTerritory.push_back(point);
+        if (keepsDistance && std::abs(frontZ - point->MinPositionsZ()) < desiredDistance) continue;
+        available.push_back(point);
+    }
+    // All too near the front: the furthest back of the side's own points
+    // still serves. A point past the side's territory never does, even
+    // alone: the wave then finds no space.
+    if (available.empty() && !onTerritory.empty()) available.push_back(onTerritory.back());
+    if (available.empty()) return false;
+    lines = GetRandomPointsData(available, wave, 0);
     return !lines.empty();
 }
 
 void JourneyDrawPositions::Init(const std::vector<UnitsDrawerPointBase*>& points, ArmyType side) {
     (void)side;
-    _allPoints = points;
+    _allPoints = PointRefs(points.begin(), points.end());
     _positionsShift = 0;
 }
 
 bool JourneyDrawPositions::TryGetUnitsPositions(const WaveSettings& wave, std::vector<DrawerPointsData>& lines) {
     lines.clear();
     if (_allPoints.empty()) return false;
-    if (auto data = _allPoints[static_cast<size_t>(_positionsShift)]->TryGetPositions(wave.UnitType, 1)) {
-        lines.push_back(std::move(*data));
+    UnitsDrawerPointBase* point = _allPoints[static_cast<size_t>(_positionsShift)].Get();
+    if (point != nullptr) {
+        if (auto data = point->TryGetPositions(wave.UnitType, 1)) lines.push_back(std::move(*data));
     }
     _positionsShift = (_positionsShift + 1) % static_cast<int>(_allPoints.size());
     return !lines.empty();

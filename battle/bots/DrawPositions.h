@@ -4,6 +4,7 @@
 #include "battle/bots/UnitsDrawerSettings.h"
 #include "core/types/EntityTypes.h"
 
+#include <engine/core/Ref.h>
 #include <engine/math/Vector3.h>
 
 #include <map>
@@ -14,7 +15,8 @@ namespace Vantu {
 /// Turns a wave into ordered lines of positions over a drawer's points: it
 /// picks a starting point with some randomness, avoiding the last two
 /// starting points, and walks on to further points until the wave has room.
-/// A drawer without points draws on a ring around `Center`.
+/// A drawer without points draws on a ring around `Center`. The points are
+/// held weakly: a point that is gone is passed over.
 class DrawPositions {
 public:
     static constexpr int RANDOM_FRONTLINES_COUNT = 2;
@@ -23,12 +25,12 @@ public:
 
     virtual ~DrawPositions() = default;
 
-    /// Where a drawer without points gathers its units.
+    /// Where a drawer without points gathers its units: the drawer's own place.
     Vector3 Center;
 
     /// The table of preferred starting points; none keeps the first point.
     virtual void SetFrontSettings(const UnitsDrawerSettings* settings) { _drawerSettings = settings; }
-    /// Keeps (and orders) the points for `side`; they must outlive the strategy.
+    /// Keeps (and orders) the points for `side`.
     virtual void Init(const std::vector<UnitsDrawerPointBase*>& points, ArmyType side) = 0;
     /// Lines of positions for the wave; false when none is found.
     virtual bool TryGetUnitsPositions(const WaveSettings& wave, std::vector<DrawerPointsData>& lines) = 0;
@@ -41,10 +43,16 @@ public:
     const std::vector<int>& LastSpawnedFrontLines() const { return _lastSpawnedFrontLines; }
 
 protected:
+    using PointRefs = std::vector<Ref<UnitsDrawerPointBase>>;
+
     const UnitsDrawerSettings* _drawerSettings = nullptr;
 
     /// One line of `count` positions around `Center`.
     DrawerPointsData CenterPointsData(int count) const;
+    /// The points of `points` that still exist, in order.
+    static std::vector<UnitsDrawerPointBase*> LivePoints(const PointRefs& points);
+    /// The points ordered by their nearest z, ascending or descending.
+    static PointRefs SortedByMinZ(const std::vector<UnitsDrawerPointBase*>& points, bool descending);
 
 private:
     std::vector<int> _lastSpawnedFrontLines = std::vector<int>(RANDOM_FRONTLINES_COUNT, -1);
@@ -59,22 +67,27 @@ public:
 
 private:
     ArmyType _armyType = ArmyType::Neutral;
-    std::vector<UnitsDrawerPointBase*> _allPoints;
-    std::vector<UnitsDrawerPointBase*> _otherPoints;
-    std::map<MortalEntityType, std::vector<UnitsDrawerPointBase*>> _customPoints;
+    PointRefs _allPoints;
+    PointRefs _otherPoints;
+    std::map<MortalEntityType, PointRefs> _customPoints;
 };
 
 /// The strategy of the brains: the points in order of their nearest z,
-/// without those too near the front for the unit or reaching past the
-/// enemy's territory.
-// STAND-IN: bots (no front distance yet; every point counts)
+/// without those nearer the front than the bot's spawn distance for the
+/// unit, and never one reaching past the side's territory. When every point
+/// on the territory is too near the front, the last of them serves alone;
+/// with none on the territory the wave finds no space.
 class SmartBotDrawPositions : public DrawPositions {
 public:
     void Init(const std::vector<UnitsDrawerPointBase*>& points, ArmyType side) override;
     bool TryGetUnitsPositions(const WaveSettings& wave, std::vector<DrawerPointsData>& lines) override;
 
 private:
-    std::vector<UnitsDrawerPointBase*> _allPoints;
+    /// The unit's spawn distance from the smart-bot config; false when it lists none.
+    static bool TryGetDesiredSpawnDistance(MortalEntityType unitType, float& distance);
+
+    ArmyType _armyType = ArmyType::Enemy;
+    PointRefs _allPoints;
 };
 
 /// The journey's strategy: one position a call, going round the points in
@@ -85,7 +98,7 @@ public:
     bool TryGetUnitsPositions(const WaveSettings& wave, std::vector<DrawerPointsData>& lines) override;
 
 private:
-    std::vector<UnitsDrawerPointBase*> _allPoints;
+    PointRefs _allPoints;
     int _positionsShift = 0;
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <engine/core/Ref.h>
 #include <engine/math/Vector3.h>
 
 #include <utility>
@@ -14,7 +15,8 @@ struct DrawerPointsData {
     std::vector<Vector3> Positions;
     /// How many of the asked units found no position on this line.
     int FailedFindPoinsCount = 0;
-    UnitsDrawerPointBase* PositionLink = nullptr;
+    /// Weak: a line is drawn over several frames, and its point may go meanwhile.
+    Ref<UnitsDrawerPointBase> PositionLink;
 
     DrawerPointsData() = default;
     explicit DrawerPointsData(const Vector3& position) : Positions{position} {}

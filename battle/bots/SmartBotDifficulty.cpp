@@ -4,6 +4,7 @@
 #include "core/app/Services.h"
 #include "core/config/remote/IRemoteService.h"
 #include "core/config/remote/RemoteVariables.h"
+#include "core/managers/BotsManager.h"
 #include "core/managers/DifficultyManager.h"
 #include <engine/math/Random.h>
 
@@ -35,7 +36,7 @@ const DifficultyLevel& SmartBotDifficulty::GetTargetDifficultyLevel(BotLogicType
 }
 
 const DifficultyLevel& SmartBotDifficulty::GetCurrentDifficulty() const {
-    return GetTargetDifficultyLevel(Managers::DifficultyManager::GetCurrentDifficultyData().BotLogicType);
+    return GetTargetDifficultyLevel(Managers::BotsManager::GetCurrentBotLogicType());
 }
 
 const Remote::BattleDifficulty& SmartBotDifficulty::GetCurrentBattleDifficulty() const {

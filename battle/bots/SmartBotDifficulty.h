@@ -23,7 +23,7 @@ struct SmartBotDifficulty {
     /// The first level of that logic type, else the first level. Throws
     /// when there are no levels at all.
     const DifficultyLevel& GetTargetDifficultyLevel(BotLogicType botType) const;
-    /// The level of the current difficulty record's logic type.
+    /// The level of the bot logic type in force (BotsManager::GetCurrentBotLogicType).
     const DifficultyLevel& GetCurrentDifficulty() const;
     /// The in-battle schedule in force: the remote record, else this default.
     const Remote::BattleDifficulty& GetCurrentBattleDifficulty() const;

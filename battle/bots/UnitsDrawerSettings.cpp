@@ -3,7 +3,6 @@
 #include "entities/units/MortalEntityExtensions.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace Vantu {
 

@@ -86,6 +86,8 @@ void BattleSequence::AwakeInit() {
 
 void BattleSequence::OnDestroy() {
     LevelSequence::OnDestroy();
+    // Leaving the scene: no wave a drawer is still placing runs on into the next one.
+    DeinitBotBrains();
     Vantu::BattleSequence::ClearInstance(this);
 }
 
@@ -324,10 +326,16 @@ void BattleSequence::ClearBotBrains() {
     _aliveBotBrains.clear();
 }
 
-void BattleSequence::OnBattleOver() {
+void BattleSequence::DeinitBotBrains() {
     for (auto& [side, brain] : _aliveBotBrains) {
         if (BotBrain* alive = brain.Get()) alive->Deinit();
     }
+}
+
+void BattleSequence::OnBattleOver() {
+    // A pending swap to the current mode's brains would start fresh ones in a finished battle.
+    if (_botsActivationTween != nullptr) _botsActivationTween->Stop();
+    DeinitBotBrains();
     Raise(GameEvents::OnRecalculateGlobalTargets);
 }
 

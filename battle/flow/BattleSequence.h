@@ -84,6 +84,8 @@ protected:
 
 private:
     void OnBattleOver();
+    /// Stops every brain for good; they stay listed.
+    void DeinitBotBrains();
     void OnSpellDestinated(ArmyType armyType, MortalEntityType spell);
     void OnBotsActivationTimer();
     void InitBotBrain(BotBrain* brain, EnemyDrawerInfo& drawer);

@@ -3,6 +3,10 @@
 #include "battle/config/WavesConfig.h"
 #include "core/config/Configs.h"
 
+#include <engine/core/GameObject.h>
+
+#include <string>
+
 namespace Vantu {
 
 namespace {
@@ -19,14 +23,20 @@ SpawnSettings* EnemyDrawerInfo::GetSpawnSettings() {
     return _spawnSettings.Get();
 }
 
-UnitsDrawer& EnemyDrawerInfo::Drawer() {
-    if (_unitsDrawer == nullptr) {
-        auto positions = std::make_shared<ClassicBotDrawPositions>();
-        if (::Transform* center = DrawCenter.Get()) positions->Center = center->position();
-        _unitsDrawer = std::make_shared<UnitsDrawer>();
-        _unitsDrawer->Init(ArmyType, positions);
-    }
-    return *_unitsDrawer;
+Vantu::UnitsDrawer& EnemyDrawerInfo::Drawer() {
+    Vantu::UnitsDrawer* drawer = UnitsDrawer.Get();
+    if (drawer == nullptr) drawer = _madeDrawer->Get();
+    if (drawer == nullptr) drawer = &MakeDrawer();
+    if (drawer->Positions() == nullptr) drawer->Init(ArmyType, std::make_shared<ClassicBotDrawPositions>());
+    return *drawer;
+}
+
+Vantu::UnitsDrawer& EnemyDrawerInfo::MakeDrawer() {
+    GameObject* object = GameObject::Create(std::string("(") + ToString(ArmyType) + ")_UnitsDrawer");
+    if (::Transform* center = DrawCenter.Get()) object->transform()->SetPosition(center->position());
+    auto* drawer = object->AddComponent<Vantu::UnitsDrawer>();
+    *_madeDrawer = drawer;
+    return *drawer;
 }
 
 }  // namespace Vantu

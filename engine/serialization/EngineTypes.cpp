@@ -5,6 +5,7 @@
 #include <engine/physics/PhysicsTypes.h>
 #include <engine/render/RenderTypes.h>
 #include <engine/serialization/TypeRegistry.h>
+#include <engine/spline/Spline.h>
 #include <engine/ui/UITypes.h>
 
 void RegisterEngineTypes() {
@@ -17,4 +18,5 @@ void RegisterEngineTypes() {
     RegisterEngineAudioTypes();
     RegisterEngineAnimationTypes();
     RegisterEngineRenderTypes();
+    RegisterSplineTypes();
 }

@@ -38,8 +38,8 @@ void StandaloneUnitSpawnBuilding::Setup(const SpawnSettings* settings) {
 
 void StandaloneUnitSpawnBuilding::RegisterArmyController(ArmyController* controller) {
     UnitsSpawnBuilding::RegisterArmyController(controller);
-    Drawer.OnMortalEntityCreated -= HANDLER(this, StandaloneUnitSpawnBuilding::OnUnitCreated);
-    Drawer.OnMortalEntityCreated += HANDLER(this, StandaloneUnitSpawnBuilding::OnUnitCreated);
+    Drawer().OnMortalEntityCreated -= HANDLER(this, StandaloneUnitSpawnBuilding::OnUnitCreated);
+    Drawer().OnMortalEntityCreated += HANDLER(this, StandaloneUnitSpawnBuilding::OnUnitCreated);
     Setup(_spawnSettings.Get());
 }
 

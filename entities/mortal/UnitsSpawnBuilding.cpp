@@ -3,6 +3,7 @@
 #include "core/app/LevelSequence.h"
 #include "entities/framework/army/ArmyController.h"
 
+#include <engine/core/GameObject.h>
 #include <engine/loop/Waits.h>
 
 #include <algorithm>
@@ -19,17 +20,21 @@ void UnitsSpawnBuilding::RegisterBuilding() {
     if (ILevelSequence* sequence = LevelSequence::Instance()) sequence->RegisterUnitsSpawnBuilding(this);
 }
 
+UnitsDrawer& UnitsSpawnBuilding::Drawer() {
+    UnitsDrawer* drawer = GetComponent<UnitsDrawer>();
+    if (drawer == nullptr) drawer = gameObject()->AddComponent<UnitsDrawer>();
+    return *drawer;
+}
+
 void UnitsSpawnBuilding::RegisterArmyController(ArmyController* controller) {
     if (controller != nullptr) ArmyType = controller->ArmyType();
-    auto positions = std::make_shared<ClassicBotDrawPositions>();
-    positions->Center = Position();
-    Drawer.Init(ArmyType, positions);
+    Drawer().Init(ArmyType, std::make_shared<ClassicBotDrawPositions>());
     Building::RegisterArmyController(controller);
 }
 
 void UnitsSpawnBuilding::Setup(const SpawnSettings* settings) { Settings = settings; }
 
-bool UnitsSpawnBuilding::CanSpawnWave() { return !Drawer.InSpawnSequence(); }
+bool UnitsSpawnBuilding::CanSpawnWave() { return !Drawer().InSpawnSequence(); }
 
 bool UnitsSpawnBuilding::TrySpawnWave(bool useEnergy, SpawnCallback& spawnCallback) {
     spawnCallback = SpawnCallback{};
@@ -41,7 +46,7 @@ bool UnitsSpawnBuilding::TrySpawnWave(bool useEnergy, SpawnCallback& spawnCallba
     spawnCallback.NotSpawnedUnitsCount = wave.UnitsCount;
     if (!CanSpawnWave()) return false;
     LastCulldown = wave.WaveCooldown;
-    spawnCallback = Drawer.TryDrawWave(wave, useEnergy);
+    spawnCallback = Drawer().TryDrawWave(wave, useEnergy);
     if (spawnCallback.BreakReason != SpawnBreakReason::NotEnoughEnergy) {
         const int count = static_cast<int>(Settings->Waves.size());
         if (++WaveIndex >= count) WaveIndex = std::max(0, count - Settings->RepeatLastWaves);
@@ -50,7 +55,7 @@ bool UnitsSpawnBuilding::TrySpawnWave(bool useEnergy, SpawnCallback& spawnCallba
 }
 
 void UnitsSpawnBuilding::OnKilledBy(AttackCommand& command) {
-    Drawer.Break();
+    Drawer().Break();
     Building::OnKilledBy(command);
 }
 

@@ -12,7 +12,8 @@ namespace Vantu::Entities {
 
 /// The base of the buildings that release units in waves. The level's
 /// sequence (or the building itself, for a standalone spawner) asks for each
-/// wave; the building's drawer places the wave around it. After the last
+/// wave; the building's drawer places the wave around it, over a few
+/// frames, during which no new wave is drawn. After the last
 /// wave the last `RepeatLastWaves` waves repeat for ever. A spawn building
 /// never searches for targets and stays in the level when it dies.
 class UnitsSpawnBuilding : public Building {
@@ -24,11 +25,14 @@ public:
     Vantu::ArmyType ArmyType = Vantu::ArmyType::Neutral;
     /// Not owned: a data asset.
     const SpawnSettings* Settings = nullptr;
-    UnitsDrawer Drawer;
     /// The spawn buildings that must all be dead before this one starts.
     std::vector<Ref<UnitsSpawnBuilding>> LockedBySpawnBuilding;
 
-    /// The side, a drawer for it around the building, then the building's registration.
+    /// The drawer on the building's object: the template's, else one added
+    /// on first use. It draws around the building, or on the draw points
+    /// under it.
+    UnitsDrawer& Drawer();
+    /// The side, the drawer set up for it, then the building's registration.
     void RegisterArmyController(ArmyController* controller) override;
     virtual void Setup(const SpawnSettings* settings);
     virtual void StartGameInit() {}

@@ -1,6 +1,9 @@
 #include "core/managers/DifficultyManager.h"
 
 #include "battle/config/DifficultyConfig.h"
+#include "battle/config/LevelsConfig.h"
+#include "core/managers/BotsManager.h"
+#include "entities/units/Knight.h"
 #include "core/app/IGameService.h"
 #include "core/app/Services.h"
 #include "core/config/CastlesConfig.h"
@@ -14,6 +17,7 @@
 #include <engine/math/Random.h>
 #include <engine/resources/ScriptableObject.h>
 
+#include "tests/entities/mortal/MortalTestWorld.h"
 #include "tests/support/LevelGame.h"
 #include "tests/support/WorldTest.h"
 
@@ -246,4 +250,68 @@ TEST_F(DifficultyManagerTest, TheOpponentIsStrongerWhenItsRatingIsAboveThePlayer
     EXPECT_FALSE(DifficultyManager::GetOpponentStronger(diff));
     EXPECT_EQ(diff, 10);
     Services::Provide<IGameService>(nullptr);
+}
+
+TEST_F(DifficultyManagerTest, TheEnemyDeckRatingSumsThePredictedCardsAtTheBotsLevels) {
+    DifficultyManager::SetBotUnitsUpgradeLevels({{T::Knight, 3}, {T::Archer, 1}, {T::Wolf, 4}});
+    Managers::BotsManager::SetPredictedSmartBotCards({T::Knight, T::Archer});
+    EXPECT_EQ(DifficultyManager::GetEnemyDeckRating(), 1 + (2 + 3));
+    Managers::BotsManager::SetPredictedSmartBotCards({});
+    EXPECT_EQ(DifficultyManager::GetEnemyDeckRating(), 1);
+}
+
+namespace {
+
+/// Enemy units made on a story level, hard or not.
+class HardLevelStrengthTest : public MortalTests::MortalWorldTest {
+protected:
+    void SetUp() override {
+        MortalWorldTest::SetUp();
+        RegisterStorageTypes();
+        _config->UseAdaptiveDifficulty = true;
+        _config->DifficultyDatas = {{BotLogicType::Easy, 0, 0, 0.0f, 1.5f}};
+        Configs::Set<DifficultyConfig>(_config.get());
+        _levels->TutorialLevels.resize(1);
+        _levels->TutorialLevels[0].LevelType = LevelType::Default;
+        _levels->TutorialLevels[0].DifficultyData = {true, 90, 2.0f, 3.0f};
+        Configs::Set<::LevelsConfig>(_levels.get());
+        pools.AddUnitTemplate<Entities::Knight>("GroundUnit");
+        DifficultyManager::Init();
+    }
+    void TearDown() override {
+        Configs::Set<::LevelsConfig>(nullptr);
+        MortalWorldTest::TearDown();
+    }
+
+    std::unique_ptr<DifficultyConfig> _config = ScriptableObject::CreateInstance<DifficultyConfig>();
+    std::unique_ptr<::LevelsConfig> _levels = ScriptableObject::CreateInstance<::LevelsConfig>();
+};
+
+}  // namespace
+
+TEST_F(HardLevelStrengthTest, AHardLevelUsesItsOwnFactorsWhenTheBotsDeckIsStrongerElseEasesTheBot) {
+    struct Case {
+        const char* name;
+        bool hard;
+        int userPower;  // against a bot deck of 100
+        float hitPoints;
+        float attackPower;
+    };
+    const Case cases[] = {
+        {"hard, the bot stronger", true, 50, 200.0f, 30.0f},
+        {"hard, the player as strong", true, 90, 90.0f, 9.0f},
+        {"not hard: the power factor", false, 50, 150.0f, 15.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        _levels->TutorialLevels[0].DifficultyData.IsHardLevel = c.hard;
+        Managers::InventoryManager::SetDeckPowers(c.userPower, 100);
+
+        auto* enemy = Spawn<Entities::Knight>(ArmyType::Enemy, Vector3(0, 0, 0), MortalTests::FighterStats(100.0f, 10.0f));
+
+        ASSERT_NE(enemy, nullptr);
+        EXPECT_FLOAT_EQ(enemy->EntityData.MaxHitPoints(), c.hitPoints);
+        EXPECT_FLOAT_EQ(enemy->EntityData.AttackPower(), c.attackPower);
+        enemy->ReturnToPool();
+    }
 }

@@ -1,6 +1,8 @@
 #include "entities/combat/AttackCommand.h"
 
-#include "core/managers/BotsManager.h"
+#include "battle/config/BattleConfigTypes.h"
+#include "battle/config/LevelsConfig.h"
+#include "core/storage/StorageTypes.h"
 #include "entities/combat/spells/FireballConsumableSpell.h"
 #include "entities/combat/spells/FireballSpell.h"
 #include "entities/mortal/CoinsChestObstacle.h"
@@ -23,6 +25,24 @@ namespace {
 
 class AttackCommandTest : public MortalWorldTest {
 protected:
+    void SetUp() override {
+        MortalWorldTest::SetUp();
+        RegisterStorageTypes();
+        Configs::RegisterBattleConfigTypes();
+        _levels->TutorialLevels.resize(1);
+        _levels->TutorialLevels[0].LevelType = LevelType::Default;
+        Configs::Set<::LevelsConfig>(_levels.get());
+    }
+    void TearDown() override {
+        Configs::Set<::LevelsConfig>(nullptr);
+        MortalWorldTest::TearDown();
+    }
+
+    /// The story level's bot plays a fixture wave list: its kinds are the cards the bot is expected to play.
+    void PlayLevelWaves(const char* waves) {
+        _levels->TutorialLevels[0].SpawnSettings = AssetRef<SpawnSettings>(waves);
+    }
+
     /// Upgrade level 2 of the fixture's progression: 20 base, 39 current.
     static MortalEntityStats LevelTwo(float attackPower = 20.0f) {
         MortalEntityStats stats = FighterStats(100.0f, attackPower);
@@ -31,6 +51,8 @@ protected:
         stats.SetCurrentUpgradeLevel(2);
         return stats;
     }
+
+    std::unique_ptr<::LevelsConfig> _levels = ScriptableObject::CreateInstance<::LevelsConfig>();
 };
 
 class NeutralTarget : public NeutralEnergy {};
@@ -82,7 +104,7 @@ TEST_F(AttackCommandTest, ModifiersMatchTheExactReceiverKindOnly) {
 
 TEST_F(AttackCommandTest, SideScaledSpellsUseBasePowerTimesTheSideMultiplier) {
     // Enemy side: average 18 / 2 = 9, below the Knight's power 10, so one step: 1.3.
-    Managers::BotsManager::SetPredictedSmartBotCards({MortalEntityType::Knight, MortalEntityType::Knight});
+    PlayLevelWaves("Data/Waves/BotWaves");  // knights and archers: two cards
     Managers::InventoryManager::SetDeckPowers(0, 18);
     auto* unit = Place<Knight>(ArmyType::Player, Vector3(5, 0, 0));
     auto* fireball = Place<FireballSpell>(ArmyType::Enemy, Vector3(0, 0, 0), LevelTwo());
@@ -92,16 +114,16 @@ TEST_F(AttackCommandTest, SideScaledSpellsUseBasePowerTimesTheSideMultiplier) {
 }
 
 TEST_F(AttackCommandTest, TheSideMultiplierWalksTheKnightProgressionUntilPowerPassesTheAverage) {
-    Managers::BotsManager::SetPredictedSmartBotCards({MortalEntityType::Knight, MortalEntityType::Archer});
+    PlayLevelWaves("Data/Waves/BotWaves");  // knights and archers: two cards
     Managers::InventoryManager::SetDeckPowers(0, 0);
     EXPECT_NEAR(AttackCommand::GetStatsMultiplierByPower(ArmyType::Enemy), 1.3f, 1e-5f) << "at least one step";
 
-    Managers::BotsManager::SetPredictedSmartBotCards({});
+    PlayLevelWaves("Data/Waves/NoWaves");
     Managers::InventoryManager::SetDeckPowers(0, 500);
     EXPECT_NEAR(AttackCommand::GetStatsMultiplierByPower(ArmyType::Enemy), 1.3f, 1e-5f) << "no cards: average 0";
 
     // Power stays 10 in the fixture, so an average of 10 never passes: 99 steps.
-    Managers::BotsManager::SetPredictedSmartBotCards({MortalEntityType::Knight, MortalEntityType::Archer});
+    PlayLevelWaves("Data/Waves/BotWaves");
     Managers::InventoryManager::SetDeckPowers(0, 21);
     const float full = 1.3f * std::pow(1.1f, 98.0f);
     EXPECT_NEAR(AttackCommand::GetStatsMultiplierByPower(ArmyType::Enemy), full, full * 1e-4f);

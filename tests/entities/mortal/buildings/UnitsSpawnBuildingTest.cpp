@@ -1,5 +1,7 @@
 #include "entities/mortal/UnitsSpawnBuilding.h"
 
+#include "battle/bots/DrawPoint.h"
+
 #include "core/app/ILevelSequence.h"
 #include "core/app/LevelSequence.h"
 #include "core/managers/DrawEnergyManager.h"
@@ -74,6 +76,10 @@ protected:
     }
 
     int KnightsOut() const { return pools.PoolOf<Knight>()->TakenCount(); }
+    /// A wave is drawn over a few frames; the building takes the next one after.
+    void StepUntilFree(UnitsSpawnBuilding* building) {
+        StepUntil([building] { return building->CanSpawnWave(); }, 600);
+    }
 
     std::unique_ptr<SpawnSettings> settings;
 };
@@ -87,6 +93,9 @@ TEST_F(UnitsSpawnBuildingTest, AfterTheLastWaveTheLastRepeatedWavesComeRoundForE
         ASSERT_TRUE(building->TrySpawnWave(false, callback));
         EXPECT_EQ(callback.CallbackType, SpawnCallbackType::AllUnitsSpawned);
         played.push_back(static_cast<int>(building->LastCulldown) - 10);
+        EXPECT_FALSE(building->TrySpawnWave(false, callback)) << "still drawing";
+        EXPECT_EQ(callback.NotSpawnedUnitsCount, 1);
+        StepUntilFree(building);
     }
     EXPECT_EQ(played, (std::vector<int>{0, 1, 2, 3, 4, 3, 4, 3}));
     EXPECT_EQ(KnightsOut(), 8);
@@ -100,6 +109,7 @@ TEST_F(UnitsSpawnBuildingTest, AWaveShortOfEnergyDrawsWhatItCanPayForAndIsTriedA
     SpawnCallback callback;
     ASSERT_TRUE(building->TrySpawnWave(true, callback));
     EXPECT_FLOAT_EQ(Managers::DrawEnergyManager::GetCurrentEnergy(ArmyType::Neutral), 7.0f);
+    StepUntilFree(building);
 
     Managers::DrawEnergyManager::SetCurrentEnergy(ArmyType::Neutral, 5.0f, 0.0f);
     EXPECT_TRUE(building->TrySpawnWave(true, callback));
@@ -108,6 +118,7 @@ TEST_F(UnitsSpawnBuildingTest, AWaveShortOfEnergyDrawsWhatItCanPayForAndIsTriedA
     EXPECT_EQ(callback.NotSpawnedUnitsCount, 1);
     EXPECT_EQ(building->WaveIndex, 1) << "the wave short of energy stays next";
     EXPECT_FLOAT_EQ(Managers::DrawEnergyManager::GetCurrentEnergy(ArmyType::Neutral), 2.0f) << "one unit charged";
+    StepUntilFree(building);
     EXPECT_EQ(KnightsOut(), 2);
 
     Managers::DrawEnergyManager::SetCurrentEnergy(ArmyType::Neutral, 2.0f, 0.0f);
@@ -118,6 +129,7 @@ TEST_F(UnitsSpawnBuildingTest, AWaveShortOfEnergyDrawsWhatItCanPayForAndIsTriedA
     Managers::DrawEnergyManager::SetCurrentEnergy(ArmyType::Neutral, 6.0f, 0.0f);
     ASSERT_TRUE(building->TrySpawnWave(true, callback));
     EXPECT_EQ(building->WaveIndex, 2);
+    StepUntilFree(building);
     EXPECT_EQ(KnightsOut(), 4);
     EXPECT_FLOAT_EQ(Managers::DrawEnergyManager::GetCurrentEnergy(ArmyType::Neutral), 0.0f);
 }
@@ -127,11 +139,13 @@ TEST_F(UnitsSpawnBuildingTest, TheWaveStandsAroundTheBuildingAndEachUnitIsAnnoun
     settings->Waves[0].UnitsCount = 4;
     UnitsSpawnBuilding* building = Building(Vector3(5, 0, 5));
     std::vector<MortalEntity*> created;
-    building->Drawer.OnMortalEntityCreated +=
+    EXPECT_EQ(building->GetComponent<UnitsDrawer>(), &building->Drawer()) << "on the building's own object";
+    building->Drawer().OnMortalEntityCreated +=
         Handler<MortalEntity*>::Closure(1, [&](MortalEntity* unit) { created.push_back(unit); }, "created");
     SpawnCallback callback;
     ASSERT_TRUE(building->TrySpawnWave(false, callback));
     EXPECT_EQ(callback.NotSpawnedUnitsCount, 0);
+    StepUntilFree(building);
     ASSERT_EQ(created.size(), 4u);
     for (MortalEntity* unit : created) {
         EXPECT_NEAR((unit->Position() - Vector3(5, 0, 5)).magnitude(), UnitsDrawer::DRAW_RADIUS, 1e-4f);
@@ -141,6 +155,30 @@ TEST_F(UnitsSpawnBuildingTest, TheWaveStandsAroundTheBuildingAndEachUnitIsAnnoun
         EXPECT_EQ(side, ArmyType::Neutral);
     }
     EXPECT_NE(created[0]->Position(), created[1]->Position());
+}
+
+TEST_F(UnitsSpawnBuildingTest, ADrawerAlreadyOnTheBuildingDrawsOnItsPoints) {
+    UseWaves(1, 1);
+    GameObject* object = GameObject::Create("Spawner");
+    object->transform()->SetPosition(Vector3(5, 0, 5));
+    auto* drawer = object->AddComponent<UnitsDrawer>();
+    GameObject* spot = GameObject::Create("Spot", object->transform());
+    spot->transform()->SetPosition(Vector3(7, 0, 2));
+    spot->AddComponent<UnitsDrawerPointSingle>();
+    auto* building = object->AddComponent<UnitsSpawnBuilding>();
+    building->InitStats(FighterStats(500.0f));
+    Managers::CharacterManager::DistributeEntity(building, ArmyType::Neutral);
+    building->ResetEntity();
+    building->Setup(settings.get());
+    ASSERT_EQ(&building->Drawer(), drawer);
+    std::vector<Vector3> placed;
+    drawer->OnMortalEntityCreated +=
+        Handler<MortalEntity*>::Closure(1, [&](MortalEntity* unit) { placed.push_back(unit->Position()); }, "placed");
+
+    SpawnCallback callback;
+    ASSERT_TRUE(building->TrySpawnWave(false, callback));
+    StepUntilFree(building);
+    EXPECT_EQ(placed, (std::vector<Vector3>{Vector3(7, 0, 2)}));
 }
 
 TEST_F(UnitsSpawnBuildingTest, ItJoinsTheLevelSequenceOnItsFirstFrameAndNeverSearches) {

@@ -130,6 +130,7 @@ TEST_F(StandaloneUnitSpawnBuildingTest, OnJourneyLevelsItsLivingUnitsFallWithIt)
         StandaloneUnitSpawnBuilding* hut = MakeHut(ArmyType::Enemy);
         SpawnCallback callback;
         ASSERT_TRUE(hut->TrySpawnWave(false, callback));
+        StepUntil([hut] { return hut->CanSpawnWave(); }, 600);  // the wave is drawn over frames
         ASSERT_EQ(hut->SpawnedUnits().size(), 3u);
         std::vector<MortalEntity*> units;
         for (const auto& unit : hut->SpawnedUnits()) units.push_back(unit.Get());
