@@ -2,6 +2,7 @@
 
 #include "app/EntryPoints.h"
 #include "app/StoryLevelRun.h"
+#include "battle/config/DifficultyConfig.h"
 #include "battle/flow/LocationsService.h"
 #include "core/app/IGameService.h"
 #include "core/app/EngineConstants.h"
@@ -10,6 +11,7 @@
 #include "core/events/GameEvents.h"
 #include "core/events/ServicesEvents.h"
 #include "core/config/Configs.h"
+#include "core/managers/DifficultyManager.h"
 #include "core/managers/InventoryManager.h"
 #include "core/managers/PvPManager.h"
 #include "core/storage/GameStorage.h"
@@ -95,6 +97,11 @@ void BalanceRun::Listen() {
             const ISceneService* scenes = Services::Scene();
             if (scenes != nullptr && scenes->IsGameScene()) ++_startedGames;
         }, "BalanceRun::OnStartGame");
+    // The bot's card levels are worked out once, at the first scene of a
+    // launch; the save was put at the level after that, so they are worked
+    // out again for it before the battle, as a launch with this save would.
+    ServicesEvents::OnPreGame = ServicesEvents::OnPreGame +
+        Handler<>::Closure(4, [] { Managers::DifficultyManager::UpdateBotCards(); }, "BalanceRun::OnPreGame");
     GameEvents::OnEnemyMortalEntityCreated = GameEvents::OnEnemyMortalEntityCreated +
         Handler<Entities::MortalEntity*>::Closure(2, [this](Entities::MortalEntity*) { ++_enemyUnits; },
                                                   "BalanceRun::OnEnemyMortalEntityCreated");
@@ -112,11 +119,19 @@ void BalanceRun::PutSaveAtStart() {
                 Managers::InventoryManager::GetEntitySave(unit).UpgradeLevel = _settings.unitLevel;
         }
     }
-    const int index = _settings.adaptive && _carriedIndex >= 0 ? _carriedIndex : _settings.difficultyIndex;
-    if (index < 0) return;
-    GameStorage::GameStorageData& save = GameStorage::Data();
-    save.StoryCurrentDifficultyIndex = index;
-    save.PvPCurrentDifficultyIndex = index;
+    DifficultyConfig* difficulty = Configs::Get<DifficultyConfig>();
+    if (difficulty == nullptr) return;
+    DifficultyConfig::AdaptiveDifficultyData& adaptive =
+        _settings.pvp ? static_cast<DifficultyConfig::AdaptiveDifficultyData&>(difficulty->AdaptivePvP)
+                      : difficulty->AdaptiveStory;
+    int index = _settings.difficultyIndex;
+    if (_settings.adaptive && _carriedIndex >= 0) {
+        index = _carriedIndex;
+    } else if (index < 0 && !_settings.pvp) {
+        // A new player who has won every story battle before this level.
+        index = adaptive.StartIndex + (_settings.level - 1) * adaptive.IndexIncreasePerWin;
+    }
+    if (index >= 0) adaptive.SetValue(index);
 }
 
 bool BalanceRun::StepUntil(const std::function<bool()>& done) const {

@@ -19,8 +19,10 @@ struct BalanceSettings {
     /// Seconds per frame: the physics' own fixed step by default, so every
     /// frame runs exactly one physics step at normal speed.
     float frameStep = 0.05f;
-    /// The adaptive difficulty index each battle starts at; negative keeps
-    /// the record's start index.
+    /// The adaptive difficulty index each battle starts at (clamped to the
+    /// record's range). Negative: on a story level the index of a new player
+    /// who has won every battle before it (one step a level), in PvP the
+    /// record's start index.
     int difficultyIndex = -1;
     /// The index moves from battle to battle with the results (victory up,
     /// defeat down), as it does for a player; otherwise every battle starts

@@ -1,18 +1,25 @@
 // The opponent in whole headless battles on shipped story levels, with no
 // player input: the bot draws its waves through its drawer and takes the
-// towers of a player who draws nothing before the level timer ends; and two
-// brains play each other, the player's side driven by a classic brain of a
-// drawer added to the battle sequence's own, until the battle has a result.
+// towers of a player who draws nothing before the level timer ends, casts
+// its fireball where the spells are unlocked once the player's units stand
+// in a cluster, and two brains play each other, the player's side driven
+// by a classic brain of a drawer added to the battle sequence's own, until
+// the battle has a result.
 
 #include "app/EntryPoints.h"
 #include "app/StoryLevelRun.h"
 #include "battle/bots/BotBrain.h"
+#include "battle/config/DifficultyConfig.h"
 #include "battle/flow/BattleSequence.h"
 #include "core/app/IGameService.h"
 #include "core/app/Services.h"
+#include "core/config/Configs.h"
 #include "core/events/GameEvents.h"
 #include "core/events/ServicesEvents.h"
+#include "core/managers/BotsManager.h"
 #include "core/managers/LevelsManager.h"
+#include "core/storage/GameStorage.h"
+#include "entities/framework/CharacterManager.h"
 #include "entities/mortal/MortalEntity.h"
 
 #include "tests/support/ShippedGameTest.h"
@@ -69,6 +76,10 @@ protected:
     }
 
     void Record() {
+        GameEvents::OnSpellDestinated = GameEvents::OnSpellDestinated +
+            Handler<ArmyType, MortalEntityType>::Closure(2, [this](ArmyType side, MortalEntityType spell) {
+                if (side == ArmyType::Enemy && spell == MortalEntityType::FireballSpell) ++enemyFireballs;
+            }, "test");
         GameEvents::OnMortalEntityCreated = GameEvents::OnMortalEntityCreated +
             Handler<Entities::MortalEntity*>::Closure(1, [this](Entities::MortalEntity* unit) {
                 ArmyType side = ArmyType::Neutral;
@@ -79,8 +90,19 @@ protected:
 
     static bool BattleOver() { return Services::Game()->IsBattleOver(); }
 
+    /// Knights of the player in a tight block around (x, z).
+    static void PlayerKnightsAt(float x, float z, int count) {
+        for (int i = 0; i < count; ++i) {
+            const Vector3 at(x + static_cast<float>(i % 4) - 1.5f, 0.0f, z - static_cast<float>(i / 4));
+            Managers::CharacterManager::CreateMortalEntity(
+                ArmyType::Player, MortalEntityType::Knight,
+                [at](Entities::MortalEntity* unit) { unit->transform()->SetPosition(at); });
+        }
+    }
+
     std::map<ArmyType, int> created;
     int createdAfterTheEnd = 0;
+    int enemyFireballs = 0;
 };
 
 // Level 3 is the first with a level timer.
@@ -95,6 +117,29 @@ TEST_F(BotsScenarioTest, TheBotDrawsItsWavesAndTakesTheTowersOfAPlayerWhoDrawsNo
     EXPECT_FALSE(Sequence()->HasTowersAliveByArmy(ArmyType::Player));
     EXPECT_GE(created[ArmyType::Enemy], 6) << "more than one wave was drawn";
     EXPECT_EQ(created[ArmyType::Player], 0);
+}
+
+// Fireballs unlock at level 5, and a bot of the Hard record has casts to
+// spend: it spends them on the player's units once they stand in a cluster.
+TEST_F(BotsScenarioTest, TheBotCastsItsFireballOnAClusterOfThePlayersUnits) {
+    StartLevel(5, [](Flow::BattleSequence&) {
+        const DifficultyConfig* config = Configs::Get<DifficultyConfig>();
+        ASSERT_NE(config, nullptr);
+        for (const DifficultyData& record : config->DifficultyDatas) {
+            if (record.BotLogicType != BotLogicType::Hard) continue;
+            GameStorage::Data().StoryCurrentDifficultyIndex = record.ApplyIndex;
+            return;
+        }
+        FAIL() << "no Hard difficulty record";
+    });
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(Managers::BotsManager::GetCurrentBotLogicType(), BotLogicType::Hard);
+
+    World::StepFrames(FramesOf(10.0f));
+    EXPECT_EQ(enemyFireballs, 0) << "nothing of the player's to aim at";
+    PlayerKnightsAt(-4.0f, -14.0f, 8);
+    EXPECT_TRUE(StepUntil([this] { return enemyFireballs > 0; }, FramesOf(20.0f)));
+    EXPECT_EQ(Sequence()->GetUsedSpellsCount(ArmyType::Enemy), enemyFireballs);
 }
 
 // A second drawer of the player's side in the sequence's own list: the
