@@ -33,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <string>
@@ -90,10 +91,11 @@ protected:
 
     static bool BattleOver() { return Services::Game()->IsBattleOver(); }
 
-    /// Knights of the player in a tight block around (x, z).
-    static void PlayerKnightsAt(float x, float z, int count) {
+    /// Knights of the player on a ring of 1 m around `center`: every one within a fireball's reach of the others.
+    static void PlayerClusterAt(const Vector3& center, int count) {
         for (int i = 0; i < count; ++i) {
-            const Vector3 at(x + static_cast<float>(i % 4) - 1.5f, 0.0f, z - static_cast<float>(i / 4));
+            const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(count);
+            const Vector3 at = center + Vector3(std::cos(angle), 0.0f, std::sin(angle));
             Managers::CharacterManager::CreateMortalEntity(
                 ArmyType::Player, MortalEntityType::Knight,
                 [at](Entities::MortalEntity* unit) { unit->transform()->SetPosition(at); });
@@ -137,7 +139,7 @@ TEST_F(BotsScenarioTest, TheBotCastsItsFireballOnAClusterOfThePlayersUnits) {
 
     World::StepFrames(FramesOf(10.0f));
     EXPECT_EQ(enemyFireballs, 0) << "nothing of the player's to aim at";
-    PlayerKnightsAt(-4.0f, -14.0f, 8);
+    PlayerClusterAt(Vector3(-4.0f, 0.0f, -14.0f), 8);
     EXPECT_TRUE(StepUntil([this] { return enemyFireballs > 0; }, FramesOf(20.0f)));
     EXPECT_EQ(Sequence()->GetUsedSpellsCount(ArmyType::Enemy), enemyFireballs);
 }
