@@ -88,8 +88,9 @@ void BotBrain::Init(const EnemyDrawerInfo& drawerInfo) {
 }
 
 void BotBrain::StartSequences() {
-    // A restart replaces both routines; a stopped brain (BrakeBrain) stays
-    // stopped: its new routines end at their first check.
+    // A restart replaces both routines rather than running a second pair
+    // beside a running one (which would draw every wave twice); a stopped
+    // brain (BrakeBrain) stays stopped: its new routines end at their first check.
     StopSequences();
     _battleSequenceCoroutine = StartRoutine(BattleSequenceCoroutine());
     _spellSequenceCorotutine = StartRoutine(SpellsSequenceCoroutine());

@@ -82,15 +82,16 @@ void BotSpellLogic::Init(MortalEntityType spellType, Vantu::ArmyType armyType) {
 Entities::SpellEntity* BotSpellLogic::UseSpell(const Vector3& position) {
     Entities::MortalEntity* made = Managers::CharacterManager::CreateMortalEntity(ArmyType, SpellType);
     auto* spell = dynamic_cast<Entities::SpellEntity*>(made);
-    // Waiting out the delay again keeps a failing cast from being retried every frame.
-    ResetInternalTimer();
     if (spell == nullptr) {
         Debug::LogError(std::string("BotSpellLogic: no spell entity could be made for ") + ToString(SpellType));
+        // Waiting out the delay again keeps a failing cast from being retried every frame.
+        ResetInternalTimer();
         return nullptr;
     }
     spell->transform()->SetPosition(position);
     spell->ApplySpell(position);
     Managers::SpellsManager::ResetSpellTime(ArmyType, SpellType);
+    ResetInternalTimer();
     ++_usesCount;
     return spell;
 }

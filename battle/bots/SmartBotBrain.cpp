@@ -46,7 +46,6 @@ SmartBot::DifficultyLevel SmartBotBrain::CurrentDifficultyLevel() {
 void SmartBotBrain::InitDrawer() {
     DifficultyLevel = CurrentDifficultyLevel();
     auto positions = std::make_shared<SmartBotDrawPositions>();
-    if (::Transform* center = DrawerInfo.DrawCenter.Get()) positions->Center = center->position();
     Drawer().Init(ArmyType::Enemy, positions);
 
     _allCards.clear();

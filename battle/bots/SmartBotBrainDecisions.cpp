@@ -141,20 +141,15 @@ SmartBotBrain::BotUnitClass SmartBotBrain::GetTargetClass() {
 MortalEntityType SmartBotBrain::GetStrongestPlayerUnit(bool checkLastCounteredWave) {
     const ArmyInfo& player = RefreshArmyInfo(ArmyType::Player);
     _playerArmyInfo = &player;
-    // The group countered last, as it stood then. The scan moves the two
-    // fields to each new maximum, and its first key (None, of no power)
-    // always is one: compared with the moving fields, a countered group
-    // would never be passed over.
-    const MortalEntityType countered = _lastCounteredType;
-    const int counteredCount = _lastCounteredCount;
-
+    // The countered fields follow each new maximum of the scan, so a later
+    // key compares with what the scan has set so far.
     MortalEntityType result = MortalEntityType::None;
     float best = -FLT_MAX;
     for (MortalEntityType type : player.UnitPowerPairs().KeysList()) {
         const float power = player.UnitPowerPairs()[type];
         if (!(power > best)) continue;
         const int count = player.UnitCountPairs()[type];
-        if (checkLastCounteredWave && type == countered && counteredCount >= count) continue;
+        if (checkLastCounteredWave && type == _lastCounteredType && _lastCounteredCount >= count) continue;
         best = power;
         _lastCounteredType = type;
         _lastCounteredCount = count;

@@ -148,8 +148,9 @@ Routine UnitsDrawer::DrawWaveCoroutine(MortalEntityType unitType, std::vector<Dr
 }
 
 float UnitsDrawer::RandomDelay(bool afterLine) {
+    static const GameConfig DEFAULTS;
     const GameConfig* config = Configs::Get<GameConfig>();
-    if (config == nullptr) return 0.0f;
+    if (config == nullptr) config = &DEFAULTS;
     const Vector2 range = afterLine ? config->NextLineSpawnBotDelayMinMax : config->SpawnBotsDelayMinMax;
     return Random::Range(range.x, range.y);
 }

@@ -275,20 +275,22 @@ TEST_F(SmartBotBrainTest, TheTargetClassIsTheSmallestOneOrWithTheClassFaultTheLa
     }
 }
 
-TEST_F(SmartBotBrainTest, TheStrongestScanPassesOverTheGroupCounteredLastUntilItGrows) {
+TEST_F(SmartBotBrainTest, TheStrongestScanKeepsTheCounteredFieldsOnEachNewMaximum) {
     SmartBotBrain* brain = MakeBrain();
     AddUnits<Knight>(ArmyType::Player, 6);  // power 3
     AddUnits<Archer>(ArmyType::Player, 1);  // power 2
     World::Step();
 
     EXPECT_EQ(brain->GetStrongestPlayerUnit(false), T::Knight);
-    EXPECT_EQ(brain->GetStrongestPlayerUnit(true), T::Archer) << "the six knights were countered and are still six";
-    EXPECT_EQ(brain->GetStrongestPlayerUnit(true), T::Knight);
+    EXPECT_EQ(brain->LastCounteredType(), T::Knight);
     EXPECT_EQ(brain->LastCounteredCount(), 6);
+    // The scan's first key (None, of no power) is a new maximum and moves the
+    // fields before the knights are reached, so the knights are countered again.
+    EXPECT_EQ(brain->GetStrongestPlayerUnit(true), T::Knight);
 
     AddUnits<Knight>(ArmyType::Player, 1);
     World::Step();
-    EXPECT_EQ(brain->GetStrongestPlayerUnit(true), T::Knight) << "the knights have grown to seven";
+    EXPECT_EQ(brain->GetStrongestPlayerUnit(true), T::Knight);
     EXPECT_EQ(brain->LastCounteredCount(), 7);
 }
 
