@@ -26,17 +26,18 @@ void ExpectSameBattle(const BattleOutcome& a, const BattleOutcome& b) {
 
 TEST_F(BalanceRunTest, ASeededBattleRepeatsAfterAnotherInTheSameRun) {
     BalanceSettings settings;
+    settings.level = 2;  // the shortest battles
     settings.frameStep = 0.1f;  // the sameness is the point, not the balance: coarse frames are quicker
     BalanceRun run(settings, std::string(VANTU_SOURCE_DIR) + "/data", (saveDir() / "balance").string());
     const BattleOutcome first = run.PlayBattle(7);
     ASSERT_TRUE(first.ended);
     EXPECT_GT(first.strokes, 0);
     EXPECT_GT(first.enemyUnits, 0);
-    EXPECT_EQ(first.difficultyIndex, 0);
+    EXPECT_EQ(first.difficultyIndex, 1) << "a new player who has won the first level";
 
     const BattleOutcome again = run.PlayBattle(7);
     ExpectSameBattle(first, again);
-    EXPECT_EQ(again.difficultyIndex, 0) << "every battle starts at the same difficulty";
+    EXPECT_EQ(again.difficultyIndex, 1) << "every battle starts at the same difficulty";
 }
 
 }  // namespace

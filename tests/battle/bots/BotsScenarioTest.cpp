@@ -145,10 +145,10 @@ TEST_F(BotsScenarioTest, TheBotCastsItsFireballOnAClusterOfThePlayersUnits) {
 }
 
 // A second drawer of the player's side in the sequence's own list: the
-// sequence makes a classic brain for it as it does for the enemy's, and the
-// two play the battle out.
+// sequence makes a classic brain for it as it does for the enemy's (level 2
+// plays the classic bot), and the two play the battle out.
 TEST_F(BotsScenarioTest, TwoClassicBrainsPlayEachOtherUntilTheBattleHasAResult) {
-    StartLevel(1, [](Flow::BattleSequence& sequence) {
+    StartLevel(2, [](Flow::BattleSequence& sequence) {
         // The drawers are a scene setting the sequence only reads.
         auto& drawers = const_cast<std::vector<EnemyDrawerInfo>&>(sequence.EnemyDrawers());
         for (const EnemyDrawerInfo& drawer : drawers)
