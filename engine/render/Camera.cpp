@@ -7,9 +7,19 @@
 #include <engine/platform/Screen.h>
 #include <engine/render/RenderTexture.h>
 #include <engine/serialization/FieldVisitor.h>
+#include <engine/ui/UIFields.h>
 
 #include <cmath>
 #include <map>
+
+template <> struct EnumNames<CameraClearFlags> {
+    static constexpr std::pair<CameraClearFlags, const char*> entries[] = {
+        {CameraClearFlags::Skybox, "Skybox"},
+        {CameraClearFlags::SolidColor, "SolidColor"},
+        {CameraClearFlags::Depth, "Depth"},
+        {CameraClearFlags::Nothing, "Nothing"},
+    };
+};
 
 namespace {
 
@@ -61,10 +71,32 @@ int Camera::pixelHeight() const {
     return Screen::height();
 }
 
+Rect Camera::pixelRect() const {
+    const float width = static_cast<float>(pixelWidth());
+    const float height = static_cast<float>(pixelHeight());
+    return {_rect.x * width, _rect.y * height, _rect.width * width, _rect.height * height};
+}
+
 float Camera::aspect() const {
-    const int height = pixelHeight();
-    if (height <= 0 || pixelWidth() <= 0) return 1.0f;
-    return static_cast<float>(pixelWidth()) / static_cast<float>(height);
+    const Rect view = pixelRect();
+    if (view.height <= 0.0f || view.width <= 0.0f) return 1.0f;
+    return view.width / view.height;
+}
+
+Matrix4x4 Camera::worldToCameraMatrix() const {
+    const Transform* pose = transform();
+    // The camera looks along its forward (+z); view space looks down -z.
+    return Matrix4x4::Scale({1.0f, 1.0f, -1.0f}) *
+           Matrix4x4::TRS(pose->position(), pose->rotation(), Vector3::one()).inverse();
+}
+
+Matrix4x4 Camera::projectionMatrix() const {
+    if (_orthographic) {
+        const float halfWidth = _orthographicSize * aspect();
+        return Matrix4x4::Ortho(-halfWidth, halfWidth, -_orthographicSize, _orthographicSize, _nearClipPlane,
+                                _farClipPlane);
+    }
+    return Matrix4x4::Perspective(_fieldOfView, aspect(), _nearClipPlane, _farClipPlane);
 }
 
 // Half the view's height at `depth` in front of the camera.
@@ -91,12 +123,15 @@ Vector3 Camera::ViewportToWorldPoint(const Vector3& position) const {
     return pose->position() + pose->rotation() * local;
 }
 
+// Screen points are pixels of the whole target; viewport points run over the camera's rect of it.
 Vector3 Camera::ScreenToViewportPoint(const Vector3& position) const {
-    return {position.x / static_cast<float>(pixelWidth()), position.y / static_cast<float>(pixelHeight()), position.z};
+    const Rect view = pixelRect();
+    return {(position.x - view.x) / view.width, (position.y - view.y) / view.height, position.z};
 }
 
 Vector3 Camera::ViewportToScreenPoint(const Vector3& position) const {
-    return {position.x * static_cast<float>(pixelWidth()), position.y * static_cast<float>(pixelHeight()), position.z};
+    const Rect view = pixelRect();
+    return {view.x + position.x * view.width, view.y + position.y * view.height, position.z};
 }
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& position) const {
@@ -137,4 +172,8 @@ void Camera::VisitFields(FieldVisitor& v) {
     Visit(v, "farClipPlane", _farClipPlane);
     Visit(v, "depth", _depth);
     Visit(v, "targetTexture", _targetTexture);
+    Visit(v, "clearFlags", _clearFlags);
+    Visit(v, "backgroundColor", _backgroundColor);
+    VisitRectField(v, "rect", _rect);
+    Visit(v, "cullingMask", _cullingMask);
 }

@@ -1,12 +1,25 @@
 #pragma once
 #include <engine/core/Behaviour.h>
 #include <engine/core/Ref.h>
+#include <engine/math/Color.h>
+#include <engine/math/Matrix4x4.h>
 #include <engine/math/Ray.h>
+#include <engine/math/Rect.h>
 #include <engine/math/Vector3.h>
 
 #include <vector>
 
 class RenderTexture;
+
+/// What a camera clears before it draws.
+enum class CameraClearFlags {
+    /// The sky: the window draws the background colour as a vertical gradient to a lighter top.
+    Skybox = 1,
+    SolidColor = 2,
+    /// Only the depth buffer: the camera draws over the cameras before it.
+    Depth = 3,
+    Nothing = 4,
+};
 
 /// A camera as far as headless code needs one: its lens values, the texture
 /// it renders into and a record of its renders.
@@ -30,7 +43,11 @@ class RenderTexture;
 ///
 /// Serialized fields: "fieldOfView" (60), "orthographic" (false),
 /// "orthographicSize" (5), "nearClipPlane" (0.3), "farClipPlane" (1000),
-/// "depth" (0), "targetTexture" (a RenderTexture asset, optional).
+/// "depth" (0), "targetTexture" (a RenderTexture asset, optional),
+/// "clearFlags" (Skybox, SolidColor, Depth or Nothing; Skybox),
+/// "backgroundColor" ([0.19, 0.3, 0.47, 0]), "rect" (the viewport as
+/// fractions of the target, {"x": 0, "y": 0, "width": 1, "height": 1}),
+/// "cullingMask" (the layers drawn; every layer).
 class Camera : public Behaviour {
 public:
     static Camera* main();
@@ -49,6 +66,25 @@ public:
     void SetFarClipPlane(float distance) { _farClipPlane = distance; }
     float depth() const { return _depth; }
     void SetDepth(float depth) { _depth = depth; }
+
+    CameraClearFlags clearFlags() const { return _clearFlags; }
+    void SetClearFlags(CameraClearFlags flags) { _clearFlags = flags; }
+    const Color& backgroundColor() const { return _backgroundColor; }
+    void SetBackgroundColor(const Color& color) { _backgroundColor = color; }
+    /// The viewport: the part of the target drawn to, as fractions (0..1).
+    const Rect& rect() const { return _rect; }
+    void SetRect(const Rect& rect) { _rect = rect; }
+    /// The viewport in pixels of the target.
+    Rect pixelRect() const;
+    /// Bit n set: objects on layer n are drawn.
+    int cullingMask() const { return _cullingMask; }
+    void SetCullingMask(int mask) { _cullingMask = mask; }
+
+    /// World to the camera's view space (right-handed, looking down -z, as
+    /// OpenGL expects).
+    Matrix4x4 worldToCameraMatrix() const;
+    /// View space to clip space for the lens values and the viewport's aspect.
+    Matrix4x4 projectionMatrix() const;
 
     /// Null for the screen, or once the texture was destroyed.
     RenderTexture* targetTexture() const;
@@ -97,6 +133,10 @@ private:
     float _nearClipPlane = 0.3f;
     float _farClipPlane = 1000.0f;
     float _depth = 0.0f;
+    CameraClearFlags _clearFlags = CameraClearFlags::Skybox;
+    Color _backgroundColor{0.19f, 0.3f, 0.47f, 0.0f};
+    Rect _rect{0.0f, 0.0f, 1.0f, 1.0f};
+    int _cullingMask = -1;
     Ref<RenderTexture> _targetTexture;
     int _renderCount = 0;
     int _lastRenderFrame = -1;

@@ -1,6 +1,7 @@
 #pragma once
 #include <engine/core/Component.h>
 #include <engine/core/Ref.h>
+#include <engine/render/PrimitiveMesh.h>
 
 #include <memory>
 
@@ -11,7 +12,9 @@ class Mesh;
 /// frees with itself.
 ///
 /// Serialized fields: "sharedMesh" (a reference: a copy of the object keeps
-/// pointing at the same mesh, as meshes built by code are not data).
+/// pointing at the same mesh, as meshes built by code are not data) and
+/// "primitive" (Plane, Cube, Sphere, Capsule, Cylinder or Quad: the shared
+/// built-in shape becomes the shared mesh when the field is read).
 class MeshFilter : public Component {
 public:
     MeshFilter();
@@ -30,6 +33,10 @@ public:
     void SetMesh(std::unique_ptr<Mesh> mesh);
     /// Whether the mesh in use is the filter's own.
     bool ownsMesh() const { return _owned != nullptr; }
+    /// The built-in shape named in data; None when the mesh came from code.
+    PrimitiveType primitive() const { return _primitive; }
+    /// Shares the built-in shape's mesh (None clears the filter).
+    void SetPrimitive(PrimitiveType type);
 
     void VisitFields(FieldVisitor& visitor) override;
     const char* TypeName() const override { return "MeshFilter"; }
@@ -37,4 +44,5 @@ public:
 private:
     Ref<Mesh> _sharedMesh;
     std::unique_ptr<Mesh> _owned;
+    PrimitiveType _primitive = PrimitiveType::None;
 };

@@ -7,6 +7,21 @@
 #include <string>
 #include <vector>
 
+/// One visible character as the renderer draws it: where its pen stands on
+/// the baseline in the text's local rectangle space, its size and style.
+struct TextGlyphQuad {
+    char32_t codePoint = 0;
+    /// The font size in local units (best fit and size tags applied).
+    float size = 0.0f;
+    bool bold = false;
+    bool italic = false;
+    /// The text's colour, or the glyph's <color> tag.
+    Color color = Color::white();
+    /// The pen position on the baseline.
+    Vector2 pen;
+    float advance = 0.0f;
+};
+
 enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
 enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };
 enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
@@ -65,6 +80,8 @@ public:
     int renderedFontSize() const;
     /// The lines as drawn in the current rectangle (wrapped, truncated).
     std::vector<TextLine> renderedLines() const;
+    /// The visible characters as drawn, in the order of the mesh's quads.
+    std::vector<TextGlyphQuad> glyphQuads() const;
 
     // ILayoutElement
     float minWidth() const override { return 0.0f; }
