@@ -2,6 +2,7 @@
 
 #include <engine/core/GameObject.h>
 #include <engine/serialization/FieldVisitor.h>
+#include <engine/ui/Fonts.h>
 
 #include <algorithm>
 
@@ -37,6 +38,8 @@ float MaxWidth(const std::vector<TextLine>& lines) {
 }
 
 constexpr float FIT_SLACK = 1e-3f;
+
+bool IsDrawnGlyph(char32_t cp) { return cp != U' ' && cp != U'\t'; }
 
 }  // namespace
 
@@ -181,7 +184,12 @@ std::vector<TextLine> Text::renderedLines() const {
     return FitLines(size);
 }
 
+void Text::DropMeasuresOfAnotherFont() const {
+    if (_measures.fontVersion != Fonts::version()) _measures = Measures{Fonts::version()};
+}
+
 float Text::preferredWidth() const {
+    DropMeasuresOfAnotherFont();
     if (!_measures.hasWidth) {
         _measures.width = MaxWidth(Lines(static_cast<float>(_fontSize), 0.0f));
         _measures.hasWidth = true;
@@ -190,6 +198,7 @@ float Text::preferredWidth() const {
 }
 
 float Text::preferredHeight() const {
+    DropMeasuresOfAnotherFont();
     float wrap = WrapWidth();
     if (!_measures.hasHeight || _measures.heightWrapWidth != wrap) {
         _measures.height = TotalHeight(Lines(static_cast<float>(_fontSize), wrap));
@@ -199,26 +208,46 @@ float Text::preferredHeight() const {
     return _measures.height;
 }
 
-void Text::OnPopulateMesh(VertexHelper& vh) {
+template <class Visit>
+void Text::ForEachDrawnGlyph(Visit&& visit) const {
     Rect r = GetPixelAdjustedRect();
     std::vector<TextLine> lines = renderedLines();
     float h = TextAnchorHorizontal(_alignment);
     float v = TextAnchorVertical(_alignment);
     float block = TotalHeight(lines);
     float top = r.yMin() + block + (r.height - block) * v;
+    const float ascent = Fonts::Ascent();
     for (const TextLine& line : lines) {
         float bottom = top - line.height;
-        float x = r.xMin() + (r.width - line.width) * h;
+        TextGlyphQuad quad;
+        quad.pen = {r.xMin() + (r.width - line.width) * h, top - ascent * line.size};
         for (const TextGlyph& g : line.glyphs) {
-            float advance = TextMetrics::Advance(g.codePoint) * g.size;
-            if (g.codePoint != U' ' && g.codePoint != U'\t') {
-                vh.AddRectQuad({x, bottom}, {x + advance, bottom + g.size}, {0.0f, 0.0f}, {1.0f, 1.0f},
-                               g.color.value_or(color()));
+            quad.advance = Fonts::Advance(g.codePoint, g.bold) * g.size;
+            if (IsDrawnGlyph(g.codePoint)) {
+                quad.codePoint = g.codePoint;
+                quad.size = g.size;
+                quad.bold = g.bold;
+                quad.italic = g.italic;
+                quad.color = g.color.value_or(color());
+                visit(quad, bottom);
             }
-            x += advance;
+            quad.pen.x += quad.advance;
         }
         top = bottom;
     }
+}
+
+std::vector<TextGlyphQuad> Text::glyphQuads() const {
+    std::vector<TextGlyphQuad> quads;
+    ForEachDrawnGlyph([&](const TextGlyphQuad& quad, float) { quads.push_back(quad); });
+    return quads;
+}
+
+void Text::OnPopulateMesh(VertexHelper& vh) {
+    ForEachDrawnGlyph([&](const TextGlyphQuad& q, float lineBottom) {
+        vh.AddRectQuad({q.pen.x, lineBottom}, {q.pen.x + q.advance, lineBottom + q.size}, {0.0f, 0.0f}, {1.0f, 1.0f},
+                       q.color);
+    });
 }
 
 void Text::VisitFields(FieldVisitor& v) {

@@ -26,9 +26,9 @@ enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
 enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };
 enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
 
-/// A text drawn in its rectangle with the width model of TextMetrics (no
-/// font files are read headless; `font` is kept as an asset path for the
-/// windowed renderer).
+/// A text drawn in its rectangle, measured with Fonts (the width model by
+/// default, the TrueType face when the app chose it; `font` is kept as an
+/// asset path and does not pick the face).
 ///
 /// With supportRichText the tags of RichText style the characters and are
 /// not measured or drawn. Lines wrap at the rectangle's width with
@@ -38,8 +38,11 @@ enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
 /// whole size between the min and max sizes at which the text fits the
 /// rectangle (the min size when none does).
 ///
-/// The mesh is one quad per visible character, on its line at the
-/// alignment's place, one font size high above the line's bottom.
+/// The mesh is one quad per visible character (spaces and tabs draw
+/// nothing), on its line at the alignment's place, its advance wide and one
+/// font size high above the line's bottom. The renderer draws the glyphs
+/// from glyphQuads(), whose pens are those quads' left edges on the line's
+/// baseline.
 ///
 /// Layout: preferredWidth is the widest line without wrapping at fontSize;
 /// preferredHeight the height of the lines wrapped at the current width.
@@ -98,16 +101,21 @@ protected:
     void OnPopulateMesh(VertexHelper& vh) override;
 
 private:
+    template <class Visit>
+    void ForEachDrawnGlyph(Visit&& visit) const;
     std::vector<TextLine> Lines(float fontSize, float wrapWidth) const;
     std::vector<TextLine> FitLines(int& size) const;
     float WrapWidth() const;
     void Changed();
+    void DropMeasuresOfAnotherFont() const;
 
     // Layout asks for the preferred sizes several times a pass; measuring
     // parses and wraps the whole text. Every input of the measures but the
     // wrap width goes through Changed() (or the field reader), which drops
-    // them; the height also remembers the width it was wrapped at.
+    // them; the height also remembers the width it was wrapped at, and both
+    // the font they were taken with.
     struct Measures {
+        int fontVersion = 0;
         bool hasWidth = false;
         bool hasHeight = false;
         float width = 0.0f;

@@ -1,6 +1,7 @@
 #include <engine/ui/TextLayout.h>
 
 #include <engine/text/Format.h>
+#include <engine/ui/Fonts.h>
 
 #include <algorithm>
 #include <array>
@@ -159,7 +160,7 @@ void EncodeUtf8(char32_t cp, std::string& out) {
 
 bool IsBreakSpace(char32_t cp) { return cp == U' ' || cp == U'\t'; }
 
-float GlyphWidth(const TextGlyph& g) { return TextMetrics::Advance(g.codePoint) * g.size; }
+float GlyphWidth(const TextGlyph& g) { return Fonts::Advance(g.codePoint, g.bold) * g.size; }
 
 float WidthOf(const std::vector<TextGlyph>& glyphs) {
     float width = 0.0f;
@@ -232,13 +233,15 @@ std::vector<TextLine> LayoutTextLines(const std::vector<TextGlyph>& glyphs, floa
     std::vector<TextLine> lines;
     std::vector<TextGlyph> line;
     float lineWidth = 0.0f;
+    const float lineHeight = Fonts::LineHeight();
     auto finish = [&](std::vector<TextGlyph> done) {
         TextLine out;
         float tallest = 0.0f;
         for (const TextGlyph& g : done) tallest = std::max(tallest, g.size);
         if (done.empty()) tallest = baseSize;
         out.width = WidthOf(done);
-        out.height = tallest * TextMetrics::LINE_HEIGHT * lineSpacing;
+        out.size = tallest;
+        out.height = tallest * lineHeight * lineSpacing;
         out.glyphs = std::move(done);
         lines.push_back(std::move(out));
     };

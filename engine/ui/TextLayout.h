@@ -21,6 +21,9 @@ struct TextLine {
     std::vector<TextGlyph> glyphs;
     float width = 0.0f;
     float height = 0.0f;
+    /// The largest glyph size (the text's size on an empty line): the
+    /// baseline lies Fonts::Ascent() × size below the line's top.
+    float size = 0.0f;
     /// The line's characters as UTF-8, without tags.
     std::string text() const;
 };
@@ -38,7 +41,8 @@ std::vector<TextGlyph> Parse(std::string_view text, float fontSize, bool richTex
 std::string Strip(std::string_view text);
 }  // namespace RichText
 
-/// The deterministic width model that stands in for a font.
+/// The deterministic width model that stands in for a font (Fonts' default
+/// source).
 ///
 /// Each character advances by a fixed fraction of its size (em):
 ///   space, i l . , : ; ' | ! `      0.30
@@ -51,15 +55,18 @@ std::string Strip(std::string_view text);
 ///   other characters below U+2E80    0.60
 ///   U+2E80 and up (CJK, kana, emoji) 1.00
 /// Style does not change the advance. A line is 1.2 × its largest glyph
-/// size × lineSpacing high (an empty line uses the text's font size).
+/// size × lineSpacing high (an empty line uses the text's font size); its
+/// baseline is one size below its top, which leaves a glyph one size high
+/// on the line's bottom 0.2 of it below the baseline.
 namespace TextMetrics {
 float Advance(char32_t codePoint);
 constexpr float LINE_HEIGHT = 1.2f;
+constexpr float ASCENT = 1.0f;
 }  // namespace TextMetrics
 
-/// Breaks glyphs into lines: at every '\n', and, when `wrapWidth` is above
-/// zero, greedily at spaces before a line would grow wider than it (a word
-/// longer than the width is cut between characters; every line keeps at
-/// least one glyph). `baseSize` sizes empty lines.
+/// Breaks glyphs into lines measured with Fonts: at every '\n', and, when
+/// `wrapWidth` is above zero, greedily at spaces before a line would grow
+/// wider than it (a word longer than the width is cut between characters;
+/// every line keeps at least one glyph). `baseSize` sizes empty lines.
 std::vector<TextLine> LayoutTextLines(const std::vector<TextGlyph>& glyphs, float wrapWidth, float baseSize,
                                       float lineSpacing);
