@@ -243,10 +243,19 @@ std::vector<TextGlyphQuad> Text::glyphQuads() const {
     return quads;
 }
 
+const std::vector<TextGlyphQuad>& Text::glyphQuads() {
+    if (_drawnGlyphsFontVersion != Fonts::version()) SetVerticesDirty();
+    mesh();
+    return _drawnGlyphs;
+}
+
 void Text::OnPopulateMesh(VertexHelper& vh) {
+    _drawnGlyphs.clear();
+    _drawnGlyphsFontVersion = Fonts::version();
     ForEachDrawnGlyph([&](const TextGlyphQuad& q, float lineBottom) {
         vh.AddRectQuad({q.pen.x, lineBottom}, {q.pen.x + q.advance, lineBottom + q.size}, {0.0f, 0.0f}, {1.0f, 1.0f},
                        q.color);
+        _drawnGlyphs.push_back(q);
     });
 }
 

@@ -83,8 +83,12 @@ public:
     int renderedFontSize() const;
     /// The lines as drawn in the current rectangle (wrapped, truncated).
     std::vector<TextLine> renderedLines() const;
-    /// The visible characters as drawn, in the order of the mesh's quads.
+    /// The visible characters as drawn, in the order of the mesh's quads,
+    /// laid out afresh.
     std::vector<TextGlyphQuad> glyphQuads() const;
+    /// The same, kept with the mesh and rebuilt only when it is (or when the
+    /// font source changed): what a renderer asks for every frame.
+    const std::vector<TextGlyphQuad>& glyphQuads();
 
     // ILayoutElement
     float minWidth() const override { return 0.0f; }
@@ -123,6 +127,9 @@ private:
         float heightWrapWidth = 0.0f;
     };
     mutable Measures _measures;
+    // Filled with the mesh.
+    std::vector<TextGlyphQuad> _drawnGlyphs;
+    int _drawnGlyphsFontVersion = 0;
 
     std::string _text;
     std::string _font;

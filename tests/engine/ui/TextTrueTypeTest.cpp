@@ -7,7 +7,9 @@
 #include "tests/support/WorldTest.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace UIVisuals;
@@ -45,6 +47,18 @@ float WidthAt(const std::string& word, float size) {
     float width = 0.0f;
     for (char c : word) width += Fonts::Advance(static_cast<unsigned char>(c), false) * size;
     return width;
+}
+
+void ExpectSameQuads(const std::vector<TextGlyphQuad>& actual, const std::vector<TextGlyphQuad>& expected) {
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        EXPECT_EQ(actual[i].codePoint, expected[i].codePoint) << i;
+        EXPECT_EQ(actual[i].pen, expected[i].pen) << i;
+        EXPECT_EQ(actual[i].advance, expected[i].advance) << i;
+        EXPECT_EQ(actual[i].size, expected[i].size) << i;
+        EXPECT_EQ(actual[i].color, expected[i].color) << i;
+        EXPECT_EQ(actual[i].bold, expected[i].bold) << i;
+    }
 }
 
 }  // namespace
@@ -175,4 +189,27 @@ TEST_F(TextFonts, GlyphsOfMixedSizesShareTheLinesBaseline) {
     EXPECT_TRUE(quads[2].bold);
     EXPECT_FLOAT_EQ(quads[2].advance, Fonts::Advance(U'c', true) * 20.0f);
     EXPECT_NEAR(quads[2].pen.x, quads[1].pen.x + quads[1].advance, 1e-3f);
+}
+
+TEST_F(TextFonts, GlyphQuadsKeptWithTheMeshFollowEveryChange) {
+    struct Case {
+        const char* name;
+        std::function<void(Text*)> change;
+    };
+    const Case cases[] = {
+        {"text", [](Text* t) { t->SetText("other words"); }},
+        {"font size", [](Text* t) { t->SetFontSize(26); }},
+        {"alignment", [](Text* t) { t->SetAlignment(TextAnchor::LowerRight); }},
+        {"colour", [](Text* t) { t->SetColor(Color(0, 0, 1, 1)); }},
+        {"rect", [](Text* t) { RectOf(t->gameObject())->SetSizeDelta({90, 100}); }},
+        {"font source", [](Text*) { Fonts::UseWidthModel(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseTrueType();
+        Text* text = MakeText("Ab <b>cd</b> efg", 20);
+        text->glyphQuads();  // kept now
+        c.change(text);
+        ExpectSameQuads(text->glyphQuads(), std::as_const(*text).glyphQuads());
+    }
 }
