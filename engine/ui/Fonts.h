@@ -10,7 +10,9 @@
 /// em (fractions of the font size), so they scale linearly with the size.
 /// Bold text measures with the bold face; nothing kerns, so a layout's
 /// measures and the drawn glyphs agree. Choose the source before texts are
-/// laid out (the app does it at start): a mesh built earlier is not redone.
+/// laid out (the app does it at start): a text's cached measures and kept
+/// glyph quads notice a change, but a mesh read only through
+/// Graphic::mesh() keeps the old source until the text next changes.
 namespace Fonts {
 /// Measures and draws with the TrueType fonts in these files (regular and
 /// bold). False, with the reason, when SDL_ttf is not built in or a file
