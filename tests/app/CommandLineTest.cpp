@@ -284,11 +284,15 @@ private:
     std::optional<std::string> _old;
 };
 
-// SDL's dummy video driver has no OpenGL, so the window fails wherever the test runs.
+// SDL's dummy video driver has no OpenGL, so the window fails wherever the test
+// runs. On this thread: SDL keeps an error text per thread, which a thread that
+// ends (as Run's does) leaves behind.
 TEST_F(HostileCommandLine, AWindowForcedWhereNoneCanOpenEndsWithCodeTwoAndSaysWhy) {
     ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
-    std::string error;
-    EXPECT_EQ(Run({"--data-dir", data, "--save-dir", root + "/save", "--window", "--frames", "1"}, error), 2);
+    ::testing::internal::CaptureStderr();
+    const int code = Vantu::App::RunGame({"--data-dir", data, "--save-dir", root + "/save", "--window", "--frames", "1"});
+    const std::string error = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 2);
     EXPECT_NE(error.find("vantu: the window cannot open: "), std::string::npos) << error;
 }
 
