@@ -14,6 +14,7 @@
 #include "ui/widgets/cards/UnitCard.h"
 
 #include "tests/support/SdlTestEvents.h"
+#include "tests/support/DrawingLevelHelpers.h"
 #include "tests/support/StoryLevelTest.h"
 
 #include <engine/core/GameObject.h>
@@ -34,6 +35,9 @@
 #include <vector>
 
 using namespace Vantu;
+using TestSupport::HandKnightCard;
+using TestSupport::OnScreen;
+using TestSupport::PathOf;
 using Managers::DrawEnergyManager;
 
 namespace {
@@ -72,24 +76,6 @@ protected:
         StoryLevelTest::TearDown();
     }
 
-    static UI::UnitCard* KnightCard() {
-        for (UI::UnitCard* card : UI::HandCardsUI::Instance()->GetCards())
-            if (card->GetEntityType() == MortalEntityType::Knight) return card;
-        return nullptr;
-    }
-
-    static std::string PathOf(Transform* transform) {
-        std::string path = transform->gameObject()->name();
-        for (Transform* up = transform->parent(); up != nullptr; up = up->parent())
-            path = up->gameObject()->name() + "/" + path;
-        return path;
-    }
-
-    static Vector2 OnScreen(const Vector3& world) {
-        const Vector3 screen = Camera::main()->WorldToScreenPoint(world);
-        return Vector2(screen.x, screen.y);
-    }
-
     /// A screen point (origin bottom-left) as SDL's window pixel.
     static void PushMouse(bool down, Vector2 at) {
         TestSupport::PushMouseButton(down, static_cast<int>(std::lround(at.x)), TestSupport::SdlRow(at.y, Screen::height()));
@@ -121,7 +107,7 @@ protected:
 TEST_F(WindowDragScenarioTest, AMouseStrokeDrawsWhatTheScriptedTouchStrokeDraws) {
     // The knight card, clicked with the mouse.
     Input::SetSource(sdlInput.get());
-    UI::UnitCard* knights = KnightCard();
+    UI::UnitCard* knights = HandKnightCard();
     ASSERT_NE(knights, nullptr);
     Vector2 card;
     ASSERT_TRUE(ScriptedInput::ElementCentre(PathOf(knights->transform()), card));
