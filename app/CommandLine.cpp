@@ -109,6 +109,19 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!choice({"watched", "closed", "unavailable"}, options.ads)) return result;
         } else if (arg == "--language") {
             if (!value(options.language)) return result;
+        } else if (arg == "--window" || arg == "--headless") {
+            const DisplayMode mode = arg == "--window" ? DisplayMode::Window : DisplayMode::Headless;
+            if (options.display != DisplayMode::Auto && options.display != mode) {
+                result.error = "give --window or --headless, not both";
+                return result;
+            }
+            options.display = mode;
+        } else if (arg == "--screenshot") {
+            if (!value(options.screenshot)) return result;
+            if (options.screenshot.empty()) {
+                result.error = "--screenshot needs the path of a PNG file to write";
+                return result;
+            }
         } else {
             result.error = "unknown option '" + arg + "'";
             return result;
@@ -136,7 +149,12 @@ std::string UsageText() {
            "                    its start, without match making or card selection\n"
            "  --log-level L     error, warning or info (default info)\n"
            "  --debug           debug mode: the game's own log lines too\n"
-           "  --audio A         null (default: nothing is heard) or sdl (the sound device)\n"
+           "  --window          show the game in a window (fails when none can open)\n"
+           "  --headless        run without a window (the default when there is no display)\n"
+           "  --screenshot PATH write the last frame to PATH as a PNG (in the window or\n"
+           "                    off-screen); with --frames N, after N frames\n"
+           "  --audio A         null (nothing is heard) or sdl (the sound device); default:\n"
+           "                    sdl in the window, null headless\n"
            "  --ads OUTCOME     how advertisements end: watched (default), closed or\n"
            "                    unavailable\n"
            "  --language CODE   the device language, e.g. fr or zh_TW (default: from LANG)\n"

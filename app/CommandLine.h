@@ -8,6 +8,10 @@ namespace Vantu::App {
 /// A headless run steps the world in frames of this length.
 constexpr double HEADLESS_FRAME_SECONDS = 1.0 / 60.0;
 
+/// Where the game is shown: in the window when a display is available (Auto),
+/// or forced either way.
+enum class DisplayMode { Auto, Window, Headless };
+
 /// The executable's options, parsed from argv.
 struct CommandLine {
     std::optional<long long> frames;
@@ -20,12 +24,16 @@ struct CommandLine {
     /// A story level to play at once (from 1).
     std::optional<int> level;
     std::string logLevel = "info";
-    /// "null" (nothing heard, the default) or "sdl" (the desktop's sound device).
-    std::string audio = "null";
+    /// "null" (nothing heard) or "sdl" (the desktop's sound device); empty
+    /// when not given: sdl in the window, null headless.
+    std::string audio;
     /// How the local advertisements end: "watched", "closed" (early, no reward) or "unavailable".
     std::string ads = "watched";
     /// A language code ("fr", "zh_TW") in place of the environment's; "" keeps it.
     std::string language;
+    DisplayMode display = DisplayMode::Auto;
+    /// Where to write the last frame as a PNG; empty for none.
+    std::string screenshot;
     bool debug = false;
     bool help = false;
 };

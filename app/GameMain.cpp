@@ -2,7 +2,10 @@
 
 #include "app/CommandLine.h"
 #include "app/DebugMode.h"
+#include "app/DisplayChoice.h"
 #include "app/EntryPoints.h"
+#include "app/FrameLoop.h"
+#include "app/Screenshot.h"
 #include "app/StoryLevelRun.h"
 
 #include <engine/audio/IAudioDevice.h>
@@ -20,13 +23,11 @@
 #include <engine/resources/EngineData.h>
 #include <engine/sdk/LocalPublisherSdk.h>
 #include <engine/sdk/PublisherSdk.h>
+#include <engine/ui/Fonts.h>
 
-#include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <memory>
-#include <thread>
 
 #ifndef VANTU_DEFAULT_DATA_DIR
 #define VANTU_DEFAULT_DATA_DIR "data"
@@ -35,10 +36,6 @@
 namespace Vantu::App {
 
 namespace {
-
-volatile std::sig_atomic_t g_interrupted = 0;
-
-void OnInterrupt(int) { g_interrupted = 1; }
 
 void Configure(const CommandLine& options) {
     LogType level = LogType::Log;
@@ -58,24 +55,22 @@ void Configure(const CommandLine& options) {
     Random::InitState(seed);
 }
 
-long long FramesToRun(const CommandLine& options) {
-    if (options.frames) return *options.frames;
-    if (options.seconds) return static_cast<long long>(*options.seconds / HEADLESS_FRAME_SECONDS + 0.5);
-    return -1;  // until the game quits
+/// The sound device when the mode's default or --audio asks for it; a device
+/// that will not open leaves the game silent with a warning.
+std::unique_ptr<IAudioDevice> OpenSoundDevice(const CommandLine& options, const IFrameDisplay& display) {
+    const std::string audio = options.audio.empty() ? (display.realTime() ? "sdl" : "null") : options.audio;
+    if (audio != "sdl") return nullptr;
+    std::string reason;
+    std::unique_ptr<IAudioDevice> device = SdlAudioDevice::Open(reason);
+    if (!device) Logger::Log(LogType::Warning, "No sound device (" + reason + "); the game plays silently");
+    return device;
 }
 
-// An unbounded run paces itself to real time; a bounded one runs flat out.
-void RunFrames(long long frames) {
-    using Clock = std::chrono::steady_clock;
-    auto next = Clock::now();
-    for (long long i = 0; frames < 0 || i < frames; ++i) {
-        if (g_interrupted != 0) Application::Quit();
-        if (Application::quitRequested()) break;
-        World::Step();
-        if (frames < 0) {
-            next += std::chrono::microseconds(static_cast<long long>(HEADLESS_FRAME_SECONDS * 1e6));
-            std::this_thread::sleep_until(next);
-        }
+/// Texts are measured and drawn with the real font in both modes, so a layout is the same in each.
+void UseTheGameFont() {
+    std::string reason;
+    if (!Fonts::UseDefaultTrueType(reason)) {
+        Logger::Log(LogType::Warning, "Texts use the width model, not the game's font: " + reason);
     }
 }
 
@@ -112,6 +107,12 @@ int RunGame(const std::vector<std::string>& args) {
             return 2;
         }
     }
+    if (!options.screenshot.empty()) {
+        if (const std::string problem = WhyNoScreenshotAt(options.screenshot); !problem.empty()) {
+            std::cerr << "vantu: the screenshot '" << options.screenshot << "' cannot be written: " << problem << "\n";
+            return 2;
+        }
+    }
     if (!options.remoteConfig.empty()) {
         if (const std::string problem = FileSystem::WhyNotReadable(options.remoteConfig); !problem.empty()) {
             std::cerr << "vantu: the remote config file '" << options.remoteConfig << "' cannot be read: " << problem
@@ -127,30 +128,42 @@ int RunGame(const std::vector<std::string>& args) {
         return 2;
     }
     UseGameConfigDebugMode(options.debug);
-    std::signal(SIGINT, OnInterrupt);
-    std::signal(SIGTERM, OnInterrupt);
+    StopOnInterrupt();
 
-    std::unique_ptr<IAudioDevice> soundDevice;
-    if (options.audio == "sdl") {
-        std::string reason;
-        soundDevice = SdlAudioDevice::Open(reason);
-        if (soundDevice) {
-            AudioDevice::SetInstance(soundDevice.get());
-        } else {
-            Logger::Log(LogType::Warning, "No sound device (" + reason + "); the game plays silently");
-        }
+    std::string error;
+    std::unique_ptr<IFrameDisplay> display = OpenDisplay(options, error);
+    if (!display) {
+        std::cerr << "vantu: " << error << "\n";
+        return options.display == DisplayMode::Window ? 2 : 1;
     }
+    std::unique_ptr<IAudioDevice> soundDevice = OpenSoundDevice(options, *display);
+    if (soundDevice) AudioDevice::SetInstance(soundDevice.get());
+    UseTheGameFont();
 
     const bool started = Startup::Run(GameEntryPoints());
+    FramePixels lastFrame;
+    std::string screenshotError;
     if (started) {
         if (options.level) StoryLevelRun::Create(*options.level);
-        RunFrames(FramesToRun(options));
+        RunFrames(*display, options);
+        if (!options.screenshot.empty()) display->Capture(lastFrame, screenshotError);
         World::ApplicationQuit();
     }
     // Sources that outlive the run stop their voices on the null device, not on a closed one.
     AudioDevice::SetInstance(nullptr);
+    display.reset();
     if (!started) return 1;
     Logger::Log(LogType::Log, "Quit after " + std::to_string(Time::frameCount()) + " frames");
+    if (!options.screenshot.empty()) {
+        // Written after the quit, so the saves are kept whatever happens to the picture.
+        if (screenshotError.empty()) WriteScreenshot(options.screenshot, lastFrame, screenshotError);
+        if (!screenshotError.empty()) {
+            std::cerr << "vantu: the screenshot '" << options.screenshot << "' was not written: " << screenshotError
+                      << "\n";
+            return 1;
+        }
+        Logger::Log(LogType::Log, "Screenshot written to " + options.screenshot);
+    }
     return 0;
 }
 

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
+#include <string>
 
 #include <grp.h>
 #include <sys/wait.h>
@@ -59,6 +61,10 @@ TEST(CommandLine, RejectsBadInputWithAMessage) {
         {{"--frames", "2000000001"}, "from 0 to 2000000000"},
         {{"--frames", "99999999999999999999"}, "from 0 to 2000000000"},
         {{"--frames", "-9223372036854775808"}, "from 0 to 2000000000"},
+        {{"--window", "--headless"}, "give --window or --headless, not both"},
+        {{"--headless", "--frames", "1", "--window"}, "give --window or --headless, not both"},
+        {{"--screenshot"}, "needs a value"},
+        {{"--screenshot", ""}, "needs the path of a PNG file"},
     };
     for (const Case& c : cases) {
         auto result = ParseCommandLine(c.args);
@@ -70,7 +76,9 @@ TEST(CommandLine, RejectsBadInputWithAMessage) {
 
 TEST(CommandLine, PlatformChoicesHaveQuietDefaults) {
     auto defaults = ParseCommandLine({});
-    EXPECT_EQ(defaults.options.audio, "null");
+    EXPECT_EQ(defaults.options.audio, "") << "the mode chooses: sdl in the window, null headless";
+    EXPECT_EQ(defaults.options.display, Vantu::App::DisplayMode::Auto);
+    EXPECT_TRUE(defaults.options.screenshot.empty());
     EXPECT_EQ(defaults.options.ads, "watched");
     EXPECT_TRUE(defaults.options.language.empty());
 
@@ -79,6 +87,27 @@ TEST(CommandLine, PlatformChoicesHaveQuietDefaults) {
     EXPECT_EQ(chosen.options.audio, "sdl");
     EXPECT_EQ(chosen.options.ads, "unavailable");
     EXPECT_EQ(chosen.options.language, "zh_TW");
+}
+
+TEST(CommandLine, DisplayModesAndScreenshot) {
+    using Vantu::App::DisplayMode;
+    struct Case {
+        std::vector<std::string> args;
+        DisplayMode mode;
+    };
+    const Case cases[] = {
+        {{"--window"}, DisplayMode::Window},
+        {{"--headless"}, DisplayMode::Headless},
+        {{"--window", "--window"}, DisplayMode::Window},
+    };
+    for (const Case& c : cases) {
+        auto result = ParseCommandLine(c.args);
+        ASSERT_TRUE(result.ok) << result.error;
+        EXPECT_EQ(result.options.display, c.mode) << c.args.front();
+    }
+    auto shot = ParseCommandLine({"--screenshot", "/tmp/a.png", "--frames", "30"});
+    ASSERT_TRUE(shot.ok) << shot.error;
+    EXPECT_EQ(shot.options.screenshot, "/tmp/a.png");
 }
 
 TEST(CommandLine, SecondsAndHelp) {
@@ -119,6 +148,7 @@ protected:
     void TearDown() override {
         std::error_code ignored;
         std::filesystem::permissions(root + "/locked", std::filesystem::perms::owner_all, ignored);
+        std::filesystem::permissions(root + "/readonly", std::filesystem::perms::owner_all, ignored);
         std::filesystem::remove_all(root, ignored);
     }
 
@@ -183,6 +213,11 @@ TEST_F(HostileCommandLine, EachEndsTheRunWithCodeTwoAndSaysWhatIsWrong) {
         {{"--seconds", "nan"}, "--seconds needs a number of seconds"},
         {{"--seconds", "1e300"}, "--seconds needs a number of seconds"},
         {{"--frames", "-1"}, "--frames needs a whole number of frames"},
+        {{"--data-dir", data, "--screenshot", root + "/missing/shot.png"},
+         "cannot be written: its folder '"},
+        {{"--data-dir", data, "--screenshot", root + "/file.json/shot.png"}, "it is a file, not a folder"},
+        {{"--data-dir", data, "--screenshot", root + "/folder"}, "cannot be written: it is a folder"},
+        {{"--data-dir", data, "--screenshot", root + "/"}, "cannot be written: it names no file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.back());
@@ -200,6 +235,10 @@ TEST_F(HostileCommandLine, AFolderThatCannotBeSearchedOrAConfigThatCannotBeReadE
     std::ofstream(root + "/secret.json") << "{}";
     std::filesystem::permissions(root + "/secret.json", std::filesystem::perms::none);
     std::filesystem::permissions(root + "/locked", std::filesystem::perms::owner_read);
+    std::filesystem::create_directory(root + "/readonly");
+    std::filesystem::permissions(root + "/readonly", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                                                        std::filesystem::perms::others_read |
+                                                        std::filesystem::perms::others_exec);
     // The child must reach the two, so that only their own permissions refuse it.
     std::filesystem::permissions(root, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
                                            std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
@@ -207,6 +246,8 @@ TEST_F(HostileCommandLine, AFolderThatCannotBeSearchedOrAConfigThatCannotBeReadE
     const std::vector<std::vector<std::string>> rows = {
         {"--data-dir", root + "/locked"},
         {"--data-dir", data, "--remote-config", root + "/secret.json"},
+        // A screenshot must be writable before the run, not found out after it.
+        {"--data-dir", data, "--screenshot", root + "/readonly/shot.png"},
     };
     for (const std::vector<std::string>& args : rows) {
         SCOPED_TRACE(args.back());
@@ -217,6 +258,50 @@ TEST_F(HostileCommandLine, AFolderThatCannotBeSearchedOrAConfigThatCannotBeReadE
         EXPECT_NE(error.find(args.back()), std::string::npos) << "names the path it could not use: " << error;
         EXPECT_EQ(error.rfind("vantu: ", 0), 0u) << error;
     }
+}
+
+/// Sets an environment variable (null: unsets it) until the end of the scope.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : _name(name) {
+        if (const char* old = std::getenv(name)) _old = old;
+        if (value != nullptr) {
+            ::setenv(name, value, 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+    ~ScopedEnv() {
+        if (_old) {
+            ::setenv(_name.c_str(), _old->c_str(), 1);
+        } else {
+            ::unsetenv(_name.c_str());
+        }
+    }
+
+private:
+    std::string _name;
+    std::optional<std::string> _old;
+};
+
+// SDL's dummy video driver has no OpenGL, so the window fails wherever the test
+// runs. On this thread: SDL keeps an error text per thread, which a thread that
+// ends (as Run's does) leaves behind.
+TEST_F(HostileCommandLine, AWindowForcedWhereNoneCanOpenEndsWithCodeTwoAndSaysWhy) {
+    ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
+    ::testing::internal::CaptureStderr();
+    const int code = Vantu::App::RunGame({"--data-dir", data, "--save-dir", root + "/save", "--window", "--frames", "1"});
+    const std::string error = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 2);
+    EXPECT_NE(error.find("vantu: the window cannot open: "), std::string::npos) << error;
+}
+
+TEST_F(HostileCommandLine, WithoutADisplayTheGameRunsHeadlessAndSaysSoInOneLine) {
+    ScopedEnv x11("DISPLAY", nullptr);
+    ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+    std::string error;
+    EXPECT_EQ(Run({"--data-dir", data, "--save-dir", root + "/save", "--frames", "3", "--log-level", "error"}, error), 0);
+    EXPECT_EQ(error, "vantu: no window (DISPLAY and WAYLAND_DISPLAY are not set); running headless\n");
 }
 
 }  // namespace

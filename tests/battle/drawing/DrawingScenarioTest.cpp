@@ -19,6 +19,7 @@
 #include "entities/units/StatsManager.h"
 #include "ui/widgets/cards/UnitCard.h"
 
+#include "tests/support/DrawingLevelHelpers.h"
 #include "tests/support/StoryLevelTest.h"
 
 #include <engine/boot/Startup.h>
@@ -35,6 +36,9 @@
 #include <vector>
 
 using namespace Vantu;
+using TestSupport::HandKnightCard;
+using TestSupport::OnScreen;
+using TestSupport::PathOf;
 using Managers::DrawEnergyManager;
 
 namespace {
@@ -69,31 +73,12 @@ protected:
             GameEvents::OnPlayerTryDrawButHaveNoEnergy + Handler<>::Closure(5, [this] { ++noEnergyFrames; }, "test");
     }
 
-    static UI::UnitCard* KnightCard() {
-        for (UI::UnitCard* card : UI::HandCardsUI::Instance()->GetCards())
-            if (card->GetEntityType() == MortalEntityType::Knight) return card;
-        return nullptr;
-    }
-
     /// The hand's knight card, tapped as a finger would.
     void SelectKnights() {
-        UI::UnitCard* knights = KnightCard();
+        UI::UnitCard* knights = HandKnightCard();
         ASSERT_NE(knights, nullptr) << "the card selection put the knights in the hand";
         ASSERT_TRUE(input.TapElement(PathOf(knights->transform())));
         ASSERT_EQ(UI::HandCardsUI::Instance()->GetSelectedCard(), knights);
-    }
-
-    static std::string PathOf(Transform* transform) {
-        std::string path = transform->gameObject()->name();
-        for (Transform* up = transform->parent(); up != nullptr; up = up->parent())
-            path = up->gameObject()->name() + "/" + path;
-        return path;
-    }
-
-    /// Where a point of the field is on the screen now (the camera follows the front).
-    static Vector2 OnScreen(const Vector3& world) {
-        const Vector3 screen = Camera::main()->WorldToScreenPoint(world);
-        return Vector2(screen.x, screen.y);
     }
 
     /// Finger 0 down at a point of the field.
@@ -154,7 +139,7 @@ TEST_F(DrawingScenarioTest, AStrokeOnThePlayersGroundSpawnsKnightsAtTheSpacingAn
 TEST_F(DrawingScenarioTest, APressThatBeganOnTheCardNeverDrawsAlsoWhenDraggedOntoTheField) {
     DrawEnergyManager::SetCurrentEnergy(ArmyType::Player, 100.0f, 0.0f);
     Vector2 card;
-    ASSERT_TRUE(ScriptedInput::ElementCentre(PathOf(KnightCard()->transform()), card));
+    ASSERT_TRUE(ScriptedInput::ElementCentre(PathOf(HandKnightCard()->transform()), card));
     input.Press(0, card);
     World::Step();
     const Vector3 field(-3.0f, 0.0f, -21.0f);
@@ -165,7 +150,7 @@ TEST_F(DrawingScenarioTest, APressThatBeganOnTheCardNeverDrawsAlsoWhenDraggedOnt
     finger = field;
     MoveTo(field + Vector3(6.0f, 0.0f, 0.0f), 12);
     Lift();
-    EXPECT_EQ(UI::HandCardsUI::Instance()->GetSelectedCard(), KnightCard());
+    EXPECT_EQ(UI::HandCardsUI::Instance()->GetSelectedCard(), HandKnightCard());
     EXPECT_TRUE(drawn.empty());
     EXPECT_TRUE(waves.empty());
     EXPECT_EQ(spent, 0.0f);
