@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -22,11 +23,14 @@
 // config must load as a real PNG sprite.
 namespace {
 
-// Keys whose texts are sprite paths: the family names the data uses
-// (FlagSprite, SkillSprite, AbilityIcon, PackImage, CountryFlags...).
+// Keys whose texts are sprite paths: an image's "sprite", and the game's
+// fields of the families the data uses (FlagSprite, SkillSprite, AbilityIcon,
+// PackImage, CountryFlags...). Other engine fields start in lower case
+// ("clearFlags", "imageType") and name no sprite.
 bool NamesSprite(const std::string& key) {
     static const std::set<std::string> notSprites{"AvatarsData", "PathToAvatars"};
-    if (notSprites.count(key) != 0) return false;
+    if (key == "sprite") return true;
+    if (key.empty() || std::islower(static_cast<unsigned char>(key[0])) || notSprites.count(key) != 0) return false;
     for (const char* family : {"Sprite", "Icon", "Image", "Avatar", "Flag"}) {
         if (key.find(family) != std::string::npos) return true;
     }
