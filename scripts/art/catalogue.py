@@ -259,6 +259,33 @@ def scene_image(picture, top, bottom):
     return draw
 
 
+def backdrop(sky_top, sky_bottom, far, near, wall, night=False):
+    """A full-screen portrait backdrop: sky, two rows of hills and a castle on the far one."""
+    def draw(canvas):
+        w, h = canvas.width, canvas.height
+        canvas.fill(r.rect(0, 0, w, h), sky_top, sky_bottom)
+        if night:
+            for i in range(24):
+                x, y = (i * 0.618 + 0.05) % 1.0, ((i * i * 0.137 + i * 0.41) % 1.0) * 0.45
+                canvas.fill(r.star(w * x, h * y, w * 0.012, w * 0.005, 4), hx("fff6d0"))
+            canvas.fill(r.circle(w * 0.78, h * 0.12, w * 0.07), hx("fff3c0"))
+        else:
+            canvas.fill(r.circle(w * 0.78, h * 0.12, w * 0.08), hx("fff1a8"))
+            for cx, cy, s in ((0.22, 0.16, 1.0), (0.6, 0.26, 0.7)):
+                canvas.fill(r.union(r.circle(w * cx, h * cy, w * 0.06 * s), r.circle(w * (cx + 0.07 * s), h * cy - w * 0.03 * s, w * 0.07 * s),
+                                    r.circle(w * (cx + 0.15 * s), h * cy, w * 0.055 * s)), hx("ffffff", 230))
+        canvas.fill(r.ellipse(w * 0.2, h * 0.72, w * 0.8, h * 0.16), far)
+        canvas.fill(r.ellipse(w * 0.95, h * 0.74, w * 0.7, h * 0.14), far)
+        b = Box(w * 0.62, h * 0.57, w * 0.42)
+        paint.layers(canvas, [(b.rrect(-0.42, -0.3, -0.18, 0.5, 0), wall), (b.rrect(0.18, -0.3, 0.42, 0.5, 0), wall),
+                              (b.rrect(-0.3, -0.05, 0.3, 0.5, 0), r.shade(wall, 0.9)),
+                              (b.poly([(-0.46, -0.3), (-0.3, -0.62), (-0.14, -0.3)]), r.shade(wall, 0.75)),
+                              (b.poly([(0.14, -0.3), (0.3, -0.62), (0.46, -0.3)]), r.shade(wall, 0.75)),
+                              (b.rrect(-0.1, 0.2, 0.1, 0.5, 0.1), r.shade(wall, 0.55))])
+        canvas.fill(r.ellipse(w * 0.7, h * 1.0, w * 0.95, h * 0.26), near, r.shade(near, 0.7))
+    return draw
+
+
 def catalogue():
     """path -> (width, height, draw)."""
     sprites = {}
@@ -335,6 +362,8 @@ def catalogue():
                "Shield": shield_item, "Skipit": skipit, "SomeBooster": some_booster, "UnitUnlock": unit_unlock}
     for name, picture in rewards.items():
         add("Rewards/" + name, 128, item(picture))
+    sprites["UI/Backgrounds/Splash"] = (270, 480, backdrop(hx("1b2140"), hx("4a3a6a"), hx("2b2f4a"), hx("1c2033"), hx("3a3f5c"), True))
+    sprites["UI/Backgrounds/Menu"] = (270, 480, backdrop(hx("6fb8ee"), hx("d4efff"), hx("8cc66a"), hx("5fa347"), hx("d9d2c5")))
     add("Tutorial/CardUnlockTip", 128, icon(card_tip, hx("3f8fe0"), True))
     add("Tutorial/NoEnergyTip", 128, icon(energy_tip, hx("e0913a"), True))
     return sprites
