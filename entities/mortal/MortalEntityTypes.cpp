@@ -41,6 +41,7 @@
 #include "entities/mortal/AttackBuildingAnimator.h"
 #include "entities/mortal/BarrelObstacle.h"
 #include "entities/mortal/ChestObstacle.h"
+#include "entities/mortal/ArmyColoredRenderer.h"
 
 #include <engine/serialization/TypeRegistry.h>
 
@@ -89,6 +90,7 @@ void RegisterMortalEntityTypes() {
     TypeRegistry::RegisterComponent<ObjectDestruction>("ObjectDestruction");
     TypeRegistry::RegisterComponent<BlendshapeAnimator>("BlendshapeAnimator");
     TypeRegistry::RegisterComponent<ArmyTypeSwitcher>("ArmyTypeSwitcher");
+    TypeRegistry::RegisterComponent<ArmyColoredRenderer>("ArmyColoredRenderer");
 }
 
 }  // namespace Vantu::Entities
