@@ -4,6 +4,7 @@
 // and the pixels' colours at known places. A machine without a usable
 // OpenGL context fails the test with the reason, as scripts/setup provides one.
 #include <engine/gl/GlRenderer.h>
+#include <engine/gl/ImageFile.h>
 #include <engine/gl/OffscreenGlContext.h>
 #include <engine/math/Color.h>
 #include <engine/platform/Screen.h>
@@ -15,6 +16,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,6 +82,23 @@ protected:
     }
 
     const std::vector<std::uint8_t>& pixels() const { return _pixels; }
+
+    /// Writes a small picture, `colour(x, y)` per pixel with y from the top row.
+    static void WritePicture(const std::filesystem::path& file, int width, int height,
+                             const std::function<Color(int, int)>& colour) {
+        std::filesystem::create_directories(file.parent_path());
+        std::vector<std::uint8_t> rgba;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const Color c = colour(x, y);
+                for (float channel : {c.r, c.g, c.b, c.a}) {
+                    rgba.push_back(static_cast<std::uint8_t>(std::lround(channel * 255.0f)));
+                }
+            }
+        }
+        std::string error;
+        ASSERT_TRUE(ImageFile::WritePng(file.string(), rgba, width, height, error)) << error;
+    }
 
     std::unique_ptr<GlRenderer> renderer;
 
