@@ -13,9 +13,10 @@ namespace {
 
 constexpr int SHAPE_COUNT = 7;
 // Round shapes: enough segments that a unit on a phone screen reads round,
-// few enough that hundreds of them stay cheap to draw.
-constexpr int SEGMENTS = 20;
-constexpr int RINGS = 12;
+// few enough that hundreds of them stay cheap to draw where a software
+// renderer shades every vertex on the CPU.
+constexpr int SEGMENTS = 12;
+constexpr int RINGS = 8;
 
 struct Shape {
     std::vector<Vector3> positions;

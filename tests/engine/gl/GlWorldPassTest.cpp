@@ -12,6 +12,11 @@
 #include <engine/render/RenderTypes.h>
 #include <engine/render/Renderer.h>
 #include <engine/resources/Resources.h>
+#include <engine/render/SpriteRenderer.h>
+#include <engine/ui/Canvas.h>
+#include <engine/ui/Image.h>
+#include <engine/ui/RectTransform.h>
+#include <engine/ui/UITypes.h>
 
 #include "tests/support/TempDataRoot.h"
 
@@ -26,6 +31,7 @@ protected:
     void SetUp() override {
         GlFrameTest::SetUp();
         RegisterEngineRenderTypes();
+        RegisterEngineUITypes();
         data = std::make_unique<TestSupport::TempDataRoot>("gl-world");
     }
 
@@ -207,4 +213,57 @@ TEST_F(GlWorld, DrawMeshDrawsWithVertexColoursForOneFrameAndForItsCameraOnly) {
     Graphics::DrawMesh(mesh.get(), Vector3::zero(), Quaternion::identity(), material, 0, camera);
     Draw();
     EXPECT_TRUE(Near(At(WIDTH / 2, HEIGHT / 2), Color::red()));
+}
+
+TEST_F(GlWorld, ASpriteRendererDrawsItsPictureAtItsSizeInTheWorld) {
+    Camera* camera = MakeCamera(Color::black());
+    camera->SetOrthographic(true);
+    // 200 x 100 pixels at 100 pixels per unit: 2 x 1 units around the object.
+    WritePicture(data->path() / "resources/Markers/Dot.png", 200, 100, [](int, int) { return Color::white(); });
+    GameObject* marker = GameObject::Create("Marker");
+    marker->transform()->SetPosition({1.0f, 1.0f, 0.0f});
+    SpriteRenderer* sprite = marker->AddComponent<SpriteRenderer>();
+    sprite->SetSpritePath("Markers/Dot");
+    sprite->SetColor({0.0f, 1.0f, 1.0f, 1.0f});
+    Draw();
+    for (const Vector3 inside : {Vector3(0.1f, 1.0f, 0.0f), Vector3(1.9f, 1.4f, 0.0f)}) {
+        const Vector3 at = camera->WorldToScreenPoint(inside);
+        EXPECT_TRUE(Near(At(at.x, at.y), Color::cyan()));
+    }
+    for (const Vector3 outside : {Vector3(-0.2f, 1.0f, 0.0f), Vector3(1.0f, 1.7f, 0.0f)}) {
+        const Vector3 at = camera->WorldToScreenPoint(outside);
+        EXPECT_TRUE(Near(At(at.x, at.y), Color::black()));
+    }
+}
+
+TEST_F(GlWorld, AWorldSpaceCanvasIsDrawnByTheCamerasThatSeeItsLayer) {
+    Camera* camera = MakeCamera(Color::black());
+    GameObject* board = GameObject::Create<RectTransform>("Board");
+    Canvas* canvas = board->AddComponent<Canvas>();
+    canvas->SetRenderMode(RenderMode::WorldSpace);
+    auto* rect = static_cast<RectTransform*>(board->transform());
+    rect->SetSizeDelta({2.0f, 2.0f});
+    rect->SetLocalScale(Vector3::one());
+    rect->SetPosition({-1.0f, 0.0f, 0.0f});
+    board->AddComponent<Image>()->SetColor(Color::green());
+    // In front of the canvas's right half: the canvas is hidden where the cube stands.
+    MakeShape(PrimitiveType::Cube, {-0.5f, 0.0f, -1.0f}, MakeMaterial("Red", Color::red()))
+        ->transform()
+        ->SetLocalScale({1.0f, 0.5f, 0.1f});
+    Draw();
+    const Vector3 open = camera->WorldToScreenPoint({-1.5f, 0.5f, 0.0f});
+    const Vector3 hidden = camera->WorldToScreenPoint({-0.5f, 0.0f, -1.0f});
+    EXPECT_TRUE(Near(At(open.x, open.y), Color::green()));
+    EXPECT_TRUE(Near(At(hidden.x, hidden.y), Color::red()));
+
+    board->SetLayer(5);
+    camera->SetCullingMask(~(1 << 5));
+    Draw();
+    EXPECT_TRUE(Near(At(open.x, open.y), Color::black()));
+}
+
+TEST(GlRendererWithoutContext, ItIsNotMadeAndSaysWhy) {
+    std::string reason;
+    EXPECT_EQ(GlRenderer::Create(reason), nullptr);
+    EXPECT_EQ(reason, "no current OpenGL context");
 }
