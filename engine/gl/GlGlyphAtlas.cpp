@@ -1,6 +1,7 @@
 #include <engine/gl/GlGlyphAtlas.h>
 
 #if VANTU_HAS_GL
+#include <engine/gl/GlTextureCache.h>
 #include <engine/ui/Fonts.h>
 
 #include <epoxy/gl.h>
@@ -19,14 +20,8 @@ GlGlyphAtlas::~GlGlyphAtlas() = default;
 unsigned GlGlyphAtlas::texture() {
     if (_texture == 0) {
         glGenTextures(1, &_texture);
-        glBindTexture(GL_TEXTURE_2D, _texture);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         const std::vector<std::uint8_t> empty(static_cast<std::size_t>(SIZE) * SIZE, 0);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, SIZE, SIZE, 0, GL_RED, GL_UNSIGNED_BYTE, empty.data());
+        GlTextureCache::Define(_texture, SIZE, SIZE, true, empty.data());
     }
     return _texture;
 }

@@ -1,6 +1,7 @@
 #include <engine/gl/GlMeshCache.h>
 
 #if VANTU_HAS_GL
+#include <engine/gl/GlBuffers.h>
 #include <engine/render/Mesh.h>
 
 #include <epoxy/gl.h>
@@ -40,16 +41,6 @@ void Fill(const Mesh& mesh, std::vector<float>& out) {
     }
 }
 
-// Grows the buffer when the data outgrew it, else rewrites it in place.
-void Store(GLenum target, std::size_t& capacity, const void* data, std::size_t bytes, bool dynamic) {
-    if (bytes > capacity) {
-        glBufferData(target, static_cast<GLsizeiptr>(bytes), data, dynamic ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
-        capacity = bytes;
-    } else if (bytes > 0) {
-        glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
-    }
-}
-
 }  // namespace
 
 GlMeshCache::~GlMeshCache() = default;
@@ -59,21 +50,8 @@ const GlMeshCache::Entry* GlMeshCache::Get(const Mesh& mesh, int frame) {
     auto [at, made] = _entries.try_emplace(mesh.GetInstanceID());
     Entry& entry = at->second;
     if (made) {
-        glGenVertexArrays(1, &entry.vao);
-        glGenBuffers(1, &entry.vbo);
-        glGenBuffers(1, &entry.ebo);
-        glBindVertexArray(entry.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, entry.vbo);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, entry.ebo);
-        const GLsizei stride = FLOATS_PER_VERTEX * sizeof(float);
         const int sizes[] = {3, 3, 2, 4};
-        std::uintptr_t offset = 0;
-        for (GLuint attribute = 0; attribute < 4; ++attribute) {
-            glEnableVertexAttribArray(attribute);
-            glVertexAttribPointer(attribute, sizes[attribute], GL_FLOAT, GL_FALSE, stride,
-                                  reinterpret_cast<const void*>(offset));
-            offset += static_cast<std::uintptr_t>(sizes[attribute]) * sizeof(float);
-        }
+        GlBuffers::MakeVertexArray(entry.vao, entry.vbo, &entry.ebo, sizes, 4);
         Upload(mesh, entry);
     } else if (entry.changeCount != mesh.changeCount()) {
         glBindVertexArray(entry.vao);
@@ -86,7 +64,7 @@ const GlMeshCache::Entry* GlMeshCache::Get(const Mesh& mesh, int frame) {
 
 void GlMeshCache::Upload(const Mesh& mesh, Entry& entry) {
     Fill(mesh, _vertexScratch);
-    Store(GL_ARRAY_BUFFER, entry.vertexBytes, _vertexScratch.data(), _vertexScratch.size() * sizeof(float),
+    GlBuffers::Store(GL_ARRAY_BUFFER, entry.vertexBytes, _vertexScratch.data(), _vertexScratch.size() * sizeof(float),
           mesh.isDynamic());
     // Every sub-mesh in one buffer, one after the other.
     _indexScratch.clear();
@@ -108,7 +86,7 @@ void GlMeshCache::Upload(const Mesh& mesh, Entry& entry) {
     }
     // The element buffer belongs to the vertex array, which is bound.
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, entry.ebo);
-    Store(GL_ELEMENT_ARRAY_BUFFER, entry.indexBytes, indices, bytes, mesh.isDynamic());
+    GlBuffers::Store(GL_ELEMENT_ARRAY_BUFFER, entry.indexBytes, indices, bytes, mesh.isDynamic());
     entry.changeCount = mesh.changeCount();
 }
 

@@ -25,6 +25,10 @@ public:
     };
 
     ~GlTextureCache();
+    /// Gives the texture `id` its pixels (null: undefined), filtered linearly
+    /// and clamped at the edges; one channel or RGBA.
+    static void Define(unsigned id, int width, int height, bool singleChannel, const void* pixels);
+
     /// One white pixel: what draws where no texture is.
     unsigned white();
     /// The device texture to draw `texture` with; white for null.

@@ -3,6 +3,7 @@
 #if VANTU_HAS_GL
 #include <engine/core/GameObject.h>
 #include <engine/core/Transform.h>
+#include <engine/gl/GlBuffers.h>
 #include <engine/platform/Screen.h>
 #include <engine/render/Camera.h>
 #include <engine/render/Material.h>
@@ -277,39 +278,15 @@ void GlUiPass::Flush() {
         return;
     }
     if (_vao == 0) {
-        glGenVertexArrays(1, &_vao);
-        glGenBuffers(1, &_vbo);
-        glGenBuffers(1, &_ebo);
-        glBindVertexArray(_vao);
-        glBindBuffer(GL_ARRAY_BUFFER, _vbo);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ebo);
         const int sizes[] = {3, 4, 2};
-        std::uintptr_t offset = 0;
-        for (GLuint i = 0; i < 3; ++i) {
-            glEnableVertexAttribArray(i);
-            glVertexAttribPointer(i, sizes[i], GL_FLOAT, GL_FALSE, FLOATS * sizeof(float),
-                                  reinterpret_cast<const void*>(offset));
-            offset += static_cast<std::uintptr_t>(sizes[i]) * sizeof(float);
-        }
+        GlBuffers::MakeVertexArray(_vao, _vbo, &_ebo, sizes, 3);
     }
     _d.state.ForgetBindings();
     _d.state.BindVertexArray(_vao);
     glBindBuffer(GL_ARRAY_BUFFER, _vbo);
-    const std::size_t vertexBytes = _vertices.size() * sizeof(float);
-    const std::size_t indexBytes = _indices.size() * sizeof(std::uint32_t);
-    // Grown when outgrown, else rewritten: the buffers settle at the frame's largest batch.
-    if (vertexBytes > _vertexBytes) {
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBytes), _vertices.data(), GL_STREAM_DRAW);
-        _vertexBytes = vertexBytes;
-    } else {
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes), _vertices.data());
-    }
-    if (indexBytes > _indexBytes) {
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexBytes), _indices.data(), GL_STREAM_DRAW);
-        _indexBytes = indexBytes;
-    } else {
-        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes), _indices.data());
-    }
+    GlBuffers::Store(GL_ARRAY_BUFFER, _vertexBytes, _vertices.data(), _vertices.size() * sizeof(float), true);
+    GlBuffers::Store(GL_ELEMENT_ARRAY_BUFFER, _indexBytes, _indices.data(), _indices.size() * sizeof(std::uint32_t),
+                     true);
 
     const GlPrograms::Ui& p = _d.programs.ui;
     _d.state.UseProgram(p.id);

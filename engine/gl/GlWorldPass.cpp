@@ -3,6 +3,7 @@
 #if VANTU_HAS_GL
 #include <engine/core/GameObject.h>
 #include <engine/core/Transform.h>
+#include <engine/gl/GlBuffers.h>
 #include <engine/gl/GlUiPass.h>
 #include <engine/math/Bounds.h>
 #include <engine/render/Camera.h>
@@ -69,20 +70,6 @@ std::array<float, 9> NormalMatrix(const Matrix4x4& model) {
     return {x.x, x.y, x.z, y.x, y.y, y.z, z.x, z.y, z.z};
 }
 
-void SetUpVertexArray(unsigned& vao, unsigned& vbo, const int* sizes, int count, int floats) {
-    glGenVertexArrays(1, &vao);
-    glGenBuffers(1, &vbo);
-    glBindVertexArray(vao);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo);
-    std::uintptr_t offset = 0;
-    for (int i = 0; i < count; ++i) {
-        glEnableVertexAttribArray(static_cast<GLuint>(i));
-        glVertexAttribPointer(static_cast<GLuint>(i), sizes[i], GL_FLOAT, GL_FALSE,
-                              static_cast<GLsizei>(floats * sizeof(float)), reinterpret_cast<const void*>(offset));
-        offset += static_cast<std::uintptr_t>(sizes[i]) * sizeof(float);
-    }
-}
-
 }  // namespace
 
 GlWorldPass::GlWorldPass(GlDevice& device) : _d(device) {}
@@ -98,25 +85,19 @@ void GlWorldPass::Release() {
     _trailBytes = 0;
 }
 
-Material* GlWorldPass::MaterialAt(const std::string& path) {
+template <class T> T* GlWorldPass::LoadOnce(std::unordered_map<std::string, Ref<T>>& loaded, const std::string& path) {
     if (path.empty() || _missing.count(path) != 0) return nullptr;
-    Ref<Material>& cached = _materials[path];
+    Ref<T>& cached = loaded[path];
     if (cached.Get() == nullptr) {
-        cached = Resources::Load<Material>(path);
+        cached = Resources::Load<T>(path);
         if (cached.Get() == nullptr) _missing.insert(path);
     }
     return cached.Get();
 }
 
-Sprite* GlWorldPass::SpriteAt(const std::string& path) {
-    if (path.empty() || _missing.count(path) != 0) return nullptr;
-    Ref<Sprite>& cached = _sprites[path];
-    if (cached.Get() == nullptr) {
-        cached = Resources::Load<Sprite>(path);
-        if (cached.Get() == nullptr) _missing.insert(path);
-    }
-    return cached.Get();
-}
+Material* GlWorldPass::MaterialAt(const std::string& path) { return LoadOnce(_materials, path); }
+
+Sprite* GlWorldPass::SpriteAt(const std::string& path) { return LoadOnce(_sprites, path); }
 
 GlWorldPass::Look GlWorldPass::LookOf(const Material* material, const MaterialPropertyBlock* block,
                                       bool alwaysTransparent) {
@@ -237,7 +218,7 @@ void GlWorldPass::Clear(const Camera& camera, const GlViewport& viewport, bool s
         glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         if (_skyVao == 0) {
             const int sizes[] = {3, 4, 2};
-            SetUpVertexArray(_skyVao, _skyVbo, sizes, 3, UI_FLOATS);
+            GlBuffers::MakeVertexArray(_skyVao, _skyVbo, nullptr, sizes, 3);
         }
         const Color top = Color::Lerp(bg, Color::white(), SKY_LIGHTEN);
         const float v[4 * UI_FLOATS] = {
@@ -304,7 +285,7 @@ void GlWorldPass::DrawItems(const std::vector<Item>& items, const Matrix4x4& vie
 void GlWorldPass::DrawTrail(const TrailRenderer& trail, const Camera& camera, const Matrix4x4& viewProjection) {
     if (_trailVao == 0) {
         const int sizes[] = {3, 3, 2, 4};
-        SetUpVertexArray(_trailVao, _trailVbo, sizes, 4, WORLD_FLOATS);
+        GlBuffers::MakeVertexArray(_trailVao, _trailVbo, nullptr, sizes, 4);
     }
     const Look look = LookOf(MaterialAt(trail.sharedMaterialPath()), &trail.propertyBlock(), true);
     _d.state.ForgetBindings();
@@ -332,13 +313,7 @@ void GlWorldPass::DrawTrail(const TrailRenderer& trail, const Camera& camera, co
     }
     _d.state.BindVertexArray(_trailVao);
     glBindBuffer(GL_ARRAY_BUFFER, _trailVbo);
-    const std::size_t bytes = _trailVertices.size() * sizeof(float);
-    if (bytes > _trailBytes) {
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), _trailVertices.data(), GL_STREAM_DRAW);
-        _trailBytes = bytes;
-    } else {
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _trailVertices.data());
-    }
+    GlBuffers::Store(GL_ARRAY_BUFFER, _trailBytes, _trailVertices.data(), _trailVertices.size() * sizeof(float), true);
     const GlPrograms::World& p = _d.programs.world;
     _d.state.UseProgram(p.id);
     _d.state.BindTexture(look.texture);

@@ -62,6 +62,8 @@ private:
     Look LookOf(const Material* material, const MaterialPropertyBlock* block, bool alwaysTransparent);
     void DrawItems(const std::vector<Item>& items, const Matrix4x4& viewProjection);
     void DrawTrail(const TrailRenderer& trail, const Camera& camera, const Matrix4x4& viewProjection);
+    // Resources by path, looked up once: a path that fails is not asked for again.
+    template <class T> T* LoadOnce(std::unordered_map<std::string, Ref<T>>& loaded, const std::string& path);
     Material* MaterialAt(const std::string& path);
     Sprite* SpriteAt(const std::string& path);
 
