@@ -10,4 +10,6 @@ bool ReadPng(const std::string& path, std::vector<std::uint8_t>& rgba, int& widt
 /// Written atomically (a temporary file renamed over the path); false, with the reason, on failure.
 bool WritePng(const std::string& path, const std::vector<std::uint8_t>& rgba, int width, int height,
               std::string& error);
+/// Turns RGBA rows upside down in place (image files list rows from the top, GL from the bottom).
+void FlipRows(std::vector<std::uint8_t>& rgba, int width, int height);
 }  // namespace ImageFile

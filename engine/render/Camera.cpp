@@ -30,6 +30,12 @@ std::map<InstanceId, Camera*>& Enabled() {
     return *slot;
 }
 
+// Cameras that rendered on request, by instance id, with the frame of their last render.
+std::map<InstanceId, Camera*>& Requested() {
+    static StaticSlot<std::map<InstanceId, Camera*>> slot("Camera.requested renders");
+    return *slot;
+}
+
 // A point in the camera's plane would project to infinity; a hair in front
 // (or behind) keeps the answer finite and on the right side.
 constexpr float MIN_DEPTH = 1e-6f;
@@ -153,9 +159,24 @@ Ray Camera::ScreenPointToRay(const Vector3& position) const {
     return ViewportPointToRay(ScreenToViewportPoint(position));
 }
 
+std::vector<Camera*> Camera::renderedIn(int frame) {
+    std::vector<Camera*> cameras;
+    auto& requested = Requested();
+    for (auto it = requested.begin(); it != requested.end();) {
+        if (!Object::IsAlive(it->first)) {
+            it = requested.erase(it);
+            continue;
+        }
+        if (it->second->_lastRenderFrame == frame) cameras.push_back(it->second);
+        ++it;
+    }
+    return cameras;
+}
+
 void Camera::Render() {
     ++_renderCount;
     _lastRenderFrame = Time::frameCount();
+    Requested()[GetInstanceID()] = this;
     if (RenderTexture* target = _targetTexture.Get()) target->RecordRender(*this, _lastRenderFrame);
 }
 

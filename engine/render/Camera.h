@@ -53,6 +53,10 @@ public:
     static Camera* main();
     /// The enabled cameras in creation order.
     static std::vector<Camera*> allCameras();
+    /// The cameras, enabled or not, whose Render() was called during `frame`
+    /// (an off-screen camera driven by its owner), in creation order: the
+    /// window draws them into their target textures too.
+    static std::vector<Camera*> renderedIn(int frame);
 
     float fieldOfView() const { return _fieldOfView; }
     void SetFieldOfView(float degrees) { _fieldOfView = degrees; }

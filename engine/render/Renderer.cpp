@@ -1,12 +1,28 @@
 #include <engine/render/Renderer.h>
 
 #include <engine/core/GameObject.h>
+#include <engine/core/StaticSlot.h>
 #include <engine/core/Transform.h>
 #include <engine/render/Material.h>
 #include <engine/render/Mesh.h>
 #include <engine/render/MeshFilter.h>
 #include <engine/resources/Resources.h>
 #include <engine/serialization/FieldVisitor.h>
+
+namespace {
+
+std::map<InstanceId, Renderer*>& Enabled() {
+    static StaticSlot<std::map<InstanceId, Renderer*>> slot("Renderer");
+    return *slot;
+}
+
+}  // namespace
+
+const std::map<InstanceId, Renderer*>& Renderer::enabledRenderers() { return Enabled(); }
+
+void Renderer::OnEnable() { Enabled()[GetInstanceID()] = this; }
+
+void Renderer::OnDisable() { Enabled().erase(GetInstanceID()); }
 
 Material* Renderer::sharedMaterial() const {
     return _sharedMaterial.empty() ? nullptr : Resources::Load<Material>(_sharedMaterial);

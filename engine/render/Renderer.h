@@ -3,6 +3,7 @@
 #include <engine/math/Bounds.h>
 #include <engine/render/MaterialPropertyBlock.h>
 
+#include <map>
 #include <string>
 
 class Material;
@@ -15,6 +16,10 @@ class Mesh;
 /// Serialized fields: "sharedMaterial" (a Material asset path, "" for none).
 class Renderer : public Behaviour {
 public:
+    /// The enabled renderers active in hierarchy, by instance id (creation
+    /// order): what the window draws, without walking every object.
+    static const std::map<InstanceId, Renderer*>& enabledRenderers();
+
     const std::string& sharedMaterialPath() const { return _sharedMaterial; }
     void SetSharedMaterialPath(std::string path) { _sharedMaterial = std::move(path); }
     /// The material asset at the path; null when none is set or it fails to load.
@@ -25,11 +30,17 @@ public:
     /// Copies `block` in; an empty block removes the renderer's block.
     void SetPropertyBlock(const MaterialPropertyBlock& block);
     bool HasPropertyBlock() const { return !_block.isEmpty(); }
+    /// The block itself, read without a copy (the window reads it every frame).
+    const MaterialPropertyBlock& propertyBlock() const { return _block; }
     /// How many times SetPropertyBlock was called (tests read it).
     int propertyBlockSetCount() const { return _blockSets; }
 
     void VisitFields(FieldVisitor& visitor) override;
     const char* TypeName() const override { return "Renderer"; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     std::string _sharedMaterial;

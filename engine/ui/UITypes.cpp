@@ -29,7 +29,9 @@ std::unique_ptr<Object> LoadPngSprite(const std::string& file, const std::string
         width = height = Sprite::DEFAULT_SIZE;
     }
     std::string name = path.substr(path.find_last_of('/') + 1);
-    return std::unique_ptr<Object>(Sprite::Create(name, width, height).release());
+    std::unique_ptr<Sprite> sprite = Sprite::Create(name, width, height);
+    sprite->texture()->SetSourceFile(file);
+    return std::unique_ptr<Object>(sprite.release());
 }
 
 }  // namespace

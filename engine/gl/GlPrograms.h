@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+
+/// The renderer's shader programs, compiled once per context, and where
+/// their uniforms are. Needs a current GL 3.3 core context.
+///
+/// - world: meshes, sprites and trails; colour × vertex colour × texture,
+///   optionally lit by one directional light over an ambient term.
+/// - ui: canvas quads already carried to world space on the CPU (so many
+///   graphics share one draw); vertex colour × texture, a glyph atlas read
+///   as coverage, a grey-scale blend, and an alpha clip for mask shapes.
+struct GlPrograms {
+    struct World {
+        unsigned id = 0;
+        int mvp = -1;
+        int normalMatrix = -1;
+        int color = -1;
+        int lit = -1;
+        int texture = -1;
+        /// Where the mesh's 0..1 UVs land on the texture (x, y, width, height).
+        int uvRect = -1;
+    } world;
+    struct Ui {
+        unsigned id = 0;
+        int mvp = -1;
+        int texture = -1;
+        int coverage = -1;
+        int grayscale = -1;
+        int clipAlpha = -1;
+    } ui;
+
+    /// False, with the compiler's or linker's message, when a program fails.
+    bool Build(std::string& reason);
+    void Release();
+};
