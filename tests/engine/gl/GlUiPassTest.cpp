@@ -1,5 +1,7 @@
 #include "tests/engine/gl/GlFrameTest.h"
 
+#include <algorithm>
+
 #include <engine/core/GameObject.h>
 #include <engine/render/Camera.h>
 #include <engine/render/RenderTexture.h>
@@ -11,6 +13,8 @@
 #include <engine/ui/RawImage.h>
 #include <engine/ui/RectMask2D.h>
 #include <engine/ui/Sprite.h>
+#include <engine/ui/Fonts.h>
+#include <engine/ui/Text.h>
 #include <engine/ui/UITypes.h>
 
 #include "tests/engine/ui/UIVisualsSupport.h"
@@ -198,4 +202,47 @@ TEST_F(GlUi, AnImageShowsItsSpritesPixelsAndASpriteWithoutPixelsDrawsWhite) {
     EXPECT_TRUE(Near(AtCanvas(80, 200), {1.0f, 1.0f, 0.0f}));
     EXPECT_TRUE(Near(AtCanvas(320, 200), Color::cyan()));
     EXPECT_TRUE(Near(AtCanvas(700, 200), {1.0f, 0.0f, 1.0f}));  // white × the image's colour
+}
+
+TEST_F(GlUi, ATextDrawsTheRealFontsGlyphWhereItsQuadStandsAndNothingUnderTheWidthModel) {
+    Text* text = MakeBox(canvas->transform(), "Label", {100, 800, 1000, 600})->gameObject()->AddComponent<Text>();
+    text->SetFontSize(400);
+    text->SetColor(Color::white());
+    text->SetText("H");
+    auto litBox = [this](int& minX, int& minY, int& maxX, int& maxY) {
+        minX = minY = 1 << 20;
+        maxX = maxY = -1;
+        for (int y = 0; y < HEIGHT; ++y) {
+            for (int x = 0; x < WIDTH; ++x) {
+                if (At(x + 0.5f, y + 0.5f).r < 128) continue;
+                minX = std::min(minX, x), maxX = std::max(maxX, x);
+                minY = std::min(minY, y), maxY = std::max(maxY, y);
+            }
+        }
+        return maxX >= 0;
+    };
+    int minX, minY, maxX, maxY;
+    Draw();
+    EXPECT_FALSE(litBox(minX, minY, maxX, maxY)) << "the width model has no glyph pictures";
+
+    std::string reason;
+    ASSERT_TRUE(Fonts::UseDefaultTrueType(reason)) << reason;
+    text->SetText("H ");  // a change, so the mesh is laid out with the new face
+    Draw();
+    const std::vector<TextGlyphQuad>& quads = text->glyphQuads();
+    ASSERT_EQ(quads.size(), 1u);
+    const Vector3 pen = text->transform()->TransformPoint({quads[0].pen.x, quads[0].pen.y, 0.0f});
+    const float em = quads[0].size * PIXELS_PER_UNIT;
+    ASSERT_TRUE(litBox(minX, minY, maxX, maxY));
+    // The capital stands on the baseline inside its advance, most of an em high.
+    EXPECT_NEAR(minY, pen.y, 1.5f);
+    EXPECT_GE(minX, pen.x - 1.0f);
+    EXPECT_LE(maxX, pen.x + quads[0].advance * PIXELS_PER_UNIT + 1.0f);
+    EXPECT_GT(maxY - minY, 0.6f * em);
+    EXPECT_LT(maxY - minY, em);
+    // An H, not a box: its bar is lit in the middle, the gaps above and below it are not.
+    const float midX = (minX + maxX) / 2.0f + 0.5f;
+    EXPECT_GE(At(midX, (minY + maxY) / 2.0f + 0.5f).r, 128);
+    EXPECT_LT(At(midX, minY + 0.85f * (maxY - minY)).r, 128);
+    EXPECT_LT(At(midX, minY + 0.15f * (maxY - minY)).r, 128);
 }
