@@ -224,6 +224,12 @@ void GlUiPass::AppendText(Text& text, Batch batch, const Color& tint) {
     // size they show, whatever the canvas scale or the camera.
     const Vector3 origin = toWorld.MultiplyPoint3x4(Vector3::zero());
     const float unitPixels = (ToPixels(toWorld.MultiplyPoint3x4(Vector3::up())) - ToPixels(origin)).magnitude();
+    // Glyphs drawn by another font source (or none, under the width model) are stale.
+    if (_fontVersion != Fonts::version()) {
+        Flush();
+        _d.glyphs.Reset();
+        _fontVersion = Fonts::version();
+    }
     batch.texture = _d.glyphs.texture();
     batch.coverage = true;
     GlyphBitmap bitmap;

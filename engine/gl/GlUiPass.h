@@ -72,6 +72,8 @@ private:
     std::vector<OpenMask> _masks;
 
     Batch _batch;
+    // The font source the atlas's glyphs were drawn with.
+    int _fontVersion = -1;
     std::vector<float> _vertices;
     std::vector<std::uint32_t> _indices;
     unsigned _vao = 0;
