@@ -3,8 +3,11 @@
 
 #include "tests/support/PipeGuard.h"
 
+#include <engine/gl/ImageFile.h>
+
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +15,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <grp.h>
 #include <sys/wait.h>
@@ -302,6 +306,30 @@ TEST_F(HostileCommandLine, WithoutADisplayTheGameRunsHeadlessAndSaysSoInOneLine)
     std::string error;
     EXPECT_EQ(Run({"--data-dir", data, "--save-dir", root + "/save", "--frames", "3", "--log-level", "error"}, error), 0);
     EXPECT_EQ(error, "vantu: no window (DISPLAY and WAYLAND_DISPLAY are not set); running headless\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HostileCommandLine, AHeadlessScreenshotIsTheLastFrameAsAPngOfTheScreensSize) {
+    std::string error;
+    const std::string shot = root + "/shots/splash.png";
+    std::filesystem::create_directory(root + "/shots");
+    ASSERT_EQ(Run({"--data-dir", data, "--save-dir", root + "/save", "--headless", "--frames", "3", "--log-level",
+                   "error", "--screenshot", shot},
+                  error),
+              0)
+        << error;
+    std::vector<std::uint8_t> rgba;
+    int width = 0, height = 0;
+    ASSERT_TRUE(ImageFile::ReadPng(shot, rgba, width, height, error)) << error;
+    EXPECT_EQ(width, 1080);
+    EXPECT_EQ(height, 1920);
+    // The splash was on screen: the frame is not the empty black of a failed draw.
+    int lit = 0;
+    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) lit += rgba[i] + rgba[i + 1] + rgba[i + 2] > 30 ? 1 : 0;
+    EXPECT_GT(lit, width * height / 2);
 }
 
 }  // namespace
