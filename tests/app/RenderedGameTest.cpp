@@ -70,6 +70,10 @@ TEST_F(RenderedGameTest, TheSplashShowsItsBackdropAndALoadingBarFilledToItsValue
     auto* splash = Services::UI()->GetScreen<UI::SplashUI>();
     World::Step();
     ASSERT_TRUE(splash->IsShowed());
+    // The UI has its own camera, which clears only depth: what the scene cameras drew stays.
+    ASSERT_NE(Services::UI()->Camera(), nullptr);
+    EXPECT_EQ(Services::UI()->Camera()->clearFlags(), CameraClearFlags::Depth);
+    EXPECT_NE(Services::UI()->Camera(), Camera::main());
     splash->UpdateBarValue(0.5f);
     ASSERT_TRUE(frame.Draw());
 

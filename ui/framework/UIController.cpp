@@ -15,6 +15,7 @@
 #include <engine/core/StaticSlot.h>
 #include <engine/core/TypeNames.h>
 #include <engine/loop/Waits.h>
+#include <engine/render/Camera.h>
 #include <engine/serialization/FieldVisitor.h>
 #include <engine/serialization/Instantiate.h>
 #include <engine/ui/Canvas.h>
@@ -143,7 +144,7 @@ UIController::PopupQueueItem::PopupQueueItem(PopupUI* popup, std::function<void(
 
 UIController::PopupQueueItem::PopupQueueItem(PopupUI* popup) : PopupQueueItem(popup, nullptr, nullptr) {}
 
-VANTU_DEFINE_FIELDS(UIController, Behaviour, _container, _canvas, _transition, _canvasGroup)
+VANTU_DEFINE_FIELDS(UIController, Behaviour, _container, _canvas, _transition, _canvasGroup, _cameraUi)
 
 IUIController* UIController::Instance() { return S().instance.Get(); }
 
@@ -250,9 +251,7 @@ ITransitionController* UIController::Transition() { return _transition.Get(); }
 
 ::Canvas* UIController::Canvas() { return _canvas.Get(); }
 
-// The UI draws in screen space without a camera.
-// STAND-IN: cameras
-::Camera* UIController::Camera() { return nullptr; }
+::Camera* UIController::Camera() { return _cameraUi.Get(); }
 
 ScreenUI* UIController::FiledScreen(std::type_index type) { return S().screens.Find(type); }
 

@@ -98,6 +98,7 @@ private:
     Ref<::Canvas> _canvas;
     Ref<TransitionController> _transition;
     Ref<::CanvasGroup> _canvasGroup;
+    Ref<::Camera> _cameraUi;
 };
 
 }  // namespace Vantu::UI
