@@ -87,8 +87,11 @@ void GlRenderer::RenderFrame(int width, int height, unsigned framebuffer) {
     s.height = std::max(height, 1);
     d.state.Invalidate();
     glDisable(GL_DITHER);
+    // Every write mask open: the last frame's UI pass left depth writes off,
+    // and a clear obeys the masks.
     glStencilMask(0xFF);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
 
     // Cameras with a target texture first, so that what shows them (a raw
     // image) shows this frame's picture; the disabled ones an owner rendered

@@ -106,10 +106,26 @@ const GlTextureCache::Target* GlTextureCache::TargetOf(RenderTexture& texture) {
         glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.colour, 0);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, target.depthStencil);
-        // A new target reads as cleared, not as whatever the memory held.
-        glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+        // A new target reads as cleared, not as whatever the memory held. A
+        // pass may be under way (a raw image showing a target not drawn yet),
+        // so every write mask is opened for the clear and put back after it.
+        GLboolean depthWrite = GL_TRUE;
+        GLboolean colourWrite[4] = {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE};
+        GLint stencilWrite = 0xFF;
+        glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrite);
+        glGetBooleanv(GL_COLOR_WRITEMASK, colourWrite);
+        glGetIntegerv(GL_STENCIL_WRITEMASK, &stencilWrite);
+        const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glStencilMask(0xFF);
         glDisable(GL_SCISSOR_TEST);
+        glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        glDepthMask(depthWrite);
+        glColorMask(colourWrite[0], colourWrite[1], colourWrite[2], colourWrite[3]);
+        glStencilMask(static_cast<GLuint>(stencilWrite));
+        if (scissor == GL_TRUE) glEnable(GL_SCISSOR_TEST);
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     }
     return &target;

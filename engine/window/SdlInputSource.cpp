@@ -102,8 +102,10 @@ void SdlInputSource::Press(std::int64_t deviceFinger, Vector2 position) {
     contact->hold.Press();
 }
 
+// A contact let go of stays where it was let go until its release is reported.
 void SdlInputSource::MoveTo(std::int64_t deviceFinger, Vector2 position) {
-    if (Contact* contact = Find(deviceFinger); contact != nullptr && contact->hold.down) contact->position = position;
+    Contact* contact = Find(deviceFinger);
+    if (contact != nullptr && contact->hold.down && !contact->hold.lifted) contact->position = position;
 }
 
 void SdlInputSource::Lift(std::int64_t deviceFinger) {
@@ -124,6 +126,49 @@ void SdlInputSource::SetKey(KeyCode code, bool down) {
     }
 }
 
+const SdlInputSource::Hold* SdlInputSource::PressedHold(const Event& wrapped) {
+    const SDL_Event& event = wrapped.sdl;
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN: {
+            if (event.button.which == SDL_TOUCH_MOUSEID) return nullptr;
+            const int index = ButtonIndex(event.button.button);
+            if (index < 0) return nullptr;
+            if (index == 0) {
+                if (const Contact* contact = Find(MOUSE_FINGER)) return &contact->hold;
+            }
+            return &_buttons[index];
+        }
+        case SDL_FINGERDOWN: {
+            if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) return nullptr;
+            const Contact* contact = Find(event.tfinger.fingerId);
+            return contact != nullptr ? &contact->hold : nullptr;
+        }
+        case SDL_KEYDOWN: {
+            if (event.key.repeat != 0) return nullptr;
+            const KeyCode code = KeyCodeFromSdl(event.key.keysym.sym);
+            auto key = std::find_if(_keys.begin(), _keys.end(), [code](const Key& k) { return k.code == code; });
+            return key != _keys.end() ? &key->hold : nullptr;
+        }
+        default:
+            return nullptr;
+    }
+}
+
+void SdlInputSource::LetGoOfEverything() {
+    for (Contact& contact : _contacts) {
+        if (!contact.hold.down || contact.hold.lifted) continue;
+        contact.canceled = true;
+        // Reported once more (as canceled), then gone.
+        contact.hold.lifted = true;
+    }
+    for (Hold& button : _buttons) {
+        if (button.down) button.Release();
+    }
+    for (Key& key : _keys) {
+        if (key.hold.down) key.hold.Release();
+    }
+}
+
 void SdlInputSource::Handle(const Event& wrapped) {
     const SDL_Event& event = wrapped.sdl;
     switch (event.type) {
@@ -133,6 +178,8 @@ void SdlInputSource::Handle(const Event& wrapped) {
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 FollowDrawableSize(event.window.windowID, event.window.data1, event.window.data2);
+            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                LetGoOfEverything();
             }
             break;
         case SDL_MOUSEMOTION:
@@ -206,12 +253,31 @@ void SdlInputSource::Handle(const Event& wrapped) {
 }
 
 void SdlInputSource::Sample(InputSnapshot& out) {
+    // A held-back press, and the events after it, go on once its release has been reported.
+    bool drain = true;
+    if (_pending != nullptr) {
+        if (_pendingWait > 0) {
+            --_pendingWait;
+            drain = false;
+        } else {
+            const std::unique_ptr<Event> pending = std::move(_pending);
+            Handle(*pending);
+        }
+    }
     Event event;
-    while (SDL_PollEvent(&event.sdl) != 0) Handle(event);
+    while (drain && SDL_PollEvent(&event.sdl) != 0) {
+        if (const Hold* hold = PressedHold(event); hold != nullptr && hold->lifted) {
+            // Still down in this sample (released unseen): one sample down, one up, then the press.
+            _pendingWait = hold->down ? 1 : 0;
+            _pending = std::make_unique<Event>(event);
+            break;
+        }
+        Handle(event);
+    }
 
     out.mousePresent = !AnyDeviceFingerDown();
     for (Contact& contact : _contacts) {
-        if (contact.hold.down) out.touches.push_back(TouchContact{contact.fingerId, contact.position, false});
+        if (contact.hold.down) out.touches.push_back(TouchContact{contact.fingerId, contact.position, contact.canceled});
         contact.hold.Sampled();
     }
     std::erase_if(_contacts, [](const Contact& c) { return !c.hold.down; });

@@ -18,7 +18,12 @@
 /// - Positions are pixels of the drawable, origin bottom-left (SDL's y grows
 ///   downwards, so it is flipped against the screen's height).
 /// - A press and release, or a key down and up, between two samples is still
-///   reported down for one sample, so no click is lost at a low frame rate.
+///   reported down for one sample, so no click is lost at a low frame rate;
+///   a press that follows a release not yet reported waits (with every event
+///   after it) until a sample has shown the release, so two quick taps stay
+///   two taps instead of one moved touch.
+/// - When the window loses the focus, every finger is reported once more as
+///   canceled and every button and key is let go (their up events may never come).
 /// - Keys map to KeyCode (keys the game does not know are dropped); typed
 ///   text goes to the input string, with "\b" for Backspace and "\n" for
 ///   Return.
@@ -50,7 +55,10 @@ private:
         /// Released now: at once if it has been seen down, else after the next sample.
         void Release() { lifted = true; if (sampled) down = false; }
         /// After a sample: one that was held is seen; a pending release takes effect.
-        void Sampled() { sampled = down; if (lifted) down = false; }
+        void Sampled() {
+            sampled = down;
+            if (lifted) down = lifted = false;
+        }
     };
     struct Contact {
         int fingerId = 0;
@@ -58,6 +66,8 @@ private:
         std::int64_t deviceFinger = 0;
         Vector2 position;
         Hold hold;
+        /// Taken away by the device (the window lost the focus): reported once more so.
+        bool canceled = false;
     };
     struct Key {
         KeyCode code = KeyCode::None;
@@ -67,6 +77,9 @@ private:
     static constexpr std::int64_t MOUSE_FINGER = -1;
 
     void Handle(const Event& event);
+    /// The hold a press event would take up again; null for other events.
+    const Hold* PressedHold(const Event& event);
+    void LetGoOfEverything();
     void Press(std::int64_t deviceFinger, Vector2 position);
     void MoveTo(std::int64_t deviceFinger, Vector2 position);
     void Lift(std::int64_t deviceFinger);
@@ -83,4 +96,8 @@ private:
     Hold _buttons[3];
     Vector2 _scroll;
     std::string _text;
+    /// A press held back until a sample has shown the release before it.
+    std::unique_ptr<Event> _pending;
+    /// Samples still to report before the held-back press is handled.
+    int _pendingWait = 0;
 };

@@ -108,6 +108,14 @@ void PushResize(int width, int height) {
     Push(event);
 }
 
+void PushFocusLost() {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    event.window.windowID = 999;
+    Push(event);
+}
+
 }  // namespace TestSupport
 
 #else
@@ -124,6 +132,7 @@ void PushText(const std::string&) {}
 void PushWheel(float, float, bool) {}
 void PushQuit() {}
 void PushResize(int, int) {}
+void PushFocusLost() {}
 }  // namespace TestSupport
 
 #endif

@@ -40,5 +40,7 @@ void PushWheel(float x, float y, bool flipped = false);
 void PushQuit();
 /// A window resized to `width` × `height` (a window id no window has).
 void PushResize(int width, int height);
+/// The window lost the keyboard and mouse focus.
+void PushFocusLost();
 
 }  // namespace TestSupport

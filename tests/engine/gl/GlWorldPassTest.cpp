@@ -18,6 +18,7 @@
 #include <engine/ui/RectTransform.h>
 #include <engine/ui/UITypes.h>
 
+#include "tests/engine/ui/UIVisualsSupport.h"
 #include "tests/support/TempDataRoot.h"
 
 #include <cstdio>
@@ -266,4 +267,21 @@ TEST(GlRendererWithoutContext, ItIsNotMadeAndSaysWhy) {
     std::string reason;
     EXPECT_EQ(GlRenderer::Create(reason), nullptr);
     EXPECT_EQ(reason, "no current OpenGL context");
+}
+
+TEST_F(GlWorld, EachFrameStartsWithNoDepthLeftFromTheLastOneAfterTheCanvasesDrewWithoutDepthWrites) {
+    Camera* camera = MakeCamera(Color::black());
+    MeshRenderer* near = MakeShape(PrimitiveType::Quad, {0.0f, 0.0f, -5.0f}, MakeMaterial("Red", Color::red()));
+    // A screen-space canvas with a box in a corner, so the UI pass runs (and writes no depth).
+    Canvas* canvas = UIVisuals::MakeRootCanvas();
+    UIVisuals::MakeBox(canvas->transform(), "Box", {0, 0, 100, 100})->gameObject()->AddComponent<Image>()->SetColor(
+        Color::blue());
+    Draw();
+    ASSERT_TRUE(Near(At(WIDTH / 2, HEIGHT / 2), Color::red()));
+
+    near->gameObject()->SetActive(false);
+    MakeShape(PrimitiveType::Quad, {0.0f, 0.0f, 5.0f}, MakeMaterial("Green", Color::green()));
+    camera->SetClearFlags(CameraClearFlags::Nothing);
+    Draw();
+    EXPECT_TRUE(Near(At(WIDTH / 2, HEIGHT / 2), Color::green())) << "the far quad is hidden by last frame's depth";
 }

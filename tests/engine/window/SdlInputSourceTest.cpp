@@ -103,6 +103,54 @@ TEST_F(SdlInput, APressAndReleaseBetweenTwoFramesIsStillSeenDownOnce) {
 #endif
 }
 
+TEST_F(SdlInput, APressAfterAnUnseenReleaseWaitsForTheReleaseSoTwoTapsStayTwo) {
+#ifdef VANTU_HAS_SDL2
+    // Held and seen, then up here and down there before the next frame.
+    PushMouseButton(true, 100, 200);
+    World::Step();
+    PushMouseButton(false, 100, 200);
+    PushMouseButton(true, 400, 800);
+    PushKey(true, SDLK_SPACE);
+    World::Step();
+    EXPECT_EQ(Touches(), "0:Ended@100,759");
+    EXPECT_FALSE(Input::GetKey(KeyCode::Space)) << "events after the held-back press wait with it";
+    World::Step();
+    EXPECT_EQ(Touches(), "0:Began@400,159");
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Space));
+
+    // Two whole clicks and a key tapped twice before one frame: each is seen down, then up.
+    PushMouseButton(false, 400, 800);
+    World::Step();
+    World::Step();
+    PushMouseButton(true, 10, 10);
+    PushMouseButton(false, 10, 10);
+    PushMouseMotion(300, 300);
+    PushMouseButton(true, 20, 20);
+    PushMouseButton(false, 20, 20);
+    const char* expected[] = {"0:Began@10,949", "0:Ended@10,949", "0:Began@20,939", "0:Ended@20,939", ""};
+    for (const char* frame : expected) {
+        World::Step();
+        EXPECT_EQ(Touches(), frame) << "a click lands where it was made, not where the pointer went";
+    }
+#endif
+}
+
+TEST_F(SdlInput, LosingTheFocusCancelsFingersAndLetsGoOfButtonsAndKeys) {
+#ifdef VANTU_HAS_SDL2
+    PushMouseButton(true, 100, 200);
+    PushKey(true, SDLK_a);
+    World::Step();
+    PushFocusLost();
+    World::Step();
+    EXPECT_EQ(Touches(), "0:Canceled@100,759");
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::A));
+    World::Step();
+    EXPECT_EQ(Touches(), "");
+    EXPECT_FALSE(Input::GetKey(KeyCode::A));
+#endif
+}
+
 TEST_F(SdlInput, FingersAreTouchesWithSmallIdsAndTheMouseReadsTheFirst) {
     PushFinger(FingerEvent::Down, 9001, 0.5f, 0.25f);
     // SDL's mouse copy of the same touch must not add a second contact.
