@@ -116,7 +116,7 @@ bool InView(const Camera& camera, const Vector3& point) {
 bool DrawnInScene(const Scene& scene, const BoxCollider& collider) {
     const Bounds solid = collider.bounds();
     auto near = [](const Vector3& a, const Vector3& b) { return (a - b).magnitude() < 0.01f; };
-    for (const Renderer* renderer : ComponentsInScene<Renderer>(scene)) {
+    for (const MeshRenderer* renderer : ComponentsInScene<MeshRenderer>(scene)) {
         if (!renderer->isActiveAndEnabled()) continue;
         const Bounds drawn = renderer->bounds();
         if (near(drawn.min(), solid.min()) && near(drawn.max(), solid.max())) return true;
