@@ -4,6 +4,7 @@ from glyphs import *  # noqa: F401,F403
 from kinds import KINDS, ROLES, ROLE_OF
 from skills import SKILLS
 import paint
+from frames import frames
 
 PLAYER, ENEMY, NEUTRAL = hx("3f7fe0"), hx("d9473f"), hx("8d969e")
 TIERS = [BRONZE, SILVER, GOLD, hx("b57cf2")]
@@ -366,4 +367,5 @@ def catalogue():
     sprites["UI/Backgrounds/Menu"] = (270, 480, backdrop(hx("6fb8ee"), hx("d4efff"), hx("8cc66a"), hx("5fa347"), hx("d9d2c5")))
     add("Tutorial/CardUnlockTip", 128, icon(card_tip, hx("3f8fe0"), True))
     add("Tutorial/NoEnergyTip", 128, icon(energy_tip, hx("e0913a"), True))
+    sprites.update(frames())
     return sprites

@@ -3,7 +3,8 @@
 // is current, both sides' towers (or the bonus level's chests) are listed,
 // ground and rocks lie on their layers, a main camera looks at the field from
 // the player's end, and the small and large ground units' surfaces bake with
-// a way from the player's draw point to the first thing to attack.
+// a way from the player's draw point to the first thing to attack. Every rock
+// is seen: a block of its footprint stands where units walk round it.
 #include "app/EntryPoints.h"
 #include "battle/config/LevelsConfig.h"
 #include "battle/flow/BattleSequence.h"
@@ -31,6 +32,7 @@
 #include <engine/navigation/NavMeshSurface.h>
 #include <engine/physics/BoxCollider.h>
 #include <engine/render/Camera.h>
+#include <engine/render/Renderer.h>
 #include <engine/resources/ProjectSettings.h>
 #include <engine/resources/Resources.h>
 #include <engine/scene/SceneManager.h>
@@ -107,6 +109,19 @@ bool InView(const Camera& camera, const Vector3& point) {
     const float aspect = static_cast<float>(ProjectSettings::screenWidth()) / ProjectSettings::screenHeight();
     return std::abs(Vector3::Dot(toPoint, eye->up()) / depth) <= halfHeight &&
            std::abs(Vector3::Dot(toPoint, eye->right()) / depth) <= halfHeight * aspect;
+}
+
+/// Whether some renderer of the scene draws the collider's box: the same
+/// footprint and top, so the player sees exactly what units walk round.
+bool DrawnInScene(const Scene& scene, const BoxCollider& collider) {
+    const Bounds solid = collider.bounds();
+    auto near = [](const Vector3& a, const Vector3& b) { return (a - b).magnitude() < 0.01f; };
+    for (const MeshRenderer* renderer : ComponentsInScene<MeshRenderer>(scene)) {
+        if (!renderer->isActiveAndEnabled()) continue;
+        const Bounds drawn = renderer->bounds();
+        if (near(drawn.min(), solid.min()) && near(drawn.max(), solid.max())) return true;
+    }
+    return false;
 }
 
 Vector3 Nearest(const std::vector<Vector3>& points, const Vector3& from) {
@@ -198,6 +213,13 @@ TEST_F(BattleScenesTest, EveryLevelsConfigSceneIsBuiltAndIsAPlayableBattlefield)
 
         EXPECT_EQ(CollidersOnLayer(scene, "Ground"), 1);
         EXPECT_GE(CollidersOnLayer(scene, "GroundUnitObstacle"), 2);
+        const int obstacleLayer = LayerMask::NameToLayer("GroundUnitObstacle");
+        for (const BoxCollider* collider : ComponentsInScene<BoxCollider>(scene)) {
+            // Chests and other obstacles with a look of their own carry it as children.
+            if (collider->gameObject()->layer() != obstacleLayer) continue;
+            if (collider->gameObject()->GetComponentInChildren<Renderer>(true) != nullptr) continue;
+            EXPECT_TRUE(DrawnInScene(scene, *collider)) << collider->gameObject()->name() << " has no look of its size";
+        }
         EXPECT_NE(FindInScene(scene, "ConstantSceneObjects"), nullptr);
 
         Camera* camera = Camera::main();

@@ -16,11 +16,15 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 // Sprites are named by plain texts in the data, so a missing picture would
 // only show as an error log (or a white box in the window) when its screen
 // opens. Every text under a sprite-naming key of every scene, template and
-// config must load as a real PNG sprite.
+// config must load as a real PNG sprite, and an image drawn sliced must name
+// a sprite with borders (without one it draws as a full opaque box that hides
+// whatever lies inside the frame).
 namespace {
 
 // Keys whose texts are sprite paths: an image's "sprite", and the game's
@@ -37,15 +41,30 @@ bool NamesSprite(const std::string& key) {
     return false;
 }
 
-void Collect(const nlohmann::json& value, const std::string& key, const std::string& file,
-             std::map<std::string, std::string>& sprites, std::map<std::string, std::string>& avatarFolders) {
+struct Named {
+    std::map<std::string, std::string> sprites;
+    std::map<std::string, std::string> avatarFolders;
+    /// Sliced images: the sprite each names ("" for none) and where.
+    std::vector<std::pair<std::string, std::string>> sliced;
+};
+
+bool IsSliced(const nlohmann::json& image) {
+    const auto type = image.find("imageType");
+    if (type == image.end()) return false;
+    return *type == "Sliced" || *type == "Tiled" || *type == 1 || *type == 2;
+}
+
+void Collect(const nlohmann::json& value, const std::string& key, const std::string& file, Named& named) {
     if (value.is_object()) {
-        for (const auto& [name, member] : value.items()) Collect(member, name, file, sprites, avatarFolders);
+        if (value.value("type", "") == "Image" && IsSliced(value)) {
+            named.sliced.emplace_back(value.value("sprite", ""), file);
+        }
+        for (const auto& [name, member] : value.items()) Collect(member, name, file, named);
     } else if (value.is_array()) {
-        for (const auto& element : value) Collect(element, key, file, sprites, avatarFolders);
+        for (const auto& element : value) Collect(element, key, file, named);
     } else if (value.is_string() && !value.get<std::string>().empty()) {
-        if (key == "PathToAvatars") avatarFolders.emplace(value.get<std::string>(), file);
-        if (NamesSprite(key)) sprites.emplace(value.get<std::string>(), file + " (" + key + ")");
+        if (key == "PathToAvatars") named.avatarFolders.emplace(value.get<std::string>(), file);
+        if (NamesSprite(key)) named.sprites.emplace(value.get<std::string>(), file + " (" + key + ")");
     }
 }
 
@@ -61,27 +80,31 @@ protected:
             if (entry.path().extension() != ".json") continue;
             std::ifstream in(entry.path());
             const std::string file = std::filesystem::relative(entry.path(), root).string();
-            Collect(nlohmann::json::parse(in), "", file, _sprites, _avatarFolders);
+            Collect(nlohmann::json::parse(in), "", file, _named);
         }
     }
 
     // Loads as a sprite from a PNG whose header reads (a broken file would
-    // answer the default size with only a warning).
+    // answer the default size with only a warning): the PNG at the path, or
+    // for a sprite record the PNG its texture names, whole.
     static void ExpectPngSprite(const std::string& path, const std::string& namedBy) {
         SCOPED_TRACE(path + " named by " + namedBy);
         LogCapture log;
         Sprite* sprite = Resources::Exists(path) ? Resources::Load<Sprite>(path) : nullptr;
         ASSERT_NE(sprite, nullptr);
+        const std::string image = sprite->texturePath().empty() ? path : sprite->texturePath();
         int width = 0;
         int height = 0;
-        EXPECT_TRUE(ReadPngSize(Resources::ResolveFile(path + ".png"), width, height));
+        EXPECT_TRUE(ReadPngSize(Resources::ResolveFile(image + ".png"), width, height));
+        const Vector4& border = sprite->border();
+        EXPECT_LE(border.x + border.z, sprite->size().x) << "borders wider than the sprite";
+        EXPECT_LE(border.y + border.w, sprite->size().y) << "borders taller than the sprite";
         EXPECT_EQ(sprite->size().x, static_cast<float>(width));
         EXPECT_EQ(sprite->size().y, static_cast<float>(height));
         for (const auto& entry : log.errors()) ADD_FAILURE() << entry.message;
     }
 
-    std::map<std::string, std::string> _sprites;
-    std::map<std::string, std::string> _avatarFolders;
+    Named _named;
 };
 
 }  // namespace
@@ -89,14 +112,26 @@ protected:
 TEST_F(ShippedSpritesTest, EverySpriteTheDataNamesIsAPngSprite) {
     // The families at least: a key rule that matched nothing would pass vacuously.
     for (const char* known : {"Flags/Unknown", "Icons/Skills/Whirlwind", "Cards/Knight_T1", "Avatars/Bot", "Packs/Epic_Big"}) {
-        EXPECT_EQ(_sprites.count(known), 1u) << known;
+        EXPECT_EQ(_named.sprites.count(known), 1u) << known;
     }
-    for (const auto& [path, namedBy] : _sprites) ExpectPngSprite(path, namedBy);
+    for (const auto& [path, namedBy] : _named.sprites) ExpectPngSprite(path, namedBy);
+}
+
+TEST_F(ShippedSpritesTest, EverySlicedImageNamesASpriteWithBorders) {
+    ASSERT_FALSE(_named.sliced.empty());
+    for (const auto& [path, file] : _named.sliced) {
+        SCOPED_TRACE(file);
+        ASSERT_FALSE(path.empty()) << "a sliced image without a sprite";
+        Sprite* sprite = Resources::Exists(path) ? Resources::Load<Sprite>(path) : nullptr;
+        ASSERT_NE(sprite, nullptr) << path;
+        const Vector4& border = sprite->border();
+        EXPECT_GT(border.x + border.y + border.z + border.w, 0.0f) << path << " has no borders to slice by";
+    }
 }
 
 TEST_F(ShippedSpritesTest, EveryAvatarFolderHoldsOnlySprites) {
-    ASSERT_FALSE(_avatarFolders.empty());
-    for (const auto& [folder, namedBy] : _avatarFolders) {
+    ASSERT_FALSE(_named.avatarFolders.empty());
+    for (const auto& [folder, namedBy] : _named.avatarFolders) {
         const std::vector<std::string> paths = Resources::ListPaths(folder);
         EXPECT_FALSE(paths.empty()) << folder << " named by " << namedBy;
         for (const std::string& path : paths) ExpectPngSprite(path, folder);

@@ -37,6 +37,24 @@ public:
         std::ofstream(file) << json;
     }
 
+    /// Copies a folder's files in, keeping their paths below it (a fixture
+    /// folder, or a part of the shipped data such as "data/assets/UI").
+    void CopyIn(const std::filesystem::path& from, const std::filesystem::path& to = {}) const {
+        const std::filesystem::path target = _root / to;
+        std::filesystem::create_directories(target);
+        std::filesystem::copy(from, target,
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    }
+
+    /// The shipped sprites the shipped UI templates name (frames, panels,
+    /// icons), so a test that loads one of those templates sees no missing picture.
+    void CopyShippedUILooks() const {
+        const std::filesystem::path data = std::filesystem::path(VANTU_SOURCE_DIR) / "data";
+        for (const char* folder : {"resources/UI/Frames", "assets/UI/Frames", "assets/UI/Icons", "assets/Icons/Abilities"}) {
+            CopyIn(data / folder, folder);
+        }
+    }
+
     const std::filesystem::path& path() const { return _root; }
 
 private:

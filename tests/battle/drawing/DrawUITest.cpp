@@ -30,6 +30,7 @@
 
 #include "tests/entities/mortal/MortalTestWorld.h"
 #include "tests/support/ButtonCanvas.h"
+#include "tests/support/TempDataRoot.h"
 
 #include <engine/core/GameObject.h>
 #include <engine/core/Transform.h>
@@ -114,6 +115,11 @@ class DrawUITest : public MortalWorldTest {
 protected:
     void SetUp() override {
         MortalWorldTest::SetUp();
+        // The mortal fixtures, with the pictures the shipped DrawUI names beside them.
+        const std::string fixtures = Resources::dataRoot();
+        _data = std::make_unique<TestSupport::TempDataRoot>("vantu-drawui");
+        _data->CopyIn(fixtures);
+        _data->CopyShippedUILooks();
         RegisterEngineTypes();
         UI::RegisterUITypes();
         RegisterDrawInputTypes();
@@ -147,7 +153,10 @@ protected:
     void TearDown() override {
         FrontLine::SetInstance(nullptr);
         MortalWorldTest::TearDown();
+        _data.reset();
     }
+
+    std::unique_ptr<TestSupport::TempDataRoot> _data;
 
     static GameObject* LoadShipped(const std::string& resource) {
         std::ifstream file(std::string(VANTU_SOURCE_DIR) + "/data/resources/" + resource + ".json");

@@ -43,6 +43,7 @@ protected:
         UITestScene::MakeEventSystem();
         canvas = UITestScene::MakeCanvas("Canvas");
         _data = std::make_unique<TestSupport::TempDataRoot>("vantu-widgets");
+        _data->CopyShippedUILooks();
     }
 
     void TearDown() override {
