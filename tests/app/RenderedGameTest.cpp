@@ -88,17 +88,22 @@ TEST_F(RenderedGameTest, TheSplashShowsItsBackdropAndALoadingBarFilledToItsValue
     EXPECT_TRUE(OffscreenFrame::Near(frame.At(WIDTH / 50.0f, HEIGHT - HEIGHT / 50.0f),
                                      Color(corner[0] / 255.0f, corner[1] / 255.0f, corner[2] / 255.0f), 10));
 
-    // Half the bar is filled, the rest shows its track.
+    // Half the bar is filled, the rest shows its track: each in its image's colour
+    // (shaded a little by the bar's sprite), and the track's place takes the fill's
+    // colour once the bar is full.
     const Image* fill = splash->GetComponentInChildren<UI::UIFillImage>(true)->GetComponent<Image>();
     const Image* track = fill->transform()->parent()->GetComponent<Image>();
     const Rect bar = ScreenRect(fill);
     const float middleY = bar.center().y;
-    EXPECT_TRUE(OffscreenFrame::Near(frame.At(bar.x + bar.width * 0.25f, middleY), fill->color()));
-    EXPECT_TRUE(OffscreenFrame::Near(frame.At(bar.x + bar.width * 0.75f, middleY), track->color()));
+    const OffscreenFrame::Pixel filled = frame.At(bar.x + bar.width * 0.25f, middleY);
+    const OffscreenFrame::Pixel empty = frame.At(bar.x + bar.width * 0.75f, middleY);
+    EXPECT_TRUE(OffscreenFrame::Near(filled, fill->color(), 32));
+    EXPECT_TRUE(OffscreenFrame::Near(empty, track->color(), 32));
 
     splash->UpdateBarValue(1.0f);
     ASSERT_TRUE(frame.Draw());
-    EXPECT_TRUE(OffscreenFrame::Near(frame.At(bar.x + bar.width * 0.75f, middleY), fill->color()));
+    const OffscreenFrame::Pixel full = frame.At(bar.x + bar.width * 0.75f, middleY);
+    EXPECT_TRUE(OffscreenFrame::Near(full, Color(filled.r / 255.0f, filled.g / 255.0f, filled.b / 255.0f)));
 }
 
 TEST_F(RenderedGameTest, ABattleShowsEachTowerAndEachDrawnUnitInItsSidesColourWhereTheCameraProjectsIt) {
