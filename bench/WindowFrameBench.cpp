@@ -121,6 +121,7 @@ void WindowFrame(benchmark::State& state) {
     state.counters["render_ms"] = 1000.0 * render / frames;
     state.counters["swap_ms"] = 1000.0 * swap / frames;
     state.counters["draw_calls"] = renderer->lastFrameStats().drawCalls;
+    state.counters["triangles"] = renderer->lastFrameStats().triangles;
     state.counters["objects"] = World::objectCount();
     state.counters["width"] = width;
     state.counters["height"] = height;

@@ -7,22 +7,26 @@
 
 namespace {
 
+// Each draw is instanced: the model-view-projection, the normal matrix and
+// the colour come per instance, so objects that share a mesh and a look go
+// to the device in one call (a software renderer pays mostly per call).
 constexpr const char* WORLD_VERTEX = R"(#version 330 core
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec2 a_uv;
 layout(location = 3) in vec4 a_color;
-uniform mat4 u_mvp;
-uniform mat3 u_normalMatrix;
+layout(location = 4) in mat4 i_mvp;
+layout(location = 8) in mat3 i_normalMatrix;
+layout(location = 11) in vec4 i_color;
 uniform vec4 u_uvRect;
 out vec3 v_normal;
 out vec2 v_uv;
 out vec4 v_color;
 void main() {
-    gl_Position = u_mvp * vec4(a_position, 1.0);
-    v_normal = u_normalMatrix * a_normal;
+    gl_Position = i_mvp * vec4(a_position, 1.0);
+    v_normal = i_normalMatrix * a_normal;
     v_uv = u_uvRect.xy + a_uv * u_uvRect.zw;
-    v_color = a_color;
+    v_color = a_color * i_color;
 }
 )";
 
@@ -33,7 +37,6 @@ constexpr const char* WORLD_FRAGMENT = R"(#version 330 core
 in vec3 v_normal;
 in vec2 v_uv;
 in vec4 v_color;
-uniform vec4 u_color;
 uniform int u_lit;
 uniform sampler2D u_texture;
 out vec4 o_color;
@@ -41,7 +44,7 @@ const vec3 LIGHT_TOWARDS = vec3(0.32, 0.87, -0.37);
 const float AMBIENT = 0.55;
 const float DIFFUSE = 0.45;
 void main() {
-    vec4 c = u_color * v_color * texture(u_texture, v_uv);
+    vec4 c = v_color * texture(u_texture, v_uv);
     if (u_lit != 0) {
         float len = length(v_normal);
         // A mesh without normals is lit as if it faced the light.
@@ -146,9 +149,6 @@ GLuint Link(const char* vertex, const char* fragment, const char* name, std::str
 bool GlPrograms::Build(std::string& reason) {
     world.id = Link(WORLD_VERTEX, WORLD_FRAGMENT, "world", reason);
     if (world.id == 0) return false;
-    world.mvp = glGetUniformLocation(world.id, "u_mvp");
-    world.normalMatrix = glGetUniformLocation(world.id, "u_normalMatrix");
-    world.color = glGetUniformLocation(world.id, "u_color");
     world.lit = glGetUniformLocation(world.id, "u_lit");
     world.texture = glGetUniformLocation(world.id, "u_texture");
     world.uvRect = glGetUniformLocation(world.id, "u_uvRect");

@@ -12,9 +12,13 @@
 struct GlPrograms {
     struct World {
         unsigned id = 0;
-        int mvp = -1;
-        int normalMatrix = -1;
-        int color = -1;
+        /// Per instance: the model-view-projection (4 columns from here), the
+        /// normal matrix (3 columns from here) and the colour.
+        static constexpr unsigned INSTANCE_MVP = 4;
+        static constexpr unsigned INSTANCE_NORMAL = 8;
+        static constexpr unsigned INSTANCE_COLOR = 11;
+        /// Floats per instance: 16 + 9 + 4.
+        static constexpr int INSTANCE_FLOATS = 29;
         int lit = -1;
         int texture = -1;
         /// Where the mesh's 0..1 UVs land on the texture (x, y, width, height).

@@ -80,6 +80,9 @@ void GlWorldPass::Release() {
     if (_skyVao != 0) glDeleteVertexArrays(1, &_skyVao);
     if (_skyVbo != 0) glDeleteBuffers(1, &_skyVbo);
     if (_trailVao != 0) glDeleteVertexArrays(1, &_trailVao);
+    if (_instanceVbo != 0) glDeleteBuffers(1, &_instanceVbo);
+    _instanceVbo = 0;
+    _instanceBytes = 0;
     if (_trailVbo != 0) glDeleteBuffers(1, &_trailVbo);
     _skyVao = _skyVbo = _trailVao = _trailVbo = 0;
     _trailBytes = 0;
@@ -246,23 +249,65 @@ void GlWorldPass::Clear(const Camera& camera, const GlViewport& viewport, bool s
     (void)viewport;
 }
 
+namespace {
+
+void AppendInstance(std::vector<float>& out, const Matrix4x4& mvp, const std::array<float, 9>& normals,
+                    const Color& color) {
+    out.insert(out.end(), mvp.values, mvp.values + 16);
+    out.insert(out.end(), normals.begin(), normals.end());
+    out.insert(out.end(), {color.r, color.g, color.b, color.a});
+}
+
+// The bound vertex array reads its instances from the bound array buffer, from instance `first` on.
+void PointInstancesAt(std::size_t first) {
+    using World = GlPrograms::World;
+    const auto stride = static_cast<GLsizei>(World::INSTANCE_FLOATS * sizeof(float));
+    std::uintptr_t offset = first * static_cast<std::uintptr_t>(stride);
+    auto attribute = [&](GLuint location, int size) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+        glVertexAttribDivisor(location, 1);
+        offset += static_cast<std::uintptr_t>(size) * sizeof(float);
+    };
+    for (GLuint column = 0; column < 4; ++column) attribute(World::INSTANCE_MVP + column, 4);
+    for (GLuint column = 0; column < 3; ++column) attribute(World::INSTANCE_NORMAL + column, 3);
+    attribute(World::INSTANCE_COLOR, 4);
+}
+
+}  // namespace
+
 void GlWorldPass::DrawItems(const std::vector<Item>& items, const Matrix4x4& viewProjection) {
+    if (items.empty()) return;
     const GlPrograms::World& p = _d.programs.world;
     _d.state.UseProgram(p.id);
     _d.state.ForgetBindings();
+    // Every item's instance values in one buffer, written once for the list.
+    _instances.clear();
+    static const std::array<float, 9> UNLIT{1, 0, 0, 0, 1, 0, 0, 0, 1};
+    for (const Item& item : items) {
+        AppendInstance(_instances, viewProjection * item.model, item.lit ? NormalMatrix(item.model) : UNLIT,
+                       item.color);
+    }
+    if (_instanceVbo == 0) glGenBuffers(1, &_instanceVbo);
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
+    GlBuffers::Store(GL_ARRAY_BUFFER, _instanceBytes, _instances.data(), _instances.size() * sizeof(float), true);
+
+    // Items drawn in one instanced call: the same mesh, sub-mesh, texture, faces and lighting.
+    auto sameDraw = [](const Item& a, const Item& b) {
+        return a.mesh == b.mesh && a.subMesh == b.subMesh && a.texture == b.texture && a.cull == b.cull &&
+               a.lit == b.lit && a.uvRect == b.uvRect;
+    };
     int lit = -1;
     Vector4 uvRect{-1.0f, -1.0f, -1.0f, -1.0f};
-    for (const Item& item : items) {
+    for (std::size_t first = 0; first < items.size();) {
+        const Item& item = items[first];
+        std::size_t end = first + 1;
+        while (end < items.size() && sameDraw(items[end], item)) ++end;
         _d.state.BindVertexArray(item.mesh->vao);
+        glBindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
+        PointInstancesAt(first);
         _d.state.BindTexture(item.texture);
         _d.state.SetCull(item.cull);
-        const Matrix4x4 mvp = viewProjection * item.model;
-        glUniformMatrix4fv(p.mvp, 1, GL_FALSE, mvp.values);
-        if (item.lit) {
-            const std::array<float, 9> normals = NormalMatrix(item.model);
-            glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, normals.data());
-        }
-        glUniform4f(p.color, item.color.r, item.color.g, item.color.b, item.color.a);
         if (lit != static_cast<int>(item.lit)) {
             lit = item.lit;
             glUniform1i(p.lit, lit);
@@ -271,14 +316,17 @@ void GlWorldPass::DrawItems(const std::vector<Item>& items, const Matrix4x4& vie
             uvRect = item.uvRect;
             glUniform4f(p.uvRect, uvRect.x, uvRect.y, uvRect.z, uvRect.w);
         }
+        const auto instances = static_cast<GLsizei>(end - first);
         const GLenum type = item.mesh->wideIndices ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT;
         const auto& ranges = item.mesh->subMeshes;
         for (std::size_t sub = 0; sub < ranges.size(); ++sub) {
             if (item.subMesh >= 0 && static_cast<int>(sub) != item.subMesh) continue;
             if (ranges[sub].count == 0) continue;
-            glDrawElements(GL_TRIANGLES, ranges[sub].count, type, reinterpret_cast<const void*>(ranges[sub].offset));
-            _d.Counted(ranges[sub].count);
+            glDrawElementsInstanced(GL_TRIANGLES, ranges[sub].count, type,
+                                    reinterpret_cast<const void*>(ranges[sub].offset), instances);
+            _d.Counted(ranges[sub].count * instances);
         }
+        first = end;
     }
 }
 
@@ -318,8 +366,17 @@ void GlWorldPass::DrawTrail(const TrailRenderer& trail, const Camera& camera, co
     _d.state.UseProgram(p.id);
     _d.state.BindTexture(look.texture);
     _d.state.SetCull(false);
-    glUniformMatrix4fv(p.mvp, 1, GL_FALSE, viewProjection.values);
-    glUniform4f(p.color, look.color.r, look.color.g, look.color.b, look.color.a);
+    // The strip's vertices are in world space; without instance arrays the
+    // program reads the instance values from the current attribute values.
+    using World = GlPrograms::World;
+    for (GLuint column = 0; column < 4; ++column) {
+        glVertexAttrib4fv(World::INSTANCE_MVP + column, viewProjection.values + 4 * column);
+    }
+    for (GLuint column = 0; column < 3; ++column) {
+        glVertexAttrib3f(World::INSTANCE_NORMAL + column, column == 0 ? 1.0f : 0.0f, column == 1 ? 1.0f : 0.0f,
+                         column == 2 ? 1.0f : 0.0f);
+    }
+    glVertexAttrib4f(World::INSTANCE_COLOR, look.color.r, look.color.g, look.color.b, look.color.a);
     glUniform1i(p.lit, 0);
     glUniform4f(p.uvRect, 0.0f, 0.0f, 1.0f, 1.0f);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, count * 2);

@@ -69,6 +69,10 @@ private:
 
     GlDevice& _d;
     std::vector<Item> _opaque;
+    // Every drawn item's instance values (see GlPrograms::World), rewritten per list.
+    std::vector<float> _instances;
+    unsigned _instanceVbo = 0;
+    std::size_t _instanceBytes = 0;
     std::vector<Item> _transparent;
     std::vector<const TrailRenderer*> _trails;
     std::unordered_map<std::string, Ref<Material>> _materials;

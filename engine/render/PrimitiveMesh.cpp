@@ -16,7 +16,7 @@ constexpr int SHAPE_COUNT = 7;
 // few enough that hundreds of them stay cheap to draw where a software
 // renderer shades every vertex on the CPU.
 constexpr int SEGMENTS = 12;
-constexpr int RINGS = 8;
+constexpr int RINGS = 6;
 
 struct Shape {
     std::vector<Vector3> positions;
