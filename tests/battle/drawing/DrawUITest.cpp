@@ -408,7 +408,9 @@ TEST_F(DrawUITest, TheBarShowsTheWholeEnergyAndTheOverflowLabelWhatLiesPastTheMa
         Managers::DrawEnergyManager::SetCurrentEnergy(ArmyType::Player, c.current, c.overflowEnergy);
         World::Step();
         EXPECT_EQ(overflow->activeSelf(), c.shown);
-        if (c.shown) EXPECT_EQ(overflowText->text(), c.text);
+        if (c.shown) {
+            EXPECT_EQ(overflowText->text(), c.text);
+        }
     }
 }
 
