@@ -112,6 +112,7 @@ void Animation::OnEnable() {
 void Animation::OnDisable() { AnimationSystem::Untrack(GetInstanceID()); }
 
 void Animation::AdvanceAnimation(float scaledDelta, float) {
+    if (_manualTime) return;
     bool any = false;
     for (auto& s : _states) {
         if (!s->enabled()) continue;

@@ -74,6 +74,10 @@ public:
     /// The default clip's name ("" when none).
     const std::string& clip() const { return _clip; }
     void SetClip(std::string name) { _clip = std::move(name); }
+    /// With a manual clock the frame leaves the clips' times alone: a
+    /// component of the object's own moves them (and samples).
+    bool manualTime() const { return _manualTime; }
+    void SetManualTime(bool manual) { _manualTime = manual; }
     bool playAutomatically() const { return _playAutomatically; }
     void SetPlayAutomatically(bool value) { _playAutomatically = value; }
 
@@ -119,6 +123,7 @@ private:
     std::string _clip;
     std::vector<ClipInfo> _clips;
     bool _playAutomatically = true;
+    bool _manualTime = false;
     std::vector<std::unique_ptr<AnimationState>> _states;
     int _sampleCount = 0;
 };

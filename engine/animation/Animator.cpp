@@ -1,6 +1,7 @@
 #include <engine/animation/Animator.h>
 
 #include <engine/core/Log.h>
+#include <engine/core/Transform.h>
 #include <engine/serialization/FieldVisitor.h>
 
 #include <cstdint>
@@ -32,6 +33,12 @@ int Animator::StringToHash(std::string_view name) {
     HashedNames().try_emplace(id, name);
     return id;
 }
+
+Transform* Animator::GetBoneTransform(HumanBodyBones bone) const {
+    return bone == HumanBodyBones::Chest ? _chestBone.Get() : nullptr;
+}
+
+void Animator::SetChestBone(Transform* chest) { _chestBone = Ref<Transform>(chest); }
 
 std::string Animator::NameOfHash(int id) {
     auto known = HashedNames().find(id);
@@ -134,6 +141,7 @@ void Animator::VisitFields(FieldVisitor& v) {
     Visit(v, "controller", controller, FieldFlags::NullWhenEmpty);
     Visit(v, "speed", _speed);
     Visit(v, "updateMode", _updateMode, FieldFlags::EnumAsName);
+    Visit(v, "chestBone", _chestBone);
     if (v.reading() && controller != _controllerPath) {
         _controllerPath = controller;
         _controller = nullptr;

@@ -2,6 +2,7 @@
 #include <engine/animation/AnimationSystem.h>
 #include <engine/animation/AnimatorParameter.h>
 #include <engine/core/Behaviour.h>
+#include <engine/core/Ref.h>
 
 #include <map>
 #include <string>
@@ -29,6 +30,9 @@ struct AnimatorStateInfo {
     bool IsName(std::string_view name) const;
 };
 
+/// The bones of a humanoid rig the engine can name (only what code asks for).
+enum class HumanBodyBones { Chest };
+
 /// Which clock moves an animator: the scaled frame time, or the real one
 /// (menus that play while the game is paused by time scale).
 enum class AnimatorUpdateMode { Normal, UnscaledTime };
@@ -55,7 +59,8 @@ enum class AnimatorUpdateMode { Normal, UnscaledTime };
 /// Serialized fields: "parameters": [{"name": "FillStarted", "type": "Bool",
 /// "default": false}, ...] with types Bool, Int, Float and Trigger;
 /// "controller" (a controller asset path, "" for none), "speed" (1),
-/// "updateMode" ("Normal" or "UnscaledTime").
+/// "updateMode" ("Normal" or "UnscaledTime"), "chestBone" (a reference to
+/// the rig's chest; an animator with one is humanoid).
 class Animator : public Behaviour, private IAnimated {
 public:
     using ParameterType = AnimatorParameterType;
@@ -105,6 +110,12 @@ public:
     void SetSpeed(float speed) { _speed = speed; }
     AnimatorUpdateMode updateMode() const { return _updateMode; }
     void SetUpdateMode(AnimatorUpdateMode mode) { _updateMode = mode; }
+
+    /// Whether the rig is humanoid (it names its chest bone).
+    bool isHuman() const { return _chestBone.Get() != nullptr; }
+    /// The humanoid bone's transform; null for a rig that is not humanoid.
+    Transform* GetBoneTransform(HumanBodyBones bone) const;
+    void SetChestBone(Transform* chest);
 
     int layerCount() const { return static_cast<int>(_layers.size()); }
     /// The layer's current state (the source while a transition runs); an
@@ -169,6 +180,7 @@ private:
     float _speed = 1.0f;
     AnimatorUpdateMode _updateMode = AnimatorUpdateMode::Normal;
     std::vector<LayerPlayback> _layers;
+    Ref<Transform> _chestBone;
 
     struct Parameter {
         std::string name;
