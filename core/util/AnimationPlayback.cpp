@@ -19,6 +19,8 @@ void AnimationPlayback::Awake() {
     }
     // This component decides when the clips play; the animation must not start them itself.
     animation->SetPlayAutomatically(false);
+    // This component's clock moves the clips; the frame must not move them too.
+    animation->SetManualTime(true);
     if (_clipNames.empty() && !animation->clip().empty()) _clipNames.push_back(animation->clip());
 }
 

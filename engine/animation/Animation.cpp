@@ -4,6 +4,7 @@
 #include <engine/serialization/FieldVisitor.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -17,14 +18,16 @@ void StopAndRewind(AnimationState& state) {
 void Animation::ClipInfo::VisitFields(FieldVisitor& v) {
     Visit(v, "name", name);
     Visit(v, "length", length);
+    Visit(v, "loop", loop);
 }
 
-void Animation::AddClip(const std::string& name, float length) {
+void Animation::AddClip(const std::string& name, float length, bool loop) {
     auto known = std::find_if(_clips.begin(), _clips.end(), [&](const ClipInfo& c) { return c.name == name; });
     if (known != _clips.end()) {
         known->length = length;
+        known->loop = loop;
     } else {
-        _clips.push_back({name, length});
+        _clips.push_back({name, length, loop});
     }
     if (_clip.empty()) _clip = name;
     RebuildStates();
@@ -38,7 +41,7 @@ void Animation::RebuildStates() {
         if (std::any_of(rebuilt.begin(), rebuilt.end(), [&](const auto& s) { return s->name() == clip.name; })) {
             continue;
         }
-        auto next = std::make_unique<AnimationState>(clip.name, std::max(0.0f, clip.length));
+        auto next = std::make_unique<AnimationState>(clip.name, std::max(0.0f, clip.length), clip.loop);
         if (const AnimationState* old = state(clip.name)) {
             next->SetTime(old->time());
             next->SetSpeed(old->speed());
@@ -102,7 +105,30 @@ bool Animation::isPlaying() const {
 void Animation::Sample() { ++_sampleCount; }
 
 void Animation::OnEnable() {
+    AnimationSystem::Track(GetInstanceID(), this);
     if (_playAutomatically && !_clip.empty()) Play();
+}
+
+void Animation::OnDisable() { AnimationSystem::Untrack(GetInstanceID()); }
+
+void Animation::AdvanceAnimation(float scaledDelta, float) {
+    if (_manualTime) return;
+    bool any = false;
+    for (auto& s : _states) {
+        if (!s->enabled()) continue;
+        any = true;
+        float time = s->time() + scaledDelta * s->speed();
+        if (s->loop() && s->length() > 0.0f) {
+            time = std::fmod(time, s->length());
+            if (time < 0.0f) time += s->length();
+            s->SetTime(time);
+        } else if (time >= s->length() || time < 0.0f) {
+            StopAndRewind(*s);
+        } else {
+            s->SetTime(time);
+        }
+    }
+    if (any) Sample();
 }
 
 void Animation::VisitFields(FieldVisitor& v) {

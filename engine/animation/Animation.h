@@ -1,4 +1,5 @@
 #pragma once
+#include <engine/animation/AnimationSystem.h>
 #include <engine/core/Behaviour.h>
 
 #include <memory>
@@ -9,12 +10,11 @@
 /// One clip of an `Animation` and where it is: its time in seconds, the speed
 /// its owner moves it at, its length, and whether it plays (`enabled`).
 ///
-/// Headless nothing moves a state's time on its own: whoever drives the
-/// animation (a playback component with its own clock, a test) adds to
-/// `time`, then calls `Animation::Sample()`.
+/// While it plays, its owner moves `time` by the frame's scaled time × `speed`.
 class AnimationState {
 public:
-    AnimationState(std::string name, float length) : _name(std::move(name)), _length(length) {}
+    AnimationState(std::string name, float length, bool loop = false)
+        : _name(std::move(name)), _length(length), _loop(loop) {}
 
     const std::string& name() const { return _name; }
     /// Seconds.
@@ -32,6 +32,8 @@ public:
     /// A multiplier the owner applies when it moves the time (1 by default).
     float speed() const { return _speed; }
     void SetSpeed(float speed) { _speed = speed; }
+    /// A looping clip wraps at its end; another stops there and rewinds.
+    bool loop() const { return _loop; }
     /// Whether the clip plays.
     bool enabled() const { return _enabled; }
     void SetEnabled(bool enabled) { _enabled = enabled; }
@@ -41,6 +43,7 @@ private:
     float _length = 0.0f;
     float _time = 0.0f;
     float _speed = 1.0f;
+    bool _loop = false;
     bool _enabled = false;
 };
 
@@ -52,29 +55,35 @@ private:
 /// With `playAutomatically` the default clip plays each time the component
 /// is enabled.
 ///
-/// Headless no clip advances on its own: the owner moves each state's time
-/// (`state(name)->SetTime(...)`) and calls `Sample()`, which only counts
-/// samples here (the window would pose the object).
+/// Once a frame in the Animation phase, while enabled and active, each
+/// playing clip's time moves by the scaled frame time × its speed: a
+/// looping clip wraps, another stops at its end (and rewinds); then the
+/// clips are sampled (`Sample()`, which only counts samples headless).
 ///
 /// Serialized fields: "clip" (the default clip's name), "clips":
-/// [{"name": "Idle", "length": 1.5}, ...], "playAutomatically" (true).
-class Animation : public Behaviour {
+/// [{"name": "Idle", "length": 1.5, "loop": true}, ...], "playAutomatically" (true).
+class Animation : public Behaviour, private IAnimated {
 public:
     struct ClipInfo {
         std::string name;
         float length = 0.0f;
+        bool loop = false;
         void VisitFields(FieldVisitor& visitor);
     };
 
     /// The default clip's name ("" when none).
     const std::string& clip() const { return _clip; }
     void SetClip(std::string name) { _clip = std::move(name); }
+    /// With a manual clock the frame leaves the clips' times alone: a
+    /// component of the object's own moves them (and samples).
+    bool manualTime() const { return _manualTime; }
+    void SetManualTime(bool manual) { _manualTime = manual; }
     bool playAutomatically() const { return _playAutomatically; }
     void SetPlayAutomatically(bool value) { _playAutomatically = value; }
 
     /// Adds a clip (or sets the length of one of that name). The first clip
     /// added to an animation without a default clip becomes the default.
-    void AddClip(const std::string& name, float length);
+    void AddClip(const std::string& name, float length, bool loop = false);
     int GetClipCount() const { return static_cast<int>(_states.size()); }
 
     /// The state of a clip by name; null for an unknown name.
@@ -105,13 +114,16 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    void AdvanceAnimation(float scaledDelta, float unscaledDelta) override;
     void RebuildStates();
 
     std::string _clip;
     std::vector<ClipInfo> _clips;
     bool _playAutomatically = true;
+    bool _manualTime = false;
     std::vector<std::unique_ptr<AnimationState>> _states;
     int _sampleCount = 0;
 };

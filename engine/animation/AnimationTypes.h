@@ -1,5 +1,5 @@
 #pragma once
 
 /// Registers the animation module for scenes: the Animator, Animation and
-/// PlayableDirector components. Idempotent.
+/// PlayableDirector components and the controller assets. Idempotent.
 void RegisterEngineAnimationTypes();

@@ -1,74 +1,13 @@
 #include <engine/animation/Animator.h>
 
 #include <engine/core/Log.h>
+#include <engine/core/Transform.h>
 #include <engine/serialization/FieldVisitor.h>
 
 #include <cstdint>
 #include <map>
 #include <utility>
 #include <vector>
-
-template <> struct EnumNames<Animator::ParameterType> {
-    static constexpr std::pair<Animator::ParameterType, const char*> entries[] = {
-        {Animator::ParameterType::Float, "Float"},
-        {Animator::ParameterType::Int, "Int"},
-        {Animator::ParameterType::Bool, "Bool"},
-        {Animator::ParameterType::Trigger, "Trigger"},
-    };
-};
-
-namespace {
-
-const char* KindName(Animator::ParameterType type) {
-    for (const auto& [value, name] : EnumNames<Animator::ParameterType>::entries) {
-        if (value == type) return name;
-    }
-    return "?";
-}
-
-// One entry of the "parameters" list. Its default is a bool for Bool and
-// Trigger parameters and a number for the others; either form reads.
-struct ParameterRecord {
-    std::string name;
-    Animator::ParameterType type = Animator::ParameterType::Float;
-    float value = 0.0f;
-    int intValue = 0;
-
-    void VisitFields(FieldVisitor& v) {
-        Visit(v, "name", name);
-        Visit(v, "type", type, FieldFlags::EnumAsName);
-        bool asBool = type == Animator::ParameterType::Bool || type == Animator::ParameterType::Trigger;
-        if (v.reading()) {
-            FieldKind kind = v.Peek("default", FieldFlags::None);
-            if (kind == FieldKind::Bool) {
-                bool flag = false;
-                v.VisitBool("default", flag, FieldFlags::None);
-                value = flag ? 1.0f : 0.0f;
-                return;
-            }
-            if (kind == FieldKind::Missing || kind == FieldKind::Null) return;
-            if (type == Animator::ParameterType::Int) {
-                std::int64_t whole = 0;
-                v.VisitInt("default", whole, INT32_MIN, INT32_MAX, FieldFlags::None);
-                intValue = static_cast<int>(whole);
-                return;
-            }
-            v.VisitFloat("default", value, FieldFlags::None);
-            return;
-        }
-        if (asBool) {
-            bool flag = value != 0.0f;
-            v.VisitBool("default", flag, FieldFlags::None);
-        } else if (type == Animator::ParameterType::Int) {
-            std::int64_t whole = intValue;
-            v.VisitInt("default", whole, INT32_MIN, INT32_MAX, FieldFlags::None);
-        } else {
-            v.VisitFloat("default", value, FieldFlags::None);
-        }
-    }
-};
-
-}  // namespace
 
 namespace {
 
@@ -95,6 +34,17 @@ int Animator::StringToHash(std::string_view name) {
     return id;
 }
 
+Transform* Animator::GetBoneTransform(HumanBodyBones bone) const {
+    return bone == HumanBodyBones::Chest ? _chestBone.Get() : nullptr;
+}
+
+void Animator::SetChestBone(Transform* chest) { _chestBone = Ref<Transform>(chest); }
+
+std::string Animator::NameOfHash(int id) {
+    auto known = HashedNames().find(id);
+    return known != HashedNames().end() ? known->second : std::to_string(id);
+}
+
 Animator::Parameter& Animator::Ensure(int id, ParameterType type) {
     auto [at, inserted] = _parameters.try_emplace(id);
     if (inserted) {
@@ -119,7 +69,7 @@ bool KindMatches(const Object* owner, int id, const std::string& name, Animator:
     if (have == want) return true;
     Logger::Log(LogType::Warning,
                 "Animator '" + owner->name() + "': parameter " + (name.empty() ? std::to_string(id) : "\"" + name + "\"") +
-                    " is a " + KindName(have) + ", not a " + KindName(want),
+                    " is a " + AnimatorParameterTypeName(have) + ", not a " + AnimatorParameterTypeName(want),
                 owner);
     return false;
 }
@@ -178,17 +128,33 @@ int Animator::TriggerCount(int id) const {
     return p != nullptr ? p->triggerCount : 0;
 }
 
+template <> struct EnumNames<AnimatorUpdateMode> {
+    static constexpr std::pair<AnimatorUpdateMode, const char*> entries[] = {
+        {AnimatorUpdateMode::Normal, "Normal"},
+        {AnimatorUpdateMode::UnscaledTime, "UnscaledTime"},
+    };
+};
+
 void Animator::VisitFields(FieldVisitor& v) {
     Behaviour::VisitFields(v);
-    std::vector<ParameterRecord> records;
+    std::string controller = _controllerPath;
+    Visit(v, "controller", controller, FieldFlags::NullWhenEmpty);
+    Visit(v, "speed", _speed);
+    Visit(v, "updateMode", _updateMode, FieldFlags::EnumAsName);
+    Visit(v, "chestBone", _chestBone);
+    if (v.reading() && controller != _controllerPath) {
+        _controllerPath = controller;
+        _controller = nullptr;
+        _bound = nullptr;
+        _bindTried = false;
+    }
+    std::vector<AnimatorParameterRecord> records;
     if (!v.reading()) {
         for (const auto& [id, p] : _parameters) {
             // Parameters made by id alone have no name to be found by again.
             if (p.name.empty()) continue;
             records.push_back({p.name, p.type, p.value, p.intValue});
         }
-    }
-    if (!v.reading()) {
         Visit(v, "parameters", records);
         return;
     }
@@ -196,7 +162,7 @@ void Animator::VisitFields(FieldVisitor& v) {
     if (v.Peek("parameters", FieldFlags::None) == FieldKind::Missing) return;
     Visit(v, "parameters", records);
     _parameters.clear();
-    for (const ParameterRecord& r : records) {
+    for (const AnimatorParameterRecord& r : records) {
         if (r.name.empty()) {
             v.ReportError("an animator parameter needs a name");
             continue;

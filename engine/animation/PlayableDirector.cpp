@@ -23,6 +23,14 @@ void PlayableDirector::Awake() {
     if (_playOnAwake) Play();
 }
 
+void PlayableDirector::OnEnable() { AnimationSystem::Track(GetInstanceID(), this); }
+
+void PlayableDirector::OnDisable() { AnimationSystem::Untrack(GetInstanceID()); }
+
+void PlayableDirector::AdvanceAnimation(float scaledDelta, float) {
+    if (_playing) _time += static_cast<double>(scaledDelta) * rootPlayableSpeed(0);
+}
+
 void PlayableDirector::VisitFields(FieldVisitor& v) {
     Behaviour::VisitFields(v);
     int count = rootPlayableCount();

@@ -5,6 +5,7 @@
 #include <engine/render/MeshFilter.h>
 #include <engine/render/RenderTexture.h>
 #include <engine/render/Renderer.h>
+#include <engine/render/SkinnedMeshRenderer.h>
 #include <engine/render/SpriteRenderer.h>
 #include <engine/render/TrailRenderer.h>
 #include <engine/serialization/TypeRegistry.h>
@@ -14,6 +15,7 @@ void RegisterEngineRenderTypes() {
     // Registered so that references may name the base ({"type": "Renderer"}).
     TypeRegistry::RegisterComponent<Renderer>("Renderer");
     TypeRegistry::RegisterComponent<MeshRenderer>("MeshRenderer");
+    TypeRegistry::RegisterComponent<SkinnedMeshRenderer>("SkinnedMeshRenderer");
     TypeRegistry::RegisterComponent<MeshFilter>("MeshFilter");
     TypeRegistry::RegisterComponent<TrailRenderer>("TrailRenderer");
     TypeRegistry::RegisterComponent<SpriteRenderer>("SpriteRenderer");

@@ -60,7 +60,7 @@ TEST_F(AnimationTest, PlayingAnUnknownClipIsRefusedWithAWarning) {
     EXPECT_FALSE(animation->IsPlaying("Close"));
 }
 
-TEST_F(AnimationTest, PlayAutomaticallyPlaysTheDefaultClipAtEachEnableAndNothingMovesTimeButItsOwner) {
+TEST_F(AnimationTest, PlayAutomaticallyPlaysTheDefaultClipAtEachEnable) {
     animation->SetClip("Open");
     object->SetActive(true);
     EXPECT_TRUE(animation->IsPlaying("Open"));
@@ -70,13 +70,30 @@ TEST_F(AnimationTest, PlayAutomaticallyPlaysTheDefaultClipAtEachEnableAndNothing
     object->SetActive(false);
     object->SetActive(true);
     EXPECT_TRUE(animation->IsPlaying("Open"));
+}
 
+TEST_F(AnimationTest, PlayingClipsMoveEachFrameAndOnlyLoopingOnesOutliveTheirEnd) {
+    World::SetFixedFrameDelta(0.125f);
+    animation->SetPlayAutomatically(false);
+    animation->AddClip("Spin", 0.5f, true);
+    object->SetActive(true);
+    animation->Play("Open");  // 0.5 s, once
+    World::StepFrames(3);
+    EXPECT_FLOAT_EQ(animation->state("Open")->time(), 0.375f);
+    EXPECT_EQ(animation->sampleCount(), 3);
     World::Step();
+    EXPECT_FALSE(animation->IsPlaying("Open"));
+    EXPECT_EQ(animation->state("Open")->time(), 0.0f);  // stopped at its end, rewound
+
+    animation->Play("Spin");
+    animation->state("Spin")->SetSpeed(2.0f);
+    World::StepFrames(3);  // 0.75 s of a 0.5 s loop
+    EXPECT_TRUE(animation->IsPlaying("Spin"));
+    EXPECT_FLOAT_EQ(animation->state("Spin")->time(), 0.25f);
+
+    object->SetActive(false);  // an inactive player holds its clips
     World::Step();
-    EXPECT_EQ(animation->state("Open")->time(), 0.0f);
-    EXPECT_EQ(animation->sampleCount(), 0);
-    animation->Sample();
-    EXPECT_EQ(animation->sampleCount(), 1);
+    EXPECT_FLOAT_EQ(animation->state("Spin")->time(), 0.25f);
 }
 
 TEST_F(AnimationTest, ClipsComeFromDataWithTheFirstAsDefaultAndACopyKeepsThem) {

@@ -2,6 +2,7 @@
 #include <engine/animation/AnimationTypes.h>
 #include <engine/core/GameObject.h>
 #include <engine/core/LogCapture.h>
+#include <engine/core/Transform.h>
 #include <engine/serialization/Instantiate.h>
 
 #include "tests/support/TempDataRoot.h"
@@ -101,6 +102,21 @@ TEST_F(AnimatorTest, AnUnknownParameterTypeInDataIsAnError) {
     Resources::Load<GameObject>("Poolable/Bad");
     ASSERT_FALSE(capture.errors().empty());
     EXPECT_NE(capture.errors().front().message.find("Vector"), std::string::npos) << capture.errors().front().message;
+}
+
+TEST_F(AnimatorTest, ARigNamingItsChestIsHumanoidAndACopyFindsItsOwnChest) {
+    EXPECT_FALSE(animator->isHuman());
+    EXPECT_EQ(animator->GetBoneTransform(HumanBodyBones::Chest), nullptr);
+    TestSupport::TempDataRoot data("animator");
+    data.WriteResource("Poolable/Knight", R"({"name": "Knight", "components": [{"type": "Animator",
+        "chestBone": {"ref": "Spine/Chest", "type": "Transform"}}],
+        "children": [{"name": "Spine", "children": [{"name": "Chest"}]}]})");
+    auto* source = Resources::Load<GameObject>("Poolable/Knight");
+    ASSERT_NE(source, nullptr);
+    GameObject* knight = Instantiate(source);
+    auto* rig = knight->GetComponent<Animator>();
+    EXPECT_TRUE(rig->isHuman());
+    EXPECT_EQ(rig->GetBoneTransform(HumanBodyBones::Chest), knight->transform()->Find("Spine/Chest"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <engine/animation/AnimationTypes.h>
 #include <engine/animation/PlayableDirector.h>
 #include <engine/core/GameObject.h>
+#include <engine/loop/World.h>
 #include <engine/serialization/Instantiate.h>
 
 #include "tests/support/TempDataRoot.h"
@@ -41,6 +42,22 @@ TEST_F(PlayableDirectorTest, TheRootCountComesFromData) {
     EXPECT_TRUE(director->SetRootPlayableSpeed(2, 2.0));
     EXPECT_EQ(director->rootPlayableSpeed(1), 1.0);
     EXPECT_EQ(director->rootPlayableSpeed(2), 2.0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayableDirectorTest, ThePlayingTimelineMovesByItsRootSpeedAndStopRewinds) {
+    World::SetFixedFrameDelta(0.125f);
+    auto* director = GameObject::Create("Intro")->AddComponent<PlayableDirector>();
+    director->Play();
+    director->SetRootPlayableSpeed(0, 0.5);
+    World::StepFrames(4);
+    EXPECT_DOUBLE_EQ(director->time(), 0.25);
+    director->Stop();
+    World::Step();
+    EXPECT_EQ(director->time(), 0.0);
 }
 
 }  // namespace
