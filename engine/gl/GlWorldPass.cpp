@@ -84,6 +84,7 @@ void GlWorldPass::Release() {
     _instanceVbo = 0;
     _instanceBytes = 0;
     if (_trailVbo != 0) glDeleteBuffers(1, &_trailVbo);
+    _particles.Release();
     _skyVao = _skyVbo = _trailVao = _trailVbo = 0;
     _trailBytes = 0;
 }
@@ -399,6 +400,7 @@ void GlWorldPass::Draw(const Camera& camera, const GlViewport& viewport, bool sc
     _d.state.SetDepth(true, false);
     DrawItems(_transparent, viewProjection);
     for (const TrailRenderer* trail : _trails) DrawTrail(*trail, camera, viewProjection);
+    _particles.Draw(camera, viewProjection, [this](const std::string& path) { return MaterialAt(path); });
 
     ui.DrawWorldCanvases(camera, viewProjection, viewport);
     glDisable(GL_SCISSOR_TEST);
