@@ -326,3 +326,21 @@ TEST_F(GlWorld, ABurstOfParticlesShowsWhereTheCameraProjectsItTintedAndBlendedBy
         EXPECT_TRUE(Near(At(beside.x, beside.y), Color::black()));
     }
 }
+
+TEST_F(GlWorld, AParticleNearerTheCameraCoversOneBehindWhateverTheOrderTheyWereBornIn) {
+    MakeCamera(Color::black());
+    auto* system = GameObject::Create("Sparks")->AddComponent<ParticleSystem>();
+    system->main.simulationSpace = ParticleSystemSimulationSpace::World;
+    system->main.startSpeed = 0.0f;
+    system->shape.enabled = false;
+    system->emission.rateOverTime = 0.0f;
+    // Near first, far second: drawn as born, the far one would be on top.
+    system->main.startColor = Color::green();
+    system->transform()->SetPosition({0.0f, 0.0f, -1.0f});
+    system->Emit(1);
+    system->main.startColor = Color::red();
+    system->transform()->SetPosition({0.0f, 0.0f, 1.0f});
+    system->Emit(1);
+    Draw();
+    EXPECT_TRUE(Near(At(WIDTH / 2, HEIGHT / 2), Color::green()));
+}
