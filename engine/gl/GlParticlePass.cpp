@@ -96,19 +96,8 @@ void GlParticlePass::DrawSystem(const ParticleSystem& system, const Camera& came
     const GlPrograms::World& program = _d.programs.world;
     _d.state.UseProgram(program.id);
     _d.state.BindTexture(_d.textures.Get(material != nullptr ? material->GetTexture("_MainTex") : nullptr));
-    // The quads are in world space; without instance arrays the program reads
-    // its per-instance values from the current attribute values.
-    using World = GlPrograms::World;
-    for (GLuint column = 0; column < 4; ++column) {
-        glVertexAttrib4fv(World::INSTANCE_MVP + column, viewProjection.values + 4 * column);
-    }
-    for (GLuint column = 0; column < 3; ++column) {
-        glVertexAttrib3f(World::INSTANCE_NORMAL + column, column == 0 ? 1.0f : 0.0f, column == 1 ? 1.0f : 0.0f,
-                         column == 2 ? 1.0f : 0.0f);
-    }
-    glVertexAttrib4f(World::INSTANCE_COLOR, tint.r, tint.g, tint.b, tint.a);
-    glUniform1i(program.lit, 0);
-    glUniform4f(program.uvRect, 0.0f, 0.0f, 1.0f, 1.0f);
+    // The quads are in world space.
+    program.SetWorldSpaceInstance(viewProjection.values, tint.r, tint.g, tint.b, tint.a);
     glDrawArrays(GL_TRIANGLES, 0, count * 6);
     _d.Counted(count * 6);
 }

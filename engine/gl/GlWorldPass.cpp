@@ -367,19 +367,8 @@ void GlWorldPass::DrawTrail(const TrailRenderer& trail, const Camera& camera, co
     _d.state.UseProgram(p.id);
     _d.state.BindTexture(look.texture);
     _d.state.SetCull(false);
-    // The strip's vertices are in world space; without instance arrays the
-    // program reads the instance values from the current attribute values.
-    using World = GlPrograms::World;
-    for (GLuint column = 0; column < 4; ++column) {
-        glVertexAttrib4fv(World::INSTANCE_MVP + column, viewProjection.values + 4 * column);
-    }
-    for (GLuint column = 0; column < 3; ++column) {
-        glVertexAttrib3f(World::INSTANCE_NORMAL + column, column == 0 ? 1.0f : 0.0f, column == 1 ? 1.0f : 0.0f,
-                         column == 2 ? 1.0f : 0.0f);
-    }
-    glVertexAttrib4f(World::INSTANCE_COLOR, look.color.r, look.color.g, look.color.b, look.color.a);
-    glUniform1i(p.lit, 0);
-    glUniform4f(p.uvRect, 0.0f, 0.0f, 1.0f, 1.0f);
+    // The strip's vertices are in world space.
+    p.SetWorldSpaceInstance(viewProjection.values, look.color.r, look.color.g, look.color.b, look.color.a);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, count * 2);
     _d.Counted((count - 1) * 6);
 }
