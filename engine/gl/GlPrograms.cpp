@@ -175,4 +175,15 @@ void GlPrograms::Release() {
     ui = {};
 }
 
+void GlPrograms::World::SetWorldSpaceInstance(const float* viewProjection, float r, float g, float b, float a) const {
+    for (GLuint column = 0; column < 4; ++column) glVertexAttrib4fv(INSTANCE_MVP + column, viewProjection + 4 * column);
+    for (GLuint column = 0; column < 3; ++column) {
+        glVertexAttrib3f(INSTANCE_NORMAL + column, column == 0 ? 1.0f : 0.0f, column == 1 ? 1.0f : 0.0f,
+                         column == 2 ? 1.0f : 0.0f);
+    }
+    glVertexAttrib4f(INSTANCE_COLOR, r, g, b, a);
+    glUniform1i(lit, 0);
+    glUniform4f(uvRect, 0.0f, 0.0f, 1.0f, 1.0f);
+}
+
 #endif

@@ -4,7 +4,7 @@
 /// The renderer's shader programs, compiled once per context, and where
 /// their uniforms are. Needs a current GL 3.3 core context.
 ///
-/// - world: meshes, sprites and trails; colour × vertex colour × texture,
+/// - world: meshes, sprites, trails and particles; colour × vertex colour × texture,
 ///   optionally lit by one directional light over an ambient term.
 /// - ui: canvas quads already carried to world space on the CPU (so many
 ///   graphics share one draw); vertex colour × texture, a glyph atlas read
@@ -23,6 +23,13 @@ struct GlPrograms {
         int texture = -1;
         /// Where the mesh's 0..1 UVs land on the texture (x, y, width, height).
         int uvRect = -1;
+
+        /// For vertices already in world space, drawn without instance
+        /// arrays (trails, particles): the current attribute values stand in
+        /// for the one instance, with `viewProjection` (16 floats, column
+        /// major), no normal turn and `tint`, unlit and with whole UVs. The
+        /// program must be in use.
+        void SetWorldSpaceInstance(const float* viewProjection, float r, float g, float b, float a) const;
     } world;
     struct Ui {
         unsigned id = 0;

@@ -84,6 +84,7 @@ void GlWorldPass::Release() {
     _instanceVbo = 0;
     _instanceBytes = 0;
     if (_trailVbo != 0) glDeleteBuffers(1, &_trailVbo);
+    _particles.Release();
     _skyVao = _skyVbo = _trailVao = _trailVbo = 0;
     _trailBytes = 0;
 }
@@ -366,19 +367,8 @@ void GlWorldPass::DrawTrail(const TrailRenderer& trail, const Camera& camera, co
     _d.state.UseProgram(p.id);
     _d.state.BindTexture(look.texture);
     _d.state.SetCull(false);
-    // The strip's vertices are in world space; without instance arrays the
-    // program reads the instance values from the current attribute values.
-    using World = GlPrograms::World;
-    for (GLuint column = 0; column < 4; ++column) {
-        glVertexAttrib4fv(World::INSTANCE_MVP + column, viewProjection.values + 4 * column);
-    }
-    for (GLuint column = 0; column < 3; ++column) {
-        glVertexAttrib3f(World::INSTANCE_NORMAL + column, column == 0 ? 1.0f : 0.0f, column == 1 ? 1.0f : 0.0f,
-                         column == 2 ? 1.0f : 0.0f);
-    }
-    glVertexAttrib4f(World::INSTANCE_COLOR, look.color.r, look.color.g, look.color.b, look.color.a);
-    glUniform1i(p.lit, 0);
-    glUniform4f(p.uvRect, 0.0f, 0.0f, 1.0f, 1.0f);
+    // The strip's vertices are in world space.
+    p.SetWorldSpaceInstance(viewProjection.values, look.color.r, look.color.g, look.color.b, look.color.a);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, count * 2);
     _d.Counted((count - 1) * 6);
 }
@@ -399,6 +389,7 @@ void GlWorldPass::Draw(const Camera& camera, const GlViewport& viewport, bool sc
     _d.state.SetDepth(true, false);
     DrawItems(_transparent, viewProjection);
     for (const TrailRenderer* trail : _trails) DrawTrail(*trail, camera, viewProjection);
+    _particles.Draw(camera, viewProjection, [this](const std::string& path) { return MaterialAt(path); });
 
     ui.DrawWorldCanvases(camera, viewProjection, viewport);
     glDisable(GL_SCISSOR_TEST);

@@ -1,6 +1,7 @@
 #pragma once
 #include <engine/core/Ref.h>
 #include <engine/gl/GlDevice.h>
+#include <engine/gl/GlParticlePass.h>
 #include <engine/math/Color.h>
 #include <engine/math/Matrix4x4.h>
 #include <engine/math/Vector4.h>
@@ -22,7 +23,8 @@ class TrailRenderer;
 /// flags, then draws what its culling mask and frustum let through (mesh
 /// renderers, sprite renderers and Graphics::DrawMesh draws) opaque first,
 /// then the transparent ones back to front with blending and without depth
-/// writes, then the trails, then the world-space canvases on its layers.
+/// writes, then the trails, then the particles, then the world-space canvases
+/// on its layers.
 class GlWorldPass {
 public:
     explicit GlWorldPass(GlDevice& device);
@@ -68,6 +70,7 @@ private:
     Sprite* SpriteAt(const std::string& path);
 
     GlDevice& _d;
+    GlParticlePass _particles{_d};
     std::vector<Item> _opaque;
     // Every drawn item's instance values (see GlPrograms::World), rewritten per list.
     std::vector<float> _instances;

@@ -2,6 +2,7 @@
 #include <engine/audio/EngineAudioTypes.h>
 #include <engine/core/Transform.h>
 #include <engine/navigation/NavigationTypes.h>
+#include <engine/particles/ParticleTypes.h>
 #include <engine/physics/PhysicsTypes.h>
 #include <engine/render/RenderTypes.h>
 #include <engine/serialization/TypeRegistry.h>
@@ -18,5 +19,6 @@ void RegisterEngineTypes() {
     RegisterEngineAudioTypes();
     RegisterEngineAnimationTypes();
     RegisterEngineRenderTypes();
+    RegisterEngineParticleTypes();
     RegisterSplineTypes();
 }

@@ -3,6 +3,7 @@
 #include <engine/core/GameObject.h>
 #include <engine/core/Transform.h>
 #include <engine/loop/World.h>
+#include <engine/particles/ParticleSystem.h>
 #include <engine/render/Camera.h>
 #include <engine/render/Graphics.h>
 #include <engine/render/Material.h>
@@ -284,4 +285,62 @@ TEST_F(GlWorld, EachFrameStartsWithNoDepthLeftFromTheLastOneAfterTheCanvasesDrew
     camera->SetClearFlags(CameraClearFlags::Nothing);
     Draw();
     EXPECT_TRUE(Near(At(WIDTH / 2, HEIGHT / 2), Color::green())) << "the far quad is hidden by last frame's depth";
+}
+
+TEST_F(GlWorld, ABurstOfParticlesShowsWhereTheCameraProjectsItTintedAndBlendedByItsMaterial) {
+    Camera* camera = MakeCamera(Color::black());
+    const std::string halfGreen = MakeMaterial("Spark", {0.0f, 1.0f, 0.0f, 0.5f}, "Particles/Transparent");
+    struct Case {
+        Vector3 position;
+        Color startColor;
+        std::string material;
+        float count;
+        Color seen;
+    };
+    const Case cases[] = {
+        {{-1.5f, 2.0f, 0.0f}, Color::red(), "", 5.0f, Color::red()},
+        {{1.5f, -2.0f, 0.0f}, Color::white(), halfGreen, 1.0f, {0.0f, 0.5f, 0.0f, 1.0f}},
+        // Stacked half-covering quads blend over each other: 1 - 0.5^3 covered.
+        {{1.5f, 2.0f, 0.0f}, Color::white(), halfGreen, 3.0f, {0.0f, 0.875f, 0.0f, 1.0f}},
+    };
+    for (const Case& c : cases) {
+        GameObject* object = GameObject::Create("Burst");
+        object->transform()->SetPosition(c.position);
+        auto* system = object->AddComponent<ParticleSystem>();
+        system->main.startSpeed = 0.0f;
+        system->main.startSize = 1.0f;
+        system->main.startColor = c.startColor;
+        system->shape.enabled = false;
+        system->emission.rateOverTime = 0.0f;
+        system->emission.bursts = {{0.0f, c.count, 1, 0.01f}};
+        system->renderer.material = c.material;
+    }
+    World::Step();
+    Draw();
+    for (const Case& c : cases) {
+        for (const Vector3 offset : {Vector3(0, 0, 0), Vector3(0.4f, 0, 0), Vector3(0, -0.4f, 0)}) {
+            const Vector3 at = camera->WorldToScreenPoint(c.position + offset);
+            EXPECT_TRUE(Near(At(at.x, at.y), c.seen));
+        }
+        const Vector3 beside = camera->WorldToScreenPoint(c.position + Vector3(0.7f, 0, 0));
+        EXPECT_TRUE(Near(At(beside.x, beside.y), Color::black()));
+    }
+}
+
+TEST_F(GlWorld, AParticleNearerTheCameraCoversOneBehindWhateverTheOrderTheyWereBornIn) {
+    MakeCamera(Color::black());
+    auto* system = GameObject::Create("Sparks")->AddComponent<ParticleSystem>();
+    system->main.simulationSpace = ParticleSystemSimulationSpace::World;
+    system->main.startSpeed = 0.0f;
+    system->shape.enabled = false;
+    system->emission.rateOverTime = 0.0f;
+    // Near first, far second: drawn as born, the far one would be on top.
+    system->main.startColor = Color::green();
+    system->transform()->SetPosition({0.0f, 0.0f, -1.0f});
+    system->Emit(1);
+    system->main.startColor = Color::red();
+    system->transform()->SetPosition({0.0f, 0.0f, 1.0f});
+    system->Emit(1);
+    Draw();
+    EXPECT_TRUE(Near(At(WIDTH / 2, HEIGHT / 2), Color::green()));
 }
