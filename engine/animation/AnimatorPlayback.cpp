@@ -224,8 +224,10 @@ void Animator::FireEvents(const AnimationClip& clip, double from, double to) {
         firstPass = static_cast<long>(std::floor(std::max(0.0, from) / length));
         lastPass = static_cast<long>(std::floor(to / length));
     }
+    // A copy: a method an event calls may replace the clip (an override set meanwhile).
+    const std::vector<AnimationEvent> events = clip.events;
     for (long pass = firstPass; pass <= lastPass; ++pass) {
-        for (const AnimationEvent& event : clip.events) {
+        for (const AnimationEvent& event : events) {
             const double at = static_cast<double>(pass) * length + event.time;
             if (at <= from || at > to) continue;
             try {
@@ -261,7 +263,7 @@ bool Animator::ConditionsHold(const std::vector<AnimatorCondition>& conditions) 
 
 void Animator::ConsumeTriggers(const std::vector<AnimatorCondition>& conditions) {
     for (const AnimatorCondition& c : conditions) {
-        if (c.mode != AnimatorConditionMode::Trigger) continue;
+        // A trigger is used up by the transition that took it, whatever the condition's mode.
         auto at = _parameters.find(c.parameterId);
         if (at != _parameters.end() && at->second.type == ParameterType::Trigger) at->second.value = 0.0f;
     }

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <set>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -51,16 +52,28 @@ int MethodRegistry::Send(GameObject* target, const std::string& name, const Meth
     auto it = Table().find(name);
     int answered = 0;
     if (it != Table().end()) {
-        // A copy of the list: a method may add or remove components.
-        for (Component* component : target->components()) {
-            auto* behaviour = dynamic_cast<Behaviour*>(component);
+        // A copy of the list with the ids: a method may add, remove or destroy
+        // components, and a destroyed one is not called.
+        const std::vector<Component*> components = target->components();
+        std::vector<InstanceId> ids;
+        ids.reserve(components.size());
+        for (const Component* component : components) ids.push_back(component->GetInstanceID());
+        for (std::size_t i = 0; i < components.size(); ++i) {
+            if (!Object::IsAlive(ids[i])) continue;
+            auto* behaviour = dynamic_cast<Behaviour*>(components[i]);
             if (behaviour == nullptr) continue;
+            // The behaviour's own class answers before a base class that registered the name too.
+            const Entry* answer = nullptr;
             for (const Entry& entry : it->second) {
-                if (!entry.isInstance(behaviour)) continue;
-                entry.call(behaviour, argument);
-                ++answered;
-                break;
+                if (*entry.owner == typeid(*behaviour)) {
+                    answer = &entry;
+                    break;
+                }
+                if (answer == nullptr && entry.isInstance(behaviour)) answer = &entry;
             }
+            if (answer == nullptr) continue;
+            answer->call(behaviour, argument);
+            ++answered;
         }
     }
     if (answered == 0 && ToldMisses().emplace(name, target->name()).second) {

@@ -40,8 +40,9 @@ Registry& TheRegistry() {
 
 void AdvanceAll() {
     // A stop action may disable or destroy systems while they are served.
-    std::vector<InstanceId> ids;
-    ids.reserve(TheRegistry().systems.size());
+    // Kept between frames, so the frame allocates nothing once it has grown.
+    static std::vector<InstanceId> ids;
+    ids.clear();
     for (const auto& entry : TheRegistry().systems) ids.push_back(entry.first);
     const float delta = Time::deltaTime();
     for (InstanceId id : ids) {

@@ -212,3 +212,24 @@ TEST_F(AnimatorStateMachineTest, AnEventNoBehaviourAnswersIsToldOnceAndThePlayGo
 }
 
 }  // namespace
+
+TEST_F(AnimatorStateMachineTest, ATriggerTestedWithIfIsUsedUpByTheTransitionThatTookIt) {
+    // An any-state jump on a trigger written as a plain "If": taken once, not every frame.
+    dataRoot->WriteResource("Animators/Jumper", R"({"$class": "AnimatorController",
+        "parameters": [{"name": "Jump", "type": "Trigger"}],
+        "clips": [{"name": "Idle", "length": 1, "loop": true}, {"name": "Jump", "length": 1, "loop": true}],
+        "defaultState": "Idle",
+        "states": [{"name": "Idle", "clip": "Idle"}, {"name": "Jump", "clip": "Jump"}],
+        "transitions": [{"anyState": true, "to": "Jump", "canTransitionToSelf": true,
+                         "conditions": [{"parameter": "Jump", "mode": "If"}]}]})");
+    Animator* animator = MakeKnight("Animators/Jumper");
+    World::Step();
+    animator->SetTrigger("Jump");
+    World::Step();
+    ASSERT_TRUE(InState(animator, "Jump"));
+    EXPECT_FALSE(animator->GetBool("Jump")) << "the trigger was used up";
+    const float taken = animator->GetCurrentAnimatorStateInfo(0).normalizedTime;
+    World::StepFrames(3);
+    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, taken + 3 * FRAME, 1e-4f)
+        << "the jump was not restarted by a trigger left set";
+}
