@@ -30,15 +30,6 @@ constexpr float SCREEN_DEPTH = 100000.0f;
 constexpr float ITALIC_SHEAR = 0.2f;
 constexpr int MAX_GLYPH_PIXELS = 512;
 
-bool IsUnder(const Transform* t, const Transform* ancestor) {
-    for (; t != nullptr; t = t->parent()) {
-        if (t == ancestor) return true;
-    }
-    return false;
-}
-
-Color Times(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-
 GlViewport Intersect(const GlViewport& a, const GlViewport& b) {
     const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     const int x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
@@ -115,7 +106,7 @@ void GlUiPass::DrawCanvas(const Canvas& canvas) {
     for (Graphic* graphic : *order) {
         if (!Object::IsAlive(graphic->GetInstanceID()) || !graphic->isActiveAndEnabled()) continue;
         const Transform* at = graphic->transform();
-        while (!_masks.empty() && !IsUnder(at, _masks.back().transform)) PopMask();
+        while (!_masks.empty() && !at->IsChildOf(_masks.back().transform)) PopMask();
 
         Batch batch;
         batch.scissor = _viewport;
@@ -189,7 +180,7 @@ void GlUiPass::AppendGraphic(Graphic& graphic, Batch batch, float alpha) {
     // is the fade of the renderer alpha and the canvas groups, and the material's tint.
     Color tint{1.0f, 1.0f, 1.0f, alpha};
     if (const Material* material = graphic.materialForRendering()) {
-        if (material->HasProperty("_Color")) tint = Times(tint, material->GetColor("_Color"));
+        if (material->HasProperty("_Color")) tint = tint * material->GetColor("_Color");
         if (material->shader() == "UI/Grayscale") {
             batch.grayscale = material->HasProperty("_GrayscaleAmount") ? material->GetFloat("_GrayscaleAmount") : 1.0f;
         }
@@ -211,7 +202,7 @@ void GlUiPass::AppendGraphic(Graphic& graphic, Batch batch, float alpha) {
     const Matrix4x4& toWorld = graphic.transform()->localToWorldMatrix();
     const auto first = static_cast<std::uint32_t>(_vertices.size() / FLOATS);
     for (const UIVertex& v : mesh.vertices()) {
-        AddVertex(toWorld.MultiplyPoint3x4(v.position), Times(v.color, tint), v.uv0.x, v.uv0.y);
+        AddVertex(toWorld.MultiplyPoint3x4(v.position), v.color * tint, v.uv0.x, v.uv0.y);
     }
     for (int index : mesh.indices()) _indices.push_back(first + static_cast<std::uint32_t>(index));
 }
@@ -258,7 +249,7 @@ void GlUiPass::AppendText(Text& text, Batch batch, const Color& tint) {
         const float y0 = y1 - static_cast<float>(glyph->height) * perPixel;
         const float lean0 = q.italic ? (y0 - q.pen.y) * ITALIC_SHEAR : 0.0f;
         const float lean1 = q.italic ? (y1 - q.pen.y) * ITALIC_SHEAR : 0.0f;
-        const Color colour = Times(q.color, tint);
+        const Color colour = q.color * tint;
         const auto first = static_cast<std::uint32_t>(_vertices.size() / FLOATS);
         AddVertex(toWorld.MultiplyPoint3x4({x0 + lean0, y0, 0.0f}), colour, glyph->u0, glyph->v0);
         AddVertex(toWorld.MultiplyPoint3x4({x0 + lean1, y1, 0.0f}), colour, glyph->u0, glyph->v1);

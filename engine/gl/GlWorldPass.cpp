@@ -169,7 +169,7 @@ void GlWorldPass::Collect(const Camera& camera, const Matrix4x4& viewProjection)
             Look look = LookOf(MaterialAt(renderer->sharedMaterialPath()), &block, true);
             look.lit = false;
             const Color tint = spriteRenderer->color();
-            look.color = {look.color.r * tint.r, look.color.g * tint.g, look.color.b * tint.b, look.color.a * tint.a};
+            look.color = look.color * tint;
             look.texture = _d.textures.Get(sprite->texture());
             const Vector2 size = sprite->size() * (1.0f / sprite->pixelsPerUnit());
             const Vector2 pivot = sprite->pivot();

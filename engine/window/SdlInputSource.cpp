@@ -112,12 +112,16 @@ void SdlInputSource::Lift(std::int64_t deviceFinger) {
     if (Contact* contact = Find(deviceFinger)) contact->hold.Release();
 }
 
-void SdlInputSource::SetKey(KeyCode code, bool down) {
+SdlInputSource::Key* SdlInputSource::FindKey(KeyCode code) {
     auto key = std::find_if(_keys.begin(), _keys.end(), [code](const Key& k) { return k.code == code; });
-    if (key == _keys.end()) {
+    return key != _keys.end() ? &*key : nullptr;
+}
+
+void SdlInputSource::SetKey(KeyCode code, bool down) {
+    Key* key = FindKey(code);
+    if (key == nullptr) {
         if (!down) return;
-        _keys.push_back(Key{code, {}});
-        key = std::prev(_keys.end());
+        key = &_keys.emplace_back(Key{code, {}});
     }
     if (down) {
         key->hold.Press();
@@ -145,9 +149,8 @@ const SdlInputSource::Hold* SdlInputSource::PressedHold(const Event& wrapped) {
         }
         case SDL_KEYDOWN: {
             if (event.key.repeat != 0) return nullptr;
-            const KeyCode code = KeyCodeFromSdl(event.key.keysym.sym);
-            auto key = std::find_if(_keys.begin(), _keys.end(), [code](const Key& k) { return k.code == code; });
-            return key != _keys.end() ? &key->hold : nullptr;
+            const Key* key = FindKey(KeyCodeFromSdl(event.key.keysym.sym));
+            return key != nullptr ? &key->hold : nullptr;
         }
         default:
             return nullptr;

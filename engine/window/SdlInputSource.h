@@ -85,6 +85,7 @@ private:
     void Lift(std::int64_t deviceFinger);
     Contact* Find(std::int64_t deviceFinger);
     int FreeFingerId() const;
+    Key* FindKey(KeyCode code);
     void SetKey(KeyCode code, bool down);
     bool AnyDeviceFingerDown() const;
 

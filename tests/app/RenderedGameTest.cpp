@@ -50,13 +50,6 @@ protected:
         StoryLevelTest::TearDown();
     }
 
-    /// The screen rectangle of a UI element (its world corners are screen pixels).
-    static Rect ScreenRect(const Component* element) {
-        Vector3 corners[4];
-        static_cast<RectTransform*>(element->transform())->GetWorldCorners(corners);
-        return Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
-    }
-
     /// Blue well above red (the player's side), or the other way round (the enemy's).
     static bool OfSide(const OffscreenFrame::Pixel& pixel, ArmyType side) {
         return side == ArmyType::Player ? pixel.b > pixel.r + 40 : pixel.r > pixel.b + 40;
@@ -93,7 +86,8 @@ TEST_F(RenderedGameTest, TheSplashShowsItsBackdropAndALoadingBarFilledToItsValue
     // colour once the bar is full.
     const Image* fill = splash->GetComponentInChildren<UI::UIFillImage>(true)->GetComponent<Image>();
     const Image* track = fill->transform()->parent()->GetComponent<Image>();
-    const Rect bar = ScreenRect(fill);
+    // Under the screen-space canvas world x/y are screen pixels.
+    const Rect bar = fill->rectTransform()->worldRect();
     const float middleY = bar.center().y;
     const OffscreenFrame::Pixel filled = frame.At(bar.x + bar.width * 0.25f, middleY);
     const OffscreenFrame::Pixel empty = frame.At(bar.x + bar.width * 0.75f, middleY);
