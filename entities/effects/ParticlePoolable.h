@@ -35,9 +35,10 @@ public:
 
     VANTU_DECLARE_FIELDS()
 
-protected:
-    /// Play time back to 0.
+    /// Play time back to 0 (an entity playing the same effect again resets it).
     virtual void Reset() { _playTime = 0.0f; }
+
+protected:
     virtual void OnEffectEnded() {}
     /// Seconds the last particles get to fade after the effect ends.
     virtual float GetExtraLifetime() const { return 0.5f; }

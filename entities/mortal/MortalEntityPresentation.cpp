@@ -1,4 +1,4 @@
-// The presentation hooks (animations, bars, feedback, visuals) and
+// The presentation hooks (bars, feedback, visuals, effects) and
 // the entity's parts. The hooks wait for their subsystems; a battle runs without them.
 #include "entities/mortal/MortalEntity.h"
 
@@ -8,11 +8,6 @@
 #include <engine/render/Renderer.h>
 
 namespace Vantu::Entities {
-
-void MortalEntity::AwakeAnimations() {}
-void MortalEntity::ResetAnimation() {}
-void MortalEntity::OnTakeFromPoolSpawnAnimation() {}
-void MortalEntity::UpdateAnimations() {}
 
 void MortalEntity::CreateBars() {}
 void MortalEntity::HideBars() {}
