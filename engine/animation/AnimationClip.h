@@ -1,4 +1,5 @@
 #pragma once
+#include <engine/animation/TransformCurve.h>
 #include <engine/core/MethodRegistry.h>
 
 #include <string>
@@ -21,17 +22,23 @@ struct AnimationEvent {
 };
 
 /// A clip as data: its name, length in seconds, frame rate (what frame
-/// numbers in tuning mean), whether it loops, and its events. Headless a clip
-/// poses nothing; its timing and events are what the game depends on.
+/// numbers in tuning mean), whether it loops, its events and the curves that
+/// pose transforms below the animator (the same headless and in the window).
 ///
 /// Fields: "name", "length" (1), "frameRate" (30), "loop" (false),
-/// "events": [{"time": 0.5, "functionName": "Hit", "intParameter": 1}, ...].
+/// "events": [{"time": 0.5, "functionName": "Hit", "intParameter": 1}, ...],
+/// "curves": [{"path": "Body/RightArm", "property": "localEulerAngles",
+/// "keys": [[0, 0, 0, 0], [0.5, 0, 0, 90]]}, ...] (see TransformCurve).
 struct AnimationClip {
     std::string name;
     float length = 1.0f;
     float frameRate = 30.0f;
     bool loop = false;
     std::vector<AnimationEvent> events;
+    std::vector<TransformCurve> curves;
 
+    /// The clip's time at `seconds` into the state: wrapped into the length
+    /// for a looping clip, as it stands otherwise (curves hold past their keys).
+    float CurveTime(double seconds) const;
     void VisitFields(FieldVisitor& visitor);
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include <engine/animation/AnimationSystem.h>
+#include <engine/animation/AnimatorPose.h>
 #include <engine/animation/AnimatorParameter.h>
 #include <engine/core/Behaviour.h>
 #include <engine/core/Ref.h>
@@ -43,9 +44,14 @@ enum class AnimatorUpdateMode { Normal, UnscaledTime };
 /// state moves on by the frame's time × the animator's speed × the state's
 /// speed, the clip events it passed call their methods on the behaviours of
 /// this object (MethodRegistry; an event on the loop's seam fires once per
-/// pass), then the first transition whose conditions hold starts. Headless
-/// nothing is posed: the state machine, its times and events are the state.
-/// Without a controller the animator only keeps its parameters.
+/// pass), then the first transition whose conditions hold starts, and last
+/// the clips' curves pose the transforms they name (AnimatorPose): every
+/// target goes back to the rest value it had when the controller was bound,
+/// then takes the current state's pose, blended towards the destination's
+/// by a running transition's progress. Headless the same: tests read the
+/// transforms. Code that moves a transform a clip animates does so after
+/// the Animation phase. Without a controller the animator only keeps its
+/// parameters.
 ///
 /// Parameters are addressed by name or by id (`StringToHash(name)`, stable
 /// for the run and across runs). A parameter is created with its kind on its
@@ -132,7 +138,7 @@ public:
     /// Binds the controller again and starts every layer in its default state.
     void Rebind();
     /// Moves the state machine by `deltaTime` seconds (times the animator's
-    /// speed): what the frame does, for tests and tools.
+    /// speed) and poses: what the frame does, for tests and tools.
     void Update(float deltaTime);
 
     void VisitFields(FieldVisitor& visitor) override;
@@ -164,6 +170,8 @@ private:
     void AdoptDeclaredParameters(const AnimatorController& machine);
     const AnimationClip* ClipOf(const AnimatorState& state) const;
     float StateSpeed(const AnimatorState& state) const;
+    void Step(float delta);
+    void Pose();
     void Advance(int layer, Playing& playing, float delta);
     void FireEvents(const AnimationClip& clip, double from, double to);
     void EvaluateTransitions(int layer, double fromNormalized);
@@ -181,6 +189,7 @@ private:
     AnimatorUpdateMode _updateMode = AnimatorUpdateMode::Normal;
     std::vector<LayerPlayback> _layers;
     Ref<Transform> _chestBone;
+    AnimatorPose _pose;
 
     struct Parameter {
         std::string name;

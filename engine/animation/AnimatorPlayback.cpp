@@ -7,6 +7,7 @@
 #include <engine/core/GameObject.h>
 #include <engine/core/Log.h>
 #include <engine/core/MethodRegistry.h>
+#include <engine/core/Transform.h>
 #include <engine/resources/Resources.h>
 
 #include <algorithm>
@@ -55,9 +56,13 @@ const AnimatorController* Animator::Machine() {
     _bound = nullptr;
     _layers.clear();
     const RuntimeAnimatorController* controller = runtimeAnimatorController();
-    if (controller == nullptr) return nullptr;
+    if (controller == nullptr) {
+        _pose.Release();
+        return nullptr;
+    }
     const AnimatorController* machine = controller->stateMachine();
     if (machine == nullptr || !machine->valid()) {
+        _pose.Release();
         Logger::Log(LogType::Error,
                     "Animator '" + name() + "': controller \"" + controller->name() + "\" is refused: " +
                         (machine == nullptr ? std::string("it has no base controller") : machine->error()),
@@ -65,6 +70,8 @@ const AnimatorController* Animator::Machine() {
         return nullptr;
     }
     _bound = machine;
+    const std::vector<const AnimationClip*> clips = controller->animationClips();
+    _pose.Bind(*transform(), clips, this);
     AdoptDeclaredParameters(*machine);
     StartLayers();
     return _bound;
@@ -172,7 +179,28 @@ void Animator::AdvanceAnimation(float scaledDelta, float unscaledDelta) {
 
 void Animator::Update(float deltaTime) {
     if (Machine() == nullptr) return;
-    const float delta = deltaTime * _speed;
+    Step(deltaTime * _speed);
+    Pose();
+}
+
+void Animator::Pose() {
+    if (_pose.empty() || _bound == nullptr) return;
+    _pose.Begin();
+    for (int layer = 0; layer < layerCount(); ++layer) {
+        const LayerPlayback& playback = _layers[static_cast<std::size_t>(layer)];
+        if (playback.current.state < 0) continue;
+        const auto& states = _bound->layers()[static_cast<std::size_t>(layer)].states;
+        const AnimationClip* source = ClipOf(states[static_cast<std::size_t>(playback.current.state)]);
+        const AnimationClip* destination =
+            playback.next.state >= 0 ? ClipOf(states[static_cast<std::size_t>(playback.next.state)]) : nullptr;
+        const float progress =
+            playback.transitionDuration > 0.0f ? playback.transitionElapsed / playback.transitionDuration : 0.0f;
+        _pose.Apply(source, playback.current.time, destination, playback.next.time, progress);
+    }
+    _pose.Write();
+}
+
+void Animator::Step(float delta) {
     // A clip event may play, rebind or swap the controller; the frame of this
     // animator ends there rather than move states it no longer holds.
     const int generation = _generation;
