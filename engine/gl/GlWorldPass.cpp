@@ -12,6 +12,7 @@
 #include <engine/render/Mesh.h>
 #include <engine/render/PrimitiveMesh.h>
 #include <engine/render/Renderer.h>
+#include <engine/render/SkinnedMeshRenderer.h>
 #include <engine/render/SpriteRenderer.h>
 #include <engine/render/TrailRenderer.h>
 #include <engine/resources/Resources.h>
@@ -103,13 +104,54 @@ Material* GlWorldPass::MaterialAt(const std::string& path) { return LoadOnce(_ma
 
 Sprite* GlWorldPass::SpriteAt(const std::string& path) { return LoadOnce(_sprites, path); }
 
+namespace {
+
+// An entity's tint and its flashes: "_BaseColor" (the tint in place of
+// "_Color" wherever it is given), "_DamageLerp" towards "_DamageColor" and
+// "_DieLerp" towards "_DieColor". Read from the material, then the
+// renderer's block over it, and folded into the one colour an instance
+// carries, so entities with different values still draw in one batch.
+struct Tint {
+    Color color = Color::white();
+    Color base = Color::white();
+    bool hasBase = false;
+    float damageLerp = 0.0f;
+    Color damageColor = Color::white();
+    float dieLerp = 0.0f;
+    Color dieColor{0.2f, 0.2f, 0.2f, 1.0f};
+
+    template <class Source> void Read(const Source& source) {
+        if (source.HasProperty("_Color")) color = source.GetColor("_Color");
+        if (source.HasProperty("_BaseColor")) {
+            base = source.GetColor("_BaseColor");
+            hasBase = true;
+        }
+        if (source.HasProperty("_DamageLerp")) damageLerp = source.GetFloat("_DamageLerp");
+        if (source.HasProperty("_DamageColor")) damageColor = source.GetColor("_DamageColor");
+        if (source.HasProperty("_DieLerp")) dieLerp = source.GetFloat("_DieLerp");
+        if (source.HasProperty("_DieColor")) dieColor = source.GetColor("_DieColor");
+    }
+
+    // The flashes mix the colour only; the tint's alpha (its transparency) stays.
+    Color Final() const {
+        Color c = hasBase ? base : color;
+        const float alpha = c.a;
+        c = Color::Lerp(c, damageColor, std::clamp(damageLerp, 0.0f, 1.0f));
+        c = Color::Lerp(c, dieColor, std::clamp(dieLerp, 0.0f, 1.0f));
+        c.a = alpha;
+        return c;
+    }
+};
+
+}  // namespace
+
 GlWorldPass::Look GlWorldPass::LookOf(const Material* material, const MaterialPropertyBlock* block,
                                       bool alwaysTransparent) {
     Look look;
-    look.color = Color::white();
+    Tint tint;
     const Texture* texture = nullptr;
     if (material != nullptr) {
-        look.color = material->GetColor("_Color");
+        tint.Read(*material);
         texture = material->GetTexture("_MainTex");
         const std::string& shader = material->shader();
         look.lit = !StartsWith(shader, "Unlit") && !StartsWith(shader, "Sprites") && !StartsWith(shader, "UI/");
@@ -117,9 +159,10 @@ GlWorldPass::Look GlWorldPass::LookOf(const Material* material, const MaterialPr
     }
     // The renderer's own values win over the shared material's.
     if (block != nullptr && !block->isEmpty()) {
-        if (block->HasProperty("_Color")) look.color = block->GetColor("_Color");
+        tint.Read(*block);
         if (const Texture* own = block->GetTexture("_MainTex")) texture = own;
     }
+    look.color = tint.Final();
     look.transparent = look.transparent || alwaysTransparent || look.color.a < 1.0f;
     look.texture = _d.textures.Get(texture);
     return look;
@@ -155,7 +198,9 @@ void GlWorldPass::Collect(const Camera& camera, const Matrix4x4& viewProjection)
         if (!renderer->isActiveAndEnabled() || !LayerDrawn(mask, renderer->gameObject()->layer())) continue;
         const MaterialPropertyBlock& block = renderer->propertyBlock();
         if (const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(renderer)) {
-            const Mesh* mesh = meshRenderer->mesh();
+            // A skinned mesh draws morphed by its blend-shape weights.
+            const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(meshRenderer);
+            const Mesh* mesh = skinned != nullptr ? skinned->drawnMesh() : meshRenderer->mesh();
             if (mesh == nullptr) continue;
             const Bounds bounds = meshRenderer->bounds();
             if (!frustum.Sees(bounds)) continue;
