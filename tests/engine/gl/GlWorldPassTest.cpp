@@ -12,6 +12,7 @@
 #include <engine/render/MeshFilter.h>
 #include <engine/render/RenderTypes.h>
 #include <engine/render/Renderer.h>
+#include <engine/render/SkinnedMeshRenderer.h>
 #include <engine/resources/Resources.h>
 #include <engine/render/SpriteRenderer.h>
 #include <engine/ui/Canvas.h>
@@ -22,6 +23,7 @@
 #include "tests/engine/ui/UIVisualsSupport.h"
 #include "tests/support/TempDataRoot.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -343,4 +345,75 @@ TEST_F(GlWorld, AParticleNearerTheCameraCoversOneBehindWhateverTheOrderTheyWereB
     system->Emit(1);
     Draw();
     EXPECT_TRUE(Near(At(WIDTH / 2, HEIGHT / 2), Color::green()));
+}
+
+TEST_F(GlWorld, EntityTintAndFlashesColourEachRendererWithoutSplittingTheBatch) {
+    MakeCamera(Color::black());
+    // "_BaseColor" is the tint where given, over "_Color".
+    data->WriteResource("Materials/Entity", R"({"$class": "Material", "shader": "Unlit/Color",
+        "colors": {"_Color": [1, 0, 0, 1], "_BaseColor": [0, 0, 1, 1]}})");
+    MakeShape(PrimitiveType::Cube, {0.0f, 2.0f, 0.0f}, "Materials/Entity");
+    Draw();
+    EXPECT_TRUE(Near(At(WIDTH / 2, HEIGHT / 2 + 70), Color::blue()));
+    const int drawsOfOne = renderer->lastFrameStats().drawCalls;
+
+    MeshRenderer* hit = MakeShape(PrimitiveType::Cube, {-2.0f, 0.0f, 0.0f}, "Materials/Entity");
+    MaterialPropertyBlock flash;
+    flash.SetFloat("_DamageLerp", 1.0f);
+    flash.SetColor("_DamageColor", {1.0f, 0.3f, 0.3f, 1.0f});
+    hit->SetPropertyBlock(flash);
+    MeshRenderer* dead = MakeShape(PrimitiveType::Cube, {2.0f, 0.0f, 0.0f}, "Materials/Entity");
+    MaterialPropertyBlock dying;
+    dying.SetFloat("_DieLerp", 1.0f);
+    dead->SetPropertyBlock(dying);
+    MeshRenderer* halfHit = MakeShape(PrimitiveType::Cube, {0.0f, -2.0f, 0.0f}, "Materials/Entity");
+    MaterialPropertyBlock half;
+    half.SetFloat("_DamageLerp", 0.5f);  // towards the default white
+    halfHit->SetPropertyBlock(half);
+    Draw();
+    EXPECT_TRUE(Near(At(WIDTH / 2 - 70, HEIGHT / 2), {1.0f, 0.3f, 0.3f, 1.0f}));
+    EXPECT_TRUE(Near(At(WIDTH / 2 + 70, HEIGHT / 2), {0.2f, 0.2f, 0.2f, 1.0f}));
+    EXPECT_TRUE(Near(At(WIDTH / 2, HEIGHT / 2 - 70), {0.5f, 0.5f, 1.0f, 1.0f}));
+    EXPECT_TRUE(Near(At(WIDTH / 2, HEIGHT / 2 + 70), Color::blue()));
+    // Four cubes of one mesh and material, each with its own colour: still one instanced draw.
+    EXPECT_EQ(renderer->lastFrameStats().drawCalls, drawsOfOne);
+
+    // Lit, the flash still reads red.
+    data->WriteResource("Materials/LitEntity", R"({"$class": "Material", "shader": "Standard",
+        "colors": {"_BaseColor": [0, 0, 1, 1]}})");
+    hit->SetSharedMaterialPath("Materials/LitEntity");
+    flash.SetColor("_DamageColor", Color::red());
+    hit->SetPropertyBlock(flash);
+    Draw();
+    const Pixel lit = At(WIDTH / 2 - 70, HEIGHT / 2);
+    EXPECT_GT(lit.r, 60);
+    EXPECT_GT(lit.r, 3 * std::max(lit.g, lit.b));
+}
+
+TEST_F(GlWorld, ASkinnedMeshDrawsMorphedByItsBlendShapeWeights) {
+    MakeCamera(Color::black());
+    GameObject* object = GameObject::Create("Banner");
+    auto mesh = std::make_unique<Mesh>("Triangle");
+    const Vector3 corners[] = {{-1.0f, -1.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {1.0f, -1.0f, 0.0f}};
+    mesh->SetVertices(corners);
+    mesh->SetTriangles(std::vector<int>{0, 1, 2});
+    object->AddComponent<MeshFilter>()->SetMesh(std::move(mesh));
+    auto* skin = object->AddComponent<SkinnedMeshRenderer>();
+    skin->SetSharedMaterialPath(MakeMaterial("Green", Color::green()));
+    SkinnedMeshRenderer::BlendShape lift;
+    lift.name = "Lift";
+    lift.offset = {0.0f, 3.0f, 0.0f};
+    const int index = skin->AddBlendShape(lift);
+    const Vector2 centre(WIDTH / 2, HEIGHT / 2 - 10), lifted(WIDTH / 2, HEIGHT / 2 + 95);
+    struct Case {
+        float weight;
+        bool atCentre;
+        bool atLifted;
+    };
+    for (const Case& c : {Case{0, true, false}, Case{100, false, true}, Case{0, true, false}}) {
+        skin->SetBlendShapeWeight(index, c.weight);
+        Draw();
+        EXPECT_EQ(Near(At(centre.x, centre.y), Color::green()), c.atCentre) << c.weight;
+        EXPECT_EQ(Near(At(lifted.x, lifted.y), Color::green()), c.atLifted) << c.weight;
+    }
 }
