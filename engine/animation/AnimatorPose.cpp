@@ -6,14 +6,22 @@
 
 #include <algorithm>
 
+namespace {
+
+void SetLocal(Transform& transform, TransformCurveProperty property, const Vector3& value, const Quaternion& rotation) {
+    switch (property) {
+        case TransformCurveProperty::LocalEulerAngles: transform.SetLocalRotation(rotation); break;
+        case TransformCurveProperty::LocalPosition: transform.SetLocalPosition(value); break;
+        case TransformCurveProperty::LocalScale: transform.SetLocalScale(value); break;
+    }
+}
+
+}  // namespace
+
 void AnimatorPose::Release() {
-    for (Target& target : _targets) {
-        Transform* transform = target.transform.Get();
-        if (transform == nullptr) continue;
-        switch (target.property) {
-            case TransformCurveProperty::LocalEulerAngles: transform->SetLocalRotation(target.restRotation); break;
-            case TransformCurveProperty::LocalPosition: transform->SetLocalPosition(target.restValue); break;
-            case TransformCurveProperty::LocalScale: transform->SetLocalScale(target.restValue); break;
+    for (const Target& target : _targets) {
+        if (Transform* transform = target.transform.Get()) {
+            SetLocal(*transform, target.property, target.restValue, target.restRotation);
         }
     }
     _targets.clear();
@@ -119,12 +127,8 @@ void AnimatorPose::Apply(const AnimationClip* source, double sourceSeconds, cons
 
 void AnimatorPose::Write() {
     for (const Target& target : _targets) {
-        Transform* transform = target.transform.Get();
-        if (transform == nullptr) continue;
-        switch (target.property) {
-            case TransformCurveProperty::LocalEulerAngles: transform->SetLocalRotation(target.rotation); break;
-            case TransformCurveProperty::LocalPosition: transform->SetLocalPosition(target.value); break;
-            case TransformCurveProperty::LocalScale: transform->SetLocalScale(target.value); break;
+        if (Transform* transform = target.transform.Get()) {
+            SetLocal(*transform, target.property, target.value, target.rotation);
         }
     }
 }
