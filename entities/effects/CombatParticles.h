@@ -155,25 +155,43 @@ public:
 /// The splinters of a barrel or a totem that broke, where it stood.
 class BarellDestructParticles : public ParticlePoolable {
 public:
-    int GetPoolStartElementsCount() const override { return 2; }
+    int GetPoolStartElementsCount() const override { return 1; }
 };
 
 /// The mark on the spot a cannon's shot will land; the cannon ends it.
 class CannonTargetParticle : public EntityTargetParticle {
 public:
-    int GetPoolStartElementsCount() const override { return 2; }
+    int GetPoolStartElementsCount() const override { return 1; }
 };
 
 /// The coins bursting from a chest that broke, where it stood.
 class CoinsChestParticles : public ParticlePoolable {
 public:
-    int GetPoolStartElementsCount() const override { return 1; }
+    int GetPoolStartElementsCount() const override { return 4; }
 };
 
 /// The shield's burst on the captured tower of a shielded opponent.
 class CastleProtectedParticles : public ParticlePoolable {
 public:
     int GetPoolStartElementsCount() const override { return 1; }
+};
+
+/// The green glow on an entity being healed, attached to it.
+class HealParticle : public ParticlePoolable {
+public:
+    int GetPoolStartElementsCount() const override { return 2; }
+};
+
+/// The glow on a unit standing inside a friendly totem's zone.
+class TotemParticle : public ParticlePoolable {
+public:
+    int GetPoolStartElementsCount() const override { return 1; }
+};
+
+/// The pieces of a power gate breaking apart. Pooled, though nothing plays it yet.
+class PowerGatesDestructParticles : public ParticlePoolable {
+public:
+    int GetPoolStartElementsCount() const override { return 2; }
 };
 
 }  // namespace Vantu::Entities

@@ -3,9 +3,14 @@
 #include "entities/effects/ArrowParticle.h"
 #include "entities/effects/BombExplosionParticle.h"
 #include "entities/effects/CatapultBallIncendiaryParticle.h"
+#include "entities/effects/CastleParticles.h"
 #include "entities/effects/CatapultTargetParticle.h"
 #include "entities/effects/CombatParticles.h"
+#include "entities/effects/EntityParticle.h"
+#include "entities/effects/EntityParticlesContainer.h"
+#include "entities/effects/PowerupParticles.h"
 #include "entities/effects/SkipitParticle.h"
+#include "entities/effects/SpawnParticles.h"
 #include "entities/effects/SpellArrowsHailParticles.h"
 #include "entities/effects/WhirlwindParticle.h"
 
@@ -49,6 +54,23 @@ void RegisterEffectTypes() {
     TypeRegistry::RegisterComponent<CastleProtectedParticles>("CastleProtectedParticles");
     TypeRegistry::RegisterComponent<AcidParticle>("AcidParticle");
     TypeRegistry::RegisterComponent<SpawnPowerUpGatesParticle>("SpawnPowerUpGatesParticle");
+    TypeRegistry::RegisterComponent<HealParticle>("HealParticle");
+    TypeRegistry::RegisterComponent<TotemParticle>("TotemParticle");
+    TypeRegistry::RegisterComponent<PowerGatesDestructParticles>("PowerGatesDestructParticles");
+    TypeRegistry::RegisterComponent<SpawnParticlePlayer>("SpawnParticlePlayer");
+    TypeRegistry::RegisterComponent<SpawnParticleEnemy>("SpawnParticleEnemy");
+    TypeRegistry::RegisterComponent<SpeedX2PowerupParticles>("SpeedX2PowerupParticles");
+    TypeRegistry::RegisterComponent<SpeedX2PowerupTowerParticles>("SpeedX2PowerupTowerParticles");
+    TypeRegistry::RegisterComponent<StrongX2PowerupParticles>("StrongX2PowerupParticles");
+    TypeRegistry::RegisterComponent<StrongX2PowerupTowerParticles>("StrongX2PowerupTowerParticles");
+    TypeRegistry::RegisterComponent<DoubleEnergyPowerupTowerParticles>("DoubleEnergyPowerupTowerParticles");
+    TypeRegistry::RegisterComponent<MeteorShowerPowerupTowerParticles>("MeteorShowerPowerupTowerParticles");
+    TypeRegistry::RegisterComponent<CastleBrickEndParticles>("CastleBrickEndParticles");
+    TypeRegistry::RegisterComponent<CastleDestroyParticle>("CastleDestroyParticle");
+    TypeRegistry::RegisterComponent<CastleLooseBricksParticle>("CastleLooseBricksParticle");
+    TypeRegistry::RegisterComponent<CastlePartFireParticle>("CastlePartFireParticle");
+    TypeRegistry::RegisterComponent<EntityParticle>("EntityParticle");
+    TypeRegistry::RegisterComponent<EntityParticlesContainer>("EntityParticlesContainer");
 }
 
 }  // namespace Vantu::Entities

@@ -2,23 +2,29 @@
 #include "core/types/EntityTypes.h"
 #include "entities/effects/ParticlePoolable.h"
 
+#include <engine/core/Ref.h>
 #include <engine/math/Color.h>
+#include <engine/serialization/FieldMacros.h>
+
+class SpriteRenderer;
 
 namespace Vantu::Entities {
 
-/// A marker on the entity or point a unit aims at, coloured by the aiming side.
-// STAND-IN: pooled effects
+/// A marker on the entity or point a unit aims at, its sprite coloured by
+/// the aiming side.
 class EntityTargetParticle : public ParticlePoolable {
 public:
-    /// Blue-green for the player, red for every other side. Without a sprite
-    /// to tint yet, the colour is kept for whoever draws the marker.
-    void SetArmy(ArmyType side) {
-        _color = side == ArmyType::Player ? Color(0.0f, 0.39f, 1.0f, _color.a) : Color(1.0f, 0.0f, 0.0f, _color.a);
-    }
+    /// Blue for the player, red for every other side; the sprite keeps its alpha.
+    void SetArmy(ArmyType side);
+    /// The colour last set (white before any), also for a marker without a sprite.
     Color MarkerColor() const { return _color; }
+    ::SpriteRenderer* MarkerSprite() const { return _spriteRenderer.Get(); }
+
+    VANTU_DECLARE_FIELDS()
 
 private:
-    Color _color = Color(1.0f, 1.0f, 1.0f, 1.0f);
+    Ref<::SpriteRenderer> _spriteRenderer;
+    Color _color = Color::white();
 };
 
 }  // namespace Vantu::Entities

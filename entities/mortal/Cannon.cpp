@@ -11,6 +11,7 @@
 #include "entities/units/ObjectDestruction.h"
 
 #include <engine/core/Transform.h>
+#include <engine/particles/ParticleSystem.h>
 #include <engine/render/Renderer.h>
 #include <engine/serialization/FieldVisitor.h>
 
@@ -18,7 +19,7 @@
 
 namespace Vantu::Entities {
 
-VANTU_DEFINE_FIELDS(Cannon, AttackBuilding, _blendshapeAnimator, _objectDestruction, _rangeRenderer,
+VANTU_DEFINE_FIELDS(Cannon, AttackBuilding, _blendshapeAnimator, _attackParticle, _objectDestruction, _rangeRenderer,
                     _rangeOutlineRenderer)
 
 void Cannon::ResetAnimation() {
@@ -70,10 +71,10 @@ void Cannon::ApplyDestinationAttackHit(AttackCommand& command, Vector3 center) {
     EndTargetMarker();
 }
 
-// The muzzle flash is the template's particle system, played here once the
-// engine has particle systems.
-// STAND-IN: particle systems (the engine has none yet)
-void Cannon::OnAttackCompleted() { AttackBuilding::OnAttackCompleted(); }
+void Cannon::OnAttackCompleted() {
+    AttackBuilding::OnAttackCompleted();
+    if (::ParticleSystem* flash = _attackParticle.Get()) flash->Play();
+}
 
 bool Cannon::IsBlockActionsAllowed(FrontLineGridPoint::BlockActions blockAction) {
     return blockAction == FrontLineGridPoint::BlockActions::Walk;

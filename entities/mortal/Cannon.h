@@ -6,6 +6,7 @@
 #include <engine/serialization/FieldMacros.h>
 
 class MeshRenderer;
+class ParticleSystem;
 
 namespace Vantu::Entities {
 
@@ -46,6 +47,8 @@ private:
     void EndTargetMarker();
 
     Ref<BlendshapeAnimator> _blendshapeAnimator;
+    /// The muzzle flash, played after each completed attack.
+    Ref<::ParticleSystem> _attackParticle;
     Ref<ObjectDestruction> _objectDestruction;
     Ref<MeshRenderer> _rangeRenderer;
     Ref<MeshRenderer> _rangeOutlineRenderer;

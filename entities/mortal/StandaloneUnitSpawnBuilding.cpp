@@ -16,6 +16,7 @@
 #include <engine/loop/Waits.h>
 #include <engine/math/Mathf.h>
 #include <engine/math/Quaternion.h>
+#include <engine/particles/ParticleSystem.h>
 #include <engine/serialization/FieldVisitor.h>
 
 #include <algorithm>
@@ -23,7 +24,7 @@
 namespace Vantu::Entities {
 
 VANTU_DEFINE_FIELDS(StandaloneUnitSpawnBuilding, UnitsSpawnBuilding, _objectDestruction, _building, _door,
-                    _spawnSettings, MaxHitPoints)
+                    _spawnParticles, _spawnSettings, MaxHitPoints)
 
 void StandaloneUnitSpawnBuilding::InitStats(const MortalEntityStats& stats) { (void)stats; }
 
@@ -79,7 +80,10 @@ Routine StandaloneUnitSpawnBuilding::SpawnRoutine() {
     for (;;) {
         // The cap counts the enemy's characters whatever side the building is on.
         SpawnCallback callback;
-        if (EnemyCharactersCount() < MAX_ENEMY_CHARACTERS && TrySpawnWave(false, callback)) AnimateSpawn();
+        if (EnemyCharactersCount() < MAX_ENEMY_CHARACTERS && TrySpawnWave(false, callback)) {
+            AnimateSpawn();
+            if (::ParticleSystem* particles = _spawnParticles.Get()) particles->Play(true);
+        }
         if (LastCulldown > 0.0f) {
             co_await WaitForSeconds{LastCulldown};
         } else {

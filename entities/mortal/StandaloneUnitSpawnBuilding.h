@@ -10,6 +10,7 @@
 
 #include <vector>
 
+class ParticleSystem;
 class Transform;
 
 namespace Vantu::Entities {
@@ -77,8 +78,8 @@ private:
     Ref<ObjectDestruction> _objectDestruction;
     Ref<::Transform> _building;
     Ref<::Transform> _door;
-    // The spawn particles wait for the engine's particle systems.
-    // STAND-IN: pooled effects
+    /// Played, children included, at each spawn.
+    Ref<::ParticleSystem> _spawnParticles;
     AssetRef<SpawnSettings> _spawnSettings;
     std::vector<Ref<MortalEntity>> _spawnedUnits;
     TweenPtr _spawnTween;

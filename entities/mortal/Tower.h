@@ -123,8 +123,7 @@ private:
     bool _capturable = false;
     /// Played with the invasion clip.
     Ref<BlendshapeAnimator> _blendshapeAnimator;
-    // Effect objects, played by activating them.
-    // STAND-IN: particle systems (the engine has none yet)
+    // Effect objects: their particle systems play (SetEffectPlaying).
     Ref<GameObject> _invadeParticles;
     Ref<GameObject> _destroyParticles;
     Ref<GameObject> _lootingParticles;

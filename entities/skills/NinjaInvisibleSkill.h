@@ -20,8 +20,7 @@ public:
 private:
     void OnHostAttackStarted();
 
-    // An effect object, played by showing it.
-    // STAND-IN: particle systems (the engine has none yet)
+    // An effect object: its particle systems play while the ninja is hidden.
     Ref<GameObject> _invisibleParticles;
 };
 

@@ -32,8 +32,7 @@ protected:
 private:
     bool IsDamagedAlly(const MortalEntity* target) const;
 
-    // An effect object, played by showing it afresh.
-    // STAND-IN: particle systems (the engine has none yet)
+    // An effect object: its particle systems play from the top at each completed attack.
     Ref<GameObject> _attackParticle;
 };
 

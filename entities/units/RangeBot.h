@@ -22,8 +22,7 @@ protected:
     void OnAttackCompleted() override;
 
 private:
-    // An effect object, played by showing it afresh.
-    // STAND-IN: particle systems (the engine has none yet)
+    // An effect object: its particle systems play from the top at each completed attack.
     Ref<GameObject> _attackParticle;
 };
 

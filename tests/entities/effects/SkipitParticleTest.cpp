@@ -71,7 +71,7 @@ TEST_F(SkipitParticleTest, ItIsPlacedLastUnderTheParentAtItsOriginAndGoesBackToI
     EXPECT_EQ(again->transform()->localPosition(), Vector3::zero());
     EXPECT_EQ(again->transform()->localScale(), Vector3::one());
     EXPECT_TRUE(again->gameObject()->activeInHierarchy());
-    World::StepSeconds(SkipitParticle::LIFE_TIME + 0.1f);
+    World::StepSeconds(SkipitParticle::DEFAULT_LIFE_TIME + 0.1f);
     EXPECT_FALSE(again->gameObject()->activeSelf());
     EXPECT_EQ(pools->GetPool(typeid(SkipitParticle))->TakenCount(), 0);
 }
@@ -102,7 +102,7 @@ TEST_F(SkipitParticleTest, HiddenWithItsParentMidShowItGoesBackToItsPoolAndTheNe
     World::StepSeconds(0.05f);
     EXPECT_TRUE(third->gameObject()->activeInHierarchy());
     EXPECT_EQ(third->transform()->parent(), button);
-    World::StepSeconds(SkipitParticle::LIFE_TIME);
+    World::StepSeconds(SkipitParticle::DEFAULT_LIFE_TIME);
     EXPECT_EQ(pools->GetPool(typeid(SkipitParticle))->TakenCount(), 0);
 }
 
