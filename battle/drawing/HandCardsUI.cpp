@@ -48,11 +48,21 @@ HandCardsUI* HandCardsUI::Instance() {
 void HandCardsUI::OnEnable() {
     ScreenPartUI::OnEnable();
     *g_instance = Ref<HandCardsUI>(this);
+    BattleHand::SetInstance(this);
 }
 
 void HandCardsUI::OnDestroy() {
     if (g_instance->Get() == this) g_instance->Reset();
+    BattleHand::ClearInstance(this);
     ScreenPartUI::OnDestroy();
+}
+
+bool HandCardsUI::TryGetSelectedUnitType(MortalEntityType& unitType) const {
+    // Asked through the hand that set itself last: a hidden hand holds no card.
+    const UnitCard* card = Instance() == this ? _selectedCard.Get() : nullptr;
+    if (card == nullptr) return false;
+    unitType = card->GetEntityType();
+    return true;
 }
 
 void HandCardsUI::Subscribe() {

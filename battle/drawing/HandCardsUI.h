@@ -1,4 +1,5 @@
 #pragma once
+#include "core/app/BattleHand.h"
 #include "core/types/EntityTypes.h"
 #include "ui/framework/panels/ScreenPartUI.h"
 
@@ -16,8 +17,9 @@ class UnitCard;
 /// The player's hand of unit cards during a battle and its selection: the
 /// card selection fills it one card at a time, a tap selects a card, and
 /// the draw input spawns the selected card's unit. Linked to the pre-game
-/// and the battle screens, so the hand filled before the game stays.
-class HandCardsUI : public ScreenPartUI {
+/// and the battle screens, so the hand filled before the game stays. It is
+/// the battle hand the entities ask about the selected card.
+class HandCardsUI : public ScreenPartUI, public IBattleHand {
 public:
     /// The one hand of the battle screens while it is shown, or null.
     static HandCardsUI* Instance();
@@ -31,6 +33,7 @@ public:
     void SelectLastCard();
     std::vector<UnitCard*> GetCards() const;
     UnitCard* GetSelectedCard() const { return _selectedCard.Get(); }
+    bool TryGetSelectedUnitType(MortalEntityType& unitType) const override;
     void SetClickable(bool clickable);
     void UpdateDebugInfo();
 

@@ -240,12 +240,13 @@ public:
     /// The first of the entity's seats that takes `riderType`: true with it, else false and null.
     bool CanBeMountedBy(MortalEntityType riderType, MountPoint*& mountPoint) const;
     bool TryMountBy(MortalEntity* rider);
-    /// Seats `rider` on `point`, whatever the seat accepts: the rider becomes
-    /// a child of the seat at its origin, then hears OnMounted.
+    /// Seats `rider` on `point`, whatever the seat accepts: the seat takes
+    /// the rider, then the rider's OnMounted(point).
     void ForceMount(MortalEntity* rider, MountPoint* point);
     bool IsMounted() const { return _isMounted; }
-    /// Now riding on a seat.
-    virtual void OnMounted();
+    /// Now riding on `point`: a child of the seat at its origin (its world
+    /// position is not kept).
+    virtual void OnMounted(MountPoint* point);
     /// Leaves its seat: back at the scene root at unit scale.
     virtual void OnDismounted();
     void Dismount() { OnDismounted(); }

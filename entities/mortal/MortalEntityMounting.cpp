@@ -43,13 +43,16 @@ bool MortalEntity::TryMountBy(MortalEntity* rider) {
 void MortalEntity::ForceMount(MortalEntity* rider, MountPoint* point) {
     if (rider == nullptr || point == nullptr) return;
     point->MountBy(rider);
-    // The seat's pose, not the rider's own world position.
-    rider->transform()->SetParent(point->transform(), false);
-    rider->transform()->SetLocalPosition(Vector3::zero());
-    rider->OnMounted();
+    rider->OnMounted(point);
 }
 
-void MortalEntity::OnMounted() { _isMounted = true; }
+void MortalEntity::OnMounted(MountPoint* point) {
+    _isMounted = true;
+    if (point == nullptr) return;
+    // The seat's pose, not the rider's own world position.
+    transform()->SetParent(point->transform(), false);
+    transform()->SetLocalPosition(Vector3::zero());
+}
 
 void MortalEntity::OnDismounted() {
     _isMounted = false;

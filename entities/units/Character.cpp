@@ -73,8 +73,8 @@ void Character::ApplySideMaterial() {
 
 void Character::SetStunned(bool isStunned) { MortalEntity::SetStunned(isStunned); }
 
-void Character::OnMounted() {
-    MortalEntity::OnMounted();
+void Character::OnMounted(MountPoint* point) {
+    MortalEntity::OnMounted(point);
     SetPhysicState(false);
 }
 

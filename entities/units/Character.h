@@ -99,7 +99,7 @@ public:
     /// The hit frame of the attack at the attack clips' frame rate.
     float GetHitDelay() override;
     void Die() override;
-    void OnMounted() override;
+    void OnMounted(MountPoint* point) override;
     void OnDismounted() override;
     void SetStunned(bool isStunned) override;
     bool CanReach(MortalEntity* entity) override;

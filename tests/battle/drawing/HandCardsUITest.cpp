@@ -1,6 +1,7 @@
 #include "tests/battle/drawing/HandFixture.h"
 
 #include "battle/screens/CardsSelectUI.h"
+#include "core/app/BattleHand.h"
 #include "core/events/GameEvents.h"
 #include "core/managers/InventoryManager.h"
 #include "screens/MenuUI.h"
@@ -233,6 +234,24 @@ TEST_F(ShippedHandTest, AStoryBattleStartsWithTheHandFilledAndTheUnlockedSpellsO
     EXPECT_TRUE(spells->GetMeteorCard()->gameObject()->activeSelf());
     EXPECT_FALSE(spells->GetRageCard()->gameObject()->activeSelf());
     EXPECT_FALSE(spells->GetArrowsHailCard()->gameObject()->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// What the battle entities learn of the hand: the selected card's unit type
+// while the hand is shown, nothing once it is hidden.
+TEST_F(HandCardsUITest, TheBattleHandTellsTheSelectedCardsUnitWhileShown) {
+    UI::HandCardsUI* hand = ShowHand();
+    AddToHand({T::Archer, T::Knight});
+    T type = T::None;
+    EXPECT_FALSE(BattleHand::TryGetSelectedUnitType(type)) << "no card selected yet";
+    hand->SelectCard(hand->GetCards()[1]);
+    ASSERT_TRUE(BattleHand::TryGetSelectedUnitType(type));
+    EXPECT_EQ(type, T::Knight);
+    hand->Hide(false);
+    EXPECT_FALSE(BattleHand::TryGetSelectedUnitType(type)) << "a hidden hand holds no card";
 }
 
 }  // namespace

@@ -399,7 +399,8 @@ TEST_F(TowerTest, CastleDefendersSitOnTheSeatsOutsideTheArmyOrGoBack) {
         Tower* tower = MakeTower(ArmyType::Player, Vector3(0, 0, -20), "", R"([{"name": "EmptySeat",
             "components": [{"type": "MountPoint"}]}, {"name": "Seat", "position": [0, 3, 0],
             "components": [{"type": "MountPoint", "ShouldDieWithMount": true}],
-            "children": [{"name": "Defender", "position": [1, 0, 0], "components": [{"type": "Knight"}]}]}])");
+            "children": [{"name": "Marker", "active": false}, {"name": "Preview"},
+                         {"name": "Defender", "position": [1, 0, 0], "components": [{"type": "Knight"}]}]}])");
         GameObject* seat = tower->transform()->Find("Seat")->gameObject();
         GameObject* rider = seat->transform()->Find("Defender")->gameObject();
         auto* defender = rider->GetComponent<Knight>();
