@@ -26,7 +26,7 @@ public:
     static constexpr float FACE_ENEMY_FACTOR = 0.3f;
 
     /// The hit frame of the current stats in the animator's reference attack
-    /// clip at its current speed; 0 without an animator or a reference clip.
+    /// clip at its current speed; 0 when the animator has no reference clip.
     float GetHitDelay() override;
     void Die() override;
 

@@ -25,6 +25,9 @@ public:
     /// The clip every attacking entity's controller names its attack by.
     static constexpr const char* REFERENCE_ATTACK_CLIP_NAME = "Attack0";
     static constexpr int NORMAL_ATTACKS_COUNT = 4;
+    /// The rate attack clips are made at: an entity without an animator
+    /// counts its hit frame in it.
+    static constexpr float DEFAULT_CLIP_FRAME_RATE = 30.0f;
     static constexpr int SPECIAL_ATTACK_INDEX = 4;
 
     static const int AnimatorAttackTrigger;

@@ -95,7 +95,8 @@ public:
     void RegisterArmyController(ArmyController* controller) override;
     void UpdateAttackTime() override;
     /// The hit frame of the animator's reference attack clip at its current
-    /// speed; 0 without a character animator or a reference clip.
+    /// speed; 0 when the animator has no reference clip (after a special
+    /// attack); at the clips' usual rate for a unit without an animator.
     float GetHitDelay() override;
     void Die() override;
     void OnMounted() override;
