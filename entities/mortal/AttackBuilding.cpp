@@ -3,7 +3,7 @@
 #include "core/app/BattleSequence.h"
 #include "core/util/Debug.h"
 #include "entities/combat/AttackCommand.h"
-#include "entities/mortal/AttackBuildingAnimator.h"
+#include "entities/mortal/AttackEntityAnimator.h"
 #include "entities/mortal/Tower.h"
 
 #include <engine/core/GameObject.h>
@@ -21,15 +21,20 @@ VANTU_DEFINE_FIELDS(AttackBuilding, Building, _rotateObject)
 
 void AttackBuilding::AwakeAnimations() {
     Building::AwakeAnimations();
-    _animator = GetComponentInChildren<AttackBuildingAnimator>(true);
-    if (_animator.Get() == nullptr) Debug::LogError(::Format("Bad {0} animator component", TypeName()));
+    _animator = dynamic_cast<AttackEntityAnimator*>(GetMortalEntityAnimator());
+    if (_animator.Get() == nullptr) {
+        Debug::LogError(::Format("Bad {0} animator component", TypeName()));
+        DropIdlePhaseMethod(PartialController::SubscribeSettings::Update, &AttackBuilding::UpdateAnimations);
+    }
 }
 
 float AttackBuilding::GetHitDelay() {
-    const float hitFrame = static_cast<float>(EntityData.CurrentStats.AttackInfo.HitFrame);
-    AttackBuildingAnimator* animator = _animator.Get();
-    if (animator == nullptr) return hitFrame / AttackBuildingAnimator::REFERENCE_CLIP_FRAME_RATE;
-    return hitFrame / animator->ReferenceAttackClipFrameRate() / animator->AttackAnimationSpeedMultiplier;
+    const int hitFrame = EntityData.CurrentStats.AttackInfo.HitFrame;
+    const AttackEntityAnimator* animator = _animator.Get();
+    // Without its animator (an error said so at Awake) the shot still leaves
+    // on the hit frame of an unscaled clip at the clips' usual rate.
+    if (animator == nullptr) return static_cast<float>(hitFrame) / AttackEntityAnimator::DEFAULT_CLIP_FRAME_RATE;
+    return animator->GetHitDelay(hitFrame);
 }
 
 void AttackBuilding::StartAttackCycle(std::shared_ptr<AttackCommand> command, MortalEntity* enemy) {
@@ -38,7 +43,7 @@ void AttackBuilding::StartAttackCycle(std::shared_ptr<AttackCommand> command, Mo
 }
 
 void AttackBuilding::SetAttackTrigger() {
-    AttackBuildingAnimator* animator = _animator.Get();
+    AttackEntityAnimator* animator = _animator.Get();
     if (animator == nullptr) {
         Debug::LogError(::Format("Bad {0} animator component", TypeName()));
         return;

@@ -10,7 +10,7 @@ class Transform;
 
 namespace Vantu::Entities {
 
-class AttackBuildingAnimator;
+class AttackEntityAnimator;
 
 /// A building that aims and fires: it turns towards its target (or, with
 /// none, towards the nearest tower of another side) each fixed step, its hit
@@ -25,8 +25,8 @@ public:
     /// The share of the remaining turn made in each fixed step.
     static constexpr float FACE_ENEMY_FACTOR = 0.3f;
 
-    /// The hit frame of the current stats at the reference clip's frame
-    /// rate, shortened by the animator's speed.
+    /// The hit frame of the current stats in the animator's reference attack
+    /// clip at its current speed; 0 when the animator has no reference clip.
     float GetHitDelay() override;
     void Die() override;
 
@@ -39,25 +39,25 @@ public:
     virtual void SetFacedToEnemy(Vector3 direction);
 
     /// Null (with an error logged at Awake) when the entity's animator is not one.
-    AttackBuildingAnimator* Animator() const { return _animator.Get(); }
+    AttackEntityAnimator* Animator() const { return _animator.Get(); }
     Transform* RotateObject() const { return _rotateObject.Get(); }
 
     VANTU_DECLARE_FIELDS()
 
 protected:
-    /// The mortal entity's, then the entity's animator kept as an attack building animator.
+    /// The mortal entity's, then the entity's animator kept as an attack animator.
     void AwakeAnimations() override;
     /// The mortal entity's attack start, then the animator's attack trigger.
     void StartAttackCycle(std::shared_ptr<AttackCommand> command, MortalEntity* enemy) override;
     void SetAttackTrigger();
     virtual void FixedUpdateMovements();
 
-    VANTU_PHASE_METHODS(AttackBuilding, Building, FixedUpdateMovements)
+    VANTU_PHASE_METHODS(AttackBuilding, Building, UpdateAnimations, FixedUpdateMovements)
 
 private:
     Routine SinkRoutine();
 
-    Ref<AttackBuildingAnimator> _animator;
+    Ref<AttackEntityAnimator> _animator;
     Ref<Transform> _rotateObject;
 };
 

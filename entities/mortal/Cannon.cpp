@@ -6,7 +6,7 @@
 #include "entities/effects/CombatParticles.h"
 #include "entities/framework/army/ArmyController.h"
 #include "entities/framework/army/ArmySettings.h"
-#include "entities/mortal/AttackBuildingAnimator.h"
+#include "entities/mortal/AttackEntityAnimator.h"
 #include "entities/units/BlendshapeAnimator.h"
 #include "entities/units/ObjectDestruction.h"
 
@@ -25,7 +25,7 @@ VANTU_DEFINE_FIELDS(Cannon, AttackBuilding, _blendshapeAnimator, _attackParticle
 void Cannon::ResetAnimation() {
     AttackBuilding::ResetAnimation();
     BlendshapeAnimator* blendshapes = _blendshapeAnimator.Get();
-    AttackBuildingAnimator* animator = Animator();
+    AttackEntityAnimator* animator = Animator();
     if (blendshapes != nullptr && animator != nullptr) {
         blendshapes->SetSpeedDivider(animator->AttackAnimationSpeedMultiplier);
     }

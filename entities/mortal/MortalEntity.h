@@ -36,6 +36,7 @@ class NearPointsHelper;
 class TargetsSorting;
 class MortalEntityPart;
 class MountPoint;
+class MortalEntityAnimator;
 
 /// The base of every battle entity with health and a side: units,
 /// buildings, towers, obstacles, spells and neutral targets. It owns the
@@ -274,12 +275,18 @@ protected:
     void Awake() override;
 
     // Animations
+public:
+    /// The entity's animator component; looked up again when none is kept.
+    MortalEntityAnimator* GetMortalEntityAnimator();
+
+protected:
     virtual void AwakeAnimations();
     virtual void ResetAnimation();
     virtual void OnTakeFromPoolSpawnAnimation();
-    /// Not in the phase list while it has no work: a kind that animates
-    /// overrides it and lists it in its own phase methods.
+    /// Not in the phase list here: a kind that animates lists it in its own
+    /// phase methods, and drops it when it has no animator component.
     virtual void UpdateAnimations();
+    Ref<MortalEntityAnimator> _mortalEntityAnimator;
     // Army
     virtual void OnReturnToPoolArmy() {}
     // Attack

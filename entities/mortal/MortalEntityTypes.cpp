@@ -26,6 +26,7 @@
 #include "entities/units/ArcherHero.h"
 #include "entities/units/ArmyTypeSwitcher.h"
 #include "entities/units/BlendshapeAnimator.h"
+#include "entities/units/CharacterAnimator.h"
 #include "entities/units/ObjectDestruction.h"
 #include "entities/mortal/Tower.h"
 #include "entities/mortal/TowerHealthStates.h"
@@ -38,7 +39,7 @@
 #include "entities/mortal/UnitsSpawnBuilding.h"
 #include "entities/mortal/Cannon.h"
 #include "entities/mortal/CannonTemporary.h"
-#include "entities/mortal/AttackBuildingAnimator.h"
+#include "entities/mortal/AttackEntityAnimator.h"
 #include "entities/mortal/BarrelObstacle.h"
 #include "entities/mortal/ChestObstacle.h"
 #include "entities/mortal/ArmyColoredRenderer.h"
@@ -84,7 +85,8 @@ void RegisterMortalEntityTypes() {
     TypeRegistry::RegisterComponent<UnitsSpawnBuilding>("UnitsSpawnBuilding");
     TypeRegistry::RegisterComponent<Cannon>("Cannon");
     TypeRegistry::RegisterComponent<CannonTemporary>("CannonTemporary");
-    TypeRegistry::RegisterComponent<AttackBuildingAnimator>("AttackBuildingAnimator");
+    TypeRegistry::RegisterComponent<AttackEntityAnimator>("AttackEntityAnimator");
+    TypeRegistry::RegisterComponent<CharacterAnimator>("CharacterAnimator");
     TypeRegistry::RegisterComponent<BarrelObstacle>("BarrelObstacle");
     TypeRegistry::RegisterComponent<ChestObstacle>("ChestObstacle");
     TypeRegistry::RegisterComponent<ObjectDestruction>("ObjectDestruction");

@@ -1,6 +1,7 @@
 #include "entities/units/Archer.h"
 
 #include "entities/units/BlendshapeAnimator.h"
+#include "entities/units/CharacterAnimator.h"
 
 #include <engine/serialization/FieldVisitor.h>
 
@@ -28,10 +29,13 @@ void Archer::OnSkillUsed() {
 
 void Archer::ResetBlendshapes() {
     // The bow keeps pace with the attack animation, which is sped up or
-    // slowed down to last the archer's attack time: the character
-    // animator's attack speed multiplier, 1 until there is an animator.
-    // STAND-IN: unit animators
-    const float divider = 1.0f;
+    // slowed down to last the archer's attack time. This phase comes before
+    // the animator's own reset, so the speed is brought up to date here.
+    float divider = 1.0f;
+    if (Entities::CharacterAnimator* animator = CharacterAnimator.Get()) {
+        animator->UpdateCurrentAttackAnimTime();
+        divider = animator->AttackAnimationSpeedMultiplier;
+    }
     for (const Ref<BlendshapeAnimator>& entry : {_blendshapeAnimatorDefault, _blendshapeAnimatorSkill}) {
         if (BlendshapeAnimator* animator = entry.Get()) animator->SetSpeedDivider(divider);
     }

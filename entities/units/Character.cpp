@@ -6,6 +6,7 @@
 #include "entities/framework/EntityTimer.h"
 #include "entities/framework/army/ArmyController.h"
 #include "entities/framework/army/ArmySettings.h"
+#include "entities/units/CharacterAnimator.h"
 #include "entities/units/RagdollBone.h"
 
 #include <engine/core/GameObject.h>
@@ -22,28 +23,43 @@ namespace Vantu::Entities {
 Character::Character() = default;
 Character::~Character() = default;
 
-void Character::AwakeAnimations() { MortalEntity::AwakeAnimations(); }
+void Character::AwakeAnimations() {
+    MortalEntity::AwakeAnimations();
+    CharacterAnimator = dynamic_cast<Entities::CharacterAnimator*>(GetMortalEntityAnimator());
+    // Every shipped unit has one (a data test holds them to it); a unit made
+    // in code without one simply shows no animation, so it is not an error.
+    if (CharacterAnimator.Get() == nullptr) {
+        DropIdlePhaseMethod(PartialController::SubscribeSettings::Update, &Character::UpdateAnimations);
+    }
+}
 
 void Character::ResetAnimation() {
     MortalEntity::ResetAnimation();
     SetAnimatorState(true);
 }
 
-// The character animator (attack triggers, hit delay from the reference
-// clip, the animator switched with the unit) comes with the unit animators;
-// until then the hit delay is the hit frame at the clips' frame rate.
-// STAND-IN: unit animators
-void Character::SetAnimatorState(bool /*state*/) {}
+void Character::SetAnimatorState(bool state) {
+    if (Entities::CharacterAnimator* animator = CharacterAnimator.Get()) animator->SetEnabled(state);
+}
 
-void Character::SetAttackAnimatorTrigger(bool /*isSpecial*/) {}
+void Character::SetAttackAnimatorTrigger(bool isSpecial) {
+    if (Entities::CharacterAnimator* animator = CharacterAnimator.Get()) animator->SetAttackAnimatorTrigger(isSpecial);
+}
 
 void Character::UpdateAttackTime() {
     MortalEntity::UpdateAttackTime();
+    // The attack clip's speed follows the new attack time, and the hit its frame.
+    if (Entities::CharacterAnimator* animator = CharacterAnimator.Get()) animator->Reset();
     UpdateHitDelay();
 }
 
 float Character::GetHitDelay() {
-    return static_cast<float>(EntityData.CurrentStats.AttackInfo.HitFrame) / ATTACK_CLIP_FRAME_RATE;
+    const int hitFrame = EntityData.CurrentStats.AttackInfo.HitFrame;
+    const Entities::CharacterAnimator* animator = CharacterAnimator.Get();
+    // A unit made without an animator (in code) times its hit as an
+    // unscaled clip at the clips' usual rate would.
+    if (animator == nullptr) return static_cast<float>(hitFrame) / AttackEntityAnimator::DEFAULT_CLIP_FRAME_RATE;
+    return animator->GetHitDelay(hitFrame);
 }
 
 void Character::StartAttackCycle(std::shared_ptr<AttackCommand> command, MortalEntity* enemy) {

@@ -70,8 +70,6 @@ public:
     static constexpr float SINK_DURATION = 1.0f;
     static constexpr float RAGE_SCALE = 1.3f;
     static constexpr float PORTAL_TWEEN_DURATION = 0.25f;
-    /// The frame rate of attack clips, used to turn the hit frame into seconds.
-    static constexpr float ATTACK_CLIP_FRAME_RATE = 30.0f;
 
     Character();
     ~Character() override;
@@ -96,7 +94,9 @@ public:
     // ---- Mortal entity overrides ----
     void RegisterArmyController(ArmyController* controller) override;
     void UpdateAttackTime() override;
-    /// The hit frame of the attack at the attack clips' frame rate.
+    /// The hit frame of the animator's reference attack clip at its current
+    /// speed; 0 when the animator has no reference clip (after a special
+    /// attack); at the clips' usual rate for a unit without an animator.
     float GetHitDelay() override;
     void Die() override;
     void OnMounted(MountPoint* point) override;
@@ -236,7 +236,7 @@ protected:
     virtual Routine SinkRoutine();
 
     VANTU_PHASE_METHODS(Character, MortalEntity, AwakeAnimations, AwakeNavigation, AwakePhysics, AwakeRagdoll,
-                        OnEnablePathInit, ResetAnimation, ResetGlobalTargets, ResetInteraction, ResetMovement,
+                        OnEnablePathInit, ResetAnimation, UpdateAnimations, ResetGlobalTargets, ResetInteraction, ResetMovement,
                         ResetPhysics, ResetRagdoll, ResetRage, ResetSpeed, SubscribeToFindGlobalTargets,
                         UnsubscribeToFindGlobalTargets, OnTakeFromPoolInitGlobalFinder, OnTakeFromPoolParts,
                         FixedUpdateMovements, FixedUpdateGround)

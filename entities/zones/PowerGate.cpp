@@ -9,6 +9,7 @@
 #include "entities/effects/PooledPlacement.h"
 #include "entities/framework/CharacterManager.h"
 #include "entities/units/Character.h"
+#include "entities/units/CharacterAnimator.h"
 #include "entities/units/StatsExtensions.h"
 #include "entities/units/StatsManager.h"
 
@@ -100,8 +101,7 @@ Character* PowerGate::CreateUpgraded(Character* character, bool& topTier) {
     }
     _madeUnits.push_back(MadeUnit{Ref<Character>(upgraded), upgraded->UseIndex()});
     TakePooledAt<SpawnPowerUpGatesParticle>(upgraded->Position());
-    // The power-gate pose of the unit animators is not built yet.
-    // STAND-IN: unit animators
+    if (CharacterAnimator* animator = upgraded->CharacterAnimator.Get()) animator->PlayPowerUpGatesAnimation();
     upgraded->EntityData.CurrentHitPoints = healthFraction * upgraded->EntityData.MaxHitPoints();
     return upgraded;
 }

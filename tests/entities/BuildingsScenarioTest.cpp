@@ -19,7 +19,7 @@
 #include "entities/combat/projectiles/ImpactShots.h"
 #include "entities/effects/CombatParticles.h"
 #include "entities/mortal/BarrelObstacle.h"
-#include "entities/mortal/AttackBuildingAnimator.h"
+#include "entities/mortal/AttackEntityAnimator.h"
 #include "entities/mortal/Cannon.h"
 #include "entities/mortal/ChestObstacle.h"
 #include "entities/mortal/DamageZone.h"

@@ -1,6 +1,8 @@
 #include "entities/mortal/Tower.h"
 #include "entities/units/BlendshapeAnimator.h"
 
+#include <engine/render/SkinnedMeshRenderer.h>
+
 #include "core/app/BattleSequence.h"
 #include "core/app/IGameService.h"
 #include "core/events/GameEvents.h"
@@ -373,14 +375,15 @@ TEST_F(TowerTest, TheSidesTowerMaterialIsSetAtOnceOrAfterTheInvasionClip) {
 
     Tower* tower = MakeTower(ArmyType::Enemy, Vector3(0, 0, 20),
                              R"("_blendshapeAnimator": {"ref": "", "type": "BlendshapeAnimator"})",
-                             R"([{"name": "Model", "components": [{"type": "MeshRenderer"}]}])",
-                             R"(, {"type": "BlendshapeAnimator"})");
+                             R"([{"name": "Model", "components": [{"type": "SkinnedMeshRenderer",
+                                 "blendShapes": [{"name": "Invade", "weight": 0}]}]}])",
+                             R"(, {"type": "BlendshapeAnimator", "_blendshapeKeys": [{"KeyName": "Invade"}]})");
     auto* renderer = tower->GetComponentInChildren<MeshRenderer>();
     ASSERT_NE(renderer, nullptr);
     EXPECT_EQ(renderer->sharedMaterialPath(), "Materials/Test/EnemyTower") << "never the units' material";
     auto* blendshapes = tower->GetComponent<BlendshapeAnimator>();
     ASSERT_NE(blendshapes, nullptr);
-    EXPECT_EQ(blendshapes->PlayCount(), 0) << "no invasion look on the first registration";
+    EXPECT_EQ(blendshapes->Renderer()->GetBlendShapeWeight(0), 0.0f) << "no invasion look on the first registration";
 
     tower->Invade(ArmyExtensions::GetArmyController(ArmyType::Player));
     Managers::CharacterManager::DistributeEntity(tower, ArmyType::Player);
@@ -389,7 +392,7 @@ TEST_F(TowerTest, TheSidesTowerMaterialIsSetAtOnceOrAfterTheInvasionClip) {
     for (int frame = 0; frame < 12; ++frame) World::Step();  // 0.3 s
     EXPECT_EQ(renderer->sharedMaterialPath(), "Materials/Test/PlayerTower");
     EXPECT_EQ(tower->AppliedMaterial(), "Materials/Test/PlayerTower");
-    EXPECT_EQ(blendshapes->PlayCount(), 1) << "played with the invasion clip";
+    EXPECT_GT(blendshapes->Renderer()->GetBlendShapeWeight(0), 0.0f) << "played with the invasion clip";
 }
 
 TEST_F(TowerTest, CastleDefendersSitOnTheSeatsOutsideTheArmyOrGoBack) {

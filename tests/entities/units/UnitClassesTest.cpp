@@ -17,6 +17,7 @@
 #include "entities/units/Ballista.h"
 #include "entities/units/Bomb.h"
 #include "entities/units/BlendshapeAnimator.h"
+#include <engine/render/SkinnedMeshRenderer.h>
 #include "entities/units/Bomberman.h"
 #include "entities/units/Catapult.h"
 #include "entities/units/Cleric.h"
@@ -370,8 +371,10 @@ TEST_F(UnitClassesTest, AnArchersBowDrawsWithEachAttackAndItsSkillBowWithEachSki
         {"type": "Archer", "_blendshapeAnimatorDefault": {"ref": "Bow", "type": "BlendshapeAnimator"},
                            "_blendshapeAnimatorSkill": {"ref": "SkillBow", "type": "BlendshapeAnimator"}},
         {"type": "SphereCollider"}, {"type": "ReadySkill"}],
-      "children": [{"name": "Bow", "components": [{"type": "BlendshapeAnimator"}]},
-                   {"name": "SkillBow", "components": [{"type": "BlendshapeAnimator"}]}]})");
+      "children": [{"name": "Bow", "components": [{"type": "SkinnedMeshRenderer", "blendShapes": [{"name": "Pull"}]},
+                       {"type": "BlendshapeAnimator", "_blendshapeKeys": [{"KeyName": "Pull", "PlayTime": 100}]}]},
+                   {"name": "SkillBow", "components": [{"type": "SkinnedMeshRenderer", "blendShapes": [{"name": "Pull"}]},
+                       {"type": "BlendshapeAnimator", "_blendshapeKeys": [{"KeyName": "Pull", "PlayTime": 100}]}]}]})");
     ASSERT_TRUE(json.has_value());
     std::string error;
     GameObject* original = TemplateLoader::Load(*json, "Test/Archer", "Archer.json", "Archer", error);
@@ -391,9 +394,11 @@ TEST_F(UnitClassesTest, AnArchersBowDrawsWithEachAttackAndItsSkillBowWithEachSki
 
     archer->FindTargets();
     // The first attack fills the energy; the next check fires the skill instead.
-    StepUntil([&] { return skillBow->PlayCount() > 0; }, 200);
-    EXPECT_EQ(bow->PlayCount(), 1);
-    EXPECT_EQ(skillBow->PlayCount(), 1);
+    // Both draws are slow enough to be still under way when the skill fires.
+    const auto drawn = [](BlendshapeAnimator* animator) { return animator->Renderer()->GetBlendShapeWeight(0) > 0.0f; };
+    StepUntil([&] { return drawn(skillBow); }, 200);
+    EXPECT_TRUE(drawn(bow));
+    EXPECT_TRUE(drawn(skillBow));
 }
 
 // ---- Sight past front-line cells ----

@@ -5,13 +5,15 @@
 #include "core/storage/StorageTypes.h"
 #include "entities/combat/ProjectileAttack.h"
 #include "entities/combat/projectiles/ProjectileTypes.h"
-#include "entities/mortal/AttackBuildingAnimator.h"
+#include "entities/mortal/AttackEntityAnimator.h"
 #include "entities/mortal/CannonTemporary.h"
 
 #include "tests/entities/combat/ModificatorTestWorld.h"
 #include "tests/entities/combat/ProjectileShots.h"
 #include "tests/support/BattlefieldTowers.h"
 
+#include <engine/animation/AnimationClip.h>
+#include <engine/animation/Animator.h>
 #include <engine/loop/Time.h>
 #include <engine/render/RenderTypes.h>
 
@@ -63,7 +65,12 @@ protected:
         GameObject* root = World::CreateDormant("CannonTemplate");
         auto* attack = root->AddComponent<ProjectileAttack>();
         SetFields(*attack, "{\"ProjectileReference\": " + RefTo(plainTemplate) + ", \"_destinationType\": 1}");
-        if (withAnimator) root->AddComponent<AttackBuildingAnimator>();
+        if (withAnimator) {
+            root->AddComponent<AttackEntityAnimator>();
+            GameObject* visual = GameObject::Create("Visual");
+            visual->transform()->SetParent(root->transform(), false);
+            visual->AddComponent<::Animator>();
+        }
         pools.AddTemplate<Cannon>(root->AddComponent<Cannon>());
         return Spawn<Cannon>(ArmyType::Player, position, CannonStats());
     }
@@ -80,7 +87,7 @@ TEST_F(CannonTest, AShotWhoseTargetDiedInTheHitDelayStillLandsOnTheSnappedSpotAn
     cannon->FindTargets();
     World::Step();  // the first attack starts at the end of the first frame
     ASSERT_TRUE(cannon->IsInAttackCycle());
-    EXPECT_EQ(cannon->Animator()->AttackTriggerCount(), 1);
+    EXPECT_EQ(cannon->Animator()->GetAnimator()->TriggerCount(AttackEntityAnimator::AnimatorAttackTrigger), 1);
     CannonTargetParticle* marker = cannon->TargetMarker();
     ASSERT_NE(marker, nullptr);
     EXPECT_EQ(marker->transform()->position(), Vector3(3, 0, 0));
@@ -124,6 +131,9 @@ TEST_F(CannonTest, ItSeesOverFrontLinePointsThatOnlyBlockWalking) {
 
 TEST_F(CannonTest, TheHitDelayIsTheHitFrameAtTheReferenceRateOverTheAnimatorSpeed) {
     Cannon* cannon = PooledCannon(Vector3(0, 0, 0));
+    AnimationClip attack;
+    attack.frameRate = 30.0f;
+    cannon->Animator()->ReferenceAttackClip = &attack;
     struct Case {
         int hitFrame;
         float speed;
@@ -204,7 +214,7 @@ TEST_F(CannonTest, EachFixedStepTurnsThirtyPercentOfTheRemainingWayTowardsTheNea
 
 TEST_F(CannonTest, ATemporaryCannonIsAKindWithAPoolOfItsOwn) {
     GameObject* root = World::CreateDormant("TemporaryTemplate");
-    root->AddComponent<AttackBuildingAnimator>();
+    root->AddComponent<AttackEntityAnimator>();
     pools.AddTemplate<CannonTemporary>(root->AddComponent<CannonTemporary>());
     auto* cannon = Spawn<CannonTemporary>(ArmyType::Enemy, Vector3(0, 0, 0), CannonStats());
     ASSERT_NE(cannon, nullptr);

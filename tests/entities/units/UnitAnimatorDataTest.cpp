@@ -1,0 +1,94 @@
+// Every shipped template that attacks drives an animator whose controller
+// has the reference attack clip and reaches each of its states from the
+// parameters the game writes.
+#include "app/EntryPoints.h"
+#include "entities/mortal/AttackBuilding.h"
+#include "entities/mortal/AttackEntityAnimator.h"
+#include "entities/units/Character.h"
+#include "entities/units/CharacterAnimator.h"
+
+#include "tests/support/WorldTest.h"
+
+#include <engine/animation/AnimationClip.h>
+#include <engine/animation/Animator.h>
+#include <engine/animation/AnimatorController.h>
+#include <engine/core/GameObject.h>
+#include <engine/resources/EngineData.h>
+#include <engine/resources/Resources.h>
+
+#include <string>
+
+namespace {
+
+using namespace Vantu::Entities;
+
+class UnitAnimatorDataTest : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        Vantu::App::RegisterGameTypes();
+        std::string error;
+        ASSERT_TRUE(EngineData::Mount(std::string(VANTU_SOURCE_DIR) + "/data", &error)) << error;
+    }
+
+    /// Moves the state machine in small steps until it stands in `state`.
+    static bool Reach(Animator* animator, const char* state) {
+        for (int step = 0; step < 60; ++step) {
+            animator->Update(0.05f);
+            if (animator->GetCurrentAnimatorStateInfo(0).IsName(state) && !animator->IsInTransition(0)) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(UnitAnimatorDataTest, EveryAttackingTemplatesControllerHasTheAttackClipAndReachesItsStates) {
+    int checked = 0;
+    for (const std::string& path : Resources::ListPaths("Poolable")) {
+        auto* original = Resources::Load<GameObject>(path);
+        if (original == nullptr) continue;
+        const bool character = original->GetComponent<Character>() != nullptr;
+        if (!character && original->GetComponent<AttackBuilding>() == nullptr) continue;
+        SCOPED_TRACE(path);
+        ++checked;
+        auto* component = original->GetComponent<AttackEntityAnimator>();
+        ASSERT_NE(component, nullptr);
+        if (character) EXPECT_NE(dynamic_cast<CharacterAnimator*>(component), nullptr);
+        auto* template_ = original->GetComponentInChildren<Animator>(true);
+        ASSERT_NE(template_, nullptr);
+        EXPECT_EQ(template_->gameObject()->name(), "Visual") << "on the model's root";
+        const RuntimeAnimatorController* controller = template_->runtimeAnimatorController();
+        ASSERT_NE(controller, nullptr);
+        ASSERT_NE(controller->stateMachine(), nullptr);
+        ASSERT_TRUE(controller->stateMachine()->valid()) << controller->stateMachine()->error();
+        const AnimationClip* attack = controller->Resolve(controller->stateMachine()->FindClip("Attack0"));
+        ASSERT_NE(attack, nullptr);
+        EXPECT_FLOAT_EQ(attack->length, 1.0f);
+        EXPECT_FLOAT_EQ(attack->frameRate, 30.0f);
+
+        GameObject* probe = GameObject::Create("Probe");
+        auto* animator = probe->AddComponent<Animator>();
+        animator->SetControllerPath(template_->controllerPath());
+        EXPECT_TRUE(Reach(animator, "Idle"));
+        animator->SetFloat("SpeedFactor", 2.0f);
+        EXPECT_TRUE(Reach(animator, "Move"));
+        animator->SetFloat("AttackSpeed", 2.0f);
+        animator->SetTrigger("Attack");
+        animator->Update(0.01f);
+        EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Attack"));
+        EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).speed, 2.0f) << "at the attack speed";
+        animator->SetFloat("SpeedFactor", 0.0f);
+        EXPECT_TRUE(Reach(animator, "Idle")) << "the attack ends by itself";
+        animator->SetBool("IsStunned", true);
+        EXPECT_TRUE(Reach(animator, "Stunned"));
+        animator->SetBool("IsStunned", false);
+        EXPECT_TRUE(Reach(animator, "Idle"));
+        animator->SetBool("Win", true);
+        EXPECT_TRUE(Reach(animator, "Win"));
+        animator->SetBool("IsAlive", false);
+        EXPECT_TRUE(Reach(animator, "Death"));
+        GameObject::Destroy(probe);
+    }
+    EXPECT_GE(checked, 20);
+}
+
+}  // namespace
