@@ -33,7 +33,9 @@
 #include "core/util/SceneComponentTypes.h"
 #include "entities/combat/CombatTypes.h"
 #include "entities/combat/projectiles/ProjectileTypes.h"
+#include "entities/bars/BarTypes.h"
 #include "entities/effects/EffectTypes.h"
+#include "entities/effects/PresentationEffectTypes.h"
 #include "entities/framework/EntityFrameworkTypes.h"
 #include "entities/framework/army/ArmyTypes.h"
 #include "entities/mortal/MortalEntityTypes.h"
@@ -103,6 +105,8 @@ void RegisterGameTypes() {
     Entities::RegisterCombatTypes();
     Entities::RegisterSpellTypes();
     Entities::RegisterEffectTypes();
+    Entities::RegisterBarTypes();
+    Entities::RegisterPresentationEffectTypes();
     Entities::RegisterSkillTypes();
     Entities::RegisterProjectileTypes();
     Entities::RegisterNavigationAgentTypes();
