@@ -301,6 +301,7 @@ public:
     void SetScaleFactor(float factor, bool animated);
     void SetDefaultScale(bool animated) { SetScaleFactor(1.0f, animated); }
     static constexpr float SCALE_TWEEN_DURATION = 0.6f;
+    static constexpr const char* VISUAL_CHILD_NAME = "Visual";
     /// Sets the shared material (an asset path) of every renderer of the entity.
     virtual void ApplyMainMaterial(const std::string& materialPath);
     const std::vector<Ref<Renderer>>& MeshRenderers() const { return _meshRenderers; }
@@ -448,6 +449,7 @@ private:
     Routine WatchParticlesRoutine();
     void ApplyPropertyBlock();
     void UnassignBars();
+    void CollectRenderers();
 
     Ref<Bars::HealthBar> _healthBar;
     Ref<Bars::EnergyBar> _energyBar;
@@ -462,6 +464,7 @@ private:
     std::vector<std::pair<std::type_index, Ref<ParticlePoolable>>> _playingParticles;
     RoutineHandle _watchParticles;
     std::vector<Ref<Renderer>> _meshRenderers;
+    bool _listedRenderers = false;
     Transform* _visualParent = nullptr;
     Vector3 _defaultScale = Vector3::one();
     float _scaleMultiplier = 1.0f;

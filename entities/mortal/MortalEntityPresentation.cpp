@@ -235,8 +235,10 @@ Routine MortalEntity::WatchParticlesRoutine() {
     }
 }
 
+// Given back rather than only switched off: a switched-off copy would stay
+// counted as taken by its pool.
 void MortalEntity::StopParticle(std::type_index effectClass) {
-    if (ParticlePoolable* playing = PlayingParticle(effectClass)) playing->gameObject()->SetActive(false);
+    if (ParticlePoolable* playing = PlayingParticle(effectClass)) playing->ReturnToPool();
 }
 
 void MortalEntity::PlaySpawnParticles() {
@@ -260,32 +262,43 @@ void MortalEntity::OnReturnToPoolClearVFX() { _playingParticles.clear(); }
 // ---- Visual root ----
 
 void MortalEntity::AwakeVisual() {
-    const bool listed = !_meshRenderers.empty();
+    _listedRenderers = !_meshRenderers.empty();
     std::erase_if(_meshRenderers, [](const Ref<Renderer>& entry) { return entry.Get() == nullptr; });
-    _visualParent = GetVisualParent();
     if (_meshRenderers.empty()) {
-        // Our models are a few primitives each: every renderer under the visual
-        // root takes the colours, not only the first.
-        const Component* root = _visualParent != nullptr ? static_cast<const Component*>(_visualParent) : this;
-        for (Renderer* renderer : root->GetComponentsInChildren<Renderer>(true)) _meshRenderers.emplace_back(renderer);
-        if (listed) Logger::LogException(std::runtime_error("Renderer for " + name() + " is't setted!"), this);
+        CollectRenderers();
+        if (_listedRenderers) Logger::LogException(std::runtime_error("Renderer for " + name() + " is't setted!"), this);
+        _listedRenderers = false;
     }
+    _visualParent = GetVisualParent();
     if (_visualParent == nullptr) return;
     _visualStartPosition = _visualParent->localPosition();
     _visualStartRotation = _visualParent->localRotation();
     _defaultScale = _visualParent->localScale();
 }
 
+// Our models are a few primitives each, some on tier objects beside the model:
+// every renderer of the entity takes the colours and the side's material.
+void MortalEntity::CollectRenderers() {
+    _meshRenderers.clear();
+    for (Renderer* renderer : GetComponentsInChildren<Renderer>(true)) _meshRenderers.emplace_back(renderer);
+}
+
 // The animator's object is the visual root once the animators bring it;
-// until then the first child holds the model.
+// until then the model's child, "Visual" in our templates, else the first
+// child (an entity without children is its own).
 Transform* MortalEntity::GetVisualParent() {
     Transform* own = transform();
+    for (int i = 0; i < own->childCount(); ++i) {
+        Transform* child = own->GetChild(i);
+        if (child->gameObject()->name() == VISUAL_CHILD_NAME) return child;
+    }
     return own->childCount() > 0 ? own->GetChild(0) : own;
 }
 
 void MortalEntity::ResetVisual() {
     SetScaleFactor(1.0f, false);
-    if (_visualParent == nullptr) return;
+    // An entity that is its own visual root keeps the place it was given.
+    if (_visualParent == nullptr || _visualParent == transform()) return;
     _visualParent->SetLocalPosition(_visualStartPosition);
     _visualParent->SetLocalRotation(_visualStartRotation);
     _visualParent->SetLocalScale(_defaultScale);
@@ -313,6 +326,8 @@ void MortalEntity::SetScaleFactor(float factor, bool animated) {
 }
 
 void MortalEntity::ApplyMainMaterial(const std::string& materialPath) {
+    // Without a list in the template, parts added since creation join in.
+    if (!_listedRenderers) CollectRenderers();
     for (const Ref<Renderer>& entry : _meshRenderers) {
         if (Renderer* renderer = entry.Get()) renderer->SetSharedMaterialPath(materialPath);
     }
