@@ -49,35 +49,33 @@ void MortalEntity::CreateBars() {
     if (ShowEnergy()) CreateEnergyBar(typeid(Bars::EnergyBar2D));
 }
 
-void MortalEntity::CreateHealthBar(std::type_index barClass) {
+namespace {
+
+// Gives back the bar held in `slot` (a re-registered entity's bar of its last
+// side), then holds a pooled bar of `barClass` bound to `owner`; none when the
+// pool's element is no bar of that kind.
+template <class TBar>
+TBar* TakeBar(Ref<TBar>& slot, std::type_index barClass, MortalEntity* owner) {
     IPoolService* pools = Services::Pools();
-    if (pools == nullptr) return;
-    // A re-registered entity gives the bar of its last side back first.
-    if (Bars::HealthBar* old = _healthBar.Get()) old->ReturnToPool();
-    auto* bar = dynamic_cast<Bars::HealthBar*>(pools->TakeElement(barClass, {}));
-    _healthBar = bar;
-    if (bar != nullptr) bar->SetMortalEntity(this);
+    if (pools == nullptr) return nullptr;
+    if (TBar* old = slot.Get()) old->ReturnToPool();
+    auto* bar = dynamic_cast<TBar*>(pools->TakeElement(barClass, {}));
+    slot = bar;
+    if (bar != nullptr) bar->SetMortalEntity(owner);
+    return bar;
+}
+
+}  // namespace
+
+void MortalEntity::CreateHealthBar(std::type_index barClass) {
+    TakeBar(_healthBar, barClass, this);
     _barOffset = Managers::LevelsManager::IsJourneyLevel() ? Vector3(0.0f, 1.5f, 0.0f) : Vector3(0.0f, 2.0f, 0.0f);
 }
 
-void MortalEntity::CreateEnergyBar(std::type_index barClass) {
-    IPoolService* pools = Services::Pools();
-    if (pools == nullptr) return;
-    if (Bars::EnergyBar* old = _energyBar.Get()) old->ReturnToPool();
-    auto* bar = dynamic_cast<Bars::EnergyBar*>(pools->TakeElement(barClass, {}));
-    _energyBar = bar;
-    if (bar != nullptr) bar->SetMortalEntity(this);
-}
+void MortalEntity::CreateEnergyBar(std::type_index barClass) { TakeBar(_energyBar, barClass, this); }
 
 void MortalEntity::CreateTimerBar(float time) {
-    IPoolService* pools = Services::Pools();
-    if (pools == nullptr) return;
-    if (Bars::TimerBar* old = _timerBar.Get()) old->ReturnToPool();
-    Bars::TimerBar* bar = pools->TakeElement<Bars::TimerBar2D>();
-    _timerBar = bar;
-    if (bar == nullptr) return;
-    bar->SetMortalEntity(this);
-    bar->Init(time);
+    if (Bars::TimerBar* bar = TakeBar(_timerBar, typeid(Bars::TimerBar2D), this)) bar->Init(time);
 }
 
 Bars::HealthBar* MortalEntity::GetHealthBar() const { return _healthBar.Get(); }
