@@ -33,6 +33,7 @@
 #include "core/util/SceneComponentTypes.h"
 #include "entities/combat/CombatTypes.h"
 #include "entities/combat/projectiles/ProjectileTypes.h"
+#include "entities/bars/BarTypes.h"
 #include "entities/effects/EffectTypes.h"
 #include "entities/framework/EntityFrameworkTypes.h"
 #include "entities/framework/army/ArmyTypes.h"
@@ -103,6 +104,7 @@ void RegisterGameTypes() {
     Entities::RegisterCombatTypes();
     Entities::RegisterSpellTypes();
     Entities::RegisterEffectTypes();
+    Entities::RegisterBarTypes();
     Entities::RegisterSkillTypes();
     Entities::RegisterProjectileTypes();
     Entities::RegisterNavigationAgentTypes();

@@ -8,6 +8,7 @@
 #include "core/managers/LevelsManager.h"
 #include "core/services/pools/IPoolService.h"
 #include "core/util/Debug.h"
+#include "entities/bars/UnitLevelBadge.h"
 #include "entities/framework/CharacterManager.h"
 #include "entities/framework/army/ArmyController.h"
 #include "entities/framework/army/ArmyExtensions.h"
@@ -183,11 +184,13 @@ Entities::MortalEntity* UnitsDrawer::Create(MortalEntityType unitType, const Vec
     return unit;
 }
 
-// STAND-IN: presentation (the drawn unit's spawn effect)
-void UnitsDrawer::PlaySpawnParticles(Entities::MortalEntity* entity) { (void)entity; }
+void UnitsDrawer::PlaySpawnParticles(Entities::MortalEntity* entity) {
+    if (entity != nullptr) entity->PlaySpawnParticles();
+}
 
-// STAND-IN: battle HUD (the pooled unit level badges)
-void UnitsDrawer::TryShowUnitLevelBadge(Entities::MortalEntity* entity) { (void)entity; }
+void UnitsDrawer::TryShowUnitLevelBadge(Entities::MortalEntity* entity) {
+    Entities::Bars::UnitLevelBadge::ShowFor(entity);
+}
 
 // --- Trail --------------------------------------------------------------------
 

@@ -12,6 +12,7 @@
 #include "core/services/pools/IPoolService.h"
 #include "core/services/tweens/TweenExtensions.h"
 #include "core/util/GameObjectLayers.h"
+#include "entities/bars/UnitLevelBadge.h"
 #include "entities/framework/CharacterManager.h"
 #include "entities/framework/army/ArmyController.h"
 #include "entities/framework/army/ArmyExtensions.h"
@@ -187,8 +188,7 @@ void DrawUI::SendDrawCallback() {
     Raise(GameEvents::OnPlayerDrawnWave, wave.get());
 }
 
-// STAND-IN: battle screens (the pooled unit level badge comes with the battle HUD)
-void DrawUI::TryShowUnitLevelBadge(MortalEntity*) {}
+void DrawUI::TryShowUnitLevelBadge(MortalEntity* entity) { Entities::Bars::UnitLevelBadge::ShowFor(entity); }
 
 // --- Trails -------------------------------------------------------------------
 
@@ -353,7 +353,7 @@ MortalEntity* DrawUI::DrawEntity(Vector3 position) {
     // The energy goes only to a unit that exists: a refused creation costs nothing.
     if (unit == nullptr) return nullptr;
     unit->transform()->SetPosition(position);
-    // STAND-IN: spawn particles (the entities' spawn effect is not built yet)
+    unit->PlaySpawnParticles();
     Raise(GameEvents::OnMortalEntityDrawnByPlayer, unit);
     Managers::DrawEnergyManager::RemoveEnergy(ArmyType::Player, unit->EntityData.CurrentStats.EnergyCost);
     return unit;

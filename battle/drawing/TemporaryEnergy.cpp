@@ -101,7 +101,7 @@ void TemporaryEnergy::ShowEnergy() {
     if (energy == nullptr) return;
     energy->transform()->SetPosition(_lastEnergyPosition);
     energy->gameObject()->SetActive(true);
-    // STAND-IN: battle screens (the pickup's timer bar of _energyLifeTime seconds)
+    energy->CreateTimerBar(_energyLifeTime);
     Raise(GameEvents::OnTemporaryEnergySpawned);
 }
 

@@ -7,19 +7,28 @@ class MortalEntity;
 
 namespace Vantu {
 
-/// The battle screen's world-space clouds, as the battle entities ask for them.
+class Entity;
+
+/// The battle screen as the battle entities reach it: its world-space
+/// clouds, and the place where the bars and badges that follow entities on
+/// screen are put.
 class IBattleUI {
 public:
     virtual ~IBattleUI() = default;
 
     /// A pooled cloud over `entity` showing the energy it gave.
     virtual void SpawnEnergyCloud(Entities::MortalEntity* entity, float energyGain) = 0;
+    /// A pooled cloud pointing from `entity` to the target it just chose.
+    virtual void SpawnTargetCloud(Entities::MortalEntity* /*entity*/, Entities::MortalEntity* /*target*/) {}
+    /// A pooled cloud over `target` hit by a critical shot.
+    virtual void SpawnOneShotCloud(Entities::MortalEntity* /*target*/) {}
+    /// Re-parents `element` under the screen, as its first or last child.
+    virtual void Attach(Entity* /*element*/, bool /*lastSibling*/) {}
 };
 
 /// Where the battle entities ask for the battle screen's clouds. The battle
 /// screen is the current instance while it is shown and clears itself when
 /// hidden, so nothing is shown over a battle that no screen shows.
-// STAND-IN: battle screens
 class BattleUI : public CurrentInstance<IBattleUI> {
 public:
     /// Smaller gains are not worth a cloud.
@@ -30,6 +39,16 @@ public:
         IBattleUI* screen = Instance();
         if (screen == nullptr || energyGain < MIN_ENERGY_CLOUD_GAIN) return;
         screen->SpawnEnergyCloud(entity, energyGain);
+    }
+    static void SpawnTargetCloud(Entities::MortalEntity* entity, Entities::MortalEntity* target) {
+        if (IBattleUI* screen = Instance()) screen->SpawnTargetCloud(entity, target);
+    }
+    static void SpawnOneShotCloud(Entities::MortalEntity* target) {
+        if (IBattleUI* screen = Instance()) screen->SpawnOneShotCloud(target);
+    }
+    /// Without a battle screen shown the element stays where it is.
+    static void Attach(Entity* element, bool lastSibling) {
+        if (IBattleUI* screen = Instance(); screen != nullptr && element != nullptr) screen->Attach(element, lastSibling);
     }
 };
 

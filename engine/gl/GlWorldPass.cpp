@@ -107,24 +107,24 @@ Sprite* GlWorldPass::SpriteAt(const std::string& path) { return LoadOnce(_sprite
 namespace {
 
 // An entity's tint and its flashes: "_BaseColor" (the tint in place of
-// "_Color" wherever it is given), "_DamageLerp" towards "_DamageColor" and
+// "_Color" where a source gives both), "_DamageLerp" towards "_DamageColor" and
 // "_DieLerp" towards "_DieColor". Read from the material, then the
 // renderer's block over it, and folded into the one colour an instance
 // carries, so entities with different values still draw in one batch.
 struct Tint {
     Color color = Color::white();
-    Color base = Color::white();
-    bool hasBase = false;
     float damageLerp = 0.0f;
     Color damageColor = Color::white();
     float dieLerp = 0.0f;
     Color dieColor{0.2f, 0.2f, 0.2f, 1.0f};
 
+    // Within one source "_BaseColor" is the tint; a later source (the block)
+    // giving either name overrides what an earlier one (the material) gave.
     template <class Source> void Read(const Source& source) {
-        if (source.HasProperty("_Color")) color = source.GetColor("_Color");
         if (source.HasProperty("_BaseColor")) {
-            base = source.GetColor("_BaseColor");
-            hasBase = true;
+            color = source.GetColor("_BaseColor");
+        } else if (source.HasProperty("_Color")) {
+            color = source.GetColor("_Color");
         }
         if (source.HasProperty("_DamageLerp")) damageLerp = source.GetFloat("_DamageLerp");
         if (source.HasProperty("_DamageColor")) damageColor = source.GetColor("_DamageColor");
@@ -134,7 +134,7 @@ struct Tint {
 
     // The flashes mix the colour only; the tint's alpha (its transparency) stays.
     Color Final() const {
-        Color c = hasBase ? base : color;
+        Color c = color;
         const float alpha = c.a;
         c = Color::Lerp(c, damageColor, std::clamp(damageLerp, 0.0f, 1.0f));
         c = Color::Lerp(c, dieColor, std::clamp(dieLerp, 0.0f, 1.0f));

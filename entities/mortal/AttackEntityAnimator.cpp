@@ -49,7 +49,6 @@ const AnimationClip* FindClip(const Animator& animator, const std::string& name)
 
 void AttackEntityAnimator::SetUp() {
     MortalEntityAnimator::SetUp();
-    if (Transform* visual = VisualRoot()) _defaultScale = visual->localScale();
     ::Animator* animator = _animator.Get();
     if (animator == nullptr) return;
     // Every normal attack plays the reference clip: the controllers have one
@@ -59,13 +58,6 @@ void AttackEntityAnimator::SetUp() {
     _attackClips->fill(nullptr);
     for (int i = 0; i < NORMAL_ATTACKS_COUNT; ++i) (*_attackClips)[static_cast<std::size_t>(i)] = attack;
     ReferenceAttackClip = (*_attackClips)[0];
-}
-
-Transform* AttackEntityAnimator::VisualRoot() {
-    // The animator's object is the model's root; without one, the entity's own.
-    if (::Animator* animator = _animator.Get()) return animator->transform();
-    MortalEntity* owner = _owner.Get();
-    return owner != nullptr ? owner->GetVisualParent() : nullptr;
 }
 
 void AttackEntityAnimator::SetAttackAnimatorTrigger(bool isSpecial) {
@@ -155,18 +147,18 @@ void AttackEntityAnimator::AnimatedScale(const AnimationCurve& curve, float time
 }
 
 Routine AttackEntityAnimator::ScaleRoutine(AnimationCurve curve, float time) {
-    Transform* visual = VisualRoot();
+    MortalEntity* owner = _owner.Get();
+    Transform* visual = owner != nullptr ? owner->VisualParent() : nullptr;
     if (visual == nullptr) co_return;
-    // STAND-IN: entity presentation (the entity's scale multiplier, 1 until it has one)
-    const float multiplier = 1.0f;
     // A time of 0 or less ends at once at the entity's own scale.
     float l = time > 0.0f ? 0.0f : 1.0f;
     while (l < 1.0f) {
         l += Time::unscaledDeltaTime() / time;
-        visual->SetLocalScale(_defaultScale * (curve.Evaluate(l) * multiplier));
+        visual->SetLocalScale(owner->DefaultScale() * (curve.Evaluate(l) * owner->ScaleMultiplier()));
         co_await NextFrame{};
+        if (_owner.Get() == nullptr) co_return;
     }
-    visual->SetLocalScale(_defaultScale * multiplier);
+    visual->SetLocalScale(owner->DefaultScale() * owner->ScaleMultiplier());
 }
 
 }  // namespace Vantu::Entities

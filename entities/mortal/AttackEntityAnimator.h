@@ -74,7 +74,6 @@ public:
 protected:
     void SetUp() override;
     /// The root the spawn scale acts on.
-    Transform* VisualRoot();
 
 private:
     Routine ScaleRoutine(AnimationCurve curve, float time);
@@ -85,9 +84,6 @@ private:
     bool _animatorIsAlive = false;
     bool _animatorIsStunned = false;
     RoutineHandle _scaleCoroutine;
-    // The visual root's scale at creation.
-    // STAND-IN: entity presentation (the entity's own DefaultScale and ScaleMultiplier)
-    Vector3 _defaultScale = Vector3::one();
 };
 
 }  // namespace Vantu::Entities

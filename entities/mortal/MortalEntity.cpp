@@ -65,6 +65,7 @@ void MortalEntity::InitStats(const MortalEntityStats& stats) {
     scaled.MoveSpeed *= variant.UnitsSpeedMultiplier;
     scaled.MaxHitPoints *= variant.UnitsHealthMultiplier;
     EntityData.Init(scaled, this);
+    UpdateBars();
     OnStatsInited.Invoke();
 }
 

@@ -10,7 +10,11 @@
 #include <engine/core/Delegate.h>
 #include <engine/core/Ref.h>
 #include <engine/loop/Routine.h>
+#include <engine/serialization/FieldMacros.h>
+#include <engine/math/Color.h>
+#include <engine/math/Quaternion.h>
 #include <engine/math/Vector3.h>
+#include <engine/render/MaterialPropertyBlock.h>
 
 #include <array>
 #include <functional>
@@ -18,9 +22,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 class Collider;
+class Renderer;
 class Transform;
 
 namespace Vantu::Entities {
@@ -37,20 +44,30 @@ class TargetsSorting;
 class MortalEntityPart;
 class MountPoint;
 class MortalEntityAnimator;
+class ParticlePoolable;
+
+namespace Bars {
+class HealthBar;
+class EnergyBar;
+class TimerBar;
+}  // namespace Bars
 
 /// The base of every battle entity with health and a side: units,
 /// buildings, towers, obstacles, spells and neutral targets. It owns the
 /// entity's stats data, its side and its life (damage, heals, shield,
 /// stun, death), and runs the attack cycle and the target search through
-/// its phase methods, and seats riders on its mount points. Presentation,
-/// bars and skills are hooks here that their own subsystems fill in; the
-/// parts on its children are told of its creation and of every new use.
+/// its phase methods, and seats riders on its mount points. It shows itself
+/// through its bars, the damage and death colours of its renderers, the
+/// pooled effects it plays and its visual root; skills are hooks here that
+/// their own subsystems fill in; the parts on its children are told of its
+/// creation and of every new use.
 ///
 /// The class is one concern per source file: MortalEntity.cpp (identity,
 /// side, stats, pool), MortalEntityLife.cpp (hits, death, shield, stun),
 /// MortalEntityAttack.cpp (attack cycle, energy, skills),
 /// MortalEntityTargets.cpp (search, choice, aggressors, surround points),
-/// MortalEntityPresentation.cpp (the presentation hooks),
+/// MortalEntityPresentation.cpp (bars, colour feedback, effects, visual
+/// root, parts),
 /// MortalEntityMounting.cpp (seats on this entity and riding on others).
 class MortalEntity : public EntityPartial {
     // What searches, blows and target checks read of an entity, together
@@ -219,14 +236,78 @@ public:
     Vector3 GetSnapPosition(MortalEntity* sender, bool clear);
     NearPointsHelper* PointsHelper() const { return _pointsHelper.get(); }
 
-    // ---- Presentation hooks ----
+    // ---- Presentation: bars ----
+    static constexpr const char* MATERIAL_DAMAGE_LERP_FLOAT = "_DamageLerp";
+    static constexpr const char* MATERIAL_DIE_LERP_FLOAT = "_DieLerp";
+    static constexpr const char* BASE_COLOR_FLOAT = "_BaseColor";
+
+    /// Takes the health bar of the entity's side and kind, and the energy
+    /// bar when the entity shows its energy.
+    virtual void CreateBars();
+    /// A pooled bar of `barClass` as the health bar; none when that class is no health bar.
+    void CreateHealthBar(std::type_index barClass);
+    void CreateEnergyBar(std::type_index barClass);
+    /// A pooled timer bar whose progress falls from 1 to 0 over `time` seconds.
+    void CreateTimerBar(float time);
+    /// Gives every bar still held back to its pool.
+    virtual void HideBars();
+    /// Binds the bars again, so that they re-read changed stats.
+    void UpdateBars();
+    Bars::HealthBar* GetHealthBar() const;
+    Bars::EnergyBar* GetEnergyBar() const;
+    Bars::TimerBar* GetTimerBar() const;
+    Vector3 GetHealthBarPosition() const { return _barOffset; }
+    Vector3 GetEnergyBarPosition() const { return Vector3(0.0f, 1.8f, 0.0f); }
+    Vector3 GetBarPosition() const { return Vector3(0.0f, 1.8f, 0.0f); }
+
+    // ---- Presentation: colour feedback ----
+    /// The damage flash, restarted by every hit.
     virtual void HitFeedback();
     virtual void OnKilledByFeedback();
-    virtual void CreateBars();
-    virtual void HideBars();
+    void SetBaseColor(const Color& color);
+    void SetDefaultColor();
+    Color DefaultColor() const { return _defaultColor; }
+    const MaterialPropertyBlock& MainPropertyBlock() const { return _mainPropertyBlock; }
+
+    // ---- Presentation: effects ----
+    /// A pooled effect of class T at the entity's position plus `offset`
+    /// (local to the entity when `connect`). A tracked effect (not
+    /// `standalone`) already playing on this entity is reset instead.
+    template <class T>
+    T* PlayParticles(Vector3 offset = Vector3(), bool connect = false, bool standalone = false) {
+        return dynamic_cast<T*>(PlayParticles(std::type_index(typeid(T)), offset, connect, standalone));
+    }
+    ParticlePoolable* PlayParticles(std::type_index effectClass, Vector3 offset, bool connect, bool standalone);
+    template <class T>
+    void StopParticle() {
+        StopParticle(std::type_index(typeid(T)));
+    }
+    void StopParticle(std::type_index effectClass);
+    /// The tracked effect of that class playing on this entity, if any.
+    ParticlePoolable* PlayingParticle(std::type_index effectClass) const;
+    /// The side's spawn effect; none for a standalone entity.
+    void PlaySpawnParticles();
+    void PlayPowerUpGatesParticle();
+    void PlayAcidParticles();
+    /// The heal effect, attached to the entity (offset is local); every heal shows its own.
+    virtual void PlayHealEffect(Vector3 offset);
+
+    // ---- Presentation: visual root ----
     virtual Transform* GetVisualParent();
+    Transform* VisualParent() const { return _visualParent; }
+    Vector3 GetVisualPosition() const;
+    Vector3 DefaultScale() const { return _defaultScale; }
+    float ScaleMultiplier() const { return _scaleMultiplier; }
+    /// Scales the visual root to DefaultScale × `factor`, at once or eased over SCALE_TWEEN_DURATION.
+    void SetScaleFactor(float factor, bool animated);
+    void SetDefaultScale(bool animated) { SetScaleFactor(1.0f, animated); }
+    static constexpr float SCALE_TWEEN_DURATION = 0.6f;
+    static constexpr const char* VISUAL_CHILD_NAME = "Visual";
     /// Sets the shared material (an asset path) of every renderer of the entity.
     virtual void ApplyMainMaterial(const std::string& materialPath);
+    const std::vector<Ref<Renderer>>& MeshRenderers() const { return _meshRenderers; }
+
+    // ---- Parts ----
     /// The parts found in `entity`'s children (inactive ones too), each
     /// handed this entity as its owner, in order.
     virtual void InitPartsAt(MortalEntity* entity);
@@ -234,8 +315,6 @@ public:
     /// Tells every part of the owner's death; the death steps leave it to the kinds.
     virtual void OnDiedParts();
     const std::vector<Ref<MortalEntityPart>>& Parts() const { return _parts; }
-    /// The heal effect, attached to the entity (offset is local).
-    virtual void PlayHealEffect(Vector3 offset);
 
     // ---- Mounting ----
     /// The first of the entity's seats that takes `riderType`: true with it, else false and null.
@@ -258,6 +337,8 @@ public:
     bool IsParkedWhenPooled() const override { return true; }
     void OnTakeFromPool() override;
     void OnReturnedToPool() override;
+
+    VANTU_DECLARE_FIELDS()
 
     // ---- Notifications ----
     Delegate<Vector3, AttackCommand*> OnHited;
@@ -370,6 +451,34 @@ private:
 
     // Parts
     std::vector<Ref<MortalEntityPart>> _parts;
+
+    // Presentation
+    Routine DamageColorRoutine();
+    Routine WatchParticlesRoutine();
+    void ApplyPropertyBlock();
+    void UnassignBars();
+    void CollectRenderers();
+
+    Ref<Bars::HealthBar> _healthBar;
+    Ref<Bars::EnergyBar> _energyBar;
+    Ref<Bars::TimerBar> _timerBar;
+    Vector3 _barOffset{0.0f, 2.0f, 0.0f};
+    MaterialPropertyBlock _mainPropertyBlock;
+    // Reused for every renderer's block, so a flash frame allocates nothing.
+    MaterialPropertyBlock _scratchBlock;
+    bool _hasBaseColor = false;
+    Color _defaultColor = Color::white();
+    RoutineHandle _colorDamageCoroutine;
+    std::vector<std::pair<std::type_index, Ref<ParticlePoolable>>> _playingParticles;
+    RoutineHandle _watchParticles;
+    std::vector<Ref<Renderer>> _meshRenderers;
+    bool _listedRenderers = false;
+    Transform* _visualParent = nullptr;
+    Vector3 _defaultScale = Vector3::one();
+    float _scaleMultiplier = 1.0f;
+    Vector3 _visualStartPosition;
+    Quaternion _visualStartRotation;
+    TweenPtr _scaleTween;
 
     // Mounting
     std::vector<Ref<MountPoint>> _mountPoints;

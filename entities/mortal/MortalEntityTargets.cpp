@@ -8,6 +8,7 @@
 #include "core/app/LevelSequence.h"
 #include "core/app/Services.h"
 #include "core/config/Configs.h"
+#include "core/app/BattleUI.h"
 #include "core/config/GameConfig.h"
 #include "core/config/remote/RemoteGameConfig.h"
 #include "core/util/Debug.h"
@@ -56,8 +57,7 @@ void MortalEntity::ChangeTarget(MortalEntity* newTarget) {
 void MortalEntity::TryShowTargetBubble(MortalEntity* previous, MortalEntity* next) {
     if (previous == nullptr || next == nullptr) return;
     if (previous->GetMortalEntityType() == next->GetMortalEntityType() || !IsTargetPriority(next)) return;
-    // The battle screen's target cloud is shown from here once the battle
-    // screen exists; until then the choice is made and nothing is drawn.
+    BattleUI::SpawnTargetCloud(this, next);
 }
 
 void MortalEntity::ResetCurrentTarget() {

@@ -51,8 +51,7 @@ void NeutralUnit::ReleaseUnits(ArmyType side, Vector3 cratePosition) {
         // Units a side got for free pay nothing to whoever kills them.
         unit->EntityData.AddStatsModifier(
             std::make_shared<MortalEntityStatsModifier>(ModifierParameterType::Energy, ModifierApplyType::Multiply, 0.0f));
-        // The spawn effect is the entity presentation's to play; it has none yet.
-        // STAND-IN: entity presentation
+        unit->PlaySpawnParticles();
     }
 }
 

@@ -102,9 +102,7 @@ void Character::OnDismounted() {
 void Character::SetRage(bool rage) {
     _isRage = rage;
     ApplySideMaterial();
-    // The 1.3 times larger look of rage needs the animated scale of the
-    // presentation; until then only the material shows it.
-    // STAND-IN: entity presentation
+    SetScaleFactor(rage ? RAGE_SCALE : 1.0f, true);
 }
 void Character::ResetRage() { _isRage = false; }
 

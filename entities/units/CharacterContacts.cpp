@@ -2,6 +2,8 @@
 // they start and end (characters, interactable zones, friendly totems).
 #include "entities/units/Character.h"
 
+#include "entities/effects/CombatParticles.h"
+
 #include "entities/framework/army/ArmyController.h"
 #include "entities/mortal/Interactable.h"
 #include "entities/mortal/TotemObstacle.h"
@@ -78,12 +80,20 @@ void Character::ApplyTotem(Entity* element, bool entered) {
     auto* totem = dynamic_cast<TotemObstacle*>(element);
     // Only a totem of the unit's own side lends its modifiers.
     if (totem == nullptr || GetArmyController() == nullptr || totem->GetArmyController() != GetArmyController()) return;
+    if (entered) {
+        PlayParticles<TotemParticle>(Vector3(0.0f, 1.0f, 0.0f), true);
+    } else {
+        StopParticle<TotemParticle>();
+    }
     for (const std::shared_ptr<MortalEntityStatsModifier>& modifier : totem->StatsModifiers) {
-        // The totem's particle and its Scale modifier need the pooled effects
-        // and the animated scale of the presentation.
-        // STAND-IN: entity presentation
-        if (modifier == nullptr || modifier->Name == ModifierParameterType::Scale) continue;
-        if (entered) {
+        if (modifier == nullptr) continue;
+        if (modifier->Name == ModifierParameterType::Scale) {
+            if (entered) {
+                SetScaleFactor(modifier->Value, true);
+            } else {
+                SetDefaultScale(true);
+            }
+        } else if (entered) {
             EntityData.AddStatsModifier(modifier);
         } else {
             EntityData.RemoveStatsModifier(modifier);

@@ -78,6 +78,8 @@ void MortalEntityData::UpdateModifiers() {
     CurrentStats = StatsExtensions::ApplyModifiers(levelled, *_basicStats, _linkedModifiers);
     CurrentStats.Owner = _owner;
     CurrentHitPoints = ratio * CurrentStats.MaxHitPoints;
+    // The bars range over the new maximum.
+    if (Entities::MortalEntity* owner = _owner.Get()) owner->UpdateBars();
 }
 
 }  // namespace Vantu

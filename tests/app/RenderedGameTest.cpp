@@ -142,7 +142,10 @@ TEST_F(RenderedGameTest, ABattleShowsEachTowerAndEachDrawnUnitInItsSidesColourWh
     World::StepFrames(2);
     ASSERT_EQ(drawn.size(), 3u);
     ASSERT_TRUE(frame.Draw());
-    for (const Entities::MortalEntity* unit : drawn) EXPECT_TRUE(OfSide(pixelOver(unit, 1.0f), ArmyType::Player));
+    for (const Entities::MortalEntity* unit : drawn) {
+        const OffscreenFrame::Pixel pixel = pixelOver(unit, 1.0f);
+        EXPECT_TRUE(OfSide(pixel, ArmyType::Player)) << int(pixel.r) << " " << int(pixel.g) << " " << int(pixel.b);
+    }
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ const AllowedEdge ALLOWED[] = {
     {"entities", "meta/economy/LeaderboardManager.h", "a unit's level and a tower's health follow the player's league"},
     {"entities", "battle/drawing/WaveDrawCallback.h", "a death spawn announces the player's new units as a drawn wave"},
     {"entities", "meta/castle/CastlesManager.h", "a coin chest is worth the current castle's coin bunches"},
+    {"entities", "ui/widgets/fills/", "entity bars fill like every UI bar"},
     // Same tier: meta and battle.
     {"meta", "battle/config/LevelsConfig.h", "the save migration maps old level indices through the levels config"},
     {"meta", "battle/flow/LevelData.h", "the deck power comparison reads the current level's power gap"},

@@ -12,6 +12,7 @@
 #include "core/config/TiersConfig.h"
 #include "core/events/EventsService.h"
 #include "core/events/GameEvents.h"
+#include "entities/bars/Bar.h"
 #include "entities/framework/CharacterManager.h"
 #include "entities/framework/army/ArmyController.h"
 #include "entities/framework/army/ArmyExtensions.h"
@@ -139,7 +140,10 @@ protected:
     /// The copies taken from every pool and not given back.
     int TakenEverywhere() const {
         int taken = 0;
-        pools.ForEachPool([&taken](std::type_index, const Pool& pool) { taken += pool.TakenCount(); });
+        // A bar is out for as long as the entity it follows stands: not counted.
+        pools.ForEachPool([&taken](std::type_index, const Pool& pool) {
+            if (dynamic_cast<const Entities::Bars::Bar*>(pool.Reference()) == nullptr) taken += pool.TakenCount();
+        });
         return taken;
     }
 

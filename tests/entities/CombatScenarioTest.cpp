@@ -12,6 +12,7 @@
 #include "core/events/GameEvents.h"
 #include "core/services/pools/Pool.h"
 #include "core/services/pools/PoolService.h"
+#include "entities/bars/Bar.h"
 #include "entities/combat/projectiles/Projectile.h"
 #include "entities/combat/spells/MeteorSpell.h"
 #include "entities/combat/spells/SpellEntity.h"
@@ -255,7 +256,8 @@ TEST_F(CombatScenarioTest, EveryKindFightsEverySpellLandsAndEveryPooledObjectCom
     int pooled = 0, shots = 0;
     for (Pool::Poolable* poolable : Resources::LoadAll<Pool::Poolable>("Poolable")) {
         Pool* pool = pools->FindPool(std::type_index(typeid(*poolable)));
-        if (pool == nullptr) continue;
+        // A bar is out for as long as the entity it follows stands (the towers).
+        if (pool == nullptr || dynamic_cast<Entities::Bars::Bar*>(poolable) != nullptr) continue;
         ++pooled;
         if (dynamic_cast<Projectile*>(poolable) != nullptr) ++shots;
         const std::string name = poolable->gameObject()->name();

@@ -1,6 +1,15 @@
 #pragma once
 #include "core/services/pools/IPoolService.h"
 #include "core/services/pools/Pool.h"
+#include "entities/bars/BarTypes.h"
+#include "entities/bars/EnergyBar.h"
+#include "entities/bars/HealthBar.h"
+#include "entities/bars/TimerBar.h"
+#include "entities/bars/UnitLevelBadge.h"
+#include "entities/bars/UniversalBar.h"
+#include "entities/effects/EffectTypes.h"
+#include "entities/effects/SpawnParticles.h"
+#include "entities/effects/CombatParticles.h"
 
 #include <engine/core/GameObject.h>
 #include <engine/loop/World.h>
@@ -28,6 +37,7 @@ public:
     Vantu::Pool::Poolable* TakeElement(std::type_index type,
                                        std::function<void(Vantu::Pool::Poolable*)> preCreate) override {
         Vantu::Pool* pool = Find(type);
+        if (pool == nullptr && AddPresentationTemplate(type)) pool = Find(type);
         if (pool == nullptr) throw std::runtime_error("Poolable null");
         return pool->TakeElement(preCreate);
     }
@@ -109,6 +119,22 @@ public:
     }
 
 private:
+    // Every entity takes bars and plays its spawn and heal effects: their
+    // pools are made bare on first use, so a test adds only what it studies.
+    bool AddPresentationTemplate(std::type_index type) {
+        using namespace Vantu::Entities;
+        RegisterBarTypes();
+        RegisterEffectTypes();
+        return AddIf<Bars::PlayerHealthBar2D, Bars::EnemyHealthBar2D, Bars::PlayerTowerHealthBar2D,
+                     Bars::EnemyTowerHealthBar2D, Bars::EnergyBar2D, Bars::TimerBar2D, Bars::UniversalBar2D,
+                     Bars::PlayerUnitLevelBadge, Bars::EnemyUnitLevelBadge, SpawnParticlePlayer, SpawnParticleEnemy,
+                     HealParticle, TotemParticle>(type);
+    }
+    template <class... T>
+    bool AddIf(std::type_index type) {
+        return ((type == std::type_index(typeid(T)) && AddTemplate<T>() != nullptr) || ...);
+    }
+
     std::vector<std::pair<std::type_index, std::shared_ptr<Vantu::Pool>>> _pools;
 };
 

@@ -378,6 +378,13 @@ TEST_F(GlWorld, EntityTintAndFlashesColourEachRendererWithoutSplittingTheBatch) 
     // Four cubes of one mesh and material, each with its own colour: still one instanced draw.
     EXPECT_EQ(renderer->lastFrameStats().drawCalls, drawsOfOne);
 
+    // A part's own "_Color" in its block shades it over the material's "_BaseColor".
+    MaterialPropertyBlock shade;
+    shade.SetColor("_Color", Color::green());
+    halfHit->SetPropertyBlock(shade);
+    Draw();
+    EXPECT_TRUE(Near(At(WIDTH / 2, HEIGHT / 2 - 70), Color::green()));
+
     // Lit, the flash still reads red.
     data->WriteResource("Materials/LitEntity", R"({"$class": "Material", "shader": "Standard",
         "colors": {"_BaseColor": [0, 0, 1, 1]}})");

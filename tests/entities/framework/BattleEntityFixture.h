@@ -17,6 +17,7 @@
 #include "entities/units/Knight.h"
 
 #include "tests/support/ScenarioTest.h"
+#include "tests/support/UnitPools.h"
 
 #include <engine/core/GameObject.h>
 #include <engine/loop/World.h>
@@ -87,7 +88,8 @@ public:
     Vantu::Pool::Poolable* TakeElement(std::type_index type,
                                        std::function<void(Vantu::Pool::Poolable*)> preCreate) override {
         auto found = _pools.find(type);
-        if (found == _pools.end()) throw std::runtime_error("Poolable null");
+        // Bars and spawn effects come bare from the shared test pools.
+        if (found == _pools.end()) return _presentation.TakeElement(type, std::move(preCreate));
         return found->second->TakeElement(preCreate);
     }
     void FillPool(std::type_index, int) override {}
@@ -97,6 +99,7 @@ public:
 
 private:
     std::map<std::type_index, std::shared_ptr<Vantu::Pool>> _pools;
+    TestSupport::UnitPools _presentation;
 };
 
 class FakeGameService : public TestSupport::LevelGame {

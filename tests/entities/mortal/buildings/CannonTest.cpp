@@ -13,6 +13,7 @@
 #include "tests/support/BattlefieldTowers.h"
 
 #include <engine/animation/AnimationClip.h>
+#include <engine/animation/AnimationTypes.h>
 #include <engine/animation/Animator.h>
 #include <engine/loop/Time.h>
 #include <engine/render/RenderTypes.h>
@@ -55,6 +56,7 @@ class CannonTest : public ShotWorldTest {
 protected:
     void SetUp() override {
         ShotWorldTest::SetUp();
+        RegisterEngineAnimationTypes();
         plainTemplate->Speed = 10.0f;
         pools.AddTemplate<CannonTargetParticle>();
     }
@@ -165,10 +167,13 @@ TEST_F(CannonTest, ADeadCannonStandsTwoSecondsSinksHalfAUnitOverTheNextAndIsBack
     const float diedAt = Time::time();
     auto after = [&](float seconds) { StepUntil([&] { return Time::time() - diedAt >= seconds; }, 1000); };
 
+    // The model sinks; the entity stays where it stood.
+    Transform* visual = cannon->VisualParent();
+    ASSERT_NE(visual, cannon->transform());
     after(1.9f);
-    EXPECT_FLOAT_EQ(cannon->transform()->position().y, 0.0f);
+    EXPECT_FLOAT_EQ(visual->position().y, 0.0f);
     after(2.5f);
-    const float height = cannon->transform()->position().y;
+    const float height = visual->position().y;
     EXPECT_LT(height, -0.15f);
     EXPECT_GT(height, -0.35f);
     after(2.95f);
