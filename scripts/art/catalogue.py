@@ -159,6 +159,22 @@ Box.rect_all = lambda self: self.rrect(-0.5, -0.5, 0.5, 0.5)
 
 # ---- how each family is laid out -------------------------------------------
 
+def soft_particle(canvas):
+    """A white disc whose alpha falls smoothly to nothing at its rim: what a particle without a picture of its own draws."""
+    centre, rings = canvas.width / 2.0, 32
+
+    def alpha(d):  # the wanted opacity at a fraction d of the radius from the centre
+        return 0.98 * (1.0 - d) ** 1.6
+
+    covered = 0.0
+    for i in range(rings):
+        # Translucent discs, widest first; each adds what the profile asks at its inner neighbour's radius.
+        wanted = alpha(1.0 - (i + 1) / rings)
+        step = 1.0 - (1.0 - wanted) / (1.0 - covered)
+        covered = wanted
+        canvas.fill(r.circle(centre, centre, centre * (1.0 - i / rings)), (255, 255, 255, max(1, int(round(step * 255)))))
+
+
 def icon(picture, color, round_=False):
     def draw(canvas):
         (paint.disc if round_ else paint.badge)(canvas, color)
@@ -367,5 +383,6 @@ def catalogue():
     sprites["UI/Backgrounds/Menu"] = (270, 480, backdrop(hx("6fb8ee"), hx("d4efff"), hx("8cc66a"), hx("5fa347"), hx("d9d2c5")))
     add("Tutorial/CardUnlockTip", 128, icon(card_tip, hx("3f8fe0"), True))
     add("Tutorial/NoEnergyTip", 128, icon(energy_tip, hx("e0913a"), True))
+    add("Particles/Soft", 64, soft_particle)
     sprites.update(frames())
     return sprites
