@@ -34,6 +34,13 @@ void Tower::InvadeApplyVisual(ArmyController* controller, bool animate) {
     std::string material = settings->TowerMaterial.path();
     if (material == _appliedMaterial) return;
     StopHitImpact();
+    // The burst of the capture draws with the new side's invade material.
+    GameObject* invade = _invadeParticles.Get();
+    if (invade != nullptr && !settings->InvadeParticlesMaterial.empty()) {
+        for (::ParticleSystem* system : invade->GetComponentsInChildren<::ParticleSystem>(true)) {
+            system->renderer.material = settings->InvadeParticlesMaterial.path();
+        }
+    }
     // A tower set up while inactive (from a pool, or before its scene runs)
     // has no frames to wait on: it shows its side at once.
     if (!animate || !gameObject()->activeInHierarchy()) {

@@ -1,5 +1,6 @@
 // The shipped effect templates: each loads as its own class, pooled with its
-// class's prewarm count, and plays a particle system of modest size.
+// class's prewarm count, and plays a particle system of modest size drawn
+// with the soft particle material; so do the effect objects of the entities.
 
 #include "entities/effects/EntityParticle.h"
 #include "entities/effects/EntityParticlesContainer.h"
@@ -8,7 +9,9 @@
 #include "tests/support/ShippedScenesTest.h"
 
 #include <engine/core/GameObject.h>
+#include <engine/core/Transform.h>
 #include <engine/particles/ParticleSystem.h>
+#include <engine/render/Material.h>
 #include <engine/resources/Resources.h>
 #include <engine/serialization/TypeRegistry.h>
 
@@ -23,15 +26,70 @@ using namespace Vantu::Entities;
 
 namespace {
 
+constexpr const char* PARTICLE_MATERIAL = "Materials/Visuals/Particle";
+
 class ShippedEffectsTest : public ShippedScenesTest {
 protected:
     static void ExpectModestSystems(GameObject* root) {
         for (ParticleSystem* system : root->GetComponentsInChildren<ParticleSystem>(true)) {
             EXPECT_LE(system->main.maxParticles, 60) << system->gameObject()->name();
             EXPECT_FALSE(system->useAutoRandomSeed) << "seeded, so a play repeats";
+            EXPECT_EQ(system->renderer.material, PARTICLE_MATERIAL) << system->gameObject()->name();
         }
     }
 };
+
+TEST_F(ShippedEffectsTest, ParticleMaterialsDrawTheSoftSpriteBlended) {
+    for (const char* path : {PARTICLE_MATERIAL, "Materials/Army/Player/InvadeParticles",
+                             "Materials/Army/Enemy/InvadeParticles", "Materials/Army/Neutral/InvadeParticles"}) {
+        SCOPED_TRACE(path);
+        auto* material = Resources::Load<Material>(path);
+        ASSERT_NE(material, nullptr);
+        EXPECT_EQ(material->shader(), "Unlit/Transparent");
+        EXPECT_NE(material->GetTexture("_MainTex"), nullptr);
+    }
+}
+
+TEST_F(ShippedEffectsTest, EveryParticleSystemOfTheTemplatesIsModestSeededAndSoft) {
+    int systems = 0;
+    for (GameObject* root : Resources::LoadAll<GameObject>("Poolable")) {
+        SCOPED_TRACE(root->name());
+        ExpectModestSystems(root);
+        systems += static_cast<int>(root->GetComponentsInChildren<ParticleSystem>(true).size());
+    }
+    EXPECT_GT(systems, 50);
+}
+
+TEST_F(ShippedEffectsTest, TheEntitiesEffectObjectsHoldAParticleSystem) {
+    struct Effect {
+        const char* templatePath;
+        const char* object;
+    };
+    const Effect effects[] = {
+        {"Poolable/Tower", "Effects/Invade"},
+        {"Poolable/Tower", "Effects/Destroy"},
+        {"Poolable/Tower", "Effects/Looting"},
+        {"Poolable/Ninja", "InvisibleParticles"},
+        {"Poolable/RangeBot", "AttackParticle"},
+        {"Poolable/Cleric", "AttackParticle"},
+        {"Poolable/Zones/Portal", "Entry/EntryParticles"},
+        {"Poolable/Zones/Portal", "Exit/ExitParticles"},
+        {"Poolable/Buildings/Cannon", "Visual/Turret/MuzzleSmoke"},
+        {"Poolable/Buildings/CannonTemporary", "Visual/Turret/MuzzleSmoke"},
+        {"Poolable/Buildings/StandaloneUnitSpawnBuilding", "SpawnPuff"},
+    };
+    for (const Effect& effect : effects) {
+        SCOPED_TRACE(std::string(effect.templatePath) + " " + effect.object);
+        auto* root = Resources::Load<GameObject>(effect.templatePath);
+        ASSERT_NE(root, nullptr);
+        Transform* object = root->transform()->Find(effect.object);
+        ASSERT_NE(object, nullptr);
+        auto* system = object->gameObject()->GetComponent<ParticleSystem>();
+        ASSERT_NE(system, nullptr);
+        // Their owners play them when the moment comes, not when they wake.
+        EXPECT_FALSE(system->main.playOnAwake);
+    }
+}
 
 TEST_F(ShippedEffectsTest, EveryEffectClassHasATemplateOfItsClassWithItsPrewarmAndAParticleSystem) {
     struct Effect {
