@@ -52,6 +52,7 @@
 
 #include <engine/core/GameObject.h>
 #include <engine/core/Transform.h>
+#include <engine/particles/ParticleSystem.h>
 #include <engine/physics/SphereCollider.h>
 #include <engine/loop/World.h>
 #include <engine/platform/Application.h>
@@ -223,19 +224,25 @@ TEST_F(BuildingsScenarioTest, TheCannonTurnsToAKnightInRangeMarksItsSpotAndItsBa
     auto* cannon = placed.Get<Cannon>("Cannon");
     Knight* knight = Unit<Knight>(ArmyType::Player, cannon->Position() + Vector3(0, 0, -6));
     const float full = knight->EntityData.CurrentHitPoints;
+    Transform* muzzle = cannon->transform()->Find("Visual/Turret/MuzzleSmoke");
+    ASSERT_NE(muzzle, nullptr);
+    const auto* smoke = muzzle->gameObject()->GetComponent<ParticleSystem>();
 
     bool marked = false;
     bool ballInFlight = false;
+    bool smoked = false;
     ASSERT_TRUE(StepUntil(
         [&] {
             marked = marked || cannon->TargetMarker() != nullptr;
             ballInFlight = ballInFlight || Taken<Cannonball>() > 0;
+            smoked = smoked || smoke->particleCount() > 0;
             return knight->EntityData.CurrentHitPoints < full;
         },
         10.0f))
         << "a knight 6 away is within the cannon's reach of 9";
     EXPECT_TRUE(marked) << "the spot was marked for the shot";
     EXPECT_TRUE(ballInFlight) << "the blow came by a ball, not directly";
+    EXPECT_TRUE(smoked) << "the shot puffs smoke at the barrel's mouth";
     const Vector3 facing = cannon->RotateObject()->forward();
     EXPECT_LT(facing.z, -0.9f) << "the turret faces the knight in the south";
 }
@@ -340,9 +347,18 @@ TEST_F(BuildingsScenarioTest, AKnightTouchingThePortalEntryOneShortOfItComesOutO
     const Vector3 touch = entry->transform()->position() + Vector3(-1.2f, 0, 0);
     Knight* knight = Unit<Knight>(ArmyType::Player, touch);
     const Vector3 expected = exit->transform()->position() + (entry->transform()->position() - touch);
+    const auto* entrySwirl = entry->transform()->Find("EntryParticles")->gameObject()->GetComponent<ParticleSystem>();
+    const auto* exitSwirl = exit->transform()->Find("ExitParticles")->gameObject()->GetComponent<ParticleSystem>();
 
-    ASSERT_TRUE(StepUntil([&] { return (knight->Position() - expected).magnitude() < 0.05f; }, 5.0f))
+    bool swirled = false;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            swirled = swirled || (entrySwirl->particleCount() > 0 && exitSwirl->particleCount() > 0);
+            return (knight->Position() - expected).magnitude() < 0.05f;
+        },
+        5.0f))
         << "at " << knight->Position().x << ", " << knight->Position().z;
+    EXPECT_TRUE(swirled) << "both ends of the portal swirl as the knight goes through";
     EXPECT_NEAR(expected.z - entry->transform()->position().z, 12.0f, 1e-4f) << "over the ridge";
 }
 
