@@ -12,9 +12,11 @@
 // on, the knights and archers are copies of the shipped templates, with
 // every projectile and effect template pooled beside them, so the archers'
 // modificators shoot projectiles that fly to their targets (without them
-// an archer strikes at once, as the templates built here do).
+// an archer strikes at once, as the templates built here do); the shipped
+// templates run with the presentation on: animators, bars, hit effects.
 #include "BenchMemory.h"
 #include "app/EntryPoints.h"
+#include "core/app/BattleUI.h"
 #include "core/app/Services.h"
 #include "core/config/Configs.h"
 #include "battle/config/BattleConfigTypes.h"
@@ -45,6 +47,8 @@
 #include <engine/physics/PhysicsTypes.h>
 #include <engine/physics/PhysicsWorld.h>
 #include <engine/physics/Rigidbody.h>
+#include <engine/render/Camera.h>
+#include <engine/ui/Canvas.h>
 #include <engine/platform/Application.h>
 #include <engine/resources/ProjectSettings.h>
 #include <engine/resources/Resources.h>
@@ -127,6 +131,25 @@ private:
     std::vector<std::pair<std::type_index, std::shared_ptr<Pool>>> _pools;
 };
 
+/// The battle screen's part the entities' bars and badges hang under.
+class BenchBattleUI : public IBattleUI {
+public:
+    BenchBattleUI() : _root(GameObject::Create("BattleUI")) { _root->AddComponent<Canvas>(); }
+    void SpawnEnergyCloud(MortalEntity*, float) override {}
+    void Attach(Entity* element, bool lastSibling) override {
+        Transform* child = element->transform();
+        child->SetParent(_root->transform(), false);
+        if (lastSibling) {
+            child->SetAsLastSibling();
+        } else {
+            child->SetAsFirstSibling();
+        }
+    }
+
+private:
+    GameObject* _root;
+};
+
 class BenchBattle {
 public:
     BenchBattle(int count, bool autoSync, bool walking = false, bool ranged = false) {
@@ -175,6 +198,16 @@ public:
             // so those hold what the run takes too.
             _templatePools.AddFolder("Poolable/Projectiles", 0);
             _templatePools.AddFolder("Poolable/Effects", 0);
+            // Presentation on: every unit takes its bars (on screen through
+            // the main camera) and plays its spawn, hit and stun effects.
+            _templatePools.AddFolder("Poolable/UI", 0);
+            GameObject* camera = GameObject::Create("MainCamera");
+            camera->SetTag("MainCamera");
+            camera->transform()->SetPosition(Vector3(static_cast<float>(perRow), 40.0f, -10.0f));
+            camera->transform()->LookAt(Vector3(static_cast<float>(perRow), 0.0f, static_cast<float>(perRow)));
+            camera->AddComponent<Camera>();
+            _battleUI = std::make_unique<BenchBattleUI>();
+            BattleUI::SetInstance(_battleUI.get());
             Services::Provide<IPoolService>(&_templatePools);
         } else {
             _pools.AddUnitTemplate<Knight>("GroundUnit");
@@ -201,10 +234,15 @@ public:
         // second), so the battle leaves transforms to the step's own push
         // instead of re-reading every body before each query.
         Physics::SetAutoSyncTransforms(autoSync);
-        // A second of battle first, so searches and attacks run on their rhythm.
-        World::StepFrames(60);
+        // Battle first, so searches and attacks run on their rhythm: a second,
+        // or with the shipped templates four, for the arrows left in units
+        // (3.5 s each) to fill their pool to what the battle keeps out.
+        World::StepFrames(ranged ? 240 : 60);
     }
-    ~BenchBattle() { World::Reset(); }
+    ~BenchBattle() {
+        if (_battleUI) BattleUI::ClearInstance(_battleUI.get());
+        World::Reset();
+    }
 
     std::size_t heapBeforeUnits = 0;
 
@@ -225,6 +263,7 @@ private:
 
     TestSupport::UnitPools _pools;
     TemplatePools _templatePools;
+    std::unique_ptr<BenchBattleUI> _battleUI;
     std::unique_ptr<Remote::RemoteVersionConfigs> _versions;
     std::unique_ptr<GameConfig> _config;
     std::unique_ptr<Remote::RemoteGameConfig> _remoteGame;
@@ -232,7 +271,8 @@ private:
 
 /// range(0): units; range(1): 1 when every query re-reads the transforms;
 /// range(2): 1 when the units walk to their targets on a baked floor;
-/// range(3): 1 for the shipped templates, whose archers shoot projectiles.
+/// range(3): 1 for the shipped templates, whose archers shoot projectiles,
+/// with the presentation on (animators, bars, effects).
 void BattleFrame(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     BenchBattle battle(count, state.range(1) != 0, state.range(2) != 0, state.range(3) != 0);

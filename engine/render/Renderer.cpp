@@ -35,6 +35,16 @@ void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block) {
     _block = block;
 }
 
+void Renderer::SetPropertyBlockFloat(std::string_view name, float value) {
+    ++_blockSets;
+    _block.SetFloat(name, value);
+}
+
+void Renderer::SetPropertyBlockColor(std::string_view name, const Color& value) {
+    ++_blockSets;
+    _block.SetColor(name, value);
+}
+
 void Renderer::VisitFields(FieldVisitor& v) {
     Behaviour::VisitFields(v);
     Visit(v, "sharedMaterial", _sharedMaterial);

@@ -30,6 +30,10 @@ public:
     /// Copies `block` in; an empty block removes the renderer's block.
     void SetPropertyBlock(const MaterialPropertyBlock& block);
     bool HasPropertyBlock() const { return !_block.isEmpty(); }
+    /// Sets one value of the renderer's block in place, keeping its other
+    /// values: what code that changes a value every frame uses (no copy).
+    void SetPropertyBlockFloat(std::string_view name, float value);
+    void SetPropertyBlockColor(std::string_view name, const Color& value);
     /// The block itself, read without a copy (the window reads it every frame).
     const MaterialPropertyBlock& propertyBlock() const { return _block; }
     /// How many times SetPropertyBlock was called (tests read it).

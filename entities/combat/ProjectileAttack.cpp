@@ -60,7 +60,7 @@ Projectile* ProjectileAttack::CustomProjectile() const { return _customReference
 
 Vector3 ProjectileAttack::StartPosition(MortalEntity* host) const {
     if (const ProjectilePosition* position = _projectilePosition.Get()) return position->Position();
-    return host->GetVisualParent()->position() + Vector3::up();
+    return host->VisualRoot()->position() + Vector3::up();
 }
 
 }  // namespace Vantu::Entities

@@ -25,6 +25,8 @@ public:
 
     int GetPoolStartElementsCount() const override { return 10; }
     void OnTakeFromPool() override;
+    /// Counts the uses: one who played the effect knows it is still theirs.
+    int UseCount() const { return _use; }
     void OnReturnedToPool() override;
 
     /// Starts the lifetime over with `lifeTime` seconds: 0 ends the effect at

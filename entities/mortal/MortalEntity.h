@@ -295,6 +295,8 @@ public:
     // ---- Presentation: visual root ----
     virtual Transform* GetVisualParent();
     Transform* VisualParent() const { return _visualParent; }
+    /// The visual root found when the entity woke, else looked up now.
+    Transform* VisualRoot() { return _visualParent != nullptr ? _visualParent : GetVisualParent(); }
     Vector3 GetVisualPosition() const;
     Vector3 DefaultScale() const { return _defaultScale; }
     float ScaleMultiplier() const { return _scaleMultiplier; }
@@ -464,12 +466,18 @@ private:
     Ref<Bars::TimerBar> _timerBar;
     Vector3 _barOffset{0.0f, 2.0f, 0.0f};
     MaterialPropertyBlock _mainPropertyBlock;
-    // Reused for every renderer's block, so a flash frame allocates nothing.
-    MaterialPropertyBlock _scratchBlock;
     bool _hasBaseColor = false;
     Color _defaultColor = Color::white();
     RoutineHandle _colorDamageCoroutine;
-    std::vector<std::pair<std::type_index, Ref<ParticlePoolable>>> _playingParticles;
+    // The use the effect was in when this entity took it: once it has gone
+    // back and another entity took it, it is no longer this entity's.
+    struct TrackedEffect {
+        std::type_index type;
+        Ref<ParticlePoolable> effect;
+        int use = 0;
+        ParticlePoolable* Playing() const;
+    };
+    std::vector<TrackedEffect> _playingParticles;
     RoutineHandle _watchParticles;
     std::vector<Ref<Renderer>> _meshRenderers;
     bool _listedRenderers = false;

@@ -62,7 +62,10 @@ TBar* TakeBar(Ref<TBar>& slot, std::type_index barClass, MortalEntity* owner) {
     IPoolService* pools = Services::Pools();
     if (pools == nullptr) return nullptr;
     if (TBar* old = slot.Get()) old->ReturnToPool();
-    auto* bar = dynamic_cast<TBar*>(pools->TakeElement(barClass, {}));
+    Pool::Poolable* element = pools->TakeElement(barClass, {});
+    auto* bar = dynamic_cast<TBar*>(element);
+    // An element of another kind is not kept, so it goes straight back.
+    if (bar == nullptr && element != nullptr) element->ReturnToPool();
     slot = bar;
     if (bar != nullptr) bar->SetMortalEntity(owner);
     return bar;
@@ -110,13 +113,22 @@ void MortalEntity::OnReturnToPoolBars() { HideBars(); }
 
 // ---- Colour feedback ----
 
+namespace {
+
+// The default colour is the first renderer's material's "_BaseColor".
+void ReadDefaultColor(const std::vector<Ref<Renderer>>& renderers, Color& defaultColor) {
+    if (renderers.empty()) return;
+    Renderer* first = renderers.front().Get();
+    const Material* material = first != nullptr ? first->sharedMaterial() : nullptr;
+    if (material != nullptr && material->HasProperty(MortalEntity::BASE_COLOR_FLOAT))
+        defaultColor = material->GetColor(MortalEntity::BASE_COLOR_FLOAT);
+}
+
+}  // namespace
+
 void MortalEntity::AwakeFeedback() {
     _mainPropertyBlock.Clear();
-    if (_meshRenderers.empty()) return;
-    Renderer* first = _meshRenderers.front().Get();
-    const Material* material = first != nullptr ? first->sharedMaterial() : nullptr;
-    if (material != nullptr && material->HasProperty(BASE_COLOR_FLOAT))
-        _defaultColor = material->GetColor(BASE_COLOR_FLOAT);
+    ReadDefaultColor(_meshRenderers, _defaultColor);
 }
 
 void MortalEntity::ResetFeedback() {
@@ -176,20 +188,21 @@ void MortalEntity::ApplyPropertyBlock() {
     for (const Ref<Renderer>& entry : _meshRenderers) {
         Renderer* renderer = entry.Get();
         if (renderer == nullptr) continue;
-        _scratchBlock = renderer->propertyBlock();
-        _scratchBlock.SetFloat(MATERIAL_DAMAGE_LERP_FLOAT, damage);
-        _scratchBlock.SetFloat(MATERIAL_DIE_LERP_FLOAT, die);
+        // In place: a flash writes every frame, and copying blocks of
+        // different sizes would allocate.
+        renderer->SetPropertyBlockFloat(MATERIAL_DAMAGE_LERP_FLOAT, damage);
+        renderer->SetPropertyBlockFloat(MATERIAL_DIE_LERP_FLOAT, die);
+        const MaterialPropertyBlock& block = renderer->propertyBlock();
         if (_hasBaseColor) {
-            _scratchBlock.SetColor(BASE_COLOR_FLOAT, _mainPropertyBlock.GetColor(BASE_COLOR_FLOAT));
-        } else if (_scratchBlock.HasProperty(BASE_COLOR_FLOAT)) {
+            renderer->SetPropertyBlockColor(BASE_COLOR_FLOAT, _mainPropertyBlock.GetColor(BASE_COLOR_FLOAT));
+        } else if (block.HasProperty(BASE_COLOR_FLOAT)) {
             const Material* material = renderer->sharedMaterial();
-            const Color own = _scratchBlock.HasProperty("_Color") ? _scratchBlock.GetColor("_Color")
+            const Color own = block.HasProperty("_Color") ? block.GetColor("_Color")
                               : material != nullptr && material->HasProperty(BASE_COLOR_FLOAT)
                                   ? material->GetColor(BASE_COLOR_FLOAT)
                                   : _defaultColor;
-            _scratchBlock.SetColor(BASE_COLOR_FLOAT, own);
+            renderer->SetPropertyBlockColor(BASE_COLOR_FLOAT, own);
         }
-        renderer->SetPropertyBlock(_scratchBlock);
     }
 }
 
@@ -211,18 +224,23 @@ ParticlePoolable* MortalEntity::PlayParticles(std::type_index effectClass, Vecto
     if (effect == nullptr) return nullptr;
     if (connect) effect->ConnectTo(this, offset);
     if (!standalone) {
-        _playingParticles.emplace_back(effectClass, Ref<ParticlePoolable>(effect));
+        _playingParticles.push_back({effectClass, Ref<ParticlePoolable>(effect), effect->UseCount()});
         if (!_watchParticles.IsRunning() && gameObject()->activeInHierarchy())
             _watchParticles = StartRoutine(WatchParticlesRoutine());
     }
     return effect;
 }
 
+ParticlePoolable* MortalEntity::TrackedEffect::Playing() const {
+    ParticlePoolable* playing = effect.Get();
+    if (playing == nullptr || playing->UseCount() != use || !playing->gameObject()->activeSelf()) return nullptr;
+    return playing;
+}
+
 ParticlePoolable* MortalEntity::PlayingParticle(std::type_index effectClass) const {
-    for (const auto& [type, effect] : _playingParticles) {
-        if (type != effectClass) continue;
-        ParticlePoolable* playing = effect.Get();
-        if (playing != nullptr && playing->gameObject()->activeSelf()) return playing;
+    for (const TrackedEffect& entry : _playingParticles) {
+        if (entry.type != effectClass) continue;
+        if (ParticlePoolable* playing = entry.Playing()) return playing;
     }
     return nullptr;
 }
@@ -231,15 +249,10 @@ ParticlePoolable* MortalEntity::PlayingParticle(std::type_index effectClass) con
 Routine MortalEntity::WatchParticlesRoutine() {
     while (!_playingParticles.empty()) {
         co_await NextFrame();
-        std::erase_if(_playingParticles, [](const auto& entry) {
-            const ParticlePoolable* effect = entry.second.Get();
-            return effect == nullptr || !effect->gameObject()->activeSelf();
-        });
+        std::erase_if(_playingParticles, [](const TrackedEffect& entry) { return entry.Playing() == nullptr; });
     }
 }
 
-// Given back rather than only switched off: a switched-off copy would stay
-// counted as taken by its pool.
 void MortalEntity::StopParticle(std::type_index effectClass) {
     // Switched off, the effect gives itself back to its pool.
     if (ParticlePoolable* playing = PlayingParticle(effectClass)) playing->gameObject()->SetActive(false);
@@ -272,6 +285,8 @@ void MortalEntity::AwakeVisual() {
         CollectRenderers();
         if (_listedRenderers) Logger::LogException(std::runtime_error("Renderer for " + name() + " is't setted!"), this);
         _listedRenderers = false;
+        // Found only now (the feedback woke first): the default colour is theirs.
+        ReadDefaultColor(_meshRenderers, _defaultColor);
     }
     _visualParent = GetVisualParent();
     if (_visualParent == nullptr) return;

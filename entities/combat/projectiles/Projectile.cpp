@@ -157,7 +157,7 @@ Vector3 Projectile::GetTargetPosition() {
     if (target != nullptr) {
         Vector3 origin = target->Position();
         if (dynamic_cast<Character*>(target) != nullptr) {
-            if (Transform* visual = target->GetVisualParent()) origin = visual->position();
+            if (Transform* visual = target->VisualRoot()) origin = visual->position();
         }
         _targetPosition = origin + TARGET_AIM_LIFT + _offset;
         return _targetPosition;

@@ -120,6 +120,15 @@ TEST_F(MortalEntityPresentationTest, ATrackedEffectIsResetWhilePlayingAndTakenAn
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(second->gameObject()->activeSelf()) << "a new effect once the old one ended";
     EXPECT_EQ(knight->PlayingParticle(typeid(AcidParticle)), second);
+
+    // Given back and taken by another entity in the same frame: no longer this one's.
+    MortalEntity* other = Bystander(ArmyType::Player, Vector3(3, 0, 0));
+    second->ReturnToPool();
+    AcidParticle* others = other->PlayParticles<AcidParticle>();
+    ASSERT_EQ(others, second) << "the pool hands out the same copy";
+    EXPECT_EQ(knight->PlayingParticle(typeid(AcidParticle)), nullptr);
+    knight->StopParticle<AcidParticle>();
+    EXPECT_TRUE(others->gameObject()->activeSelf()) << "stopping its own effect leaves the other entity's";
 }
 
 TEST_F(MortalEntityPresentationTest, ATowerTakesTheTowerBarOfEachSideItJoins) {
