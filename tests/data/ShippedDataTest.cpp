@@ -1,6 +1,6 @@
 #include "app/EntryPoints.h"
 
-#include "tests/support/WorldTest.h"
+#include "tests/support/ShippedDataWorld.h"
 
 #include <engine/core/LogCapture.h>
 #include <engine/resources/EngineData.h>
@@ -13,15 +13,7 @@
 
 // Every scene of the build list and every resource under data/resources must
 // load without a single error: a typo in a data file fails here, not in play.
-class ShippedDataTest : public WorldTest {
-protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        Vantu::App::RegisterGameTypes();
-        std::string error;
-        ASSERT_TRUE(EngineData::Mount(std::string(VANTU_SOURCE_DIR) + "/data", &error)) << error;
-    }
-};
+class ShippedDataTest : public ShippedDataWorld {};
 
 TEST_F(ShippedDataTest, EveryBuildSceneLoadsWithoutErrors) {
     ASSERT_FALSE(SceneManager::buildList().empty());

@@ -1,6 +1,6 @@
 #include "app/EntryPoints.h"
 
-#include "tests/support/WorldTest.h"
+#include "tests/support/ShippedDataWorld.h"
 
 #include <engine/core/LogCapture.h>
 #include <engine/resources/EngineData.h>
@@ -68,13 +68,11 @@ void Collect(const nlohmann::json& value, const std::string& key, const std::str
     }
 }
 
-class ShippedSpritesTest : public WorldTest {
+class ShippedSpritesTest : public ShippedDataWorld {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
-        Vantu::App::RegisterGameTypes();
-        std::string error;
-        ASSERT_TRUE(EngineData::Mount(std::string(VANTU_SOURCE_DIR) + "/data", &error)) << error;
+        ShippedDataWorld::SetUp();
+        if (HasFatalFailure()) return;
         const std::filesystem::path root = std::string(VANTU_SOURCE_DIR) + "/data";
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
             if (entry.path().extension() != ".json") continue;

@@ -7,7 +7,7 @@
 #include "entities/units/Character.h"
 #include "entities/units/CharacterAnimator.h"
 
-#include "tests/support/WorldTest.h"
+#include "tests/support/ShippedDataWorld.h"
 
 #include <engine/animation/AnimationClip.h>
 #include <engine/animation/Animator.h>
@@ -22,15 +22,8 @@ namespace {
 
 using namespace Vantu::Entities;
 
-class UnitAnimatorDataTest : public WorldTest {
+class UnitAnimatorDataTest : public ShippedDataWorld {
 protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        Vantu::App::RegisterGameTypes();
-        std::string error;
-        ASSERT_TRUE(EngineData::Mount(std::string(VANTU_SOURCE_DIR) + "/data", &error)) << error;
-    }
-
     /// Moves the state machine in small steps until it stands in `state`.
     static bool Reach(Animator* animator, const char* state) {
         for (int step = 0; step < 60; ++step) {
