@@ -13,6 +13,9 @@
 #include <engine/animation/Animator.h>
 #include <engine/animation/AnimatorController.h>
 #include <engine/core/GameObject.h>
+#include <engine/core/LogCapture.h>
+#include <engine/serialization/Instantiate.h>
+#include <engine/core/Transform.h>
 #include <engine/resources/EngineData.h>
 #include <engine/resources/Resources.h>
 
@@ -80,6 +83,48 @@ TEST_F(UnitAnimatorDataTest, EveryAttackingTemplatesControllerHasTheAttackClipAn
         animator->SetBool("IsAlive", false);
         EXPECT_TRUE(Reach(animator, "Death"));
         GameObject::Destroy(probe);
+    }
+    EXPECT_GE(checked, 20);
+}
+
+// Every part a unit's clips move is in its model, and the attack visibly moves one.
+TEST_F(UnitAnimatorDataTest, EveryAnimatedPartIsInItsModelAndTheAttackMovesAPart) {
+    int checked = 0;
+    for (const std::string& path : Resources::ListPaths("Poolable")) {
+        auto* original = Resources::Load<GameObject>(path);
+        if (original == nullptr || original->GetComponent<AttackEntityAnimator>() == nullptr) continue;
+        SCOPED_TRACE(path);
+        ++checked;
+        LogCapture log;
+        GameObject* unit = Instantiate(original, Vector3(0, 0, 0), Quaternion::identity());
+        Animator* animator = unit->GetComponentInChildren<Animator>(true);
+        ASSERT_NE(animator, nullptr);
+        struct Rest {
+            Transform* part;
+            Quaternion rotation;
+            Vector3 position;
+            Vector3 scale;
+        };
+        std::vector<Rest> rest;
+        for (Transform* part : animator->GetComponentsInChildren<Transform>(true))
+            rest.push_back({part, part->localRotation(), part->localPosition(), part->localScale()});
+        animator->Rebind();
+        EXPECT_FALSE(log.Contains("which is not below it"));
+        animator->SetBool("IsAlive", true);
+        animator->SetFloat("AttackSpeed", 1.0f);
+        animator->SetTrigger("Attack");
+        bool moved = false;
+        for (int step = 0; step < 20 && !moved; ++step) {
+            animator->Update(0.025f);
+            for (const Rest& at : rest) {
+                if (Quaternion::Angle(at.part->localRotation(), at.rotation) > 5.0f ||
+                    Vector3::Distance(at.part->localPosition(), at.position) > 0.05f ||
+                    Vector3::Distance(at.part->localScale(), at.scale) > 0.05f)
+                    moved = true;
+            }
+        }
+        EXPECT_TRUE(moved) << "within half a second the attack turns a part by more than 5 degrees, or moves or squashes one";
+        Object::DestroyImmediate(unit);
     }
     EXPECT_GE(checked, 20);
 }
