@@ -28,7 +28,7 @@ template <> struct EnumNames<SkinnedMeshRenderer::Axis> {
     };
 };
 
-void SkinnedMeshRenderer::Region::VisitFields(FieldVisitor& v) {
+void BlendShapeRegion::VisitFields(FieldVisitor& v) {
     Visit(v, "axis", axis, FieldFlags::EnumAsName);
     Visit(v, "min", min);
     Visit(v, "max", max);

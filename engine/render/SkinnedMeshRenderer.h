@@ -26,15 +26,20 @@
 /// "Pull", "weight": 0, "offset": [0, 0, -0.2], "scale": [1, 1, 1],
 /// "region": {"axis": "y", "min": 0.5, "max": 2}}, ...] (offset, scale and
 /// region optional).
+/// The slab of a mesh a blend shape moves (defined outside the renderer so
+/// that an optional one default-constructs while the renderer is incomplete).
+struct BlendShapeRegion {
+    enum class Axis { X, Y, Z };
+    Axis axis = Axis::Y;
+    float min = 0.0f;
+    float max = 0.0f;
+    void VisitFields(FieldVisitor& visitor);
+};
+
 class SkinnedMeshRenderer : public MeshRenderer {
 public:
-    enum class Axis { X, Y, Z };
-    struct Region {
-        Axis axis = Axis::Y;
-        float min = 0.0f;
-        float max = 0.0f;
-        void VisitFields(FieldVisitor& visitor);
-    };
+    using Axis = BlendShapeRegion::Axis;
+    using Region = BlendShapeRegion;
     struct BlendShape {
         std::string name;
         float weight = 0.0f;
