@@ -5,9 +5,11 @@
 #include <engine/core/Behaviour.h>
 #include <engine/core/Ref.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class AnimatorController;
@@ -202,5 +204,34 @@ private:
     Parameter& Ensure(int id, ParameterType type);
     const Parameter* Find(int id) const;
 
-    std::map<int, Parameter> _parameters;
+    /// An animator has a handful of parameters, each looked up a few times a
+    /// frame: a short list searched in order, in the order they were made.
+    class ParameterTable {
+    public:
+        using Entry = std::pair<int, Parameter>;
+        using iterator = std::vector<Entry>::iterator;
+        using const_iterator = std::vector<Entry>::const_iterator;
+
+        iterator begin() { return _entries.begin(); }
+        iterator end() { return _entries.end(); }
+        const_iterator begin() const { return _entries.begin(); }
+        const_iterator end() const { return _entries.end(); }
+        iterator find(int id) {
+            return std::find_if(_entries.begin(), _entries.end(), [id](const Entry& e) { return e.first == id; });
+        }
+        const_iterator find(int id) const {
+            return std::find_if(_entries.begin(), _entries.end(), [id](const Entry& e) { return e.first == id; });
+        }
+        std::pair<iterator, bool> try_emplace(int id) {
+            if (auto at = find(id); at != end()) return {at, false};
+            _entries.emplace_back(id, Parameter{});
+            return {_entries.end() - 1, true};
+        }
+        Parameter& operator[](int id) { return try_emplace(id).first->second; }
+        void clear() { _entries.clear(); }
+
+    private:
+        std::vector<Entry> _entries;
+    };
+    ParameterTable _parameters;
 };
