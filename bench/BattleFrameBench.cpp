@@ -136,15 +136,7 @@ class BenchBattleUI : public IBattleUI {
 public:
     BenchBattleUI() : _root(GameObject::Create("BattleUI")) { _root->AddComponent<Canvas>(); }
     void SpawnEnergyCloud(MortalEntity*, float) override {}
-    void Attach(Entity* element, bool lastSibling) override {
-        Transform* child = element->transform();
-        child->SetParent(_root->transform(), false);
-        if (lastSibling) {
-            child->SetAsLastSibling();
-        } else {
-            child->SetAsFirstSibling();
-        }
-    }
+    void Attach(Entity* element, bool lastSibling) override { AttachUnder(_root->transform(), element, lastSibling); }
 
 private:
     GameObject* _root;

@@ -26,14 +26,6 @@ void GameUI::SpawnTargetCloud(Entities::MortalEntity* /*entity*/, Entities::Mort
 // STAND-IN: battle screens
 void GameUI::SpawnOneShotCloud(Entities::MortalEntity* /*target*/) {}
 
-void GameUI::Attach(Entity* element, bool lastSibling) {
-    Transform* child = element->transform();
-    child->SetParent(transform(), false);
-    if (lastSibling) {
-        child->SetAsLastSibling();
-    } else {
-        child->SetAsFirstSibling();
-    }
-}
+void GameUI::Attach(Entity* element, bool lastSibling) { AttachUnder(transform(), element, lastSibling); }
 
 }  // namespace Vantu::UI

@@ -1,6 +1,8 @@
 #pragma once
 #include "core/app/CurrentInstance.h"
 
+class Transform;
+
 namespace Vantu::Entities {
 class MortalEntity;
 }  // namespace Vantu::Entities
@@ -24,6 +26,11 @@ public:
     virtual void SpawnOneShotCloud(Entities::MortalEntity* /*target*/) {}
     /// Re-parents `element` under the screen, as its first or last child.
     virtual void Attach(Entity* /*element*/, bool /*lastSibling*/) {}
+
+protected:
+    /// What an Attach does: `element` under `parent` (its world pose not
+    /// kept), drawn first or last among its siblings.
+    static void AttachUnder(Transform* parent, Entity* element, bool lastSibling);
 };
 
 /// Where the battle entities ask for the battle screen's clouds. The battle

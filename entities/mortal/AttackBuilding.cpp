@@ -29,12 +29,8 @@ void AttackBuilding::AwakeAnimations() {
 }
 
 float AttackBuilding::GetHitDelay() {
-    const int hitFrame = EntityData.CurrentStats.AttackInfo.HitFrame;
-    const AttackEntityAnimator* animator = _animator.Get();
-    // Without its animator (an error said so at Awake) the shot still leaves
-    // on the hit frame of an unscaled clip at the clips' usual rate.
-    if (animator == nullptr) return static_cast<float>(hitFrame) / AttackEntityAnimator::DEFAULT_CLIP_FRAME_RATE;
-    return animator->GetHitDelay(hitFrame);
+    // Without its animator (an error said so at Awake) the shot still leaves on its hit frame.
+    return AttackEntityAnimator::HitDelayOf(_animator.Get(), EntityData.CurrentStats.AttackInfo.HitFrame);
 }
 
 void AttackBuilding::StartAttackCycle(std::shared_ptr<AttackCommand> command, MortalEntity* enemy) {

@@ -55,6 +55,12 @@ public:
     /// Seconds from the attack's start to `hitFrame` of the reference clip
     /// at the current speed; 0 without a reference clip.
     float GetHitDelay(int hitFrame) const;
+    /// The hit delay of an entity with `animator`; an entity made without
+    /// one (in code) times its hit as an unscaled clip at the usual rate would.
+    static float HitDelayOf(const AttackEntityAnimator* animator, int hitFrame) {
+        if (animator == nullptr) return static_cast<float>(hitFrame) / DEFAULT_CLIP_FRAME_RATE;
+        return animator->GetHitDelay(hitFrame);
+    }
 
     virtual void SpawnAnimation();
     void PlayPowerUpGatesAnimation();

@@ -313,9 +313,9 @@ void MortalEntity::CollectRenderers() {
     }
 }
 
-// The animator's object is the visual root once the animators bring it;
-// until then the model's child, "Visual" in our templates, else the first
-// child (an entity without children is its own).
+// The animator's object is the visual root; without an animator the
+// model's child, "Visual" in our templates, else the first child (an
+// entity without children is its own).
 Transform* MortalEntity::GetVisualParent() {
     if (MortalEntityAnimator* animator = GetMortalEntityAnimator()) {
         if (::Animator* engineAnimator = animator->GetAnimator()) return engineAnimator->transform();

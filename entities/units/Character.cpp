@@ -54,12 +54,7 @@ void Character::UpdateAttackTime() {
 }
 
 float Character::GetHitDelay() {
-    const int hitFrame = EntityData.CurrentStats.AttackInfo.HitFrame;
-    const Entities::CharacterAnimator* animator = CharacterAnimator.Get();
-    // A unit made without an animator (in code) times its hit as an
-    // unscaled clip at the clips' usual rate would.
-    if (animator == nullptr) return static_cast<float>(hitFrame) / AttackEntityAnimator::DEFAULT_CLIP_FRAME_RATE;
-    return animator->GetHitDelay(hitFrame);
+    return AttackEntityAnimator::HitDelayOf(CharacterAnimator.Get(), EntityData.CurrentStats.AttackInfo.HitFrame);
 }
 
 void Character::StartAttackCycle(std::shared_ptr<AttackCommand> command, MortalEntity* enemy) {
