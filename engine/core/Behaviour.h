@@ -36,6 +36,7 @@ public:
     void SetEnabled(bool enabled);
     /// Enabled and its object active in hierarchy.
     bool isActiveAndEnabled() const;
+    Behaviour* AsBehaviour() override { return this; }
 
     /// Runs the routine at once to its first wait. On a host inactive in
     /// hierarchy it logs an error and returns an empty handle.
@@ -51,6 +52,7 @@ public:
     static constexpr std::uint8_t UPDATE_HOOK = 1;
     static constexpr std::uint8_t LATE_UPDATE_HOOK = 2;
     static constexpr std::uint8_t FIXED_UPDATE_HOOK = 4;
+    static constexpr std::uint8_t ALL_FRAME_HOOKS = UPDATE_HOOK | LATE_UPDATE_HOOK | FIXED_UPDATE_HOOK;
 
 protected:
     /// Declares the per-frame hooks that do nothing for this behaviour (a
@@ -74,7 +76,9 @@ protected:
     /// Contacts of this object's colliders, or of the colliders attached to
     /// its rigid body, after each physics step.
     virtual void OnCollisionEnter(const Collision& /*collision*/) {}
-    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    /// A resting contact reports every step: this default marks the class as
+    /// not listening, and contacts stop calling it. An override must not call it.
+    virtual void OnCollisionStay(const Collision& /*collision*/) { _hearsCollisionStay = false; }
     virtual void OnCollisionExit(const Collision& /*collision*/) {}
     virtual void OnTriggerEnter(Collider* /*other*/) {}
     virtual void OnTriggerExit(Collider* /*other*/) {}
@@ -99,6 +103,7 @@ private:
     bool _startQueued = false;
     bool _onDestroyCalled = false;  // once, even when the object and the component die together
     bool _inSequence = false;
+    bool _hearsCollisionStay = true;  // false once the default OnCollisionStay ran
     std::uint8_t _idleHooks = 0;  // per-frame hooks declared idle
     std::uint8_t _hookLists = 0;  // the per-frame hook lists it is in
     std::uint32_t _sequenceIndex = 0;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+class Behaviour;
 class FieldVisitor;
 class GameObject;
 class Transform;
@@ -43,6 +44,10 @@ public:
     /// C++ class name without namespaces; registered types answer their
     /// registered name.
     virtual const char* TypeName() const;
+    /// This component as a behaviour, or null: what a dynamic_cast would
+    /// answer, for paths that visit every component of many objects each
+    /// step (contact delivery).
+    virtual Behaviour* AsBehaviour() { return nullptr; }
 
 protected:
     void DestroyNow() override;

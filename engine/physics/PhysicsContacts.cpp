@@ -187,8 +187,16 @@ void PhysicsContacts::DeliverTo(GameObject* target, const Event& event, Collider
     InstanceId targetId = target->GetInstanceID();
     std::vector<InstanceId> behaviours = std::move(_behaviours);
     behaviours.clear();
+    // Resting contacts report every step: behaviours that do not listen to
+    // them are left out, and a target where none listens costs no collision.
+    const bool stay = !event.trigger && event.kind == Kind::Stay;
     for (int i = 0; i < target->componentCount(); ++i) {
-        if (auto* b = dynamic_cast<Behaviour*>(target->GetComponentAt(i))) behaviours.push_back(b->GetInstanceID());
+        Behaviour* b = target->GetComponentAt(i)->AsBehaviour();
+        if (b != nullptr && (!stay || b->_hearsCollisionStay)) behaviours.push_back(b->GetInstanceID());
+    }
+    if (behaviours.empty()) {
+        _behaviours = std::move(behaviours);
+        return;
     }
 
     Collision collision = std::move(_collision);
@@ -215,7 +223,8 @@ void PhysicsContacts::DeliverTo(GameObject* target, const Event& event, Collider
     }
     InstanceId otherId = other->GetInstanceID();
     for (InstanceId id : behaviours) {
-        auto* b = dynamic_cast<Behaviour*>(Object::Find(id));
+        // Ids are never reused: a live object with the id is that behaviour.
+        auto* b = static_cast<Behaviour*>(Object::Find(id));
         if (b == nullptr || !Object::IsAlive(targetId) || !target->activeInHierarchy() || !Object::IsAlive(otherId))
             break;
         if (b->gameObject() != target) continue;
