@@ -183,7 +183,29 @@ void Transform::MarkChanged() {
     _hasChanged = true;
     if (_changeWatch != nullptr && g_changeListener != nullptr) g_changeListener(this);
     OnTransformChanged();
-    for (Transform* child : _children) child->MarkChanged();
+    for (Transform* child : _children) child->MarkMoved();
+    _subtreeMarked = true;
+}
+
+void Transform::MarkMoved() {
+    // Units move every frame with deep hierarchies under them: a subtree
+    // that already carries an unread change is not walked again.
+    if (_subtreeMarked) return;
+    MarkChanged();
+}
+
+void Transform::ForgetSubtreeMarked() {
+    for (Transform* t = this; t != nullptr; t = t->_parent) t->_subtreeMarked = false;
+}
+
+void Transform::SetHasChanged(bool changed) {
+    _hasChanged = changed;
+    if (!changed) ForgetSubtreeMarked();
+}
+
+void Transform::SetChangeWatch(void* tag) {
+    _changeWatch = tag;
+    ForgetSubtreeMarked();
 }
 
 void Transform::UpdateWorld() const {
@@ -200,6 +222,7 @@ void Transform::UpdateWorld() const {
         _worldScale = _localScale;
     }
     _worldDirty = false;
+    _subtreeMarked = false;
 }
 
 Vector3 Transform::position() const {

@@ -97,7 +97,7 @@ public:
 
     /// Set by any change of this transform's world values; whoever reads it clears it.
     bool hasChanged() const { return _hasChanged; }
-    void SetHasChanged(bool changed) { _hasChanged = changed; }
+    void SetHasChanged(bool changed);
 
     /// One engine module (physics) may watch transforms: every change of a
     /// watched transform's world values, also through a parent, is reported
@@ -107,7 +107,7 @@ public:
     /// needs no look-up); null ends the watch. The tag is never copied.
     using ChangeListener = void (*)(Transform*);
     static void SetChangeListener(ChangeListener listener);
-    void SetChangeWatch(void* tag) { _changeWatch = tag; }
+    void SetChangeWatch(void* tag);
     void* changeWatch() const { return _changeWatch; }
 
     const char* TypeName() const override { return "Transform"; }
@@ -123,6 +123,10 @@ private:
     friend class SceneRegistry;
 
     void MarkChanged();
+    /// A parent's change: this transform's world values follow it.
+    void MarkMoved();
+    /// This transform and its ancestors may no longer skip a parent's change.
+    void ForgetSubtreeMarked();
     static void StructureChanged() { ++_structureVersion; }
     void UpdateWorld() const;
     void AttachTo(Transform* parent);
@@ -140,6 +144,12 @@ private:
     mutable Vector3 _worldScale;
     mutable bool _worldDirty = true;
     bool _hasChanged = true;
+    // Set once a change has reached this whole subtree: every transform below
+    // is dirty, flagged changed and reported to the listener, and nothing
+    // has read or reset one of them since (a read cleans its ancestors too,
+    // and a reset or a new watch clears the mark up the chain). Another
+    // change from above then has nothing left to say below.
+    mutable bool _subtreeMarked = false;
     void* _changeWatch = nullptr;
 
     static inline std::uint64_t _structureVersion = 0;
