@@ -21,6 +21,8 @@ class FrontTower;
 /// Serialized fields: "Radius" (2), "IsFrontTower".
 class FrontUnit : public Behaviour, public IFrontUnit {
 public:
+    // No per-frame hook: a battle holds hundreds of these.
+    FrontUnit() { SetIdleFrameHooks(ALL_FRAME_HOOKS); }
     float Radius = 2.0f;
     bool IsFrontTower = false;
     Vector3 LastVelocity;

@@ -50,6 +50,7 @@ enum class CameraClearFlags {
 /// "cullingMask" (the layers drawn; every layer).
 class Camera : public Behaviour {
 public:
+    Camera() { SetIdleFrameHooks(ALL_FRAME_HOOKS); }
     static Camera* main();
     /// The enabled cameras in creation order.
     static std::vector<Camera*> allCameras();

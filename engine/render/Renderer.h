@@ -16,6 +16,10 @@ class Mesh;
 /// Serialized fields: "sharedMaterial" (a Material asset path, "" for none).
 class Renderer : public Behaviour {
 public:
+    // Drawn by the window's passes, not by a per-frame hook: thousands of
+    // them in a battle would otherwise be called three times a frame for nothing.
+    Renderer() { SetIdleFrameHooks(ALL_FRAME_HOOKS); }
+
     /// The enabled renderers active in hierarchy, by instance id (creation
     /// order): what the window draws, without walking every object.
     static const std::map<InstanceId, Renderer*>& enabledRenderers();

@@ -14,6 +14,9 @@
 /// "widthMultiplier", "emitting".
 class TrailRenderer : public Renderer {
 public:
+    /// Only LateUpdate, where the trail takes its new point, is called.
+    TrailRenderer() { SetIdleFrameHooks(UPDATE_HOOK | FIXED_UPDATE_HOOK); }
+
     /// Seconds a point stays on the trail.
     float time = 5.0f;
     float minVertexDistance = 0.1f;

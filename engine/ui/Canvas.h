@@ -35,6 +35,7 @@ enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpac
 /// (DrawOrderChanged), as pointers ask for it on every touch.
 class Canvas : public Behaviour {
 public:
+    Canvas() { SetIdleFrameHooks(ALL_FRAME_HOOKS); }
     static constexpr float REFERENCE_HEIGHT = 1920.0f;
 
     RenderMode renderMode() const { return _renderMode; }

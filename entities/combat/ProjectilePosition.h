@@ -9,6 +9,8 @@ namespace Vantu::Entities {
 /// Marks the child of a shooter from which its projectiles start.
 class ProjectilePosition : public Entity {
 public:
+    // No per-frame hook: a battle holds hundreds of these.
+    ProjectilePosition() { SetIdleFrameHooks(ALL_FRAME_HOOKS); }
     Vector3 Position() const { return transform()->position(); }
 };
 

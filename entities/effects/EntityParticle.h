@@ -15,6 +15,8 @@ namespace Vantu::Entities {
 /// as its entity.
 class EntityParticle : public Entity {
 public:
+    // No per-frame hook: a battle holds hundreds of these.
+    EntityParticle() { SetIdleFrameHooks(ALL_FRAME_HOOKS); }
     /// Plays; with `time` > 0 it stops emitting after `time` seconds (a later
     /// play replaces that stop).
     void Play(float time);

@@ -20,6 +20,8 @@ class MortalEntity;
 /// per HitDelay, and never in the first HitDelay after the entity is enabled.
 class EntityParticlesContainer : public Entity {
 public:
+    // No per-frame hook: a battle holds hundreds of these.
+    EntityParticlesContainer() { SetIdleFrameHooks(ALL_FRAME_HOOKS); }
     MortalEntity* GetHost() const { return Host.Get(); }
 
     virtual void OnHostStunned(float time);

@@ -19,6 +19,8 @@ class MortalEntity;
 /// without a particle system gives itself back as soon as its lifetime ends.
 class ParticlePoolable : public Element {
 public:
+    // No per-frame hook: a battle holds hundreds of these.
+    ParticlePoolable() { SetIdleFrameHooks(ALL_FRAME_HOOKS); }
     static constexpr float DEFAULT_LIFE_TIME = 3.0f;
     /// How long after being hidden mid-use it asks to go back to its pool.
     static constexpr float RETURN_AFTER_HIDDEN = 0.01f;

@@ -21,6 +21,8 @@ class MortalEntity;
 /// Nothing runs per frame.
 class ArmyColoredRenderer : public Behaviour {
 public:
+    // No per-frame hook: a battle holds hundreds of these.
+    ArmyColoredRenderer() { SetIdleFrameHooks(ALL_FRAME_HOOKS); }
     static constexpr const char* COLOR_PROPERTY = "_Color";
 
     /// Takes the new shade at once when the entity already has a side.

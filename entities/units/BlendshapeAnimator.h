@@ -37,6 +37,8 @@ struct BlendshapeKey {
 /// faster. Without a skinned mesh the animator's object is switched off.
 class BlendshapeAnimator : public Behaviour {
 public:
+    // No per-frame hook: a battle holds hundreds of these.
+    BlendshapeAnimator() { SetIdleFrameHooks(ALL_FRAME_HOOKS); }
     /// The mode has no effect: a key played again always restarts alone.
     enum class PlayMode { StopAll = 0, Additive = 1 };
 
