@@ -24,6 +24,7 @@ using namespace PhysicsBullet;
 namespace {
 
 bool SameMatrix(const Matrix4x4& a, const Matrix4x4& b) { return std::memcmp(&a, &b, sizeof(Matrix4x4)) == 0; }
+bool SameQuaternion(const Quaternion& a, const Quaternion& b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
 
 PhysicsWorld* g_world = nullptr;
 int g_systemId = -1;
@@ -70,6 +71,10 @@ struct PhysicsWorld::Impl {
     // Unordered (swap-and-pop); found by id through the objects themselves.
     std::vector<std::unique_ptr<PhysicsColliderState>> colliders;
     std::vector<std::unique_ptr<PhysicsBodyState>> bodies;
+    // By instance id: contacts look their colliders up several times per
+    // event, and a look-up through the object table needs a dynamic_cast.
+    std::unordered_map<InstanceId, PhysicsColliderState*> colliderById;
+    std::unordered_map<InstanceId, PhysicsBodyState*> bodyById;
     std::vector<PhysicsColliderState*> scratch;
     std::uint64_t nextOrder = 0;
 
@@ -160,13 +165,13 @@ std::vector<PhysicsColliderState*>& PhysicsWorld::scratch() { return _impl->scra
 
 PhysicsColliderState* PhysicsWorld::FindCollider(InstanceId id) const {
     // A registered collider is alive: it leaves the world before its destruction takes effect.
-    auto* collider = dynamic_cast<Collider*>(Object::Find(id));
-    return collider != nullptr ? collider->_state : nullptr;
+    auto it = _impl->colliderById.find(id);
+    return it != _impl->colliderById.end() ? it->second : nullptr;
 }
 
 PhysicsBodyState* PhysicsWorld::FindBody(InstanceId id) const {
-    auto* body = dynamic_cast<Rigidbody*>(Object::Find(id));
-    return body != nullptr ? body->_state : nullptr;
+    auto it = _impl->bodyById.find(id);
+    return it != _impl->bodyById.end() ? it->second : nullptr;
 }
 
 namespace {
@@ -328,6 +333,7 @@ void PhysicsWorld::AddCollider(Collider* collider) {
     state.slot = _impl->colliders.size();
     _impl->colliders.push_back(std::move(owned));
     collider->_state = &state;
+    _impl->colliderById[id] = &state;
     Watch(state.transform, &state, nullptr);
     Attach(state);
 }
@@ -339,6 +345,7 @@ void PhysicsWorld::RemoveCollider(Collider* collider) {
     DeleteShape(*state);
     Unwatch(state->transform, state, nullptr);
     collider->_state = nullptr;
+    _impl->colliderById.erase(collider->GetInstanceID());
     RemoveSlot(_impl->colliders, state);
 }
 
@@ -412,6 +419,7 @@ void PhysicsWorld::AddBody(Rigidbody* body) {
     state.slot = _impl->bodies.size();
     _impl->bodies.push_back(std::move(owned));
     body->_state = &state;
+    _impl->bodyById[body->GetInstanceID()] = &state;
     Watch(actor->transform, nullptr, &state);
     RebuildBodyActor(*actor);
     rb->setLinearVelocity(ToBt(body->_velocity) * rb->getLinearFactor());
@@ -440,6 +448,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* body) {
     DeleteActor(state->actor);
     Unwatch(body->transform(), nullptr, state);
     body->_state = nullptr;
+    _impl->bodyById.erase(body->GetInstanceID());
     RemoveSlot(_impl->bodies, state);
     // Colliders being deactivated with the body are removed by their own
     // OnDisable; the others go to the next body up or become static.
@@ -688,7 +697,13 @@ void PhysicsWorld::WriteBack() {
     });
     for (const Written& w : written) {
         const btTransform& pose = w.actor->object->getWorldTransform();
-        w.actor->transform->SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
+        const Vector3 position = FromBt(pose.getOrigin());
+        const Quaternion rotation = FromBt(pose.getRotation());
+        // A body at rest comes back where it was: writing it would only mark
+        // its whole hierarchy changed for nothing.
+        Transform* t = w.actor->transform;
+        if (t->position() == position && SameQuaternion(t->rotation(), rotation.normalized())) continue;
+        t->SetPositionAndRotation(position, rotation);
     }
     for (const Written& w : written) {
         w.actor->lastMatrix = w.actor->transform->localToWorldMatrix();
