@@ -104,18 +104,42 @@ void LevelsManager::Init() {
     SubscribeOnce(GameEvents::OnLevelTimerTick, Handler<int>(STATIC_HANDLER(OnLevelTimerTick)));
 }
 
-LevelType LevelsManager::GetCurrentLevelInfo() {
-    if (PvPManager::IsPvPMode()) return LevelType::PvP;
-    if (InvasionsManager::IsRevengeInProgress()) return LevelType::Revenge;
-    if (*g_loadedSceneType != LevelType::None && IsBattleSceneCurrent()) return *g_loadedSceneType;
+namespace {
+
+/// The kind of the current level as far as the mode, the loaded scene and
+/// the level data tell it; false when only the castle and the defense slot
+/// can (default or defense). The levels config is read only past the mode
+/// and the scene, and handed back for the rest.
+bool TryGetLevelInfoBeforeCastle(LevelsConfig*& config, LevelType& levelType) {
+    if (PvPManager::IsPvPMode()) {
+        levelType = LevelType::PvP;
+        return true;
+    }
+    if (InvasionsManager::IsRevengeInProgress()) {
+        levelType = LevelType::Revenge;
+        return true;
+    }
+    if (*g_loadedSceneType != LevelType::None && IsBattleSceneCurrent()) {
+        levelType = *g_loadedSceneType;
+        return true;
+    }
     // Asked on the units' target searches: the config is looked up once.
-    LevelsConfig* config = Config();
+    config = Config();
     // The kind of the entry needs no remote overrides: they change its bot only.
     const LevelData* data = *g_cachedLevelData != nullptr ? *g_cachedLevelData : StoryEntryOfLevel(config);
-    if (data != nullptr) {
-        if (data->LevelType == LevelType::Bonus) return LevelType::Bonus;
-        if (data->LevelType == LevelType::Journey) return LevelType::Journey;
+    if (data != nullptr && (data->LevelType == LevelType::Bonus || data->LevelType == LevelType::Journey)) {
+        levelType = data->LevelType;
+        return true;
     }
+    return false;
+}
+
+}  // namespace
+
+LevelType LevelsManager::GetCurrentLevelInfo() {
+    LevelsConfig* config = nullptr;
+    LevelType levelType = LevelType::None;
+    if (TryGetLevelInfoBeforeCastle(config, levelType)) return levelType;
     // The first castle has no defense slot. Without a levels config there is
     // no slot at all, and nothing of the saves is read.
     if (config == nullptr || CastlesManager::IsFirstCastle()) return LevelType::Default;
@@ -129,7 +153,13 @@ bool LevelsManager::IsDefaultLevel() {
 }
 bool LevelsManager::IsBonusLevel() { return GetCurrentLevelInfo() == LevelType::Bonus; }
 bool LevelsManager::IsDefenseLevel() { return GetCurrentLevelInfo() == LevelType::Defense; }
-bool LevelsManager::IsJourneyLevel() { return GetCurrentLevelInfo() == LevelType::Journey; }
+bool LevelsManager::IsJourneyLevel() {
+    // Asked on every unit's target search: the castle and the defense slot
+    // only tell default from defense, so they are not read.
+    LevelsConfig* config = nullptr;
+    LevelType levelType = LevelType::None;
+    return TryGetLevelInfoBeforeCastle(config, levelType) && levelType == LevelType::Journey;
+}
 bool LevelsManager::IsRevengeLevel() { return GetCurrentLevelInfo() == LevelType::Revenge; }
 bool LevelsManager::IsPvPLevel() { return GetCurrentLevelInfo() == LevelType::PvP; }
 bool LevelsManager::IsStoryLevel() {

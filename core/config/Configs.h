@@ -2,6 +2,7 @@
 #include "core/config/Config.h"
 #include "core/config/remote/RemoteConfigVersion.h"
 
+#include <cstddef>
 #include <type_traits>
 #include <typeindex>
 #include <typeinfo>
@@ -27,6 +28,22 @@ Config* GetPlain(std::type_index type);
 Config* GetRemote(std::type_index type, IsInstanceFn isInstance);
 /// Puts `config` into the cache under `type`.
 void SetPlain(std::type_index type, Config* config);
+
+/// Forgets every class's remembered answer of Get<T>(): a config was set,
+/// the chosen remote version changed or the version's configs were read.
+void AnswersChanged();
+/// A new index for one class's remembered answer (one per class, never reused).
+std::size_t NewAnswerSlot();
+template <class T> std::size_t AnswerSlot() {
+    static const std::size_t slot = NewAnswerSlot();
+    return slot;
+}
+/// Gives the answer remembered in `slot` when it still holds: nothing it came
+/// from changed since (a not-ready service is warned about as the full look-up does).
+bool TryRemembered(std::size_t slot, void*& answer);
+/// Remembers the answer of a full look-up, with what it depended on: the
+/// remote registry's state for `type` when `consultedRemote`.
+void Remember(std::size_t slot, void* answer, std::type_index type, bool consultedRemote);
 }  // namespace Detail
 
 /// The plain asset of class `type` given as a T (null when there is none or
@@ -38,15 +55,22 @@ template <class T> T* Get(std::type_index type) {
 /// The config of class T in force now: the active remote version's asset
 /// when it lists one that is a T, else the plain asset. The remote-version
 /// registries themselves are never replaced.
+/// Asked many times a frame by battle code, so the answer is remembered per
+/// class until something it came from changes.
 template <class T> T* Get() {
     static_assert(std::is_base_of_v<Config, T>, "Configs::Get<T> takes a config class");
+    const std::size_t slot = Detail::AnswerSlot<T>();
+    void* remembered = nullptr;
+    if (Detail::TryRemembered(slot, remembered)) return static_cast<T*>(remembered);
     const std::type_index type(typeid(T));
-    if constexpr (!std::is_base_of_v<Remote::RemoteConfigVersion, T>) {
-        if (Config* remote = Detail::GetRemote(type, &Detail::IsInstanceOf<T>)) {
-            return static_cast<T*>(remote);
-        }
+    constexpr bool consultsRemote = !std::is_base_of_v<Remote::RemoteConfigVersion, T>;
+    T* answer = nullptr;
+    if constexpr (consultsRemote) {
+        if (Config* remote = Detail::GetRemote(type, &Detail::IsInstanceOf<T>)) answer = static_cast<T*>(remote);
     }
-    return Get<T>(type);
+    if (answer == nullptr) answer = Get<T>(type);
+    Detail::Remember(slot, answer, type, consultsRemote);
+    return answer;
 }
 
 /// Replaces the cached plain asset of class T (the caller keeps ownership;

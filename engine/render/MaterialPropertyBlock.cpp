@@ -2,22 +2,27 @@
 
 #include <engine/ui/Texture.h>
 
-void MaterialPropertyBlock::SetFloat(std::string_view name, float value) { SetProperty(_floats, name, value); }
+void MaterialPropertyBlock::SetFloat(std::string_view name, float value) { _floats.Set(name, value); }
 
-float MaterialPropertyBlock::GetFloat(std::string_view name) const { return GetProperty(_floats, name, 0.0f); }
+float MaterialPropertyBlock::GetFloat(std::string_view name) const {
+    const float* value = _floats.Find(name);
+    return value != nullptr ? *value : 0.0f;
+}
 
-void MaterialPropertyBlock::SetColor(std::string_view name, const Color& value) { SetProperty(_colors, name, value); }
+void MaterialPropertyBlock::SetColor(std::string_view name, const Color& value) { _colors.Set(name, value); }
 
 Color MaterialPropertyBlock::GetColor(std::string_view name) const {
-    return GetProperty(_colors, name, Color::white());
+    const Color* value = _colors.Find(name);
+    return value != nullptr ? *value : Color::white();
 }
 
 void MaterialPropertyBlock::SetTexture(std::string_view name, Texture* texture) {
-    SetProperty(_textures, name, Ref<Texture>(texture));
+    _textures.Set(name, Ref<Texture>(texture));
 }
 
 Texture* MaterialPropertyBlock::GetTexture(std::string_view name) const {
-    return GetProperty(_textures, name, Ref<Texture>()).Get();
+    const Ref<Texture>* value = _textures.Find(name);
+    return value != nullptr ? value->Get() : nullptr;
 }
 
 bool MaterialPropertyBlock::HasProperty(std::string_view name) const {

@@ -1,7 +1,7 @@
 #pragma once
 #include <engine/core/Ref.h>
 #include <engine/math/Color.h>
-#include <engine/render/PropertyMap.h>
+#include <engine/render/MaterialPropertyBlockEntries.h>
 
 #include <string_view>
 
@@ -31,7 +31,7 @@ public:
     friend bool operator==(const MaterialPropertyBlock&, const MaterialPropertyBlock&) = default;
 
 private:
-    PropertyMap<float> _floats;
-    PropertyMap<Color> _colors;
-    PropertyMap<Ref<Texture>> _textures;
+    MaterialPropertyBlockEntries<float> _floats;
+    MaterialPropertyBlockEntries<Color> _colors;
+    MaterialPropertyBlockEntries<Ref<Texture>> _textures;
 };

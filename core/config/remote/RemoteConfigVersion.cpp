@@ -8,6 +8,7 @@
 #include <engine/platform/DateTime.h>
 #include <engine/serialization/TypeRegistry.h>
 
+#include <cstdint>
 #include <typeinfo>
 
 namespace Vantu::Remote {
@@ -18,23 +19,32 @@ void RemoteConfigVersion::ForceUpdateConfig() {
     RemoteConfigsUtil::RemoteLogWarning("Remote " + TypeRegistry::NameOf(typeid(*this)) + " force updated");
 }
 
-bool RemoteConfigVersion::ActiveVersion(int& version) {
+bool RemoteConfigVersion::ServiceVersion(int& version) {
     IRemoteService* service = RemoteService::Instance();
-    if (service != nullptr && service->Inited()) {
-        version = service->RemoteConfigVersion();
-        return true;
-    }
-    if (!Application::isPlaying()) return false;
+    if (service == nullptr || !service->Inited()) return false;
+    version = service->RemoteConfigVersion();
+    return true;
+}
+
+bool RemoteConfigVersion::ActiveVersion(int& version) {
+    if (ServiceVersion(version)) return true;
+    if (Application::isPlaying()) WarnNotReady();
+    return false;
+}
+
+void RemoteConfigVersion::WarnNotReady() {
     // Asked every frame by battle code: one warning per wall-clock second is
     // plenty. The UTC reading: it ticks over with the local one (zones lie
-    // whole minutes apart) without converting to the zone on every ask.
-    const int second = DateTime::UtcNow().second();
+    // whole minutes apart). The second of the minute is taken straight from
+    // the Unix time, without the calendar, as this runs on every ask.
+    const int64_t micros = DateTime::UtcNow().ToUnixMicros();
+    const int64_t unixSecond = micros / 1000000 - (micros % 1000000 < 0 ? 1 : 0);
+    const int second = static_cast<int>(((unixSecond % 60) + 60) % 60);
     if (second != _lastLogSecond) {
         _lastLogSecond = second;
         RemoteConfigsUtil::RemoteLog("Trying to get Vantu.Remote." + TypeRegistry::NameOf(typeid(*this)) +
                                      ", but RemoteService is't available");
     }
-    return false;
 }
 
 }  // namespace Vantu::Remote

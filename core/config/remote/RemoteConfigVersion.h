@@ -20,6 +20,12 @@ public:
     /// Re-applies the version in force to this registry and logs it.
     void ForceUpdateConfig();
 
+    /// The version in force, or false when the service is not ready; no warning.
+    static bool ServiceVersion(int& version);
+    /// What asking a not-ready service does while playing: the warning, at
+    /// most once per wall-clock second.
+    void WarnNotReady();
+
 protected:
     virtual void ForceUpdate() = 0;
 

@@ -13,13 +13,17 @@ StaticSlot<const RemoteVersionConfigs::ConfigsVersion*> g_configsVersion("Remote
 
 }  // namespace
 
+// Configs::Get<T>() remembers its answers: every change of what they come
+// from (the chosen entry, a registry's cache) tells it to forget them.
 void RemoteVersionConfigs::ResetConfigsVersion() {
     g_configsVersion = nullptr;
+    ::Vantu::Configs::Detail::AnswersChanged();
 }
 
 void RemoteVersionConfigs::ForceUpdate() {
     g_configsVersion = nullptr;
     _cachedConfigs = {};
+    ::Vantu::Configs::Detail::AnswersChanged();
     const ConfigList* configs = nullptr;
     TryLoadRemoteConfigs(configs);
 }
@@ -28,6 +32,7 @@ bool RemoteVersionConfigs::TryLoadRemoteConfigs(const ConfigList*& configs) {
     if (*g_configsVersion == nullptr) {
         if (const ConfigsVersion* entry = TryGetRemoteVersion(ConfigVersions)) {
             g_configsVersion = entry;
+            ::Vantu::Configs::Detail::AnswersChanged();
             for (const auto& asset : entry->Configs) {
                 const ::Vantu::Configs::Config* loaded = asset.Get();
                 const std::string name = loaded != nullptr ? loaded->name() : asset.path();
@@ -54,10 +59,15 @@ bool RemoteVersionConfigs::TryGetRemoteConfig(std::type_index type,
         ::Vantu::Configs::Config* candidate = asset.Get();
         if (candidate == nullptr || !isInstance(candidate)) continue;
         _cachedConfigs.emplace(type, candidate);
+        ::Vantu::Configs::Detail::AnswersChanged();
         config = candidate;
         return true;
     }
     return false;
+}
+
+bool RemoteVersionConfigs::IsSettled(std::type_index type) const {
+    return *g_configsVersion != nullptr || _cachedConfigs.contains(type);
 }
 
 }  // namespace Vantu::Remote

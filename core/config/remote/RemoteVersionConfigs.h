@@ -40,6 +40,10 @@ public:
     /// The active version's assets; false when no version entry is chosen.
     bool TryLoadRemoteConfigs(const ConfigList*& configs);
 
+    /// Whether the answer for `type` no longer depends on the service's
+    /// state: it is cached, or a version entry is chosen.
+    bool IsSettled(std::type_index type) const;
+
     /// Forgets the chosen version entry (shared by every instance). Runs once
     /// after the first scene has loaded, and on every forced update.
     static void ResetConfigsVersion();

@@ -3,11 +3,15 @@
 #include "entities/units/RemoteStatsConfig.h"
 #include "core/config/remote/RemoteVersionConfigs.h"
 
+#include "core/util/Debug.h"
 #include "tests/core/config/RemoteFixture.h"
+
+#include <engine/platform/Application.h>
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 using namespace Vantu;
 using Vantu::Tests::DerivedProbeConfig;
@@ -27,6 +31,9 @@ protected:
                    R"({"$class": "RemoteVersionConfigs", "ConfigVersions": [{"Version": 2, "Configs": [)" + assets +
                        "]}]}");
     }
+
+    // Outlives the world, which may still reach a registry set in a test.
+    Remote::RemoteVersionConfigs emptyRegistry;
 };
 
 TEST_F(ConfigsTest, GivesThePlainAssetUntilTheVersionIsAppliedThenTheVersionsAsset) {
@@ -123,6 +130,80 @@ TEST_F(ConfigsTest, AMissingVersionRegistryIsAFatalFault) {
     }
     // The registries themselves are still reached plainly.
     EXPECT_NE(Configs::Get<Remote::RemoteStatsConfig>(), nullptr);
+}
+
+// Get<T>() remembers its answers: each change below must show at the next Get.
+TEST_F(ConfigsTest, AnAnswerGivenBeforeAChangeIsNotGivenAfterIt) {
+    ListInVersion2(R"("V2/GameConfig")");
+    GameConfig* plain = Configs::Get<GameConfig>();
+    ASSERT_NE(plain, nullptr);
+
+    GameConfig replacement;
+    replacement.IsDebug = false;  // the service reads it to choose the version
+    Configs::Set<GameConfig>(&replacement);
+    EXPECT_EQ(Configs::Get<GameConfig>(), &replacement) << "a config set after a Get";
+
+    // Another registry set after a Get: its (empty) versions now answer.
+    Configs::Set<Remote::RemoteVersionConfigs>(&emptyRegistry);
+    StartService();
+    EXPECT_EQ(Configs::Get<GameConfig>(), &replacement) << "the new registry lists nothing";
+}
+
+TEST_F(ConfigsTest, TheVersionAppliedAfterAGetShowsAtTheNextGet) {
+    ListInVersion2(R"("V2/GameConfig")");
+    Application::SetIsPlaying(true);  // the not-ready path warns while playing
+    GameConfig* plain = Configs::Get<GameConfig>();
+    ASSERT_EQ(Configs::Get<GameConfig>(), plain);
+
+    RemoteService* service = StartService();
+    ASSERT_TRUE(service->Inited());
+    EXPECT_FLOAT_EQ(Configs::Get<GameConfig>()->FinishUiDelay, 9.0f);
+
+    // Forgetting the chosen entry (after the first scene) keeps the answer
+    // the registry cached, as before: the version is chosen again anyway.
+    Remote::RemoteVersionConfigs::ResetConfigsVersion();
+    EXPECT_FLOAT_EQ(Configs::Get<GameConfig>()->FinishUiDelay, 9.0f);
+
+    // A forced update forgets the registry's cache; the version still holds.
+    Configs::Get<Remote::RemoteVersionConfigs>()->ForceUpdateConfig();
+    EXPECT_FLOAT_EQ(Configs::Get<GameConfig>()->FinishUiDelay, 9.0f);
+}
+
+TEST_F(ConfigsTest, AReadyVersionWithoutAnEntryKeepsGivingThePlainAsset) {
+    sdk.config.ConfigVersion = 3;  // the registry lists version 2 only
+    ListInVersion2(R"("V2/GameConfig")");
+    StartService();
+    GameConfig* plain = Configs::Get<GameConfig>();
+    ASSERT_NE(plain, nullptr);
+    EXPECT_FLOAT_EQ(plain->FinishUiDelay, 2.0f);
+    EXPECT_EQ(Configs::Get<GameConfig>(), plain);
+}
+
+TEST_F(ConfigsTest, ARememberedAnswerStillWarnsOncePerSecondWhileTheServiceIsNotReady) {
+    Debug::SetDebugMode(true);
+    Application::SetIsPlaying(true);
+    const auto warnings = [this] {
+        int count = 0;
+        for (const LogEntry& entry : log().entries()) {
+            if (entry.message.find("Vantu.Remote.RemoteVersionConfigs, but RemoteService is't available") !=
+                std::string::npos)
+                ++count;
+        }
+        return count;
+    };
+    GameConfig* plain = Configs::Get<GameConfig>();
+    EXPECT_EQ(Configs::Get<GameConfig>(), plain);
+    EXPECT_EQ(warnings(), 1);
+
+    clock().Advance(1.0);
+    EXPECT_EQ(Configs::Get<GameConfig>(), plain);
+    EXPECT_EQ(Configs::Get<GameConfig>(), plain);
+    EXPECT_EQ(warnings(), 2);
+
+    Application::SetIsPlaying(false);
+    clock().Advance(1.0);
+    EXPECT_EQ(Configs::Get<GameConfig>(), plain);
+    EXPECT_EQ(warnings(), 2);
 }
 
 TEST_F(ConfigsTest, AWorldResetForgetsTheCache) {
