@@ -6,6 +6,7 @@
 #include <engine/scene/SceneRegistry.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -155,17 +156,30 @@ void Transform::DetachFromParent() {
 
 // Local values
 
+namespace {
+// Bit for bit: a write of exactly the value held changes nothing, and is
+// not reported (units face their targets and poses are set every frame).
+template <class T>
+bool Same(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
 void Transform::SetLocalPosition(const Vector3& position) {
+    if (Same(_localPosition, position)) return;
     _localPosition = position;
     MarkChanged();
 }
 
 void Transform::SetLocalRotation(const Quaternion& rotation) {
-    _localRotation = rotation.normalized();
+    const Quaternion normalized = rotation.normalized();
+    if (Same(_localRotation, normalized)) return;
+    _localRotation = normalized;
     MarkChanged();
 }
 
 void Transform::SetLocalScale(const Vector3& scale) {
+    if (Same(_localScale, scale)) return;
     _localScale = scale;
     MarkChanged();
 }
@@ -249,8 +263,12 @@ Vector3 Transform::lossyScale() const {
 }
 
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
-    _localPosition = _parent != nullptr ? _parent->InverseTransformPoint(position) : position;
-    _localRotation = (_parent != nullptr ? Quaternion::Inverse(_parent->rotation()) * rotation : rotation).normalized();
+    const Vector3 local = _parent != nullptr ? _parent->InverseTransformPoint(position) : position;
+    const Quaternion localRotation =
+        (_parent != nullptr ? Quaternion::Inverse(_parent->rotation()) * rotation : rotation).normalized();
+    if (Same(_localPosition, local) && Same(_localRotation, localRotation)) return;
+    _localPosition = local;
+    _localRotation = localRotation;
     MarkChanged();
 }
 
