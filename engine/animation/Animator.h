@@ -6,6 +6,7 @@
 #include <engine/core/Ref.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -170,8 +171,11 @@ private:
     const AnimatorController* Machine();
     void StartLayers();
     void AdoptDeclaredParameters(const AnimatorController& machine);
-    const AnimationClip* ClipOf(const AnimatorState& state) const;
+    /// The clip the layer's state plays, overrides applied; null for none.
+    const AnimationClip* ClipOf(int layer, int state) const;
     float StateSpeed(const AnimatorState& state) const;
+    /// What InfoOf answers for normalized time, without the rest of it.
+    float NormalizedTimeOf(int layer, const Playing& playing) const;
     void Step(float delta);
     void Pose();
     void Advance(int layer, Playing& playing, float delta);
@@ -205,7 +209,8 @@ private:
     const Parameter* Find(int id) const;
 
     /// An animator has a handful of parameters, each looked up a few times a
-    /// frame: a short list searched in order, in the order they were made.
+    /// frame: a short list searched in order, in the order they were made,
+    /// with the ids apart so a search reads them packed together.
     class ParameterTable {
     public:
         using Entry = std::pair<int, Parameter>;
@@ -216,22 +221,26 @@ private:
         iterator end() { return _entries.end(); }
         const_iterator begin() const { return _entries.begin(); }
         const_iterator end() const { return _entries.end(); }
-        iterator find(int id) {
-            return std::find_if(_entries.begin(), _entries.end(), [id](const Entry& e) { return e.first == id; });
-        }
-        const_iterator find(int id) const {
-            return std::find_if(_entries.begin(), _entries.end(), [id](const Entry& e) { return e.first == id; });
-        }
+        iterator find(int id) { return _entries.begin() + IndexOf(id); }
+        const_iterator find(int id) const { return _entries.begin() + IndexOf(id); }
         std::pair<iterator, bool> try_emplace(int id) {
             if (auto at = find(id); at != end()) return {at, false};
             _entries.emplace_back(id, Parameter{});
+            _ids.push_back(id);
             return {_entries.end() - 1, true};
         }
         Parameter& operator[](int id) { return try_emplace(id).first->second; }
-        void clear() { _entries.clear(); }
+        void clear() {
+            _entries.clear();
+            _ids.clear();
+        }
 
     private:
+        // The index of the id's entry; the count when there is none.
+        std::ptrdiff_t IndexOf(int id) const { return std::find(_ids.begin(), _ids.end(), id) - _ids.begin(); }
+
         std::vector<Entry> _entries;
+        std::vector<int> _ids;  // beside `_entries`, index for index
     };
     ParameterTable _parameters;
 };

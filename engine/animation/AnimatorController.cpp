@@ -64,6 +64,25 @@ std::vector<const AnimationClip*> RuntimeAnimatorController::animationClips() co
     return clips;
 }
 
+long RuntimeAnimatorController::NextRevision() {
+    static long next = 0;
+    return ++next;
+}
+
+void RuntimeAnimatorController::Changed() { _revision = NextRevision(); }
+
+const std::vector<const AnimationClip*>& RuntimeAnimatorController::ResolvedClips(const AnimatorController& machine) const {
+    Resolved& r = _resolved;
+    if (r.machine != &machine || r.machineRevision != machine.revision() || r.revision != _revision) {
+        r.machine = &machine;
+        r.machineRevision = machine.revision();
+        r.revision = _revision;
+        r.clips.clear();
+        for (const AnimationClip& clip : machine.clips()) r.clips.push_back(Resolve(&clip));
+    }
+    return r.clips;
+}
+
 const AnimationClip* AnimatorController::FindClip(const std::string& name) const {
     for (const AnimationClip& clip : _clips) {
         if (clip.name == name) return &clip;
@@ -73,6 +92,7 @@ const AnimationClip* AnimatorController::FindClip(const std::string& name) const
 
 bool AnimatorController::Describe(std::vector<AnimatorParameterRecord> parameters, std::vector<AnimationClip> clips,
                                   std::vector<AnimatorControllerLayer> layers) {
+    Changed();
     _parameters = std::move(parameters);
     _clips = std::move(clips);
     _layers = std::move(layers);
@@ -132,6 +152,7 @@ std::string AnimatorController::Link() {
 }
 
 void AnimatorController::VisitFields(FieldVisitor& v) {
+    if (v.reading()) Changed();
     Visit(v, "parameters", _parameters);
     Visit(v, "clips", _clips);
     if (!v.reading()) {

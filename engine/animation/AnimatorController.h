@@ -83,6 +83,28 @@ public:
     virtual const AnimationClip* Resolve(const AnimationClip* original) const { return original; }
     /// The clips of the controller, with overrides applied, in the base's order.
     std::vector<const AnimationClip*> animationClips() const;
+    /// The clip that plays for each of `machine`'s clips, by index, overrides
+    /// applied (what Resolve answers): worked out again only when this
+    /// controller or `machine` changed, and shared by the animators playing it.
+    const std::vector<const AnimationClip*>& ResolvedClips(const AnimatorController& machine) const;
+    /// Moves on whenever the description or an override changes; never the
+    /// same for two descriptions, whichever controllers hold them.
+    long revision() const { return _revision; }
+
+protected:
+    void Changed();
+
+private:
+    struct Resolved {
+        const AnimatorController* machine = nullptr;
+        long machineRevision = -1;
+        long revision = -1;
+        std::vector<const AnimationClip*> clips;
+    };
+    static long NextRevision();
+
+    long _revision = NextRevision();
+    mutable Resolved _resolved;
 };
 
 /// A controller described in data ("$class": "AnimatorController"):

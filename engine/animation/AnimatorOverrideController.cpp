@@ -16,11 +16,13 @@ const AnimatorController* AnimatorOverrideController::runtimeAnimatorController(
 }
 
 void AnimatorOverrideController::SetController(const AnimatorController* controller) {
+    Changed();
     _controller = controller;
     _controllerPath.clear();
 }
 
 void AnimatorOverrideController::SetOverride(const std::string& original, std::unique_ptr<AnimationClip> clip) {
+    Changed();
     for (Override& entry : _overrides) {
         if (entry.original == original) {
             entry.clip = std::move(clip);
@@ -61,6 +63,7 @@ const AnimationClip* AnimatorOverrideController::Resolve(const AnimationClip* or
 }
 
 void AnimatorOverrideController::VisitFields(FieldVisitor& v) {
+    if (v.reading()) Changed();
     Visit(v, "controller", _controllerPath);
     Visit(v, "overrides", _overrides);
     if (!v.reading()) return;

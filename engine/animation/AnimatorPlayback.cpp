@@ -107,10 +107,12 @@ void Animator::OnEnable() {
 
 void Animator::OnDisable() { AnimationSystem::Untrack(GetInstanceID()); }
 
-const AnimationClip* Animator::ClipOf(const AnimatorState& state) const {
-    if (_bound == nullptr || state.clipIndex < 0) return nullptr;
-    const AnimationClip* original = &_bound->clips()[static_cast<std::size_t>(state.clipIndex)];
-    return _controller != nullptr ? _controller->Resolve(original) : original;
+const AnimationClip* Animator::ClipOf(int layer, int state) const {
+    if (_bound == nullptr || state < 0) return nullptr;
+    const int clip = _bound->layers()[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)].clipIndex;
+    if (clip < 0) return nullptr;
+    if (_controller == nullptr) return &_bound->clips()[static_cast<std::size_t>(clip)];
+    return _controller->ResolvedClips(*_bound)[static_cast<std::size_t>(clip)];
 }
 
 float Animator::StateSpeed(const AnimatorState& state) const {
@@ -119,8 +121,7 @@ float Animator::StateSpeed(const AnimatorState& state) const {
 
 void Animator::Enter(Playing& playing, int state, float normalizedTime, int layer) {
     playing.state = state;
-    const AnimatorState& s = _bound->layers()[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)];
-    playing.time = static_cast<double>(normalizedTime) * LengthOf(ClipOf(s));
+    playing.time = static_cast<double>(normalizedTime) * LengthOf(ClipOf(layer, state));
     playing.fresh = true;
 }
 
@@ -128,13 +129,19 @@ AnimatorStateInfo Animator::InfoOf(int layer, const Playing& playing) const {
     AnimatorStateInfo info;
     if (_bound == nullptr || layer < 0 || layer >= layerCount() || playing.state < 0) return info;
     const AnimatorState& s = _bound->layers()[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(playing.state)];
-    const AnimationClip* clip = ClipOf(s);
+    const AnimationClip* clip = ClipOf(layer, playing.state);
     info.shortNameHash = s.nameHash;
     info.length = LengthOf(clip);
     info.normalizedTime = info.length > 0.0f ? static_cast<float>(playing.time / info.length) : 0.0f;
     info.speed = StateSpeed(s);
     info.loop = clip != nullptr && clip->loop;
     return info;
+}
+
+float Animator::NormalizedTimeOf(int layer, const Playing& playing) const {
+    if (_bound == nullptr || layer < 0 || layer >= layerCount() || playing.state < 0) return 0.0f;
+    const float length = LengthOf(ClipOf(layer, playing.state));
+    return length > 0.0f ? static_cast<float>(playing.time / length) : 0.0f;
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
@@ -189,10 +196,8 @@ void Animator::Pose() {
     for (int layer = 0; layer < layerCount(); ++layer) {
         const LayerPlayback& playback = _layers[static_cast<std::size_t>(layer)];
         if (playback.current.state < 0) continue;
-        const auto& states = _bound->layers()[static_cast<std::size_t>(layer)].states;
-        const AnimationClip* source = ClipOf(states[static_cast<std::size_t>(playback.current.state)]);
-        const AnimationClip* destination =
-            playback.next.state >= 0 ? ClipOf(states[static_cast<std::size_t>(playback.next.state)]) : nullptr;
+        const AnimationClip* source = ClipOf(layer, playback.current.state);
+        const AnimationClip* destination = playback.next.state >= 0 ? ClipOf(layer, playback.next.state) : nullptr;
         const float progress =
             playback.transitionDuration > 0.0f ? playback.transitionElapsed / playback.transitionDuration : 0.0f;
         _pose.Apply(source, playback.current.time, destination, playback.next.time, progress);
@@ -206,7 +211,7 @@ void Animator::Step(float delta) {
     const int generation = _generation;
     for (int layer = 0; layer < layerCount(); ++layer) {
         LayerPlayback& playback = _layers[static_cast<std::size_t>(layer)];
-        const double before = GetCurrentAnimatorStateInfo(layer).normalizedTime;
+        const double before = NormalizedTimeOf(layer, playback.current);
         Advance(layer, playback.current, delta);
         if (_generation != generation) return;
         if (playback.next.state >= 0) {
@@ -232,7 +237,7 @@ void Animator::Advance(int layer, Playing& playing, float delta) {
     const bool fresh = playing.fresh;
     playing.time += step;
     playing.fresh = false;
-    const AnimationClip* clip = ClipOf(s);
+    const AnimationClip* clip = ClipOf(layer, playing.state);
     // Events play forwards only; a clip run backwards passes none.
     if (clip != nullptr && step > 0.0 && !clip->events.empty()) {
         // An event at the state's very start is still ahead of a fresh state.
@@ -252,6 +257,18 @@ void Animator::FireEvents(const AnimationClip& clip, double from, double to) {
         firstPass = static_cast<long>(std::floor(std::max(0.0, from) / length));
         lastPass = static_cast<long>(std::floor(to / length));
     }
+    // Most frames pass no event: they end here, before the copy below.
+    bool any = false;
+    for (long pass = firstPass; pass <= lastPass && !any; ++pass) {
+        for (const AnimationEvent& event : clip.events) {
+            const double at = static_cast<double>(pass) * length + event.time;
+            if (!(at <= from || at > to)) {
+                any = true;
+                break;
+            }
+        }
+    }
+    if (!any) return;
     // A copy: a method an event calls may replace the clip (an override set meanwhile).
     const std::vector<AnimationEvent> events = clip.events;
     for (long pass = firstPass; pass <= lastPass; ++pass) {
@@ -316,7 +333,10 @@ bool ReachedExitTime(const AnimatorTransition& t, double before, double now, boo
 void Animator::EvaluateTransitions(int layer, double before) {
     const AnimatorControllerLayer& description = _bound->layers()[static_cast<std::size_t>(layer)];
     LayerPlayback& playback = _layers[static_cast<std::size_t>(layer)];
-    const AnimatorStateInfo info = GetCurrentAnimatorStateInfo(layer);
+    // The current state's normalized time and loop, as its info gives them.
+    const float normalizedTime = NormalizedTimeOf(layer, playback.current);
+    const AnimationClip* clip = playback.current.state >= 0 ? ClipOf(layer, playback.current.state) : nullptr;
+    const bool loop = clip != nullptr && clip->loop;
     const AnimatorTransition* taken = nullptr;
     // Any-state transitions first, then the current state's, each in the order written.
     for (int anyPass = 1; anyPass >= 0 && taken == nullptr; --anyPass) {
@@ -324,7 +344,7 @@ void Animator::EvaluateTransitions(int layer, double before) {
             if (t.anyState != (anyPass == 1)) continue;
             if (!t.anyState && t.fromIndex != playback.current.state) continue;
             if (t.anyState && t.toIndex == playback.current.state && !t.canTransitionToSelf) continue;
-            if (!ReachedExitTime(t, before, info.normalizedTime, info.loop)) continue;
+            if (!ReachedExitTime(t, before, normalizedTime, loop)) continue;
             if (!ConditionsHold(t.conditions)) continue;
             taken = &t;
             break;

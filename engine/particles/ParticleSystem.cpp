@@ -6,6 +6,7 @@
 #include <engine/loop/Time.h>
 #include <engine/loop/World.h>
 #include <engine/math/Random.h>
+#include <engine/particles/ParticleRegistry.h>
 #include <engine/physics/Physics.h>
 #include <engine/serialization/FieldVisitor.h>
 
@@ -27,7 +28,7 @@ constexpr double RATE_EPSILON = 1e-4;
 constexpr float MIN_BURST_INTERVAL = 1e-4f;
 
 struct Registry {
-    std::map<InstanceId, ParticleSystem*> systems;
+    ParticleRegistry systems;
     int systemId = -1;
 };
 
@@ -39,19 +40,11 @@ Registry& TheRegistry() {
 }
 
 void AdvanceAll() {
-    // A stop action may disable or destroy systems while they are served.
-    // Kept between frames, so the frame allocates nothing once it has grown.
-    static std::vector<InstanceId> ids;
-    ids.clear();
-    for (const auto& entry : TheRegistry().systems) ids.push_back(entry.first);
+    // A stop action may disable or destroy systems while they are served; the
+    // registry keeps its list whole until the pass is over.
     const float delta = Time::deltaTime();
-    for (InstanceId id : ids) {
-        const auto& systems = TheRegistry().systems;
-        auto it = systems.find(id);
-        if (it == systems.end()) continue;
-        ParticleSystem* system = it->second;
-        system->Advance(delta * system->main.simulationSpeed);
-    }
+    TheRegistry().systems.ForEachRunning(
+        [delta](ParticleSystem* system) { system->Advance(delta * system->main.simulationSpeed); });
 }
 
 void EnsureFrameSystem() {
@@ -62,20 +55,33 @@ void EnsureFrameSystem() {
 
 }  // namespace
 
-const std::map<InstanceId, ParticleSystem*>& ParticleSystem::enabledSystems() { return TheRegistry().systems; }
+const std::vector<std::pair<InstanceId, ParticleSystem*>>& ParticleSystem::enabledSystems() {
+    return TheRegistry().systems.entries();
+}
+
+void ParticleSystem::SetRunning(bool running) {
+    if (_running == running) return;
+    _running = running;
+    if (_registered) TheRegistry().systems.SetRunning(GetInstanceID(), running);
+}
 
 void ParticleSystem::OnEnable() {
-    TheRegistry().systems[GetInstanceID()] = this;
+    TheRegistry().systems.Add(GetInstanceID(), this, _running);
+    _registered = true;
     EnsureFrameSystem();
     // A pooled effect woken again starts afresh rather than where it slept.
     if (main.playOnAwake) {
         _particles.clear();
-        _running = _emitting = _paused = false;
+        SetRunning(false);
+        _emitting = _paused = false;
         Play(false);
     }
 }
 
-void ParticleSystem::OnDisable() { TheRegistry().systems.erase(GetInstanceID()); }
+void ParticleSystem::OnDisable() {
+    TheRegistry().systems.Remove(GetInstanceID());
+    _registered = false;
+}
 
 std::vector<ParticleSystem*> ParticleSystem::Family(bool withChildren) {
     if (!withChildren || gameObject() == nullptr) return {this};
@@ -104,7 +110,8 @@ void ParticleSystem::Play(bool withChildren) {
         }
         if (system->_emitting) continue;
         system->Restart();
-        system->_running = system->_emitting = true;
+        system->SetRunning(true);
+        system->_emitting = true;
         if (system->main.prewarm && system->main.loop) {
             for (float left = system->main.duration; left > 0.0f; left -= SIMULATE_SLICE) {
                 system->Step(std::min(left, SIMULATE_SLICE));
@@ -140,7 +147,8 @@ void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart) {
         if (restart) {
             system->_particles.clear();
             system->Restart();
-            system->_running = system->_emitting = true;
+            system->SetRunning(true);
+            system->_emitting = true;
         }
         if (!system->_running) continue;
         for (float left = seconds; left > 0.0f; left -= SIMULATE_SLICE) system->Step(std::min(left, SIMULATE_SLICE));
@@ -150,7 +158,7 @@ void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart) {
 
 void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count; ++i) EmitOne();
-    if (!_particles.empty()) _running = true;
+    if (!_particles.empty()) SetRunning(true);
 }
 
 bool ParticleSystem::IsAlive(bool withChildren) const {
@@ -285,7 +293,7 @@ void ParticleSystem::EmitOne() {
 
 void ParticleSystem::EndIfDone() {
     if (!_running || _emitting || !_particles.empty()) return;
-    _running = false;
+    SetRunning(false);
     if (gameObject() == nullptr) return;
     switch (main.stopAction) {
         case ParticleSystemStopAction::None: break;

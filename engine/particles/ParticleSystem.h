@@ -5,7 +5,7 @@
 #include <engine/particles/ParticleModules.h>
 
 #include <cstdint>
-#include <map>
+#include <utility>
 #include <vector>
 
 /// Emits, moves and retires particles; the window draws them as quads facing
@@ -38,9 +38,9 @@ public:
     std::uint32_t randomSeed = 0;
     bool useAutoRandomSeed = true;
 
-    /// The enabled systems active in hierarchy, by instance id (creation
-    /// order): what the frame advances and the window draws.
-    static const std::map<InstanceId, ParticleSystem*>& enabledSystems();
+    /// The enabled systems active in hierarchy as (instance id, system), in id
+    /// order (creation order): what the frame advances and the window draws.
+    static const std::vector<std::pair<InstanceId, ParticleSystem*>>& enabledSystems();
 
     /// Starts emitting from the top of the cycle, or resumes a paused system.
     void Play(bool withChildren = true);
@@ -93,12 +93,16 @@ private:
     void EndIfDone();
     float CycleFraction() const;
     float Draw() { return static_cast<float>(_random.NextDouble()); }
+    /// Every change of `_running` goes through here: the frame serves only
+    /// the enabled systems that run.
+    void SetRunning(bool running);
 
     std::vector<Particle> _particles;
     SeededRandom _random{0};
     bool _running = false;
     bool _emitting = false;
     bool _paused = false;
+    bool _registered = false;  // enabled, so in the frame's list
     float _time = 0.0f;
     float _delayLeft = 0.0f;
     double _rateCarry = 0.0;

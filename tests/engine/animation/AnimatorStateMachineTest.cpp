@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 using AnimatorFixture::AnimatorWorld;
@@ -167,6 +169,31 @@ TEST_F(AnimatorStateMachineTest, AnOverrideReplacesAClipByNameForItsStatesAndIts
     EXPECT_TRUE(InState(animator, "Attack"));  // the exit time is the override's length
     World::Step();
     EXPECT_TRUE(InState(animator, "Idle"));
+}
+
+// The clip a state plays is worked out once and kept: an override set or put
+// back while the state plays must still take over at once.
+TEST_F(AnimatorStateMachineTest, AnOverrideSetOrPutBackWhileAStatePlaysTakesOverAtOnce) {
+    dataRoot->WriteResource("Animators/Plain", R"({"$class": "AnimatorOverrideController", "controller": "Animators/Unit",
+        "overrides": []})");
+    Animator* animator = MakeKnight("Animators/Plain");
+    auto* plain = dynamic_cast<AnimatorOverrideController*>(animator->runtimeAnimatorController());
+    ASSERT_NE(plain, nullptr);
+    World::Step();
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).length, 1.0f);
+
+    auto longIdle = std::make_unique<AnimationClip>();
+    longIdle->name = "LongIdle";
+    longIdle->length = 4.0f;
+    longIdle->loop = true;
+    plain->SetOverride("Idle", std::move(longIdle));
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).length, 4.0f);
+    World::Step();
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0625f);
+
+    plain->SetOverride("Idle", nullptr);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).length, 1.0f);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25f);
 }
 
 TEST_F(AnimatorStateMachineTest, AControllerNamingAStateItLacksIsRefusedWithAClearError) {

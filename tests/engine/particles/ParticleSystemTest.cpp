@@ -15,9 +15,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
+
+/// Runs what the test gives it the first time its object is switched off.
+class OffProbe : public Behaviour {
+public:
+    std::function<void()> onDisable;
+
+protected:
+    void OnDisable() override {
+        const std::function<void()> run = std::move(onDisable);
+        onDisable = nullptr;
+        if (run) run();
+    }
+};
 
 class ParticleSystemTest : public WorldTest {
 protected:
@@ -317,6 +332,73 @@ TEST_F(ParticleSystemTest, ShapesBornWithinTheirVolume) {
             }
         }
     }
+}
+
+// The frame serves only systems that run: a stopped one must be served again
+// from the frame after anything sets it running, and one switched off and on
+// while it runs goes on where it was.
+TEST_F(ParticleSystemTest, AStoppedSystemIsServedAgainOnceItEmitsOrPlays) {
+    ParticleSystem* system = MakeSystem();
+    system->main.playOnAwake = false;
+    system->main.startLifetime = 0.5f;
+    system->Stop();
+    ASSERT_TRUE(system->isStopped());
+    World::StepFrames(5);
+
+    system->Emit(2);
+    World::StepFrames(10);
+    system->gameObject()->SetActive(false);
+    World::StepFrames(10);
+    system->gameObject()->SetActive(true);
+    ASSERT_EQ(system->particleCount(), 2);
+    World::StepFrames(21);
+    EXPECT_EQ(system->particleCount(), 0) << "they age again once switched back on";
+    EXPECT_TRUE(system->isStopped());
+
+    system->emission.rateOverTime = 60.0f;
+    system->Play();
+    World::StepFrames(10);
+    EXPECT_EQ(system->particleCount(), 10);
+}
+
+// What a stop action does to the systems after the one it fires on, in the
+// same frame: one switched off and on again before its turn is served; one
+// switched on for the first time waits for the next frame; the list of
+// enabled systems stays in id order.
+TEST_F(ParticleSystemTest, AStopActionSwitchingLaterSystemsDecidesWhetherTheyAreServedThisFrame) {
+    ParticleSystem* reference = MakeSystem("Reference");
+    ParticleSystem* ending = MakeSystem("Ending");
+    ParticleSystem* restarted = MakeSystem("Restarted");
+    ParticleSystem* woken = MakeSystem("Woken");
+    for (ParticleSystem* s : {reference, restarted, woken}) {
+        s->main.playOnAwake = false;
+        s->Emit(1);
+    }
+    woken->gameObject()->SetActive(false);
+    ending->main.startLifetime = 0.1f;
+    ending->main.stopAction = ParticleSystemStopAction::Disable;
+    ending->Emit(1);
+    ending->Stop();
+    auto* probe = ending->gameObject()->AddComponent<OffProbe>();
+    probe->onDisable = [restarted, woken] {
+        restarted->gameObject()->SetActive(false);
+        restarted->gameObject()->SetActive(true);
+        woken->gameObject()->SetActive(true);
+    };
+
+    for (int frame = 0; frame < 20 && ending->gameObject()->activeSelf(); ++frame) World::Step();
+    ASSERT_FALSE(ending->gameObject()->activeSelf());
+    const float age = reference->particles()[0].age;
+    EXPECT_GT(age, 0.0f);
+    EXPECT_EQ(restarted->particles()[0].age, age);
+    EXPECT_EQ(woken->particles()[0].age, 0.0f);
+    std::vector<InstanceId> ids;
+    for (const auto& [id, system] : ParticleSystem::enabledSystems()) ids.push_back(id);
+    EXPECT_EQ(ids, (std::vector<InstanceId>{reference->GetInstanceID(), restarted->GetInstanceID(), woken->GetInstanceID()}));
+
+    World::Step();
+    EXPECT_GT(woken->particles()[0].age, 0.0f);
+    EXPECT_EQ(restarted->particles()[0].age, reference->particles()[0].age);
 }
 
 }  // namespace
