@@ -64,6 +64,8 @@ private:
 /// [{"name": "Idle", "length": 1.5, "loop": true}, ...], "playAutomatically" (true).
 class Animation : public Behaviour, private IAnimated {
 public:
+    // Advanced by the animation system, not by a per-frame hook.
+    Animation() { SetIdleFrameHooks(ALL_FRAME_HOOKS); }
     struct ClipInfo {
         std::string name;
         float length = 0.0f;

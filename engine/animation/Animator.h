@@ -72,6 +72,8 @@ enum class AnimatorUpdateMode { Normal, UnscaledTime };
 /// the rig's chest; an animator with one is humanoid).
 class Animator : public Behaviour, private IAnimated {
 public:
+    // Advanced by the animation system, not by a per-frame hook.
+    Animator() { SetIdleFrameHooks(ALL_FRAME_HOOKS); }
     using ParameterType = AnimatorParameterType;
 
     /// The id of a parameter or state name.

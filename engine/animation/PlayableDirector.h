@@ -13,6 +13,8 @@
 /// Serialized fields: "rootPlayableCount" (1), "playOnAwake" (true).
 class PlayableDirector : public Behaviour, private IAnimated {
 public:
+    // Advanced by the animation system, not by a per-frame hook.
+    PlayableDirector() { SetIdleFrameHooks(ALL_FRAME_HOOKS); }
     int rootPlayableCount() const { return static_cast<int>(_speeds.size()); }
     /// Resizes the graph's roots (new ones at speed 1); a negative count reads as 0.
     void SetRootPlayableCount(int count);
