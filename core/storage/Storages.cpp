@@ -14,6 +14,7 @@
 #include <exception>
 #include <filesystem>
 #include <map>
+#include <vector>
 
 namespace Vantu {
 namespace {
@@ -30,6 +31,9 @@ using SaveQueue = std::deque<std::shared_ptr<Storage>>;
 struct StoragesState {
     // Keyed by class; only looked up, never iterated, so the order of type_index is irrelevant.
     std::map<std::type_index, std::shared_ptr<Storage>> data;
+    // The same records by class slot, for Get's look-up; filled only when a
+    // record enters `data`, which never replaces or drops one until a reset.
+    std::vector<Storage*> bySlot;
     // Shared, not owned by the cache: a record saved without being read lives only here.
     SaveQueue saveQueue;
     bool hooked = false;
@@ -170,14 +174,27 @@ bool Write(Storage& record) {
 
 }  // namespace
 
-Storage& Storages::GetOrLoad(std::type_index type, Factory factory) {
+std::size_t Storages::NewSlot() {
+    // An index per class for the run, like the class's type id: not state a
+    // world reset puts back (the cached records are).
+    static std::size_t next = 0;
+    return next++;
+}
+
+Storage* Storages::Cached(std::size_t slot) {
+    EnsureHooked();
+    const std::vector<Storage*>& bySlot = State().bySlot;
+    return slot < bySlot.size() ? bySlot[slot] : nullptr;
+}
+
+Storage& Storages::GetOrLoad(std::size_t slot, std::type_index type, Factory factory) {
     EnsureHooked();
     StoragesState& state = State();
     auto found = state.data.find(type);
-    if (found != state.data.end()) return *found->second;
-    std::shared_ptr<Storage> record = LoadStorage(type, factory);
-    Storage& result = *record;
-    state.data.emplace(type, std::move(record));
+    if (found == state.data.end()) found = state.data.emplace(type, LoadStorage(type, factory)).first;
+    Storage& result = *found->second;
+    if (slot >= state.bySlot.size()) state.bySlot.resize(slot + 1, nullptr);
+    state.bySlot[slot] = &result;
     return result;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -26,8 +27,12 @@ namespace Vantu {
 class Storages {
 public:
     /// The cached record of class T, read from its file on the first call.
+    /// Asked many times a frame by battle code, so each class keeps its record
+    /// in a slot of its own, emptied with the cache at a world reset.
     template <class T> static T& Get() {
-        return static_cast<T&>(GetOrLoad(std::type_index(typeid(T)), &Create<T>));
+        const std::size_t slot = SlotOf<T>();
+        if (Storage* cached = Cached(slot)) return static_cast<T&>(*cached);
+        return static_cast<T&>(GetOrLoad(slot, std::type_index(typeid(T)), &Create<T>));
     }
 
     /// Queues the record of class T for writing, at most once. A class never
@@ -68,7 +73,15 @@ private:
         return std::make_unique<T>();
     }
 
-    static Storage& GetOrLoad(std::type_index type, Factory factory);
+    /// A new index for one class's cached record (one per class, never reused).
+    static std::size_t NewSlot();
+    template <class T> static std::size_t SlotOf() {
+        static const std::size_t slot = NewSlot();
+        return slot;
+    }
+    /// The record cached in `slot`, or null when the class was not read since the last reset.
+    static Storage* Cached(std::size_t slot);
+    static Storage& GetOrLoad(std::size_t slot, std::type_index type, Factory factory);
     static void Enqueue(std::type_index type, Factory factory);
     static bool IsQueued(std::type_index type);
 };

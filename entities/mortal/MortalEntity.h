@@ -217,6 +217,9 @@ public:
     virtual bool IsTargetPriority(const MortalEntity* target) const;
     virtual bool ProcceedFoundedTarget(MortalEntity* target);
     virtual bool CanReach(MortalEntity* entity);
+    /// Whether the level is a journey level. A target search asks it for
+    /// every candidate, so during one the first answer is kept to its end.
+    static bool IsJourneyLevelOfSearch();
     virtual Vector3 GetTargetPosition();
     virtual bool IsTargetFindAvailable();
     virtual int GetSurroundCastPointsCount() const { return 0; }

@@ -41,6 +41,28 @@ bool IsGameOver() {
     return game != nullptr && game->IsGameOver();
 }
 
+// The level's kind as one target search found it: nothing a search does
+// changes the level, and it asks for every candidate.
+struct JourneyOfSearch {
+    bool inSearch = false;
+    bool known = false;
+    bool journey = false;
+};
+
+JourneyOfSearch g_journeyOfSearch;
+
+// Opens a search's answer, and puts back the enclosing one (if any) when it ends.
+class JourneySearchScope {
+public:
+    JourneySearchScope() : _outer(g_journeyOfSearch) { g_journeyOfSearch = JourneyOfSearch{true, false, false}; }
+    ~JourneySearchScope() { g_journeyOfSearch = _outer; }
+    JourneySearchScope(const JourneySearchScope&) = delete;
+    JourneySearchScope& operator=(const JourneySearchScope&) = delete;
+
+private:
+    JourneyOfSearch _outer;
+};
+
 }  // namespace
 
 // ---- Target state and aggressors ----
@@ -159,10 +181,20 @@ std::unique_ptr<TargetsSorting> MortalEntity::GetTargetsSortingAlgorithm() {
 
 // ---- Search and choice ----
 
+bool MortalEntity::IsJourneyLevelOfSearch() {
+    JourneyOfSearch& search = g_journeyOfSearch;
+    if (!search.inSearch) return Managers::LevelsManager::IsJourneyLevel();
+    if (!search.known) {
+        search.journey = Managers::LevelsManager::IsJourneyLevel();
+        search.known = true;
+    }
+    return search.journey;
+}
+
 float MortalEntity::SearchRadius() const {
     const MortalEntityStats& stats = EntityData.CurrentStats;
     const bool canMove = stats.MoveSpeed > 0.0f;
-    return canMove && Managers::LevelsManager::IsJourneyLevel() ? stats.AggroRadius * 1.5f : stats.AggroRadius;
+    return canMove && IsJourneyLevelOfSearch() ? stats.AggroRadius * 1.5f : stats.AggroRadius;
 }
 
 int MortalEntity::SideQueryGroup() const {
@@ -209,6 +241,7 @@ void MortalEntity::FindTargets() {
         return;
     }
     const int mask = config->UnitTargetsMask.value;
+    const JourneySearchScope journeyOfSearch;
     // One buffer for every search, not one per entity: a search uses it only
     // until its hits are read, and never starts another meanwhile.
     static std::array<::Collider*, OVERLAP_COLLIDERS_COUNT> overlapColliders{};

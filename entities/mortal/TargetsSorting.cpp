@@ -53,7 +53,7 @@ int TargetsSortingDefault::GetWeight(MortalEntity* sender, MortalEntity* candida
 
 void TargetsSortingDefault::Sort(MortalEntity* sender, std::vector<MortalEntity*>& mortalEntities,
                                  std::span<const float> sqrDistances, bool ignorePriority) {
-    const bool isJourneyLevel = Managers::LevelsManager::IsJourneyLevel();
+    const bool isJourneyLevel = MortalEntity::IsJourneyLevelOfSearch();
     // One buffer for every sorter: a sort never starts another, and one warm
     // buffer costs less than one per entity, each cold when its turn comes.
     static std::vector<EntityWeight> orderPairs;

@@ -76,7 +76,7 @@ bool Character::CheckImmediatelyChangeTarget() {
 
 bool Character::CanReach(MortalEntity* entity) {
     if (!MortalEntity::CanReach(entity)) return false;
-    if (Managers::LevelsManager::IsJourneyLevel() && entity->GetMortalEntitySubType() != MortalEntityType::Building)
+    if (IsJourneyLevelOfSearch() && entity->GetMortalEntitySubType() != MortalEntityType::Building)
         return CanReach(entity->Position());
     return true;
 }

@@ -23,6 +23,24 @@ TEST_F(StorageQueue, GetCachesOneRecordPerClassAndWritesNothingUntilSaved) {
     EXPECT_TRUE(Files().empty());
 }
 
+// Get keeps each class's record at hand; a reset that replaces the cache
+// must show at the next Get, for classes read before it and after it.
+TEST_F(StorageQueue, ARecordReplacedByAResetShowsAtTheNextGet) {
+    GameStorage::Data().Coins = 3;
+    BotStorage::Data().LastPredictedLevel = 4;
+    WriteFile("GameStorage.json", R"({"Coins": 8})");
+    Restart();
+    EXPECT_EQ(GameStorage::Data().Coins, 8);
+    EXPECT_EQ(BotStorage::Data().LastPredictedLevel, 0);
+    // A class only saved, never read, is not cached: a later Get reads it once and keeps it.
+    Storages::Save<InventoryStorage>();
+    InventoryStorage& read = Storages::Get<InventoryStorage>();
+    EXPECT_FALSE(Storages::IsQueued<InventoryStorage>());
+    EXPECT_EQ(&read, &Storages::Get<InventoryStorage>());
+    Storages::Save<InventoryStorage>();
+    EXPECT_TRUE(Storages::IsQueued<InventoryStorage>());
+}
+
 TEST_F(StorageQueue, QueuedRecordsAreWrittenOnePerUpdateOldestFirst) {
     GameStorage::Data().Coins = 1;
     Storages::Save<GameStorage>();
