@@ -27,6 +27,13 @@ void RectTransform::SetAnchorMax(Vector2 value) {
     Refresh();
 }
 
+void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    if (_anchorMin == min && _anchorMax == max) return;
+    _anchorMin = min;
+    _anchorMax = max;
+    Refresh();
+}
+
 void RectTransform::SetPivot(Vector2 value) {
     if (_pivot == value) return;
     _pivot = value;

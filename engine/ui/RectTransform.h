@@ -47,6 +47,8 @@ public:
     void SetAnchorMin(Vector2 value);
     Vector2 anchorMax() const { return _anchorMax; }
     void SetAnchorMax(Vector2 value);
+    /// Both anchors at once, laid out once (an element pinned to a moving point sets both every frame).
+    void SetAnchors(Vector2 min, Vector2 max);
     Vector2 pivot() const { return _pivot; }
     /// Moves the rectangle around the pivot's place: the pivot stays where it is.
     void SetPivot(Vector2 value);

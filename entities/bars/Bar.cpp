@@ -88,8 +88,7 @@ void PlaceAtViewport(::RectTransform* rect, Vector3 world) {
     if (rect == nullptr || camera == nullptr) return;
     const Vector3 point = camera->WorldToViewportPoint(world);
     const Vector2 anchor(point.x, point.y);
-    rect->SetAnchorMin(anchor);
-    rect->SetAnchorMax(anchor);
+    rect->SetAnchors(anchor, anchor);
 }
 
 void AttachToBattleScreen(Vantu::Entity* element, ::RectTransform* rect, bool lastSibling) {

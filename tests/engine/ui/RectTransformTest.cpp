@@ -123,6 +123,21 @@ TEST_F(RectTransforms, ChildrenFollowTheirParentsRectAndHearOfIt) {
     EXPECT_EQ(probe->calls, 0);
 }
 
+TEST_F(RectTransforms, BothAnchorsMoveAPinnedElementInOneStep) {
+    RectTransform* pinned = MakeRect(parent, "Pinned", {0.5f, 0.5f}, {0.5f, 0.5f}, {.5f, .5f}, {0, 0}, {40, 20});
+    RectTransform* twin = MakeRect(parent, "Twin", {0.5f, 0.5f}, {0.5f, 0.5f}, {.5f, .5f}, {0, 0}, {40, 20});
+    auto* probe = pinned->gameObject()->AddComponent<DimensionsProbe>();
+
+    pinned->SetAnchors({0.25f, 0.75f}, {0.25f, 0.75f});
+    twin->SetAnchorMin({0.25f, 0.75f});
+    twin->SetAnchorMax({0.25f, 0.75f});
+
+    ExpectRectNear(pinned->worldRect(), twin->worldRect());
+    ExpectRectNear(pinned->worldRect(), Rect::MinMaxRect(-120, 40, -80, 60));
+    // The two setters pass through a stretched rect on the way; both at once never change its size.
+    EXPECT_EQ(probe->calls, 0);
+}
+
 TEST_F(RectTransforms, WritingLocalPositionMovesTheAnchoredPosition) {
     RectTransform* rt = MakeRect(parent, "Moved", {0, 0}, {0, 0}, {0, 0}, {10, 10}, {50, 50});
     rt->SetLocalPosition({-150, -50, 3});
