@@ -5,6 +5,7 @@
 #include "core/config/Configs.h"
 #include "entities/framework/army/ArmyController.h"
 #include "entities/mortal/MountPoint.h"
+#include "entities/units/MortalEntityExtensions.h"
 #include "entities/units/StatsManager.h"
 #include "core/config/CastlesConfig.h"
 
@@ -24,7 +25,10 @@ void Tower::RegisterCastleDefenders(ArmyController* controller) {
         }
         defender->RegisterArmyController(controller);
         if (controller != nullptr) {
-            defender->InitStats(Managers::StatsManager::GetStats(defender->GetMortalEntityType(), controller->ArmyType()));
+            // A seated defender waits inactive in the tower's template, so it
+            // has not woken yet and has not read its own kind: its class tells.
+            const MortalEntityType kind = MortalEntityExtensions::GetMortalEntityType(*defender);
+            defender->InitStats(Managers::StatsManager::GetStats(kind, controller->ArmyType()));
         }
         defender->ResetEntity();
         defender->TakenFromPool();

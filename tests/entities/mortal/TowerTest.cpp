@@ -396,14 +396,18 @@ TEST_F(TowerTest, TheSidesTowerMaterialIsSetAtOnceOrAfterTheInvasionClip) {
 }
 
 TEST_F(TowerTest, CastleDefendersSitOnTheSeatsOutsideTheArmyOrGoBack) {
-    for (bool useCastleDefence : {true, false}) {
-        SCOPED_TRACE(useCastleDefence ? "castle defence on" : "castle defence off");
+    // The shipped tower keeps its defender inactive until it is seated: one that never woke.
+    for (auto [useCastleDefence, defenderActive] : {std::pair{true, true}, std::pair{true, false}, std::pair{false, true}}) {
+        SCOPED_TRACE(std::string(useCastleDefence ? "castle defence on" : "castle defence off") +
+                     (defenderActive ? ", defender active" : ", defender inactive"));
         _castles->UseCastleDefence = useCastleDefence;
-        Tower* tower = MakeTower(ArmyType::Player, Vector3(0, 0, -20), "", R"([{"name": "EmptySeat",
+        Tower* tower = MakeTower(ArmyType::Player, Vector3(0, 0, -20), "", std::string(R"([{"name": "EmptySeat",
             "components": [{"type": "MountPoint"}]}, {"name": "Seat", "position": [0, 3, 0],
             "components": [{"type": "MountPoint", "ShouldDieWithMount": true}],
             "children": [{"name": "Marker", "active": false}, {"name": "Preview"},
-                         {"name": "Defender", "position": [1, 0, 0], "components": [{"type": "Knight"}]}]}])");
+                         {"name": "Defender", "position": [1, 0, 0], "active": )") +
+                                               (defenderActive ? "true" : "false") +
+                                               R"(, "components": [{"type": "Knight"}]}]}])");
         GameObject* seat = tower->transform()->Find("Seat")->gameObject();
         GameObject* rider = seat->transform()->Find("Defender")->gameObject();
         auto* defender = rider->GetComponent<Knight>();
