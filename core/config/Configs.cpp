@@ -90,13 +90,6 @@ void SetPlain(std::type_index type, Config* config) {
 
 void AnswersChanged() { ++RememberedAnswers().generation; }
 
-std::size_t NewAnswerSlot() {
-    // An index per class for the run, like the class's type id: not state a
-    // world reset puts back (the answers themselves are).
-    static std::size_t next = 0;
-    return next++;
-}
-
 bool TryRemembered(std::size_t slot, void*& answer) {
     Answers& answers = RememberedAnswers();
     if (slot >= answers.bySlot.size()) return false;

@@ -2,6 +2,8 @@
 #include "core/config/Config.h"
 #include "core/config/remote/RemoteConfigVersion.h"
 
+#include <engine/core/TypeSlot.h>
+
 #include <cstddef>
 #include <type_traits>
 #include <typeindex>
@@ -32,12 +34,8 @@ void SetPlain(std::type_index type, Config* config);
 /// Forgets every class's remembered answer of Get<T>(): a config was set,
 /// the chosen remote version changed or the version's configs were read.
 void AnswersChanged();
-/// A new index for one class's remembered answer (one per class, never reused).
-std::size_t NewAnswerSlot();
-template <class T> std::size_t AnswerSlot() {
-    static const std::size_t slot = NewAnswerSlot();
-    return slot;
-}
+/// The family of the remembered answers' slots (one per config class).
+struct AnswerSlots;
 /// Gives the answer remembered in `slot` when it still holds: nothing it came
 /// from changed since (a not-ready service is warned about as the full look-up does).
 bool TryRemembered(std::size_t slot, void*& answer);
@@ -59,7 +57,7 @@ template <class T> T* Get(std::type_index type) {
 /// class until something it came from changes.
 template <class T> T* Get() {
     static_assert(std::is_base_of_v<Config, T>, "Configs::Get<T> takes a config class");
-    const std::size_t slot = Detail::AnswerSlot<T>();
+    const std::size_t slot = TypeSlot<Detail::AnswerSlots, T>();
     void* remembered = nullptr;
     if (Detail::TryRemembered(slot, remembered)) return static_cast<T*>(remembered);
     const std::type_index type(typeid(T));

@@ -174,13 +174,6 @@ bool Write(Storage& record) {
 
 }  // namespace
 
-std::size_t Storages::NewSlot() {
-    // An index per class for the run, like the class's type id: not state a
-    // world reset puts back (the cached records are).
-    static std::size_t next = 0;
-    return next++;
-}
-
 Storage* Storages::Cached(std::size_t slot) {
     EnsureHooked();
     const std::vector<Storage*>& bySlot = State().bySlot;

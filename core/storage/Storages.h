@@ -8,6 +8,8 @@
 
 #include "core/storage/Storage.h"
 
+#include <engine/core/TypeSlot.h>
+
 namespace Vantu {
 
 /// The static store of the save records: each record class is read from its
@@ -30,7 +32,7 @@ public:
     /// Asked many times a frame by battle code, so each class keeps its record
     /// in a slot of its own, emptied with the cache at a world reset.
     template <class T> static T& Get() {
-        const std::size_t slot = SlotOf<T>();
+        const std::size_t slot = TypeSlot<Storages, T>();
         if (Storage* cached = Cached(slot)) return static_cast<T&>(*cached);
         return static_cast<T&>(GetOrLoad(slot, std::type_index(typeid(T)), &Create<T>));
     }
@@ -73,12 +75,6 @@ private:
         return std::make_unique<T>();
     }
 
-    /// A new index for one class's cached record (one per class, never reused).
-    static std::size_t NewSlot();
-    template <class T> static std::size_t SlotOf() {
-        static const std::size_t slot = NewSlot();
-        return slot;
-    }
     /// The record cached in `slot`, or null when the class was not read since the last reset.
     static Storage* Cached(std::size_t slot);
     static Storage& GetOrLoad(std::size_t slot, std::type_index type, Factory factory);

@@ -8,23 +8,12 @@
 
 namespace {
 
-// A value the transform already holds is not set again: a set marks the
-// transform and everything below it changed, and targets mostly rest.
+// Targets mostly rest: a value the transform already holds is no change to it.
 void SetLocal(Transform& transform, TransformCurveProperty property, const Vector3& value, const Quaternion& rotation) {
     switch (property) {
-        case TransformCurveProperty::LocalEulerAngles: {
-            const Quaternion& now = transform.localRotation();
-            if (now.x != rotation.x || now.y != rotation.y || now.z != rotation.z || now.w != rotation.w) {
-                transform.SetLocalRotation(rotation);
-            }
-            break;
-        }
-        case TransformCurveProperty::LocalPosition:
-            if (!(transform.localPosition() == value)) transform.SetLocalPosition(value);
-            break;
-        case TransformCurveProperty::LocalScale:
-            if (!(transform.localScale() == value)) transform.SetLocalScale(value);
-            break;
+        case TransformCurveProperty::LocalEulerAngles: transform.SetLocalRotation(rotation); break;
+        case TransformCurveProperty::LocalPosition: transform.SetLocalPosition(value); break;
+        case TransformCurveProperty::LocalScale: transform.SetLocalScale(value); break;
     }
 }
 

@@ -1,12 +1,12 @@
 #include <engine/particles/ParticleSystem.h>
 
 #include <engine/core/GameObject.h>
+#include <engine/core/IdOrderedList.h>
 #include <engine/core/StaticSlot.h>
 #include <engine/core/Transform.h>
 #include <engine/loop/Time.h>
 #include <engine/loop/World.h>
 #include <engine/math/Random.h>
-#include <engine/particles/ParticleRegistry.h>
 #include <engine/physics/Physics.h>
 #include <engine/serialization/FieldVisitor.h>
 
@@ -28,7 +28,8 @@ constexpr double RATE_EPSILON = 1e-4;
 constexpr float MIN_BURST_INTERVAL = 1e-4f;
 
 struct Registry {
-    ParticleRegistry systems;
+    // Flagged: the systems that run, the only ones a frame serves.
+    IdOrderedList<ParticleSystem> systems;
     int systemId = -1;
 };
 
@@ -43,7 +44,7 @@ void AdvanceAll() {
     // A stop action may disable or destroy systems while they are served; the
     // registry keeps its list whole until the pass is over.
     const float delta = Time::deltaTime();
-    TheRegistry().systems.ForEachRunning(
+    TheRegistry().systems.ForEachFlagged(
         [delta](ParticleSystem* system) { system->Advance(delta * system->main.simulationSpeed); });
 }
 
@@ -62,7 +63,7 @@ const std::vector<std::pair<InstanceId, ParticleSystem*>>& ParticleSystem::enabl
 void ParticleSystem::SetRunning(bool running) {
     if (_running == running) return;
     _running = running;
-    if (_registered) TheRegistry().systems.SetRunning(GetInstanceID(), running);
+    if (_registered) TheRegistry().systems.SetFlagged(GetInstanceID(), running);
 }
 
 void ParticleSystem::OnEnable() {

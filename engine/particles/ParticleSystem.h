@@ -26,7 +26,7 @@
 /// ParticleModules.h), "randomSeed", "useAutoRandomSeed".
 class ParticleSystem : public Behaviour {
 public:
-    // Advanced by the animation system, not by a per-frame hook.
+    // Advanced by the particles' own frame system, not by a per-frame hook.
     ParticleSystem() { SetIdleFrameHooks(ALL_FRAME_HOOKS); }
     ParticleMainModule main;
     ParticleEmissionModule emission;

@@ -24,7 +24,6 @@ using namespace PhysicsBullet;
 namespace {
 
 bool SameMatrix(const Matrix4x4& a, const Matrix4x4& b) { return std::memcmp(&a, &b, sizeof(Matrix4x4)) == 0; }
-bool SameQuaternion(const Quaternion& a, const Quaternion& b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
 
 PhysicsWorld* g_world = nullptr;
 int g_systemId = -1;
@@ -696,14 +695,9 @@ void PhysicsWorld::WriteBack() {
         return a.depth != b.depth ? a.depth < b.depth : a.actor->order < b.actor->order;
     });
     for (const Written& w : written) {
+        // A body at rest comes back where it was, which the transform takes as no change.
         const btTransform& pose = w.actor->object->getWorldTransform();
-        const Vector3 position = FromBt(pose.getOrigin());
-        const Quaternion rotation = FromBt(pose.getRotation());
-        // A body at rest comes back where it was: writing it would only mark
-        // its whole hierarchy changed for nothing.
-        Transform* t = w.actor->transform;
-        if (t->position() == position && SameQuaternion(t->rotation(), rotation.normalized())) continue;
-        t->SetPositionAndRotation(position, rotation);
+        w.actor->transform->SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
     }
     for (const Written& w : written) {
         w.actor->lastMatrix = w.actor->transform->localToWorldMatrix();

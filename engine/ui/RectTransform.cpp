@@ -15,17 +15,9 @@ Vector2 Lerp2(Vector2 a, Vector2 b, Vector2 t) { return {a.x + (b.x - a.x) * t.x
 
 }  // namespace
 
-void RectTransform::SetAnchorMin(Vector2 value) {
-    if (_anchorMin == value) return;
-    _anchorMin = value;
-    Refresh();
-}
+void RectTransform::SetAnchorMin(Vector2 value) { SetAnchors(value, _anchorMax); }
 
-void RectTransform::SetAnchorMax(Vector2 value) {
-    if (_anchorMax == value) return;
-    _anchorMax = value;
-    Refresh();
-}
+void RectTransform::SetAnchorMax(Vector2 value) { SetAnchors(_anchorMin, value); }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     if (_anchorMin == min && _anchorMax == max) return;
