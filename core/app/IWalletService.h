@@ -41,6 +41,16 @@ public:
         InLevelRewards()[rewardType] += count;
         if (callback) callback();
     }
+    /// Sets the level's reward of that kind (the level's card packs live in one of them).
+    // STAND-IN: economy
+    virtual void SetLevelReward(RewardType rewardType, int count) { InLevelRewards()[rewardType] = count; }
+    /// The level's coins become round(coins × multiplier), halves to even;
+    /// the extra coins go to the stored wallet.
+    // STAND-IN: economy
+    virtual void MultiplyLevelReward(float multiplier) { (void)multiplier; }
+    /// Where the current battle's currency flows are reported from.
+    // STAND-IN: economy
+    virtual CurrencyFlowPlace GetCurrentLevelFlowType() { return CurrencyFlowPlace{}; }
     /// The currency of a reward: coins, bricks, skip tokens and gems; any
     /// other reward throws "Can't convert {0} to WalletType!".
     virtual WalletType RewardToWalletType(RewardType rewardType) = 0;

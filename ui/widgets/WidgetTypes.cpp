@@ -1,6 +1,7 @@
 #include "ui/widgets/WidgetTypes.h"
 
 #include "ui/widgets/AnimatedCountUI.h"
+#include "ui/widgets/avatars/AvatarDataUI.h"
 #include "ui/widgets/fills/UIFillCircle.h"
 #include "ui/widgets/fills/UIFillImage.h"
 #include "ui/widgets/fills/UIFillImageCurve.h"
@@ -20,6 +21,9 @@ void RegisterWidgetTypes() {
     TypeRegistry::RegisterComponent<UIFillTransition>("UIFillTransition");
     TypeRegistry::RegisterComponent<UIFillTransitionByPage>("UIFillTransitionByPage");
     TypeRegistry::RegisterComponent<AnimatedCountUI>("AnimatedCountUI");
+    TypeRegistry::RegisterComponent<AvatarDataUI>("AvatarDataUI");
+    TypeRegistry::RegisterComponent<PlayerAvatarDataUI>("PlayerAvatarDataUI");
+    TypeRegistry::RegisterComponent<OpponentAvatarDataUI>("OpponentAvatarDataUI");
 }
 
 }  // namespace Vantu::UI
