@@ -53,7 +53,7 @@ TEST_F(GameServiceDebug, TheWinKeyWinsAStartedBattleWithTheCastlesCoinsAndAPack)
     PressOnBothPhases(KeyCode::S);
     EXPECT_TRUE(service->IsVictory());
     EXPECT_EQ(wallet.rewards[RewardType::Coins], 123);
-    EXPECT_EQ(wallet.rewards[RewardType::CardsPack], 1);
+    EXPECT_EQ(wallet.rewards[RewardType::CardsPack], 101) << "pack 1 behind the leading 1";
 }
 
 TEST_F(GameServiceDebug, TheLoseKeyLosesOnlyWhileTheBattleRuns) {
