@@ -1,5 +1,6 @@
 #pragma once
 #include "core/services/ads/AdsPlace.h"
+#include "core/types/MetaTypes.h"
 
 namespace Vantu {
 
@@ -9,6 +10,12 @@ public:
     virtual ~IAnalyticsTrack() = default;
     /// A rewarded offer was shown; reported at most once per run per placement.
     virtual void TrackRewardedOffer(AdsPlace place) = 0;
+    /// A wallet changed by `count` from `before` (also silent changes).
+    // STAND-IN: analytics
+    virtual void TrackCurrencyFlow(WalletType walletType, CurrencyFlowReason flowReason, CurrencyFlowPlace flowPlace,
+                                   int count, int before) {
+        (void)walletType, (void)flowReason, (void)flowPlace, (void)count, (void)before;
+    }
 };
 
 }  // namespace Vantu

@@ -2,6 +2,7 @@
 
 #include "core/storage/AnalyticsStorage.h"
 #include "core/storage/AvatarsStorage.h"
+#include "core/storage/BattlePayoutStorage.h"
 #include "core/storage/BotStorage.h"
 #include "core/storage/CastlesStorage.h"
 #include "core/storage/ChestsStorage.h"
@@ -30,6 +31,7 @@ void RegisterStorageTypes() {
     TypeRegistry::RegisterAsset<OffersStorage>("OffersStorage");
     TypeRegistry::RegisterAsset<ShopStorage>("ShopStorage");
     TypeRegistry::RegisterAsset<StatisticStorage>("StatisticStorage");
+    TypeRegistry::RegisterAsset<BattlePayoutStorage>("BattlePayoutStorage");
 }
 
 }  // namespace Vantu

@@ -1,31 +1,68 @@
 #include "meta/economy/WalletService.h"
 
+#include "battle/flow/LevelData.h"
+#include "core/app/IGameService.h"
+#include "core/app/ILocationsService.h"
 #include "core/app/ISceneService.h"
 #include "core/app/Services.h"
+#include "core/config/CastlesConfig.h"
+#include "core/config/Configs.h"
 #include "core/events/GameEvents.h"
+#include "core/events/ServicesEvents.h"
 #include "core/events/VEvent.h"
+#include "core/managers/Analytics.h"
+#include "core/managers/CardPacksHelper.h"
 #include "core/managers/FeedbackManager.h"
+#include "core/managers/LevelsManager.h"
+#include "core/services/ads/IAdsService.h"
+#include "core/storage/BattlePayoutStorage.h"
 #include "core/storage/GameStorage.h"
 #include "core/storage/MissionsStorage.h"
 #include "core/storage/Storages.h"
-#include "core/util/EnumNames.h"
 #include "core/util/Debug.h"
+#include "core/util/EnumNames.h"
 #include "core/util/ExtensionMethods.h"
+#include "core/util/RectExtensions.h"
+#include "entities/mortal/Tower.h"
+#include "meta/castle/CastlesManager.h"
+#include "meta/config/MetaConfig.h"
+#include "meta/economy/WalletCounters.h"
+#include "ui/widgets/counters/WalletMaster.h"
 #include "ui/widgets/icons/ObjectToBarKinds.h"
 
+#include <engine/core/Ref.h>
 #include <engine/core/StaticSlot.h>
+#include <engine/platform/Screen.h>
+#include <engine/render/Camera.h>
+#include <engine/ui/RectTransform.h>
 
+#include <climits>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace Vantu {
 namespace {
+
+constexpr float TOWER_COINS_OFFSET_FACTOR = 25.0f;
+/// The in-level rewards hold an entry for every reward kind up to this value.
+constexpr int LAST_IN_LEVEL_REWARD = 100;
 
 StaticSlot<WalletService*> g_instance("WalletService", nullptr);
 
 bool InBattleScene() {
     ISceneService* scene = Services::Scene();
     return scene != nullptr && scene->IsGameScene();
+}
+
+bool IsTutorialLevels() {
+    ILocationsService* locations = Services::Locations();
+    return locations != nullptr && locations->IsTutorialLevels();
+}
+
+int PlayerLevel() {
+    IGameService* game = Services::Game();
+    return game != nullptr ? game->Level() : GameStorage::Data().Level;
 }
 
 /// The stored amount of the currency, null for one that is not stored.
@@ -45,7 +82,6 @@ int* StoredAmount(WalletType walletType) {
     return nullptr;
 }
 
-
 void RaiseWalletAdded(WalletType walletType, int count) {
     switch (walletType) {
         case WalletType::Coins: Raise(GameEvents::OnWalletCoinsAdded, count); break;
@@ -56,17 +92,51 @@ void RaiseWalletAdded(WalletType walletType, int count) {
     }
 }
 
+/// The leagues follow the stars; they announce a league change here.
+// STAND-IN: leagues
+void StarsCountChanged(int before, int after) { (void)before, (void)after; }
+
+/// Raids multiply a revenge battle's bricks; which revenge is current and
+/// its factor are not kept yet, so the factor is 1.
+// STAND-IN: raids
+float CurrentRevengeRewardFactor() { return 1.0f; }
+bool IsRewardShouldBeMultiplied(RewardType rewardType) { return rewardType == RewardType::Bricks; }
+
+/// A point of the screen in pixels, as the canvas-space point the counters fly to.
+Vector2 CanvasPoint(const Vector3& pixels) {
+    const Vector3 point = RectExtensions::GetScreenPositionFromPixels3D(pixels);
+    return {point.x, point.y};
+}
+
+Vector3 ScreenCentrePixels() {
+    return {static_cast<float>(Screen::width() / 2), static_cast<float>(Screen::height() / 2), 0.0f};
+}
+
 }  // namespace
 
 IWalletService* WalletService::Instance() { return *g_instance; }
 
 void WalletService::Awake() {
     g_instance = this;
+    ServicesEvents::OnVictory = ServicesEvents::OnVictory + HANDLER(this, WalletService::OnVictory);
+    ServicesEvents::OnDefeat = ServicesEvents::OnDefeat + HANDLER(this, WalletService::OnDefeat);
+    ServicesEvents::OnClearScene = ServicesEvents::OnClearScene + HANDLER(this, WalletService::OnClearScene);
+    ServicesEvents::OnInit = ServicesEvents::OnInit + HANDLER(this, WalletService::OnInit);
+    GameEvents::OnTowerCapturedByPlayer =
+        GameEvents::OnTowerCapturedByPlayer + HANDLER(this, WalletService::OnTowerCapturedByPlayer);
 }
 
 void WalletService::OnDestroy() {
+    ServicesEvents::OnVictory = ServicesEvents::OnVictory - HANDLER(this, WalletService::OnVictory);
+    ServicesEvents::OnDefeat = ServicesEvents::OnDefeat - HANDLER(this, WalletService::OnDefeat);
+    ServicesEvents::OnClearScene = ServicesEvents::OnClearScene - HANDLER(this, WalletService::OnClearScene);
+    ServicesEvents::OnInit = ServicesEvents::OnInit - HANDLER(this, WalletService::OnInit);
+    GameEvents::OnTowerCapturedByPlayer =
+        GameEvents::OnTowerCapturedByPlayer - HANDLER(this, WalletService::OnTowerCapturedByPlayer);
     if (*g_instance == this) g_instance = nullptr;
 }
+
+// ---- Stored wallets ---------------------------------------------------------
 
 int WalletService::InLevelCount(RewardType rewardType) const {
     auto found = _inLevelRewards.find(rewardType);
@@ -85,19 +155,29 @@ int WalletService::GetWallet(WalletType walletType, bool globalWalletCount) {
 
 void WalletService::AddWallet(WalletType walletType, CurrencyFlowReason flowReason, CurrencyFlowPlace flowPlace,
                               int count, bool silent) {
-    // No leaderboard report of stars, counters or currency-flow report.
-    // STAND-IN: economy
-    (void)flowReason;
-    (void)flowPlace;
-    int* stored = StoredAmount(walletType);
-    if (stored == nullptr) return;
-    *stored = ExtensionMethods::AddUnchecked(*stored, count);
-    if (walletType == WalletType::MissionEnergy) {
-        Storages::Save<MissionsStorage>();
-    } else {
-        Storages::Save<GameStorage>();
+    const int before = GetWallet(walletType, true);
+    const int sum = ExtensionMethods::AddUnchecked(before, count);
+    if (walletType == WalletType::Stars) StarsCountChanged(before, sum);
+    if (int* stored = StoredAmount(walletType)) {
+        *stored = sum;
+        if (walletType == WalletType::MissionEnergy) {
+            Storages::Save<MissionsStorage>();
+        } else {
+            Storages::Save<GameStorage>();
+        }
     }
-    if (!silent) RaiseWalletAdded(walletType, count);
+    if (!silent) {
+        AddUIWalletCount(walletType, count);
+        RaiseWalletAdded(walletType, count);
+    }
+    Analytics::Track().TrackCurrencyFlow(walletType, flowReason, flowPlace, count, before);
+}
+
+bool WalletService::CanBuy(WalletType walletType, int price) {
+    // Compared with the savings that pay, not the battle's counter the bars
+    // show in a battle scene: a battle's few coins must neither block a
+    // purchase the savings cover nor let the savings go below zero.
+    return GetWallet(walletType, true) >= price;
 }
 
 bool WalletService::TryBuy(WalletType walletType, CurrencyFlowReason flowReason, CurrencyFlowPlace flowPlace,
@@ -107,14 +187,299 @@ bool WalletService::TryBuy(WalletType walletType, CurrencyFlowReason flowReason,
         Debug::LogWarning(::Format("Wallet: refused a negative price {0} for {1}", price, ToString(walletType)));
         return false;
     }
-    if (GetWallet(walletType, true) < price) return false;
+    if (!CanBuy(walletType, price)) return false;
     AddWallet(walletType, flowReason, flowPlace, -price, true);
     Debug::LogFormat("Something buyed by {0} {1}", ToString(walletType), price);
     Managers::FeedbackManager::PlayBuySound();
-    // The wallet counters refresh here once the economy's counters exist.
+    UpdateUIWalletCount(walletType);
     if (walletType == WalletType::Skipit) Raise(GameEvents::OnSkipitUsed);
     return true;
 }
+
+// ---- Counters -----------------------------------------------------------------
+
+void WalletService::WalletChanged(WalletType walletType) {
+    switch (walletType) {
+        case WalletType::Coins: Raise(GameEvents::OnWalletCoinsCountChanged); break;
+        case WalletType::Stars: Raise(GameEvents::OnWalletStarsCountChanged); break;
+        case WalletType::Bricks: Raise(GameEvents::OnWalletBricksCountChanged); break;
+        default: break;
+    }
+}
+
+void WalletService::UpdateUIWalletCount(WalletType walletType) {
+    if (UI::WalletMaster* counter = Managers::WalletCounters::Find(walletType)) {
+        counter->UpdateCount(GetWallet(walletType, false));
+    }
+    WalletChanged(walletType);
+}
+
+void WalletService::AddUIWalletCount(WalletType walletType, int count) {
+    if (UI::WalletMaster* counter = Managers::WalletCounters::Find(walletType)) counter->AddCount(count);
+    WalletChanged(walletType);
+}
+
+void WalletService::Fly(WalletType walletType, int count, Vector2 target, ::RectTransform* targetRect, bool inwards,
+                        Callback callback, float offsetFactor, ProgressCallback incomeProgress, int particleCount) {
+    auto landed = [walletType, callback = std::move(callback)] {
+        if (callback) callback();
+        WalletChanged(walletType);
+    };
+    UI::WalletMaster* counter = Managers::WalletCounters::Find(walletType);
+    if (counter == nullptr) {
+        // Nothing to fly to: the caller still hears of the end.
+        if (incomeProgress) incomeProgress(1.0f);
+        landed();
+        return;
+    }
+    const auto flowType = inwards ? UI::WalletMaster::FlowType::In : UI::WalletMaster::FlowType::Out;
+    if (targetRect != nullptr) {
+        counter->AnimatedWalletFlow(count, targetRect, flowType, landed, offsetFactor, std::move(incomeProgress),
+                                    particleCount);
+    } else {
+        counter->AnimatedWalletFlow(count, target, flowType, landed, offsetFactor, std::move(incomeProgress),
+                                    particleCount);
+    }
+}
+
+void WalletService::AddAnimatedWallet(WalletType walletType, CurrencyFlowReason flowReason,
+                                      CurrencyFlowPlace flowPlace, int count, Callback callback,
+                                      ::RectTransform* screenStartRect, float offsetFactor, int particleCount) {
+    Vector2 start = CanvasPoint(ScreenCentrePixels());
+    if (screenStartRect != nullptr) {
+        const Vector3 anchored = RectExtensions::GetAnchoredScreenPosition3D(screenStartRect);
+        start = {anchored.x, anchored.y};
+    }
+    AddWallet(walletType, flowReason, flowPlace, count, true);
+    Fly(walletType, count, start, nullptr, true, std::move(callback), offsetFactor, {}, particleCount);
+}
+
+void WalletService::RemoveAnimatedWallet(WalletType walletType, CurrencyFlowReason flowReason,
+                                         CurrencyFlowPlace flowPlace, int count, Callback callback,
+                                         ::RectTransform* targetRect, float offsetFactor,
+                                         ProgressCallback incomeProgress, int particleCount) {
+    AddWallet(walletType, flowReason, flowPlace, -count, true);
+    Fly(walletType, count, {}, targetRect, false, std::move(callback), offsetFactor, std::move(incomeProgress),
+        particleCount);
+}
+
+void WalletService::RemoveAnimatedWallet(WalletType walletType, CurrencyFlowReason flowReason,
+                                         CurrencyFlowPlace flowPlace, int count, Callback callback,
+                                         Vector3 screenFinishPosition, float offsetFactor,
+                                         ProgressCallback incomeProgress, int particleCount) {
+    AddWallet(walletType, flowReason, flowPlace, -count, true);
+    Fly(walletType, count, {screenFinishPosition.x, screenFinishPosition.y}, nullptr, false, std::move(callback),
+        offsetFactor, std::move(incomeProgress), particleCount);
+}
+
+void WalletService::AddWalletByReward(WalletType walletType, CurrencyFlowPlace flowPlace, int count,
+                                      std::function<void(bool)> rewardedCallback, Callback onWalletAdded,
+                                      ::RectTransform* screenStartRect) {
+    IAdsService* ads = Services::Ads();
+    Ref<::RectTransform> start = screenStartRect;
+    auto closed = [this, walletType, flowPlace, count, rewardedCallback = std::move(rewardedCallback),
+                   onWalletAdded = std::move(onWalletAdded), start](bool success) {
+        if (success) {
+            if (start.Get() != nullptr) {
+                AddAnimatedWallet(walletType, CurrencyFlowReason::RewardedAd, flowPlace, count, onWalletAdded,
+                                  start.Get(), 0.0f, 0);
+            } else {
+                AddWallet(walletType, CurrencyFlowReason::RewardedAd, flowPlace, count, true);
+                UpdateUIWalletCount(walletType);
+            }
+        }
+        if (rewardedCallback) rewardedCallback(success);
+    };
+    if (ads == nullptr) {
+        closed(false);
+        return;
+    }
+    auto refused = closed;
+    const bool shown = ads->ShowRewarded(
+        ads->GetWalletAdsPlace(walletType),
+        Handler<bool>::Closure(this, ++_rewardedRequests, std::move(closed), "WalletService::AddWalletByReward"));
+    // No advertisement to show never closes: the caller hears of it now.
+    if (!shown) refused(false);
+}
+
+// ---- In-level rewards ---------------------------------------------------------
+
+void WalletService::ResetInLevelRewards() {
+    _inLevelRewards.clear();
+    for (RewardType rewardType : EnumNames::Members(REWARD_TYPE_NAMES)) {
+        const int value = static_cast<int>(rewardType);
+        if (value > 0 && value <= LAST_IN_LEVEL_REWARD) _inLevelRewards[rewardType] = 0;
+    }
+}
+
+void WalletService::AddLevelReward(RewardType rewardType, int count) {
+    if (rewardType == RewardType::CardsPack) {
+        throw std::logic_error(
+            "Adding level card packs in WalletService is no longer supported. Please use CardPacksHelper instead");
+    }
+    if (rewardType == RewardType::Bricks && IsTutorialLevels()) return;
+    int& entry = _inLevelRewards[rewardType];
+    entry = ExtensionMethods::AddUnchecked(entry, count);
+    KeepPayoutRecord();
+}
+
+void WalletService::SetLevelReward(RewardType rewardType, int count) {
+    _inLevelRewards[rewardType] = count;
+    KeepPayoutRecord();
+}
+
+void WalletService::AddAnimatedInLevelReward(RewardType rewardType, int count, Callback callback,
+                                             Vector3 screenStartPosition, float offsetFactor) {
+    AddLevelReward(rewardType, count);
+    Fly(RewardToWalletType(rewardType), count, {screenStartPosition.x, screenStartPosition.y}, nullptr, true,
+        std::move(callback), offsetFactor, {}, 0);
+}
+
+void WalletService::MultiplyLevelReward(float multiplier) {
+    if (_levelRewardMultiplied) {
+        Debug::LogWarning("Wallet: the level's coins were already multiplied");
+        return;
+    }
+    _levelRewardMultiplied = true;
+    const int before = InLevelCount(RewardType::Coins);
+    const int after = ExtensionMethods::RoundToInt(static_cast<float>(before) * multiplier);
+    _inLevelRewards[RewardType::Coins] = after;
+    const int extra = ExtensionMethods::AddUnchecked(after, before == INT_MIN ? INT_MAX : -before);
+    AddWallet(WalletType::Coins, CurrencyFlowReason::RewardedAd, GetCurrentLevelFlowType(), extra, true);
+    Raise(GameEvents::OnEndLevelCoinsClaimed, extra);
+}
+
+CurrencyFlowPlace WalletService::GetCurrentLevelFlowType() {
+    if (!Managers::LevelsManager::IsStoryLevel()) return CurrencyFlowPlace::PvPReward;
+    IGameService* game = Services::Game();
+    return game != nullptr && game->IsVictory() ? CurrencyFlowPlace::LevelReward : CurrencyFlowPlace::LevelLoseReward;
+}
+
+// ---- Battle results and payout ------------------------------------------------
+
+void WalletService::OnVictory() {
+    using Managers::LevelsManager;
+    if (PlayerLevel() > 2 && LevelsManager::IsStoryLevel()) {
+        if (const LevelData* level = LevelsManager::GetCurrentLevelData(false)) {
+            AddLevelReward(RewardType::Bricks, level->BricksReward);
+        }
+    }
+    if (LevelsManager::IsBonusLevel()) Managers::CardPacksHelper::AddLevelCardPack(1);
+    if (LevelsManager::IsDefenseLevel()) {
+        AddLevelReward(RewardType::Coins, Managers::CastlesManager::GetCurrentCastleData().Rewards.CoinsByDefenceLevel);
+    }
+    _payoutOwed = true;
+    KeepPayoutRecord();
+}
+
+void WalletService::OnDefeat() {
+    IGameService* game = Services::Game();
+    const bool surrendered = game != nullptr && game->IsSurrender();
+    if (PlayerLevel() > 2 && !surrendered) {
+        const int winCoins = Managers::CastlesManager::GetCurrentCastleData().Rewards.CoinsWin;
+        const MetaConfig* meta = Configs::Get<MetaConfig>();
+        const float factor = meta != nullptr ? meta->DefeatGoldRewardFactor : MetaConfig{}.DefeatGoldRewardFactor;
+        AddLevelReward(RewardType::Coins, ExtensionMethods::RoundToInt(static_cast<float>(winCoins) * factor));
+    }
+    _payoutOwed = true;
+    KeepPayoutRecord();
+}
+
+void WalletService::OnTowerCapturedByPlayer(Entities::Tower* tower) {
+    IGameService* game = Services::Game();
+    // A capture that decides the battle is told to the game service first;
+    // captures while the fight goes on pay nothing here.
+    if (game == nullptr || !game->IsBattleOver()) return;
+    Vector3 pixels = ScreenCentrePixels();
+    if (::Camera* camera = ::Camera::main(); camera != nullptr && tower != nullptr) {
+        pixels = camera->WorldToScreenPoint(tower->Position());
+    }
+    const Vector3 start = RectExtensions::GetScreenPositionFromPixels3D(pixels);
+    AddAnimatedInLevelReward(RewardType::Coins, Managers::CastlesManager::GetCurrentCastleData().Rewards.CoinsWin,
+                             [] {}, start, TOWER_COINS_OFFSET_FACTOR);
+}
+
+int WalletService::RevengeExtra(RewardType rewardType) const {
+    if (!Managers::LevelsManager::IsRevengeLevel() || !IsRewardShouldBeMultiplied(rewardType)) return 0;
+    const int before = InLevelCount(rewardType);
+    const int after = ExtensionMethods::RoundToInt(static_cast<float>(before) * CurrentRevengeRewardFactor());
+    return ExtensionMethods::AddUnchecked(after, before == INT_MIN ? INT_MAX : -before);
+}
+
+void WalletService::KeepPayoutRecord() {
+    if (!_payoutOwed) return;
+    BattlePayoutStorage::BattlePayoutData& record = BattlePayoutStorage::Data();
+    record.Unpaid = true;
+    record.Coins = InLevelCount(RewardType::Coins);
+    record.Bricks = 0;
+    if (!IsTutorialLevels()) record.Bricks = InLevelCount(RewardType::Bricks);
+    record.Bricks = ExtensionMethods::AddUnchecked(record.Bricks, RevengeExtra(RewardType::Bricks));
+    record.FlowPlace = GetCurrentLevelFlowType();
+    Storages::Save<BattlePayoutStorage>();
+}
+
+void WalletService::ClearPayoutRecord() {
+    _payoutOwed = false;
+    BattlePayoutStorage::BattlePayoutData& record = BattlePayoutStorage::Data();
+    if (!record.Unpaid) return;
+    record = {};
+    Storages::Save<BattlePayoutStorage>();
+}
+
+void WalletService::PayUnpaidRecord() {
+    const BattlePayoutStorage::BattlePayoutData record = BattlePayoutStorage::Data();
+    if (!record.Unpaid) return;
+    Debug::LogFormat("Wallet: paying a battle left unpaid: {0} coins, {1} bricks", record.Coins, record.Bricks);
+    AddWallet(WalletType::Coins, CurrencyFlowReason::Progression, record.FlowPlace, record.Coins, true);
+    AddWallet(WalletType::Bricks, CurrencyFlowReason::Progression, record.FlowPlace, record.Bricks, true);
+    ClearPayoutRecord();
+}
+
+void WalletService::OnClearScene() {
+    const CurrencyFlowPlace place = GetCurrentLevelFlowType();
+    const int coins = InLevelCount(RewardType::Coins);
+    AddWallet(WalletType::Coins, CurrencyFlowReason::Progression, place, coins, true);
+    Raise(GameEvents::OnEndLevelCoinsClaimed, coins);
+    if (!IsTutorialLevels()) {
+        const int bricks = InLevelCount(RewardType::Bricks);
+        AddWallet(WalletType::Bricks, CurrencyFlowReason::Progression, place, bricks, true);
+        Raise(GameEvents::OnEndLevelBricksClaimed, bricks);
+    }
+    if (Managers::LevelsManager::IsRevengeLevel()) {
+        for (auto& [rewardType, count] : _inLevelRewards) {
+            if (!IsRewardShouldBeMultiplied(rewardType)) continue;
+            const int extra = RevengeExtra(rewardType);
+            count = ExtensionMethods::AddUnchecked(count, extra);
+            AddWallet(RewardToWalletType(rewardType), CurrencyFlowReason::Silent, GetCurrentLevelFlowType(), extra,
+                      true);
+        }
+    }
+    // Paid: the entries stay for the finish screen, the debt is gone.
+    ClearPayoutRecord();
+}
+
+void WalletService::OnInit() {
+    // A battle decided but never paid out (the app quit before the payout,
+    // or the scene was left without it) is paid before its entries go.
+    PayUnpaidRecord();
+    _payoutOwed = false;
+    _levelRewardMultiplied = false;
+    ResetInLevelRewards();
+    const MetaConfig* meta = Configs::Get<MetaConfig>();
+    if (PlayerLevel() == 1 && meta != nullptr) {
+        if (GameStorage::Data().Coins == 0) {
+            AddWallet(WalletType::Coins, CurrencyFlowReason::Other, CurrencyFlowPlace::Other, meta->StartGold, true);
+        }
+        if (GameStorage::Data().Gems == 0) {
+            AddWallet(WalletType::Gems, CurrencyFlowReason::Other, CurrencyFlowPlace::Other, meta->StartGems, true);
+        }
+    }
+    UpdateUIWalletCount(WalletType::Coins);
+    UpdateUIWalletCount(WalletType::Stars);
+    UpdateUIWalletCount(WalletType::Bricks);
+}
+
+// ---- Conversions ----------------------------------------------------------------
 
 WalletType WalletService::ToWalletType(RewardType rewardType) {
     switch (rewardType) {
@@ -137,6 +502,25 @@ std::type_index WalletService::ObjectToBarTypeOf(WalletType walletType) {
         default: break;
     }
     throw std::logic_error(::Format("Can't get {0} to ObjectToBarType!", EnumNames::NameOrNumber(walletType)));
+}
+
+bool WalletService::ConvertRewardToWalletType(RewardType rewardType, WalletType& walletType) {
+    switch (rewardType) {
+        case RewardType::Coins:
+        case RewardType::CoinsSmallPack:
+        case RewardType::CoinsBigPack: walletType = WalletType::Coins; return true;
+        case RewardType::Bricks: walletType = WalletType::Bricks; return true;
+        case RewardType::Skipit: walletType = WalletType::Skipit; return true;
+        default: walletType = WalletType::Coins; return false;
+    }
+}
+
+bool WalletService::TryConvertWalletToRewardType(WalletType walletType, RewardType& rewardType) {
+    switch (walletType) {
+        case WalletType::Coins: rewardType = RewardType::Coins; return true;
+        case WalletType::Bricks: rewardType = RewardType::Bricks; return true;
+        default: rewardType = RewardType::None; return false;
+    }
 }
 
 }  // namespace Vantu

@@ -1,10 +1,11 @@
 #pragma once
-// The twelve save records as a table, each with a way to give every part of
+// The thirteen save records as a table, each with a way to give every part of
 // its data non-default values (lists, nested records, enumerations, 64-bit
 // numbers), so that a test can write them all and compare what comes back.
 
 #include "core/storage/AnalyticsStorage.h"
 #include "core/storage/AvatarsStorage.h"
+#include "core/storage/BattlePayoutStorage.h"
 #include "core/storage/BotStorage.h"
 #include "core/storage/CastlesStorage.h"
 #include "core/storage/ChestsStorage.h"
@@ -199,6 +200,14 @@ inline void FillStatistic(int n) {
     d.UsedSkipits = 6;
 }
 
+inline void FillBattlePayout(int n) {
+    auto& d = BattlePayoutStorage::Data();
+    d.Unpaid = true;
+    d.Coins = 250 + n;
+    d.Bricks = -4;
+    d.FlowPlace = CurrencyFlowPlace::LevelLoseReward;
+}
+
 template <class T> RecordEntry Entry(const char* name, void (*fill)(int)) {
     return RecordEntry{name, fill, [] { Storages::Save<T>(); }, []() -> Storage& { return Storages::Get<T>(); },
                        []() -> std::unique_ptr<Storage> { return std::make_unique<T>(); }};
@@ -221,6 +230,7 @@ inline const std::vector<RecordEntry>& AllRecords() {
         Entry<OffersStorage>("OffersStorage", FillOffers),
         Entry<ShopStorage>("ShopStorage", FillShop),
         Entry<StatisticStorage>("StatisticStorage", FillStatistic),
+        Entry<BattlePayoutStorage>("BattlePayoutStorage", FillBattlePayout),
     };
     return records;
 }

@@ -75,4 +75,32 @@ TEST_F(WalletServiceConversionsTest, FourCurrenciesHaveAFlyingIconAndTheRestAreR
     }
 }
 
+TEST_F(WalletServiceConversionsTest, TheLenientConversionsAnswerWhetherTheyMatched) {
+    const struct {
+        RewardType reward;
+        bool converted;
+        WalletType wallet;
+    } rewards[] = {{RewardType::Coins, true, WalletType::Coins},       {RewardType::CoinsSmallPack, true, WalletType::Coins},
+                   {RewardType::CoinsBigPack, true, WalletType::Coins}, {RewardType::Bricks, true, WalletType::Bricks},
+                   {RewardType::Skipit, true, WalletType::Skipit},     {RewardType::Gems, false, WalletType::Coins},
+                   {RewardType::Chest, false, WalletType::Coins}};
+    for (const auto& c : rewards) {
+        WalletType wallet = WalletType::Gems;
+        EXPECT_EQ(WalletService::ConvertRewardToWalletType(c.reward, wallet), c.converted) << ToString(c.reward);
+        EXPECT_EQ(wallet, c.wallet) << ToString(c.reward);
+    }
+    const struct {
+        WalletType wallet;
+        bool converted;
+        RewardType reward;
+    } wallets[] = {{WalletType::Coins, true, RewardType::Coins},
+                   {WalletType::Bricks, true, RewardType::Bricks},
+                   {WalletType::Skipit, false, RewardType::None}};
+    for (const auto& c : wallets) {
+        RewardType reward = RewardType::Gems;
+        EXPECT_EQ(WalletService::TryConvertWalletToRewardType(c.wallet, reward), c.converted) << ToString(c.wallet);
+        EXPECT_EQ(reward, c.reward) << ToString(c.wallet);
+    }
+}
+
 }  // namespace

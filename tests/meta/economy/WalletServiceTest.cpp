@@ -103,6 +103,10 @@ TEST_F(WalletServiceTest, AddingSaturatesQueuesTheSaveAndAnnouncesUnlessSilent) 
     EXPECT_EQ(GameStorage::Data().Coins, MIN);
     EXPECT_EQ(events.size(), 1u) << "a silent change is not announced";
 
+    GameStorage::Data().Bricks = 3;
+    wallet->AddWallet(WalletType::Bricks, CurrencyFlowReason::Other, CurrencyFlowPlace::Invasion, -5, true);
+    EXPECT_EQ(GameStorage::Data().Bricks, -2) << "raids may take more bricks than are held";
+
     Storages::WriteSaveQueue();
     wallet->AddWallet(WalletType::MissionEnergy, CurrencyFlowReason::Other, CurrencyFlowPlace::Other, 2, false);
     EXPECT_TRUE(Storages::IsQueued<MissionsStorage>());
@@ -125,13 +129,24 @@ TEST_F(WalletServiceTest, BuyingNeedsTheWholePriceAndSpendsSilently) {
     EXPECT_EQ(GameStorage::Data().Coins, 10);
 }
 
+TEST_F(WalletServiceTest, AFreePurchaseSucceedsAndTakesNothing) {
+    GameStorage::Data().Skipits = 0;
+    EXPECT_TRUE(wallet->CanBuy(WalletType::Skipit, 0));
+    EXPECT_TRUE(wallet->TryBuy(WalletType::Skipit, CurrencyFlowReason::SkipitUsed, CurrencyFlowPlace::Gameplay, 0));
+    EXPECT_EQ(GameStorage::Data().Skipits, 0);
+    EXPECT_EQ(events, std::vector<std::string>{"skipit used"});
+    EXPECT_FALSE(wallet->CanBuy(WalletType::Skipit, 1));
+}
+
 TEST_F(WalletServiceTest, BuyingInABattleSpendsTheSavings) {
     TestSupport::BattleSceneFake battle(true);
     Services::Provide<ISceneService>(&battle);
     GameStorage::Data().Coins = 100;
     wallet->InLevelRewards()[RewardType::Coins] = 5;
+    EXPECT_TRUE(wallet->CanBuy(WalletType::Coins, 100)) << "the savings pay, not the battle's 5 coins";
     EXPECT_TRUE(wallet->TryBuy(WalletType::Coins, CurrencyFlowReason::Other, CurrencyFlowPlace::Gameplay, 50));
     EXPECT_EQ(GameStorage::Data().Coins, 50);
+    EXPECT_FALSE(wallet->TryBuy(WalletType::Coins, CurrencyFlowReason::Other, CurrencyFlowPlace::Gameplay, 51));
     EXPECT_EQ(wallet->InLevelRewards()[RewardType::Coins], 5);
 }
 
