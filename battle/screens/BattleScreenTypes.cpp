@@ -3,6 +3,7 @@
 #include "battle/screens/BattleFinishUI.h"
 #include "battle/screens/CastleLootingUI.h"
 #include "battle/screens/DefeatUI.h"
+#include "battle/screens/DefenseLevelUI.h"
 #include "battle/screens/GameUI.h"
 #include "battle/screens/MatchMakingUI.h"
 #include "battle/screens/PreBattleInfoUI.h"
@@ -22,6 +23,7 @@ void RegisterBattleScreenTypes() {
     TypeRegistry::RegisterComponent<DefeatUI>("DefeatUI");
     TypeRegistry::RegisterComponent<MatchMakingUI>("MatchMakingUI");
     TypeRegistry::RegisterComponent<PreBattleInfoUI>("PreBattleInfoUI");
+    TypeRegistry::RegisterComponent<DefenseLevelUI>("DefenseLevelUI");
 }
 
 }  // namespace Vantu::UI
