@@ -76,32 +76,18 @@ TEST_F(LevelTimerTest, TheBattleOverStopsTheCountdown) {
     EXPECT_EQ(ended, 0);
 }
 
-TEST_F(LevelTimerTest, OnlyTimedLevelsRunTheCountdownFromTheGamesStart) {
-    struct Case {
-        const char* name;
-        LevelType type;
-        int level;
-        int duration;
-        bool timed;
-    };
-    for (const Case& c : {Case{"story level 2", LevelType::Default, 2, 120, false},
-                          Case{"story level 3", LevelType::Default, 3, 120, true},
-                          Case{"no duration", LevelType::Default, 3, 0, false},
-                          Case{"bonus level 1", LevelType::Bonus, 1, 0, true},
-                          Case{"journey level", LevelType::Journey, 5, 120, false}}) {
-        SCOPED_TRACE(c.name);
-        game.level = c.level;
-        levels->DefaultLevelDuration = c.duration;
-        levels->BonusLevelDuration = 30;
-        Managers::LevelsManager::SetLoadedSceneType(c.type);
-        Flow::LevelTimer* timer = Timer(MakeSequence());
+// The level timer part starts the countdown; the game's start alone does not.
+TEST_F(LevelTimerTest, TheGamesStartAloneStartsNoCountdown) {
+    game.level = 3;
+    levels->DefaultLevelDuration = 120;
+    Flow::LevelTimer* timer = Timer(MakeSequence());
+    EXPECT_EQ(Flow::LevelTimer::Current(), timer);
 
-        StartGame();
+    StartGame();
+    StepSeconds(2.0f);
 
-        EXPECT_EQ(timer->IsRunning(), c.timed);
-        Object::Destroy(timer->gameObject());
-        World::Step();
-    }
+    EXPECT_FALSE(timer->IsRunning());
+    EXPECT_TRUE(ticks.empty());
 }
 
 TEST_F(LevelTimerTest, TheBonusLevelSendsUnitsToTheNearestLivingChestAndWinsAtTheEnd) {
