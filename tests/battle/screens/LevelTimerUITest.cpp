@@ -151,7 +151,9 @@ TEST_F(LevelTimerUITest, TheLastSecondsBlinkRedAndTheHeadingAndNoticesFollowTheT
         EXPECT_EQ(IsRed(), c.red);
         EXPECT_EQ(Heading(), c.heading);
         EXPECT_EQ(Notice()->activeSelf(), c.notice != nullptr);
-        if (c.notice != nullptr) EXPECT_EQ(TextAt("Notice/Text")->text(), c.notice);
+        if (c.notice != nullptr) {
+            EXPECT_EQ(TextAt("Notice/Text")->text(), c.notice);
+        }
         StepSeconds(1.6f);  // the notice stays 1.5 s
         EXPECT_FALSE(Notice()->activeSelf());
     }
