@@ -39,7 +39,7 @@ VANTU_DEFINE_FIELDS(LevelSequence, EntityPartial, _overridePlayerCards, _playerC
 
 void LevelSequence::AwakeInit() {
     Vantu::LevelSequence::SetInstance(this);
-    // The countdown lives with the level, so it runs with or without the UI scene.
+    // The countdown lives with the level; the level timer part starts and stops it.
     if (GetComponent<LevelTimer>() == nullptr) gameObject()->AddComponent<LevelTimer>();
 }
 

@@ -1,10 +1,8 @@
 #include "battle/flow/LevelTimer.h"
 
-#include "core/app/IGameService.h"
-#include "core/app/Services.h"
+#include "battle/flow/LevelSequence.h"
 #include "core/events/GameEvents.h"
 #include "core/events/ServicesEvents.h"
-#include "core/managers/LevelsManager.h"
 
 #include <engine/loop/Waits.h>
 
@@ -12,51 +10,49 @@
 
 namespace Vantu::Flow {
 
-namespace {
-constexpr int FIRST_TIMED_LEVEL = 3;
-}  // namespace
-
-bool LevelTimer::LevelHasTimer() {
-    using Managers::LevelsManager;
-    if (LevelsManager::IsBonusLevel() || LevelsManager::IsDefenseLevel()) return true;
-    if (!LevelsManager::IsDefaultLevel() && !LevelsManager::IsPvPLevel()) return false;
-    const IGameService* game = Services::Game();
-    return game != nullptr && game->Level() >= FIRST_TIMED_LEVEL && LevelsManager::GetLevelDuration() > 0.0f;
+LevelTimer* LevelTimer::Current() {
+    auto* sequence = dynamic_cast<LevelSequence*>(LevelSequence::Instance());
+    return sequence != nullptr ? sequence->GetComponent<LevelTimer>() : nullptr;
 }
 
 void LevelTimer::Subscribe() {
     Entity::Subscribe();
-    ServicesEvents::OnStartGame = ServicesEvents::OnStartGame + HANDLER(this, LevelTimer::OnStartGame);
     ServicesEvents::OnBattleOver = ServicesEvents::OnBattleOver + HANDLER(this, LevelTimer::OnBattleOver);
 }
 
 void LevelTimer::Unsubscribe() {
     Entity::Unsubscribe();
-    ServicesEvents::OnStartGame = ServicesEvents::OnStartGame - HANDLER(this, LevelTimer::OnStartGame);
     ServicesEvents::OnBattleOver = ServicesEvents::OnBattleOver - HANDLER(this, LevelTimer::OnBattleOver);
 }
 
-void LevelTimer::OnStartGame(bool initial) {
-    (void)initial;
-    if (LevelHasTimer()) StartTimer(Managers::LevelsManager::GetLevelDuration());
-}
-
-void LevelTimer::StartTimer(float duration) {
+void LevelTimer::StartTimer(float duration, std::function<void(int)> onTime) {
     StopTimer();
+    _onTime = std::move(onTime);
     _running = true;
     // nearbyint under the default rounding mode sends halves to the even neighbour.
-    _countdown = StartRoutine(Countdown(static_cast<int>(std::nearbyint(duration))));
+    const int seconds = static_cast<int>(std::nearbyint(duration));
+    Show(seconds);
+    _countdown = StartRoutine(Countdown(seconds));
 }
 
 void LevelTimer::StopTimer() {
     StopRoutine(_countdown);
     _running = false;
+    _onTime = nullptr;
+}
+
+void LevelTimer::Show(int seconds) {
+    // A copy: the display may stop or restart the countdown while it is called.
+    const std::function<void(int)> show = _onTime;
+    if (show) show(seconds);
 }
 
 Routine LevelTimer::Countdown(int seconds) {
     while (_running) {
         co_await WaitForSeconds{1.0f};
         --seconds;
+        Show(seconds);
+        if (!_running) break;  // the display went away meanwhile
         Raise(GameEvents::OnLevelTimerTick, seconds);
         if (seconds < 1) {
             _running = false;

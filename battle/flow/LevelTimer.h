@@ -3,25 +3,30 @@
 
 #include <engine/loop/Routine.h>
 
+#include <functional>
+
 namespace Vantu::Flow {
 
-/// The level's countdown, on the level sequence's object so that it runs
-/// with or without the UI scene: from the game's start on levels that have
-/// a timer, it counts the level's duration down in scaled seconds, raising
-/// GameEvents.OnLevelTimerTick with the seconds left each second and
-/// OnLevelTimerEnded at 0. It stops when the battle is over and ends with
-/// the scene.
-// STAND-IN: battle screens (the timer part will start it at the first entity after it shows)
+/// The level's countdown, on the level sequence's object. The level timer
+/// part starts it at the first entity created after the part shows and
+/// stops it when the part goes away; a battle without the UI scene has no
+/// countdown unless something starts it. It counts whole seconds of scaled
+/// game time, raising GameEvents.OnLevelTimerTick with the seconds left
+/// each second and OnLevelTimerEnded once it reaches 0. It also stops when
+/// the battle is over, so a timer that runs out after the result does not
+/// end the battle a second time.
 class LevelTimer : public Entity {
 public:
-    /// Bonus and defense levels; default and PvP levels from level 3 with a duration above 0.
-    static bool LevelHasTimer();
+    /// The countdown of the loaded level's sequence; null outside a battle.
+    static LevelTimer* Current();
 
     void Subscribe() override;
     void Unsubscribe() override;
 
-    /// Starts the countdown from `duration` (rounded, halves to even) seconds.
-    void StartTimer(float duration);
+    /// Starts the countdown from `duration` seconds (rounded, halves to
+    /// even), restarting one under way. `onTime` is shown each value,
+    /// the first at once and each later one before its tick is raised.
+    void StartTimer(float duration, std::function<void(int)> onTime = {});
     void StopTimer();
     bool IsRunning() const { return _running; }
 
@@ -29,11 +34,12 @@ protected:
     void Start() override { Subscribe(); }
 
 private:
-    void OnStartGame(bool initial);
     void OnBattleOver() { StopTimer(); }
+    void Show(int seconds);
     Routine Countdown(int seconds);
 
     RoutineHandle _countdown;
+    std::function<void(int)> _onTime;
     bool _running = false;
 };
 

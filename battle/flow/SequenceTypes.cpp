@@ -4,8 +4,6 @@
 #include "battle/flow/BonusSequence.h"
 #include "battle/flow/DefenseSequence.h"
 #include "battle/flow/LevelTimer.h"
-#include "battle/screens/LevelTimerUI.h"
-#include "battle/screens/Timer321UI.h"
 
 #include <engine/serialization/TypeRegistry.h>
 
@@ -16,8 +14,6 @@ void RegisterSequenceTypes() {
     TypeRegistry::RegisterComponent<BonusSequence>("BonusSequence");
     TypeRegistry::RegisterComponent<DefenseSequence>("DefenseSequence");
     TypeRegistry::RegisterComponent<LevelTimer>("LevelTimer");
-    TypeRegistry::RegisterComponent<UI::LevelTimerUI>("LevelTimerUI");
-    TypeRegistry::RegisterComponent<UI::Timer321UI>("Timer321UI");
 }
 
 }  // namespace Vantu::Flow

@@ -3,10 +3,13 @@
 #include "battle/screens/BattleFinishUI.h"
 #include "battle/screens/CastleLootingUI.h"
 #include "battle/screens/DefeatUI.h"
+#include "battle/screens/DefenseLevelUI.h"
 #include "battle/screens/GameUI.h"
+#include "battle/screens/LevelTimerUI.h"
 #include "battle/screens/MatchMakingUI.h"
 #include "battle/screens/PreBattleInfoUI.h"
 #include "battle/screens/PreGameUI.h"
+#include "battle/screens/Timer321UI.h"
 #include "battle/screens/VictoryUI.h"
 
 #include <engine/serialization/TypeRegistry.h>
@@ -22,6 +25,9 @@ void RegisterBattleScreenTypes() {
     TypeRegistry::RegisterComponent<DefeatUI>("DefeatUI");
     TypeRegistry::RegisterComponent<MatchMakingUI>("MatchMakingUI");
     TypeRegistry::RegisterComponent<PreBattleInfoUI>("PreBattleInfoUI");
+    TypeRegistry::RegisterComponent<LevelTimerUI>("LevelTimerUI");
+    TypeRegistry::RegisterComponent<Timer321UI>("Timer321UI");
+    TypeRegistry::RegisterComponent<DefenseLevelUI>("DefenseLevelUI");
 }
 
 }  // namespace Vantu::UI

@@ -2,13 +2,14 @@
 // A battle world for the level sequences and bots: the mortal test world
 // with knight and archer pools, towers from the battlefield helpers, a game
 // service that records the calls the battle makes of it, a UI controller
-// that files only the level timer's popup and part, and a sequence made
+// that files only the timers' popup and parts, and a sequence made
 // from a scene object's text (so its fields are set before it wakes).
 #include "battle/bots/BotsTypes.h"
 #include "battle/config/BattleConfigTypes.h"
 #include "battle/config/LevelsConfig.h"
 #include "battle/flow/BattleSequence.h"
 #include "battle/flow/SequenceTypes.h"
+#include "battle/screens/DefenseLevelUI.h"
 #include "battle/screens/LevelTimerUI.h"
 #include "battle/screens/Timer321UI.h"
 #include "core/app/IGameService.h"
@@ -79,16 +80,18 @@ public:
     RemoteJson* GetJsonValue(std::type_index) override { return nullptr; }
 };
 
-/// Files the time-is-up popup and the level timer part; shows nothing else.
+/// Files the time-is-up popup, the level timer part and the defense bar; shows nothing else.
 class TimerPanelsUI : public TestSupport::UIControllerFake {
 public:
     TimerPanelsUI() {
         popup = GameObject::Create("Timer321UI")->AddComponent<UI::Timer321UI>();
         part = GameObject::Create("LevelTimerUI")->AddComponent<UI::LevelTimerUI>();
+        defense = GameObject::Create("DefenseLevelUI")->AddComponent<UI::DefenseLevelUI>();
     }
 
     UI::Timer321UI* popup;
     UI::LevelTimerUI* part;
+    UI::DefenseLevelUI* defense;
     std::vector<std::type_index> shownPopups;
 
     bool IsAnyPopupShowed() override { return !shownPopups.empty(); }
@@ -96,6 +99,7 @@ public:
         return type == typeid(UI::Timer321UI) ? popup : nullptr;
     }
     UI::ScreenPartUI* FiledPart(std::type_index type) override {
+        if (type == typeid(UI::DefenseLevelUI)) return defense;
         return type == typeid(UI::LevelTimerUI) ? part : nullptr;
     }
     UI::PopupUI* ShowPopupByType(std::type_index type, std::function<void()>) override {
@@ -152,15 +156,21 @@ protected:
         const std::string text = R"({"name": "LevelSequence", "components": [{"type": ")" + typeName + "\"" +
                                  (fields.empty() ? "" : ", " + fields) +
                                  R"(}], "children": [{"name": "DrawCenter", "position": [0, 0, 12], "components": []}]})";
-        const auto json = JsonValue::Parse(text);
-        EXPECT_TRUE(json.has_value()) << text;
-        std::string error;
-        GameObject* original = TemplateLoader::Load(*json, "Test/LevelSequence", "LevelSequence.json", "LevelSequence", error);
-        EXPECT_NE(original, nullptr) << error;
-        if (original == nullptr) return nullptr;
-        T* sequence = Instantiate(original)->GetComponent<T>();
+        T* sequence = FromText<T>(text, "LevelSequence");
         World::Step();
         return sequence;
+    }
+
+    /// The component T of a copy of the object tree written as template text.
+    template <class T>
+    static T* FromText(const std::string& text, const std::string& name) {
+        const auto json = JsonValue::Parse(text);
+        EXPECT_TRUE(json.has_value()) << text;
+        if (!json.has_value()) return nullptr;
+        std::string error;
+        GameObject* original = TemplateLoader::Load(*json, "Test/" + name, name + ".json", name, error);
+        EXPECT_NE(original, nullptr) << error;
+        return original != nullptr ? Instantiate(original)->GetComponent<T>() : nullptr;
     }
 
     /// Where the drawers of MakeSequence draw.

@@ -2,9 +2,13 @@
 
 #include "battle/flow/BonusSequence.h"
 #include "battle/flow/DefenseSequence.h"
+#include "battle/screens/BattleScreenTypes.h"
+#include "battle/screens/DefenseLevelUI.h"
 #include "entities/framework/army/ArmyController.h"
 #include "entities/framework/army/ArmyExtensions.h"
 #include "entities/mortal/CoinsChestObstacle.h"
+#include "ui/widgets/WidgetTypes.h"
+#include "ui/widgets/fills/UIFillImage.h"
 
 #include "tests/battle/flow/BattleFlowWorld.h"
 #include "tests/support/BattleSceneFake.h"
@@ -19,6 +23,8 @@ class LevelTimerTest : public BattleFlowTest {
 protected:
     void SetUp() override {
         BattleFlowTest::SetUp();
+        UI::RegisterWidgetTypes();
+        UI::RegisterBattleScreenTypes();
         Services::Provide<ISceneService>(&scenes);
         GameEvents::OnLevelTimerTick->Subscribe(
             Handler<int>::Closure(20, [this](int time) { ticks.push_back(time); }, "Recorder"));
@@ -32,6 +38,13 @@ protected:
     std::vector<int> ticks;
     int ended = 0;
 };
+
+/// A defense bar as its template lays it out: the panel, and the fill inside it.
+const char* const DEFENSE_BAR = R"({"name": "DefenseLevelUI", "components": [
+    {"type": "DefenseLevelUI", "_timerPanel": {"ref": "TimerPanel", "type": "GameObject"},
+     "_timerBar": {"ref": "TimerPanel/Fill", "type": "UIFillImage"}}],
+  "children": [{"name": "TimerPanel", "components": [], "children": [
+    {"name": "Fill", "components": [{"type": "Image", "imageType": "Filled", "fillAmount": 1}, {"type": "UIFillImage"}]}]}]})";
 
 }  // namespace
 
@@ -63,32 +76,18 @@ TEST_F(LevelTimerTest, TheBattleOverStopsTheCountdown) {
     EXPECT_EQ(ended, 0);
 }
 
-TEST_F(LevelTimerTest, OnlyTimedLevelsRunTheCountdownFromTheGamesStart) {
-    struct Case {
-        const char* name;
-        LevelType type;
-        int level;
-        int duration;
-        bool timed;
-    };
-    for (const Case& c : {Case{"story level 2", LevelType::Default, 2, 120, false},
-                          Case{"story level 3", LevelType::Default, 3, 120, true},
-                          Case{"no duration", LevelType::Default, 3, 0, false},
-                          Case{"bonus level 1", LevelType::Bonus, 1, 0, true},
-                          Case{"journey level", LevelType::Journey, 5, 120, false}}) {
-        SCOPED_TRACE(c.name);
-        game.level = c.level;
-        levels->DefaultLevelDuration = c.duration;
-        levels->BonusLevelDuration = 30;
-        Managers::LevelsManager::SetLoadedSceneType(c.type);
-        Flow::LevelTimer* timer = Timer(MakeSequence());
+// The level timer part starts the countdown; the game's start alone does not.
+TEST_F(LevelTimerTest, TheGamesStartAloneStartsNoCountdown) {
+    game.level = 3;
+    levels->DefaultLevelDuration = 120;
+    Flow::LevelTimer* timer = Timer(MakeSequence());
+    EXPECT_EQ(Flow::LevelTimer::Current(), timer);
 
-        StartGame();
+    StartGame();
+    StepSeconds(2.0f);
 
-        EXPECT_EQ(timer->IsRunning(), c.timed);
-        Object::Destroy(timer->gameObject());
-        World::Step();
-    }
+    EXPECT_FALSE(timer->IsRunning());
+    EXPECT_TRUE(ticks.empty());
 }
 
 TEST_F(LevelTimerTest, TheBonusLevelSendsUnitsToTheNearestLivingChestAndWinsAtTheEnd) {
@@ -115,17 +114,60 @@ TEST_F(LevelTimerTest, TheBonusLevelSendsUnitsToTheNearestLivingChestAndWinsAtTh
     EXPECT_EQ(game.calls, (std::vector<std::string>{"BattleOver(true)", "Victory"}));
 }
 
-TEST_F(LevelTimerTest, TheDefenseLevelWinsAtTheEndAndKillsEveryOtherSide) {
+TEST_F(LevelTimerTest, TheDefenseTimerRunsOnItsBarFromTheStartAndWinsWhenItRunsOut) {
+    TimerPanelsUI ui;
+    ui.defense = FromText<UI::DefenseLevelUI>(DEFENSE_BAR, "DefenseLevelUI");
+    ASSERT_NE(ui.defense, nullptr);
+    Services::Provide<IUIController>(&ui);
     Managers::LevelsManager::SetLoadedSceneType(LevelType::Defense);
+    levels->DefenceLevelDuration = 4;
     auto* sequence = MakeSequence<Flow::DefenseSequence>("DefenseSequence");
     Knight* player = Place<Knight>(ArmyType::Player, Vector3(0, 0, -2));
     Knight* enemy = Place<Knight>(ArmyType::Enemy, Vector3(0, 0, 2));
     EXPECT_TRUE(sequence->HasTowersAliveByArmy(ArmyType::Enemy));  // only the player's towers count
     EXPECT_FALSE(sequence->HasTowersAliveByArmy(ArmyType::Player));
+    ui.defense->Show(false);
+    EXPECT_FALSE(ui.defense->IsTimerPanelShowed()) << "a showing starts with the bar hidden";
+    auto* fill = ui.defense->GetComponentInChildren<UI::UIFillImage>(true);
+    Time::SetTimeScale(2.0f);
 
+    StartGame();
+    World::Step();
+    EXPECT_TRUE(ui.defense->IsTimerPanelShowed());
+    // The level timer does not run here: its end changes nothing.
     Raise(GameEvents::OnLevelTimerTick, 0);
+    StepSeconds(1.9f);  // of game time: the bar follows the time scale
+    EXPECT_TRUE(game.calls.empty());
+    EXPECT_NEAR(fill->GetFillAmount(), 0.5f, 0.05f);
+    StepSeconds(2.2f);
 
     EXPECT_EQ(game.calls, (std::vector<std::string>{"BattleOver(false)", "Victory"}));
+    EXPECT_FALSE(ui.defense->IsTimerPanelShowed());
     EXPECT_TRUE(player->IsAlive());
     EXPECT_FALSE(enemy->IsAlive());
+    Services::Provide<IUIController>(nullptr);
+}
+
+TEST_F(LevelTimerTest, ADefenseLostBeforeTheEndStopsItsTimerWithoutAResult) {
+    TimerPanelsUI ui;
+    ui.defense = FromText<UI::DefenseLevelUI>(DEFENSE_BAR, "DefenseLevelUI");
+    Services::Provide<IUIController>(&ui);
+    Managers::LevelsManager::SetLoadedSceneType(LevelType::Defense);
+    levels->DefenceLevelDuration = 2;
+    MakeSequence<Flow::DefenseSequence>("DefenseSequence");
+    Knight* enemy = Place<Knight>(ArmyType::Enemy, Vector3(0, 0, 2));
+    auto* fill = ui.defense->GetComponentInChildren<UI::UIFillImage>(true);
+    StartGame();
+    StepSeconds(1.0f);
+
+    game.BattleOver(false);
+    World::Step();
+    const float stopped = fill->GetFillAmount();
+    game.calls.clear();
+    StepSeconds(2.0f);
+
+    EXPECT_TRUE(game.calls.empty());
+    EXPECT_TRUE(enemy->IsAlive());
+    EXPECT_FLOAT_EQ(fill->GetFillAmount(), stopped) << "the timer stopped with the battle";
+    Services::Provide<IUIController>(nullptr);
 }
