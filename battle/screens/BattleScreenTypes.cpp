@@ -11,6 +11,14 @@
 #include "battle/screens/PreGameUI.h"
 #include "battle/screens/Timer321UI.h"
 #include "battle/screens/VictoryUI.h"
+#include "battle/screens/finish/ClickHandleUI.h"
+#include "battle/screens/finish/FinishUI.h"
+#include "battle/screens/finish/MultiplierBarUI.h"
+#include "battle/screens/finish/RewardsContainer.h"
+#include "battle/screens/finish/RewardsItem.h"
+#include "battle/screens/finish/RewardsItemWide.h"
+#include "battle/screens/finish/RvTimer.h"
+#include "battle/screens/finish/WinStreakCupsContainer.h"
 
 #include <engine/serialization/TypeRegistry.h>
 
@@ -28,6 +36,14 @@ void RegisterBattleScreenTypes() {
     TypeRegistry::RegisterComponent<LevelTimerUI>("LevelTimerUI");
     TypeRegistry::RegisterComponent<Timer321UI>("Timer321UI");
     TypeRegistry::RegisterComponent<DefenseLevelUI>("DefenseLevelUI");
+    TypeRegistry::RegisterComponent<FinishUI>("FinishUI");
+    TypeRegistry::RegisterComponent<RewardsContainer>("RewardsContainer");
+    TypeRegistry::RegisterComponent<RewardsItem>("RewardsItem");
+    TypeRegistry::RegisterComponent<RewardsItemWide>("RewardsItemWide");
+    TypeRegistry::RegisterComponent<MultiplierBarUI>("MultiplierBarUI");
+    TypeRegistry::RegisterComponent<WinStreakCupsContainer>("WinStreakCupsContainer");
+    TypeRegistry::RegisterComponent<RvTimer>("RvTimer");
+    TypeRegistry::RegisterComponent<ClickHandleUI>("ClickHandleUI");
 }
 
 }  // namespace Vantu::UI

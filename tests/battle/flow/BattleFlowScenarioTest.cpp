@@ -152,9 +152,8 @@ TEST_F(BattleFlowScenarioTest, AWonBattleRaisesTheLevelAndTheNextLevelLoadsItsBa
         "OnVictory",      "OnClearScene"};
     EXPECT_EQ(events, oneBattle);
 
-    // The finish screen raises the level, then the next level loads: the
-    // menu, from which the next battle's scene is reached.
-    Managers::LevelsManager::IncreaseLevel();
+    // The finish screen raised the level as it showed, then the next level
+    // loads: the menu, from which the next battle's scene is reached.
     EXPECT_EQ(GameStorage::Data().Level, 4);
     events.clear();
     Game()->LoadNextLevel();
