@@ -1,7 +1,9 @@
 #include "battle/screens/BattleScreenTypes.h"
 
 #include "battle/screens/BattleFinishUI.h"
+#include "battle/screens/BattleStartUI.h"
 #include "battle/screens/CastleLootingUI.h"
+#include "battle/screens/ComplexityViewUI.h"
 #include "battle/screens/DefeatUI.h"
 #include "battle/screens/GameUI.h"
 #include "battle/screens/MatchMakingUI.h"
@@ -22,6 +24,8 @@ void RegisterBattleScreenTypes() {
     TypeRegistry::RegisterComponent<DefeatUI>("DefeatUI");
     TypeRegistry::RegisterComponent<MatchMakingUI>("MatchMakingUI");
     TypeRegistry::RegisterComponent<PreBattleInfoUI>("PreBattleInfoUI");
+    TypeRegistry::RegisterComponent<BattleStartUI>("BattleStartUI");
+    TypeRegistry::RegisterComponent<ComplexityViewUI>("ComplexityViewUI");
 }
 
 }  // namespace Vantu::UI
