@@ -1,7 +1,9 @@
 #include "battle/screens/BattleScreenTypes.h"
 
 #include "battle/screens/BattleFinishUI.h"
+#include "battle/screens/BattleStartUI.h"
 #include "battle/screens/CastleLootingUI.h"
+#include "battle/screens/ComplexityViewUI.h"
 #include "battle/screens/DefeatUI.h"
 #include "battle/screens/DefenseLevelUI.h"
 #include "battle/screens/GameUI.h"
@@ -44,6 +46,8 @@ void RegisterBattleScreenTypes() {
     TypeRegistry::RegisterComponent<WinStreakCupsContainer>("WinStreakCupsContainer");
     TypeRegistry::RegisterComponent<RvTimer>("RvTimer");
     TypeRegistry::RegisterComponent<ClickHandleUI>("ClickHandleUI");
+    TypeRegistry::RegisterComponent<BattleStartUI>("BattleStartUI");
+    TypeRegistry::RegisterComponent<ComplexityViewUI>("ComplexityViewUI");
 }
 
 }  // namespace Vantu::UI

@@ -49,6 +49,7 @@ const AllowedEdge ALLOWED[] = {
     {"battle", "meta/castle/CastlesManager.h",
      "the level kind and the location follow the current castle (the first castle has no defense or extra bots)"},
     {"battle", "meta/config/MetaConfig.h", "the spell timers read each spell's unlock entry from the meta config"},
+    {"battle", "meta/castle/BuildingSequence.h", "match making hides the menu castle while it presents the opponent"},
 };
 
 int TierOf(const std::string& folder) {

@@ -91,8 +91,8 @@ protected:
 
     /// Match making, the pre-game with the level's scene, and the start.
     void PlayFromTheMenu(const std::string& scene) {
+        // The match-making popup asks for the pre-game once its presentation ends.
         Game()->StartMatchMaking();
-        Game()->StartPreGame();
         ASSERT_TRUE(StepUntil([&] { return Scenes()->IsGameScene() && SceneManager::GetActiveScene().name() == scene; },
                               600))
             << "active: " << SceneManager::GetActiveScene().name();

@@ -3,6 +3,7 @@
 #include "ui/framework/DataUI.h"
 #include "ui/framework/TransitionController.h"
 #include "ui/framework/UIController.h"
+#include "ui/framework/panels/BaseUI.h"
 #include "ui/popups/SplashUI.h"
 #include "ui/popups/StorageUI.h"
 #include "ui/popups/UpdateUI.h"
@@ -15,6 +16,7 @@ void RegisterPanelTypes() {
     TypeRegistry::RegisterComponent<UIController>("UIController");
     TypeRegistry::RegisterComponent<TransitionController>("TransitionController");
     TypeRegistry::RegisterAsset<DataUI>("DataUI");
+    TypeRegistry::RegisterComponent<BaseUI>("BaseUI");
     TypeRegistry::RegisterComponent<SplashUI>("SplashUI");
     TypeRegistry::RegisterComponent<UpdateUI>("UpdateUI");
     TypeRegistry::RegisterComponent<StorageUI>("StorageUI");
