@@ -8,6 +8,13 @@
 #include "battle/screens/PreBattleInfoUI.h"
 #include "battle/screens/PreGameUI.h"
 #include "battle/screens/VictoryUI.h"
+#include "battle/screens/hud/BattleSpeedUI.h"
+#include "battle/screens/hud/BattleUI.h"
+#include "battle/screens/hud/CompasItem.h"
+#include "battle/screens/hud/CompasZone.h"
+#include "battle/screens/hud/EnergyCloud.h"
+#include "battle/screens/hud/OneShotCloud.h"
+#include "battle/screens/hud/TargetCloud.h"
 
 #include <engine/serialization/TypeRegistry.h>
 
@@ -22,6 +29,13 @@ void RegisterBattleScreenTypes() {
     TypeRegistry::RegisterComponent<DefeatUI>("DefeatUI");
     TypeRegistry::RegisterComponent<MatchMakingUI>("MatchMakingUI");
     TypeRegistry::RegisterComponent<PreBattleInfoUI>("PreBattleInfoUI");
+    TypeRegistry::RegisterComponent<BattleUI>("BattleUI");
+    TypeRegistry::RegisterComponent<BattleSpeedUI>("BattleSpeedUI");
+    TypeRegistry::RegisterComponent<CompasZone>("CompasZone");
+    TypeRegistry::RegisterComponent<CompasItem>("CompasItem");
+    TypeRegistry::RegisterComponent<EnergyCloud>("EnergyCloud");
+    TypeRegistry::RegisterComponent<TargetCloud>("TargetCloud");
+    TypeRegistry::RegisterComponent<OneShotCloud>("OneShotCloud");
 }
 
 }  // namespace Vantu::UI
