@@ -3,11 +3,12 @@
 
 namespace Vantu::UI {
 
-/// The screen shown over the field when the level timer ends the battle.
-// STAND-IN: battle screens
+/// The screen shown over the field when the level timer stops the
+/// fighting. Its parts come from the UI links; it has no behaviour of its own.
 class BattleFinishUI : public ScreenUI {
 public:
     PanelKind Kind() const override { return PanelKind::BattleFinish; }
+    const char* TypeName() const override { return "BattleFinishUI"; }
 };
 
 }  // namespace Vantu::UI

@@ -21,6 +21,13 @@
 #include "battle/screens/finish/RewardsItemWide.h"
 #include "battle/screens/finish/RvTimer.h"
 #include "battle/screens/finish/WinStreakCupsContainer.h"
+#include "battle/screens/hud/BattleSpeedUI.h"
+#include "battle/screens/hud/BattleUI.h"
+#include "battle/screens/hud/CompasItem.h"
+#include "battle/screens/hud/CompasZone.h"
+#include "battle/screens/hud/EnergyCloud.h"
+#include "battle/screens/hud/OneShotCloud.h"
+#include "battle/screens/hud/TargetCloud.h"
 
 #include <engine/serialization/TypeRegistry.h>
 
@@ -48,6 +55,13 @@ void RegisterBattleScreenTypes() {
     TypeRegistry::RegisterComponent<ClickHandleUI>("ClickHandleUI");
     TypeRegistry::RegisterComponent<BattleStartUI>("BattleStartUI");
     TypeRegistry::RegisterComponent<ComplexityViewUI>("ComplexityViewUI");
+    TypeRegistry::RegisterComponent<BattleUI>("BattleUI");
+    TypeRegistry::RegisterComponent<BattleSpeedUI>("BattleSpeedUI");
+    TypeRegistry::RegisterComponent<CompasZone>("CompasZone");
+    TypeRegistry::RegisterComponent<CompasItem>("CompasItem");
+    TypeRegistry::RegisterComponent<EnergyCloud>("EnergyCloud");
+    TypeRegistry::RegisterComponent<TargetCloud>("TargetCloud");
+    TypeRegistry::RegisterComponent<OneShotCloud>("OneShotCloud");
 }
 
 }  // namespace Vantu::UI

@@ -1,31 +1,53 @@
 #include "battle/screens/GameUI.h"
 
-#include <engine/core/Transform.h>
+#include "core/app/IGameService.h"
+#include "core/app/Services.h"
+#include "core/managers/LevelsManager.h"
+#include "core/services/ui/IUIController.h"
+#include "ui/framework/buttons/VButton.h"
+#include "ui/popups/SettingsUI.h"
+#include "ui/widgets/avatars/AvatarDataUI.h"
+
+#include <engine/core/GameObject.h>
+#include <engine/serialization/FieldVisitor.h>
 
 namespace Vantu::UI {
 
-void GameUI::Show(bool animated) {
-    BattleUI::SetInstance(this);
-    ScreenUI::Show(animated);
+VANTU_DEFINE_FIELDS(GameUI, ScreenUI, _settingsButton, _surrenderButton, _enemyDataUI)
+
+namespace {
+// The first two levels teach the game: nobody gives up there.
+constexpr int FIRST_SURRENDER_LEVEL = 3;
+}  // namespace
+
+void GameUI::Awake() {
+    ScreenUI::Awake();
+    if (VButton* settings = _settingsButton.Get()) settings->onClick.AddListener(HANDLER(this, GameUI::OnSettingsClicked));
+    if (VButton* surrender = _surrenderButton.Get()) surrender->onClick.AddListener(HANDLER(this, GameUI::OnSurrenderClicked));
 }
 
-void GameUI::OnHidden() {
-    BattleUI::ClearInstance(this);
-    ScreenUI::OnHidden();
+bool GameUI::IsSurrenderAvailable() {
+    const IGameService* game = Services::Game();
+    return game != nullptr && game->Level() >= FIRST_SURRENDER_LEVEL && !Managers::LevelsManager::IsBonusLevel();
 }
 
-void GameUI::OnDestroy() {
-    BattleUI::ClearInstance(this);
-    ScreenUI::OnDestroy();
+void GameUI::OnShowed() {
+    ScreenUI::OnShowed();
+    if (VButton* surrender = _surrenderButton.Get()) surrender->gameObject()->SetActive(IsSurrenderAvailable());
+    AvatarDataUI* enemy = _enemyDataUI.Get();
+    IGameService* game = Services::Game();
+    if (enemy != nullptr && game != nullptr && enemy->gameObject()->activeSelf()) {
+        enemy->SetAvatar(game->GetEnemyAvatar());
+        enemy->CreateCards(game->GetEnemyCards());
+    }
 }
 
-// STAND-IN: battle screens
-void GameUI::SpawnEnergyCloud(Entities::MortalEntity* /*entity*/, float /*energyGain*/) {}
-// STAND-IN: battle screens
-void GameUI::SpawnTargetCloud(Entities::MortalEntity* /*entity*/, Entities::MortalEntity* /*target*/) {}
-// STAND-IN: battle screens
-void GameUI::SpawnOneShotCloud(Entities::MortalEntity* /*target*/) {}
+void GameUI::OnSettingsClicked() {
+    if (IUIController* ui = Services::UI()) ui->ShowPopup<SettingsUI>();
+}
 
-void GameUI::Attach(Entity* element, bool lastSibling) { AttachUnder(transform(), element, lastSibling); }
+void GameUI::OnSurrenderClicked() {
+    if (IGameService* game = Services::Game()) game->Surrender();
+}
 
 }  // namespace Vantu::UI

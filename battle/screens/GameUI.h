@@ -1,27 +1,39 @@
 #pragma once
-#include "core/app/BattleUI.h"
 #include "ui/framework/panels/ScreenUI.h"
+
+#include <engine/core/Ref.h>
+#include <engine/serialization/FieldMacros.h>
 
 namespace Vantu::UI {
 
-/// The battle screen. While shown it is where the battle entities' bars,
-/// badges and clouds go (the current battle UI).
-class GameUI : public ScreenUI, public IBattleUI {
+class AvatarDataUI;
+class VButton;
+
+/// The battle screen: the settings and surrender buttons over the battle
+/// parts (the HUD, the hand, the spells, the timer) and, in the editor, the
+/// opponent's panel.
+class GameUI : public ScreenUI {
 public:
     PanelKind Kind() const override { return PanelKind::Game; }
 
-    void Show(bool animated) override;
-    void OnHidden() override;
+    /// From level 3 on, and never on a bonus level.
+    static bool IsSurrenderAvailable();
 
-    // STAND-IN: battle screens
-    void SpawnEnergyCloud(Entities::MortalEntity* entity, float energyGain) override;
-    void SpawnTargetCloud(Entities::MortalEntity* entity, Entities::MortalEntity* target) override;
-    void SpawnOneShotCloud(Entities::MortalEntity* target) override;
-    /// Under the screen's root: first child (beneath the HUD) or last (above it).
-    void Attach(Entity* element, bool lastSibling) override;
+    void OnShowed() override;
+
+    VANTU_DECLARE_FIELDS()
+    const char* TypeName() const override { return "GameUI"; }
 
 protected:
-    void OnDestroy() override;
+    void Awake() override;
+
+private:
+    void OnSettingsClicked();
+    void OnSurrenderClicked();
+
+    Ref<VButton> _settingsButton;
+    Ref<VButton> _surrenderButton;
+    Ref<AvatarDataUI> _enemyDataUI;
 };
 
 }  // namespace Vantu::UI

@@ -11,7 +11,7 @@ namespace Vantu {
 
 class Entity;
 
-/// The battle screen as the battle entities reach it: its world-space
+/// The battle HUD as the battle entities reach it: its world-tracking
 /// clouds, and the place where the bars and badges that follow entities on
 /// screen are put.
 class IBattleUI {
@@ -33,15 +33,15 @@ protected:
     static void AttachUnder(Transform* parent, Entity* element, bool lastSibling);
 };
 
-/// Where the battle entities ask for the battle screen's clouds. The battle
-/// screen is the current instance while it is shown and clears itself when
-/// hidden, so nothing is shown over a battle that no screen shows.
+/// Where the battle entities ask for the HUD's clouds. The HUD is the
+/// current instance from its initialisation to its destruction; which
+/// clouds it makes while hidden is its own call.
 class BattleUI : public CurrentInstance<IBattleUI> {
 public:
     /// Smaller gains are not worth a cloud.
     static constexpr float MIN_ENERGY_CLOUD_GAIN = 1.0f;
 
-    /// Nothing for a gain below MIN_ENERGY_CLOUD_GAIN or while no battle screen is shown.
+    /// Nothing for a gain below MIN_ENERGY_CLOUD_GAIN or without a HUD.
     static void SpawnEnergyCloud(Entities::MortalEntity* entity, float energyGain) {
         IBattleUI* screen = Instance();
         if (screen == nullptr || energyGain < MIN_ENERGY_CLOUD_GAIN) return;
@@ -53,7 +53,7 @@ public:
     static void SpawnOneShotCloud(Entities::MortalEntity* target) {
         if (IBattleUI* screen = Instance()) screen->SpawnOneShotCloud(target);
     }
-    /// Without a battle screen shown the element stays where it is.
+    /// Without a HUD the element stays where it is.
     static void Attach(Entity* element, bool lastSibling) {
         if (IBattleUI* screen = Instance(); screen != nullptr && element != nullptr) screen->Attach(element, lastSibling);
     }
