@@ -9,7 +9,7 @@ namespace Vantu::UI {
 class VButton;
 
 /// The pre-game screen: the card selection before a battle starts.
-// STAND-IN: battle screens
+// STAND-IN: card selection
 class PreGameUI : public ScreenUI {
 public:
     PanelKind Kind() const override { return PanelKind::PreGame; }
