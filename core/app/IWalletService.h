@@ -39,6 +39,12 @@ public:
     virtual bool CanBuy(WalletType walletType, int price) { return GetWallet(walletType, true) >= price; }
     /// The rewards earned in the current level.
     virtual std::map<RewardType, int>& InLevelRewards() = 0;
+    /// The level's reward of that kind; 0 when there is none (no entry is made).
+    int InLevelReward(RewardType rewardType) {
+        const auto& rewards = InLevelRewards();
+        const auto found = rewards.find(rewardType);
+        return found != rewards.end() ? found->second : 0;
+    }
     /// Adds `count` to the level's reward of that kind (no flight, no sound), saturating.
     virtual void AddLevelReward(RewardType rewardType, int count) {
         int& entry = InLevelRewards()[rewardType];

@@ -16,10 +16,7 @@ constexpr int LAST_PACK_BOUND = 1000;
 
 int LevelCardPacks() {
     IWalletService* wallet = Services::Wallet();
-    if (wallet == nullptr) return 0;
-    const auto& rewards = wallet->InLevelRewards();
-    auto found = rewards.find(RewardType::CardsPack);
-    return found != rewards.end() ? found->second : 0;
+    return wallet != nullptr ? wallet->InLevelReward(RewardType::CardsPack) : 0;
 }
 
 }  // namespace

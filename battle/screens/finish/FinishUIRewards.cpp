@@ -4,6 +4,7 @@
 #include "battle/screens/finish/FinishUI.h"
 
 #include "battle/screens/finish/LevelCardPacks.h"
+#include "core/managers/CardPacksHelper.h"
 #include "battle/screens/finish/MultiplierBarUI.h"
 #include "battle/screens/finish/RewardsContainer.h"
 #include "battle/screens/finish/RewardsItem.h"
@@ -39,10 +40,7 @@ constexpr Color INSANE_MULTIPLIER_COLOR{0.35f, 0.8f, 0.95f, 1.0f};
 
 int InLevelReward(RewardType type) {
     IWalletService* wallet = Services::Wallet();
-    if (wallet == nullptr) return 0;
-    auto& rewards = wallet->InLevelRewards();
-    auto found = rewards.find(type);
-    return found != rewards.end() ? found->second : 0;
+    return wallet != nullptr ? wallet->InLevelReward(type) : 0;
 }
 
 MultiplierBarUI::ArrowPlayMode RestartMode(bool slowed) {
@@ -186,7 +184,7 @@ void FinishUI::ApplyRewardFinished() {
         IWalletService* wallet = Services::Wallet();
         const CurrencyFlowPlace place =
             wallet != nullptr ? wallet->GetCurrentLevelFlowType() : CurrencyFlowPlace::Other;
-        for (int code : LevelCardPacks::Unpack()) {
+        for (int code : Managers::CardPacksHelper::UnpackLevelCardPacks()) {
             GlobalRewardData pack;
             pack.RewardType = RewardType::CardsPack;
             pack.FlowReason = CurrencyFlowReason::Progression;

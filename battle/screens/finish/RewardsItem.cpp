@@ -1,6 +1,7 @@
 #include "battle/screens/finish/RewardsItem.h"
 
 #include "battle/screens/finish/LevelCardPacks.h"
+#include "core/managers/CardPacksHelper.h"
 #include "core/managers/InvasionsManager.h"
 #include "core/services/tweens/TweenExtensions.h"
 #include "core/util/Debug.h"
@@ -75,7 +76,7 @@ void RewardsItem::SetIcon() {
     ::Image* image = _rewardImage.Get();
     if (image == nullptr) return;
     if (RewardType == Vantu::RewardType::CardsPack) {
-        image->SetSprite(LoadSprite(LevelCardPacks::SmallImage(LevelCardPacks::Unpack().front())));
+        image->SetSprite(LoadSprite(LevelCardPacks::SmallImage(Managers::CardPacksHelper::UnpackLevelCardPacks().front())));
         return;
     }
     try {

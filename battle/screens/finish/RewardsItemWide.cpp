@@ -1,6 +1,7 @@
 #include "battle/screens/finish/RewardsItemWide.h"
 
 #include "battle/screens/finish/LevelCardPacks.h"
+#include "core/managers/CardPacksHelper.h"
 #include "core/app/IWalletService.h"
 #include "core/app/Services.h"
 
@@ -17,10 +18,7 @@ namespace {
 
 int InLevelReward(RewardType type) {
     IWalletService* wallet = Services::Wallet();
-    if (wallet == nullptr) return 0;
-    auto& rewards = wallet->InLevelRewards();
-    auto found = rewards.find(type);
-    return found != rewards.end() ? found->second : 0;
+    return wallet != nullptr ? wallet->InLevelReward(type) : 0;
 }
 
 // STAND-IN: raids (no shields are won in a battle yet)
@@ -56,7 +54,7 @@ void RewardsItemWide::FitWidth() {
 
 void RewardsItemWide::ShowCards() {
     const bool anyPack = InLevelReward(RewardType::CardsPack) > 0;
-    const std::vector<int> codes = anyPack ? LevelCardPacks::Unpack() : std::vector<int>{};
+    const std::vector<int> codes = anyPack ? Managers::CardPacksHelper::UnpackLevelCardPacks() : std::vector<int>{};
     for (std::size_t k = 0; k < _cardImages.size(); ++k) {
         ::Image* image = _cardImages[k].Get();
         if (image == nullptr) continue;

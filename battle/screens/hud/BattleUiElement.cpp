@@ -85,6 +85,13 @@ bool BattleCloud::StartLife(Routine life) {
     return true;
 }
 
+Routine BattleCloud::HoldThenFadeOut(float idle, float hide) {
+    SetAlpha(1.0f);
+    co_await WaitForSeconds(idle);
+    co_await Fade(1.0f, 0.0f, hide, false);
+    ReturnToPool();
+}
+
 Routine BattleCloud::Fade(float start, float finish, float duration, bool atEndOfFrame) {
     SetAlpha(start);
     float timer = 0.0f;

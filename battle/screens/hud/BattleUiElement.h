@@ -58,6 +58,8 @@ protected:
     /// the one before the duration is reached.
     Routine Fade(float start, float finish, float duration, bool atEndOfFrame);
     void SetAlpha(float alpha);
+    /// Shown at once, held for `idle`, faded out over `hide`, back to the pool.
+    Routine HoldThenFadeOut(float idle, float hide);
     /// Ends a life started earlier, then runs `life` on this cloud; a cloud
     /// that is not active in the hierarchy goes back to its pool instead (false).
     bool StartLife(Routine life);

@@ -14,9 +14,6 @@ public:
 
     float idleTime = 0.5f;
     float hideTime = 0.1f;
-
-private:
-    Routine Life();
 };
 
 }  // namespace Vantu::UI

@@ -4,7 +4,6 @@
 #include "core/config/UIConfig.h"
 #include "entities/mortal/MortalEntity.h"
 
-#include <engine/loop/Waits.h>
 #include <engine/resources/Resources.h>
 #include <engine/serialization/FieldVisitor.h>
 #include <engine/ui/Image.h>
@@ -41,18 +40,11 @@ void TargetCloud::Init(Entities::MortalEntity* mortalEntity, Entities::MortalEnt
         // leaves the cloud's own colour.
         image->SetSprite(Resources::Exists(sprite) ? Resources::Load<Sprite>(sprite) : nullptr);
     }
-    if (StartLife(Life())) UpdateTrackPosition();
+    if (StartLife(HoldThenFadeOut(idleTime, hideTime))) UpdateTrackPosition();
 }
 
 void TargetCloud::LateUpdate() {
     if (Owner() != nullptr) UpdateTrackPosition();
-}
-
-Routine TargetCloud::Life() {
-    SetAlpha(1.0f);
-    co_await WaitForSeconds(idleTime);
-    co_await Fade(1.0f, 0.0f, hideTime, false);
-    ReturnToPool();
 }
 
 }  // namespace Vantu::UI

@@ -20,10 +20,6 @@ public:
     float idleTime = 0.5f;
     float hideTime = 0.1f;
     Ref<::Image> targetImage;
-
-protected:
-    /// Shown, waits, fades out, back to the pool.
-    Routine Life();
 };
 
 }  // namespace Vantu::UI
