@@ -8,6 +8,7 @@
 #include "entities/framework/army/ArmyManager.h"
 #include "entities/units/StatsManager.h"
 #include "meta/castle/CastlesManager.h"
+#include "meta/progress/DorvCalculator.h"
 #include "core/managers/MissionEnergyManager.h"
 #include "core/managers/DifficultyManager.h"
 #include "core/managers/DrawEnergyManager.h"
@@ -33,7 +34,7 @@ const std::vector<ManagersController::Initializer> INITIALIZERS{
     {"CastleLootingManager", &NotWrittenYet},
     {"CastlesManager", &CastlesManager::Init},
     {"CharacterManager", &CharacterManager::Init},
-    {"ChestsManager::DorvCalculator", &NotWrittenYet},
+    {"ChestsManager::DorvCalculator", &DorvCalculator::Init},
     {"ChestsManager", &NotWrittenYet},
     {"DailyOffersManager", &NotWrittenYet},
     {"DifficultyManager", &DifficultyManager::Init},
