@@ -12,6 +12,7 @@
 #include "core/managers/MissionEnergyManager.h"
 #include "core/managers/DifficultyManager.h"
 #include "core/managers/DrawEnergyManager.h"
+#include "core/managers/InventoryManager.h"
 #include "core/managers/PvPManager.h"
 
 #include <engine/core/StaticSlot.h>
@@ -43,7 +44,7 @@ const std::vector<ManagersController::Initializer> INITIALIZERS{
     // Its subscriptions are made by its Init, which start-up calls itself.
     {"FeedbackManager", &NotWrittenYet},
     {"InvasionsManager", &NotWrittenYet},
-    {"InventoryManager", &NotWrittenYet},
+    {"InventoryManager", &InventoryManager::Init},
     {"JourneyManager", &JourneyManager::Init},
     {"LeaderboardManager", &NotWrittenYet},
     {"LevelsManager", &LevelsManager::Init},

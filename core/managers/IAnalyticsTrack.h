@@ -1,5 +1,6 @@
 #pragma once
 #include "core/services/ads/AdsPlace.h"
+#include "core/types/EntityTypes.h"
 #include "core/types/MetaTypes.h"
 
 namespace Vantu {
@@ -15,6 +16,11 @@ public:
     virtual void TrackCurrencyFlow(WalletType walletType, CurrencyFlowReason flowReason, CurrencyFlowPlace flowPlace,
                                    int count, int before) {
         (void)walletType, (void)flowReason, (void)flowPlace, (void)count, (void)before;
+    }
+    /// A unit's cards, or a consumable spell's uses, changed by `count` from `before`.
+    virtual void TrackCardsFlow(MortalEntityType unitType, CurrencyFlowReason flowReason, CurrencyFlowPlace flowPlace,
+                                int count, int before) {
+        (void)unitType, (void)flowReason, (void)flowPlace, (void)count, (void)before;
     }
 };
 

@@ -7,20 +7,35 @@
 
 namespace Vantu::Managers {
 
-/// The player's cards, as far as battle and stats ask: each unit's card
-/// record, whether it is unlocked and available, its level and the level a
-/// locked card starts at, the deck and hand, and the deck powers. Static; the
-/// records live in InventoryStorage. The hand is filled card by card
-/// (SelectCard), never rebuilt whole.
-// STAND-IN: menu inventory
+/// The player's unit collection: each unit's card record, whether it is
+/// unlocked and available, its cards and upgrades, the deck and the hand a
+/// battle starts with, the deck powers against the bot's, and the uses of the
+/// consumable spells. Static; the records live in InventoryStorage, the hand
+/// and the available list for the run. The config lookups that hand out meta
+/// config records are in meta/economy/InventoryUnitData.h.
 class InventoryManager {
 public:
+    /// Subscribes the game's start and the events that rebuild the hand
+    /// (a card received, a castle part completed); once however often it runs.
+    static void Init();
+
     /// The unit's card record (a MiniBread reads Bread's). A missing record is
     /// created with its defaults and appended, not saved: the next save writes
     /// it. The reference holds until another record is appended.
     static InventoryStorage::MortalEntitySave& GetEntitySave(MortalEntityType unitType);
     static bool IsUnitUnlocked(MortalEntityType unitType) { return GetEntitySave(unitType).IsUnlocked; }
     static int GetUnitCurrentUpgradeLevel(MortalEntityType unitType) { return GetEntitySave(unitType).UpgradeLevel; }
+    static int GetUnitCardsCurrentCount(MortalEntityType unitType) { return GetEntitySave(unitType).CardsCount; }
+    static int GetUnitCardsLastCount(MortalEntityType unitType) { return GetEntitySave(unitType).LastCardsCount; }
+    static int GetUnitAllReceivedCardsCount(MortalEntityType unitType) {
+        return GetEntitySave(unitType).AllReceivedCardsCount;
+    }
+    static int GetUnitCurrentUpgradeDiscount(MortalEntityType unitType) {
+        return GetEntitySave(unitType).CurrentUpgradeDiscount;
+    }
+
+    /// The config's units in display order (empty without a config).
+    static std::vector<MortalEntityType> AllUnits();
 
     /// Unlocked, or available at the player's level minus 1.
     static bool IsUnitAvailable(MortalEntityType unitType);
@@ -29,8 +44,27 @@ public:
     /// castle, when the castle has as many parts built as its unlock index.
     /// By levels: when `level` reaches the unlock index.
     static bool IsUnitAvailableAtLevel(MortalEntityType unitType, int level);
-    /// The config's units that are available, in the config's order.
+    /// The config's units that are available, in the config's order, less
+    /// those the loaded battle level excludes. Built on first read and kept
+    /// until UpdateAvailableUnits (the hand's rebuild runs it).
     static std::vector<MortalEntityType> AvailableUnits();
+    static void UpdateAvailableUnits();
+    /// The unlock base and index of the unit's unlock entry (0 without one).
+    static int GetUnitUnlockBase(MortalEntityType unitType);
+    static int GetUnitUnlockIndex(MortalEntityType unitType);
+    /// The unit of the unlock entry after the unit's; the first entry's unit
+    /// after the last one or for a unit without an entry (None without any).
+    static MortalEntityType GetNextUnitAfter(MortalEntityType unitType);
+
+    /// Unlocks the unit for good at the player's level, starting it at its
+    /// start level (or at the collection's average level rounded up when the
+    /// remote game switches ask for it); saves and announces the new card.
+    static void UnlockUnit(MortalEntityType unitType);
+    /// The mean upgrade level of the available units (0 without any).
+    static float AverageUnitsLevel();
+    /// From level 4, an available unit whose preview was not shown yet.
+    static bool ShouldShowPreview(MortalEntityType unitType);
+    static void UnitPreviewShowed(MortalEntityType unitType);
     /// The level a locked card starts at: 1 when its configured unlock level
     /// is 0 or less, else the smaller of that level and the highest level
     /// among the available units (at least 1).
@@ -39,8 +73,21 @@ public:
     /// The hand's size: 4 cards.
     static constexpr int GetHandCardsMaxCount() { return 4; }
 
+    /// The deck a new player, or a damaged save, starts with.
+    static std::vector<MortalEntityType> DefaultDeck();
     /// The saved deck itself.
     static std::vector<MortalEntityType>& GetDeckUnits();
+    /// Deck selection is on and more than 4 units are available.
+    static bool ShouldShowDeckSelectUI();
+    /// Swaps the first `oldCard` of the deck for `newCard` (nothing when
+    /// absent), saves and rebuilds the hand.
+    static void ChangeDeckCard(MortalEntityType oldCard, MortalEntityType newCard);
+    /// Empties the hand; with deck selection on, a deck of other than 4
+    /// cards is replaced by the default one and the deck's available units
+    /// fill the hand in deck order. Then the available list and the deck
+    /// powers are rebuilt. Without deck selection the hand is picked card by
+    /// card before the battle (SelectCard).
+    static void UpdatePlayerCards();
     /// The hand itself.
     static std::vector<MortalEntityType>& GetPlayerHandUnits();
     static std::vector<MortalEntityType> PlayerUnitsCopy() { return GetPlayerHandUnits(); }
@@ -52,12 +99,15 @@ public:
     static std::vector<MortalEntityType> GetReadyUnits();
 
     /// Arrows hail, the consumable fireball and rage: spells cast from uses the player holds.
-    // STAND-IN: inventory
     static bool IsSpellConsumable(MortalEntityType spellType);
+    /// A consumable spell's record, made with 0 uses and saved when missing;
+    /// null, with an error, for a spell that is not consumable.
+    static InventoryStorage::SpellSave* GetSpellSaveByType(MortalEntityType spellType);
     /// The uses left of a consumable spell (its record is made with 0 on first
     /// lookup); an error and 0 for a spell that is not consumable.
     static int GetSpellUsesCount(MortalEntityType spellType);
-    /// Adds `usesCount` (may be negative) to a consumable spell's uses and saves.
+    /// Adds `usesCount` (may be negative) to a consumable spell's uses, saves
+    /// and reports the change.
     static void AddSpellUses(MortalEntityType spellType, CurrencyFlowReason flowReason, CurrencyFlowPlace flowPlace,
                              int usesCount);
     /// One use of a consumable spell is spent.
@@ -66,13 +116,30 @@ public:
     }
 
     /// Whether some available unit has the cards for its next level and the
-    /// saved coins cover that upgrade (with its discount); false without any.
+    /// stored coins cover that upgrade (with its discount); false without any.
     static bool HasAnyAvailableUpgrade();
+    /// The same over the deck's units.
+    static bool HasAnyAvailableUpgradeInDeck();
     /// Cards needed for the upgrade from `level` (the current level when negative).
     static int GetUnitCardsNeededCount(MortalEntityType unitType, int level);
     /// The next upgrade's coin cost, less the discount when asked (not below
     /// 0), rounded up to a multiple of 10 up to 1,000 and of 100 above.
     static int GetUnitUpgradeCost(MortalEntityType unitType, bool useDiscount);
+    /// Coins off the unit's next upgrade; saves.
+    static void AddUpgradeDiscount(MortalEntityType unitType, int discount);
+    /// The card screens count up from here: the current count; saves.
+    static void UpdateLastCardsCount(MortalEntityType unitType);
+    /// Adds cards to a unit (and to all it ever received), remembering the
+    /// count before for the count-up; announces and reports them and saves.
+    static void AddCards(MortalEntityType unitType, CurrencyFlowReason flowReason, CurrencyFlowPlace flowPlace,
+                         int count);
+    /// Raises the unit one level for its cards and, unless `freeBuy` (the
+    /// caller took the coins), its coins with the discount. All or nothing:
+    /// without an upgrade entry, with too few cards or when the coins are
+    /// refused, nothing is spent and false is returned; otherwise the cards,
+    /// the discount and the level change together in one save, then the
+    /// upgrade is announced and the deck powers recomputed.
+    static bool UpgradeUnit(MortalEntityType unitType, CurrencyFlowReason flowReason, bool freeBuy);
 
     /// Recomputes both deck powers: the power ratings, at their current
     /// levels, of the deck's unlocked units, and of the cards predicted for
@@ -86,6 +153,8 @@ public:
     /// above 0) and the player's deck power, as a percentage of the bot's,
     /// falls below it. False without level data.
     static bool IsBotPowerGreaterThanUser();
+    /// The current level's data asks for a power gap; false without level data.
+    static bool IsPaywallLevel();
 
     /// How many units of the config's unlock list are available now, and
     /// the list's length (0 without a config): the bot's wave choice

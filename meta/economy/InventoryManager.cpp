@@ -1,15 +1,15 @@
 #include "core/managers/InventoryManager.h"
 
+#include "core/app/ISceneService.h"
+#include "core/app/LevelSequence.h"
 #include "core/app/PlayerLevel.h"
-
-#include "core/app/IGameService.h"
 #include "core/app/Services.h"
 #include "core/config/Configs.h"
-#include "meta/config/MetaConfig.h"
+#include "core/config/remote/RemoteGameConfig.h"
 #include "core/events/GameEvents.h"
-#include "core/storage/GameStorage.h"
+#include "core/events/ServicesEvents.h"
+#include "core/storage/StatisticStorage.h"
 #include "core/storage/Storages.h"
-#include "core/util/Debug.h"
 #include "battle/flow/LevelData.h"
 #include "core/managers/BotsManager.h"
 #include "core/managers/DifficultyManager.h"
@@ -17,14 +17,15 @@
 #include "entities/units/StatsExtensions.h"
 #include "entities/units/StatsManager.h"
 #include "meta/castle/CastlesManager.h"
+#include "meta/config/MetaConfig.h"
+#include "meta/economy/InventoryUnitData.h"
 
+#include <engine/core/Delegate.h>
 #include <engine/core/StaticSlot.h>
 
-#include <engine/text/Format.h>
-
 #include <algorithm>
-#include <array>
-#include <string>
+#include <cmath>
+#include <optional>
 
 namespace Vantu::Managers {
 
@@ -32,44 +33,21 @@ namespace {
 
 struct State {
     std::vector<MortalEntityType> hand;
+    // Built on first read; rebuilt with the hand.
+    std::optional<std::vector<MortalEntityType>> available;
     int userDeckPower = 0;
     int botDeckPower = 0;
     int castleBuildingIndex = 0;
 };
 StaticSlot<State> g_state("InventoryManager");
 
+constexpr int DECK_SIZE = 4;
+constexpr int PREVIEW_FROM_LEVEL = 4;
+// Below this level the hand is rebuilt at every game start, not only in the menu.
+constexpr int HAND_FROM_MENU_LEVEL = 3;
 
 MortalEntityType RecordType(MortalEntityType type) {
     return type == MortalEntityType::MiniBread ? MortalEntityType::Bread : type;
-}
-
-/// The first entry of a per-unit config list for `type`; null when it has none.
-template <class Entry>
-const Entry* FindByEntityType(const std::vector<Entry>& entries, MortalEntityType type) {
-    for (const Entry& entry : entries) {
-        if (entry.EntityType == type) return &entry;
-    }
-    return nullptr;
-}
-
-constexpr std::array CONSUMABLE_SPELLS{MortalEntityType::ArrowsHeilSpell, MortalEntityType::FireballConsumSpell,
-                                      MortalEntityType::RageSpell};
-
-/// A consumable spell's record, made with 0 uses and saved when missing;
-/// null, with an error, for any other kind.
-InventoryStorage::SpellSave* SpellSaveOf(MortalEntityType spellType) {
-    if (!InventoryManager::IsSpellConsumable(spellType)) {
-        Debug::LogError(::Format("Spell type {0} consumability didnt allowed", std::string(ToString(spellType))));
-        return nullptr;
-    }
-    auto& saves = InventoryStorage::Data().SpellSaves;
-    for (InventoryStorage::SpellSave& save : saves) {
-        if (save.EntityType == spellType) return &save;
-    }
-    InventoryStorage::SpellSave& made = saves.emplace_back();
-    made.EntityType = spellType;
-    Storages::Save<InventoryStorage>();
-    return &made;
 }
 
 int PowerRatingAt(MortalEntityType type, int level) {
@@ -77,7 +55,39 @@ int PowerRatingAt(MortalEntityType type, int level) {
     return StatsExtensions::ApplyUpgradeLevel(StatsExtensions::SetUpgradeLevel(stats, level)).PowerRating;
 }
 
+std::vector<MortalEntityType> BuildAvailableUnits() {
+    std::vector<MortalEntityType> available;
+    for (MortalEntityType type : InventoryManager::AllUnits()) {
+        if (InventoryManager::IsUnitAvailable(type)) available.push_back(type);
+    }
+    ISceneService* scene = Services::Scene();
+    ILevelSequence* sequence = LevelSequence::Instance();
+    if (scene != nullptr && scene->IsGameScene() && sequence != nullptr) {
+        const std::vector<MortalEntityType> excluded = sequence->GetExcludedPlayerUnits();
+        std::erase_if(available, [&excluded](MortalEntityType type) {
+            return std::find(excluded.begin(), excluded.end(), type) != excluded.end();
+        });
+    }
+    return available;
+}
+
+void OnGameInit() {
+    ISceneService* scene = Services::Scene();
+    const bool inMenu = scene != nullptr && scene->IsMenuScene();
+    if (inMenu || PlayerLevel() < HAND_FROM_MENU_LEVEL) InventoryManager::UpdatePlayerCards();
+}
+
+void OnCardReceived(MortalEntityType) { InventoryManager::UpdatePlayerCards(); }
+
+void OnCastlePartCompleted() { InventoryManager::UpdatePlayerCards(); }
+
 }  // namespace
+
+void InventoryManager::Init() {
+    SubscribeOnce(ServicesEvents::OnInit, Handler<>(STATIC_HANDLER(OnGameInit)));
+    SubscribeOnce(GameEvents::OnMortalEntityCardReceived, Handler<MortalEntityType>(STATIC_HANDLER(OnCardReceived)));
+    SubscribeOnce(GameEvents::OnCastlePartCompleted, Handler<>(STATIC_HANDLER(OnCastlePartCompleted)));
+}
 
 InventoryStorage::MortalEntitySave& InventoryManager::GetEntitySave(MortalEntityType unitType) {
     const MortalEntityType type = RecordType(unitType);
@@ -89,19 +99,23 @@ InventoryStorage::MortalEntitySave& InventoryManager::GetEntitySave(MortalEntity
     return saves.back();
 }
 
+std::vector<MortalEntityType> InventoryManager::AllUnits() {
+    const MetaConfig* config = Configs::Get<MetaConfig>();
+    return config != nullptr ? config->AllUnits : std::vector<MortalEntityType>{};
+}
+
+// ---- Availability and unlocks ---------------------------------------------------
+
 bool InventoryManager::IsUnitAvailable(MortalEntityType unitType) {
     if (IsUnitUnlocked(unitType)) return true;
     return IsUnitAvailableAtLevel(unitType, PlayerLevel() - 1);
 }
 
 bool InventoryManager::IsUnitAvailableAtLevel(MortalEntityType unitType, int level) {
-    const MetaConfig* config = Configs::Get<MetaConfig>();
-    if (config == nullptr) return false;
-    if (std::find(config->AllUnits.begin(), config->AllUnits.end(), unitType) == config->AllUnits.end()) return false;
+    const std::vector<MortalEntityType> all = AllUnits();
+    if (std::find(all.begin(), all.end(), unitType) == all.end()) return false;
 
-    // A unit without an entry unlocks by castles at castle 0, index 0.
-    MetaConfig::UnlockVariant unlock;
-    if (const auto* data = FindByEntityType(config->UnitUnlockDatas, unitType)) unlock = data->UnlockInfo;
+    const MetaConfig::UnlockVariant unlock = InventoryUnitData::GetUnitUnlockData(unitType).UnlockInfo;
     if (unlock.ProgressionVariant == MetaConfig::UnlockVariant::ProgressionType::ByCastlesProgression) {
         // The location index is the current castle's index.
         const int location = CastlesManager::GetCurrentCastleIndex();
@@ -113,13 +127,29 @@ bool InventoryManager::IsUnitAvailableAtLevel(MortalEntityType unitType, int lev
 }
 
 std::vector<MortalEntityType> InventoryManager::AvailableUnits() {
-    std::vector<MortalEntityType> available;
+    State& state = *g_state;
+    if (!state.available) state.available = BuildAvailableUnits();
+    return *state.available;
+}
+
+void InventoryManager::UpdateAvailableUnits() { g_state->available = BuildAvailableUnits(); }
+
+int InventoryManager::GetUnitUnlockBase(MortalEntityType unitType) {
+    return InventoryUnitData::GetUnitUnlockData(unitType).UnlockInfo.UnlockBase;
+}
+
+int InventoryManager::GetUnitUnlockIndex(MortalEntityType unitType) {
+    return InventoryUnitData::GetUnitUnlockData(unitType).UnlockInfo.UnlockIndex;
+}
+
+MortalEntityType InventoryManager::GetNextUnitAfter(MortalEntityType unitType) {
     const MetaConfig* config = Configs::Get<MetaConfig>();
-    if (config == nullptr) return available;
-    for (MortalEntityType type : config->AllUnits) {
-        if (IsUnitAvailable(type)) available.push_back(type);
-    }
-    return available;
+    if (config == nullptr || config->UnitUnlockDatas.empty()) return MortalEntityType::None;
+    const auto& datas = config->UnitUnlockDatas;
+    const auto found = std::find_if(datas.begin(), datas.end(),
+                                    [unitType](const MetaConfig::UnitUnlockData& d) { return d.EntityType == unitType; });
+    if (found == datas.end() || found + 1 == datas.end()) return datas.front().EntityType;
+    return (found + 1)->EntityType;
 }
 
 int InventoryManager::GetUnitStartLevel(MortalEntityType unitType) {
@@ -130,18 +160,86 @@ int InventoryManager::GetUnitStartLevel(MortalEntityType unitType) {
     return std::min(unlockLevel, top);
 }
 
+float InventoryManager::AverageUnitsLevel() {
+    const std::vector<MortalEntityType> available = AvailableUnits();
+    if (available.empty()) return 0.0f;
+    float sum = 0.0f;
+    for (MortalEntityType type : available) sum += static_cast<float>(GetUnitCurrentUpgradeLevel(type));
+    return sum / static_cast<float>(available.size());
+}
+
+void InventoryManager::UnlockUnit(MortalEntityType unitType) {
+    GetEntitySave(unitType).IsUnlocked = true;
+    GetEntitySave(unitType).UnlockLevel = PlayerLevel();
+    int level = GetUnitStartLevel(unitType);
+    if (auto* remote = Configs::Get<Remote::RemoteGameConfig>()) {
+        const Remote::RemoteGameConfig::GameParamsVersion* params = nullptr;
+        if (remote->TryGetRemoteGameParams(params) && params != nullptr && params->IsAverageLevelForNewUnits())
+            level = static_cast<int>(std::ceil(AverageUnitsLevel()));
+    }
+    GetEntitySave(unitType).UpgradeLevel = level;
+    StatisticStorage::Statistic().LastCardUnlockLevel = PlayerLevel();
+    Storages::Save<StatisticStorage>();
+    Storages::Save<InventoryStorage>();
+    Raise(GameEvents::OnMortalEntityCardReceived, unitType);
+}
+
+bool InventoryManager::ShouldShowPreview(MortalEntityType unitType) {
+    return PlayerLevel() >= PREVIEW_FROM_LEVEL && !GetEntitySave(unitType).PreviewShowed && IsUnitAvailable(unitType);
+}
+
+void InventoryManager::UnitPreviewShowed(MortalEntityType unitType) {
+    GetEntitySave(unitType).PreviewShowed = true;
+    Storages::Save<InventoryStorage>();
+}
+
+// ---- Deck and hand ----------------------------------------------------------------
+
+std::vector<MortalEntityType> InventoryManager::DefaultDeck() {
+    return {MortalEntityType::Knight, MortalEntityType::Archer, MortalEntityType::Mammoth, MortalEntityType::Catapult};
+}
+
 std::vector<MortalEntityType>& InventoryManager::GetDeckUnits() { return InventoryStorage::Data().EntitiesDeck; }
+
+bool InventoryManager::DeckSelectAvailable() {
+    const MetaConfig* config = Configs::Get<MetaConfig>();
+    return config != nullptr && config->DeckSelectAvailable;
+}
+
+bool InventoryManager::ShouldShowDeckSelectUI() {
+    return DeckSelectAvailable() && AvailableUnits().size() > static_cast<std::size_t>(DECK_SIZE);
+}
+
+void InventoryManager::ChangeDeckCard(MortalEntityType oldCard, MortalEntityType newCard) {
+    std::vector<MortalEntityType>& deck = GetDeckUnits();
+    const auto found = std::find(deck.begin(), deck.end(), oldCard);
+    if (found != deck.end()) *found = newCard;
+    Storages::Save<InventoryStorage>();
+    UpdatePlayerCards();
+}
+
+void InventoryManager::UpdatePlayerCards() {
+    State& state = *g_state;
+    state.hand.clear();
+    if (DeckSelectAvailable()) {
+        std::vector<MortalEntityType>& deck = GetDeckUnits();
+        if (deck.size() != static_cast<std::size_t>(DECK_SIZE)) {
+            deck = DefaultDeck();
+            Storages::Save<InventoryStorage>();
+        }
+        for (MortalEntityType type : deck) {
+            if (IsUnitAvailable(type)) state.hand.push_back(type);
+        }
+    }
+    UpdateAvailableUnits();
+    UpdateDeckPowers();
+}
 
 std::vector<MortalEntityType>& InventoryManager::GetPlayerHandUnits() { return g_state->hand; }
 
 void InventoryManager::SelectCard(MortalEntityType unitType) {
     g_state->hand.push_back(unitType);
     Raise(GameEvents::OnCardAddedToHand, unitType);
-}
-
-bool InventoryManager::DeckSelectAvailable() {
-    const MetaConfig* config = Configs::Get<MetaConfig>();
-    return config != nullptr && config->DeckSelectAvailable;
 }
 
 std::vector<MortalEntityType> InventoryManager::GetReadyUnits() {
@@ -153,51 +251,7 @@ std::vector<MortalEntityType> InventoryManager::GetReadyUnits() {
     return ready;
 }
 
-bool InventoryManager::IsSpellConsumable(MortalEntityType spellType) {
-    return std::find(CONSUMABLE_SPELLS.begin(), CONSUMABLE_SPELLS.end(), spellType) != CONSUMABLE_SPELLS.end();
-}
-
-int InventoryManager::GetSpellUsesCount(MortalEntityType spellType) {
-    InventoryStorage::SpellSave* save = SpellSaveOf(spellType);
-    return save != nullptr ? save->UsesCount : 0;
-}
-
-void InventoryManager::AddSpellUses(MortalEntityType spellType, CurrencyFlowReason, CurrencyFlowPlace, int usesCount) {
-    // The cards flow is reported with the analytics.
-    // STAND-IN: analytics
-    InventoryStorage::SpellSave* save = SpellSaveOf(spellType);
-    if (save == nullptr) return;
-    save->UsesCount += usesCount;
-    Storages::Save<InventoryStorage>();
-}
-
-int InventoryManager::GetUnitCardsNeededCount(MortalEntityType unitType, int level) {
-    const MetaConfig* config = Configs::Get<MetaConfig>();
-    const auto* data = config != nullptr ? FindByEntityType(config->UnitUpgradeDatas, unitType) : nullptr;
-    if (data == nullptr) return 0;
-    return data->GetCostInCards(level < 0 ? GetUnitCurrentUpgradeLevel(unitType) : level);
-}
-
-int InventoryManager::GetUnitUpgradeCost(MortalEntityType unitType, bool useDiscount) {
-    const MetaConfig* config = Configs::Get<MetaConfig>();
-    const auto* data = config != nullptr ? FindByEntityType(config->UnitUpgradeDatas, unitType) : nullptr;
-    if (data == nullptr) return 0;
-    const InventoryStorage::MortalEntitySave& save = GetEntitySave(unitType);
-    int cost = data->GetCostInCoins(save.UpgradeLevel);
-    if (useDiscount) cost = std::max(cost - save.CurrentUpgradeDiscount, 0);
-    const int step = cost <= 1000 ? 10 : 100;
-    return (cost + step - 1) / step * step;
-}
-
-bool InventoryManager::HasAnyAvailableUpgrade() {
-    // The saved coins: what the wallet answers outside a battle's own counters.
-    const int coins = GameStorage::Data().Coins;
-    for (MortalEntityType type : AvailableUnits()) {
-        const int cards = GetEntitySave(type).CardsCount;
-        if (cards >= GetUnitCardsNeededCount(type, -1) && coins >= GetUnitUpgradeCost(type, true)) return true;
-    }
-    return false;
-}
+// ---- Powers -----------------------------------------------------------------------
 
 void InventoryManager::UpdateDeckPowers() {
     int user = 0;
@@ -216,13 +270,18 @@ void InventoryManager::UpdateDeckPowers() {
 }
 
 bool InventoryManager::IsBotPowerGreaterThanUser() {
+    if (!IsPaywallLevel()) return false;
     const LevelData* level = LevelsManager::GetCurrentLevelData(false);
-    if (level == nullptr || level->DifficultyData.PowerDifference <= 0) return false;
     // Without a bot deck power the ratio has no value and compares false.
     if (g_state->botDeckPower <= 0) return false;
     const float percent =
         static_cast<float>(g_state->userDeckPower) / static_cast<float>(g_state->botDeckPower) * 100.0f;
     return percent < static_cast<float>(level->DifficultyData.PowerDifference);
+}
+
+bool InventoryManager::IsPaywallLevel() {
+    const LevelData* level = LevelsManager::GetCurrentLevelData(false);
+    return level != nullptr && level->DifficultyData.PowerDifference > 0;
 }
 
 int InventoryManager::AvailableUnlockUnitsCount() {
