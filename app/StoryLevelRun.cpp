@@ -6,6 +6,8 @@
 #include "core/app/ISceneService.h"
 #include "core/app/Services.h"
 #include "core/config/Configs.h"
+#include "core/managers/InventoryManager.h"
+#include "core/services/ui/IUIController.h"
 #include "core/storage/CastleSaves.h"
 #include "core/storage/CastlesStorage.h"
 #include "core/storage/GameStorage.h"
@@ -58,7 +60,13 @@ Routine StoryLevelRun::Play() {
     co_await shown;
     IGameService* game = Services::Game();
     game->StartPreGame();
-    game->StartGame();
+    // A run starts at once: the hand takes the ready units in order when the
+    // selection has not filled it, and the game is started unless it has.
+    for (MortalEntityType unit : Managers::InventoryManager::GetReadyUnits())
+        if (static_cast<int>(Managers::InventoryManager::GetPlayerHandUnits().size()) <
+            Managers::InventoryManager::GetHandCardsMaxCount())
+            Managers::InventoryManager::SelectCard(unit);
+    if (Services::UI() == nullptr || !Services::UI()->IsScreen(PanelKind::Game)) game->StartGame();
     _startTime = Time::time();
 }
 
