@@ -1,13 +1,12 @@
 #include "app/StoryLevelRun.h"
 
 #include "battle/config/LevelsConfig.h"
+#include "battle/screens/CardsSelectUI.h"
 #include "core/app/IGameService.h"
 #include "core/app/ILocationsService.h"
 #include "core/app/ISceneService.h"
 #include "core/app/Services.h"
 #include "core/config/Configs.h"
-#include "core/managers/InventoryManager.h"
-#include "core/services/ui/IUIController.h"
 #include "core/storage/CastleSaves.h"
 #include "core/storage/CastlesStorage.h"
 #include "core/storage/GameStorage.h"
@@ -29,10 +28,18 @@ StoryLevelRun* StoryLevelRun::Create(int level) {
     SceneManager::DontDestroyOnLoad(object);
     auto* run = object->AddComponent<StoryLevelRun>();
     run->_level = std::max(1, level);
+    // The run starts its battle at once: neither a new player's first battle
+    // nor the run's own waits for picks or starts by itself.
+    UI::CardsSelectUI::SetFillAtOnce(true);
     return run;
 }
 
 void StoryLevelRun::Start() { StartRoutine(Play()); }
+
+void StoryLevelRun::OnDestroy() {
+    UI::CardsSelectUI::SetFillAtOnce(false);
+    GameEventsListener::OnDestroy();
+}
 
 Routine StoryLevelRun::Play() {
     // Start-up ends at a content scene with its game initialised: the menu,
@@ -52,6 +59,7 @@ Routine StoryLevelRun::Play() {
     co_await load;
     if (!Services::Scene()->IsGameScene()) {
         Logger::Log(LogType::Error, "Level run: the scene '" + scene + "' did not load as a battle; nothing is played");
+        UI::CardsSelectUI::SetFillAtOnce(false);
         co_return;
     }
     // The pre-game screen is shown a frame after the scene's initialisation;
@@ -60,13 +68,8 @@ Routine StoryLevelRun::Play() {
     co_await shown;
     IGameService* game = Services::Game();
     game->StartPreGame();
-    // A run starts at once: the hand takes the ready units in order when the
-    // selection has not filled it, and the game is started unless it has.
-    for (MortalEntityType unit : Managers::InventoryManager::GetReadyUnits())
-        if (static_cast<int>(Managers::InventoryManager::GetPlayerHandUnits().size()) <
-            Managers::InventoryManager::GetHandCardsMaxCount())
-            Managers::InventoryManager::SelectCard(unit);
-    if (Services::UI() == nullptr || !Services::UI()->IsScreen(PanelKind::Game)) game->StartGame();
+    game->StartGame();
+    UI::CardsSelectUI::SetFillAtOnce(false);
     _startTime = Time::time();
 }
 

@@ -12,6 +12,7 @@
 #include <engine/loop/Time.h>
 #include <engine/serialization/FieldVisitor.h>
 
+#include <algorithm>
 #include <cstddef>
 
 namespace Vantu::UI {
@@ -37,13 +38,21 @@ bool HasActiveTutorial() { return false; }
 // STAND-IN: powerups
 bool ShowPowerupsSelection() { return false; }
 
+bool s_fillAtOnce = false;
+
 }  // namespace
+
+void CardsSelectUI::SetFillAtOnce(bool fillAtOnce) { s_fillAtOnce = fillAtOnce; }
 
 VANTU_DEFINE_FIELDS(CardsSelectUI, ScreenPartUI, _samplesCount, _waveDelay, _cardsList)
 
 void CardsSelectUI::OnShowed() {
     ScreenPartUI::OnShowed();
     StopTweens();
+    if (s_fillAtOnce) {
+        FillAtOnce();
+        return;
+    }
     _selecting = true;
     _startDelay = TweenExtensions::TweenDelay(this, START_DELAY)->OnComplete([this] {
         _startDelay.reset();
@@ -69,16 +78,34 @@ std::vector<UnitCard*> CardsSelectUI::GetCards() const {
     return list != nullptr ? list->GetItems() : std::vector<UnitCard*>{};
 }
 
-void CardsSelectUI::StartSelection() {
-    if (InventoryManager::DeckSelectAvailable()) {
-        for (MortalEntityType unit : InventoryManager::PlayerUnitsCopy()) Raise(GameEvents::OnCardAddedToHand, unit);
-        CheckPowerupsToShow();
-        return;
-    }
+void CardsSelectUI::AnnounceHand() {
+    for (MortalEntityType unit : InventoryManager::PlayerUnitsCopy()) Raise(GameEvents::OnCardAddedToHand, unit);
+}
+
+std::vector<MortalEntityType> CardsSelectUI::EmptyHandAndGetReadyUnits() {
     // Without deck selection every battle's hand is picked afresh.
     // STAND-IN: inventory (the inventory will empty the hand when a battle is initialised)
     InventoryManager::GetPlayerHandUnits().clear();
-    const std::vector<MortalEntityType> ready = InventoryManager::GetReadyUnits();
+    return InventoryManager::GetReadyUnits();
+}
+
+void CardsSelectUI::FillAtOnce() {
+    if (InventoryManager::DeckSelectAvailable()) {
+        AnnounceHand();
+        return;
+    }
+    const std::vector<MortalEntityType> ready = EmptyHandAndGetReadyUnits();
+    const std::size_t count = std::min<std::size_t>(ready.size(), InventoryManager::GetHandCardsMaxCount());
+    for (std::size_t i = 0; i < count; ++i) InventoryManager::SelectCard(ready[i]);
+}
+
+void CardsSelectUI::StartSelection() {
+    if (InventoryManager::DeckSelectAvailable()) {
+        AnnounceHand();
+        CheckPowerupsToShow();
+        return;
+    }
+    const std::vector<MortalEntityType> ready = EmptyHandAndGetReadyUnits();
     if (static_cast<int>(ready.size()) > InventoryManager::GetHandCardsMaxCount()) {
         _cardsInQueue.reset();
         _lastClickTime = Time::time();

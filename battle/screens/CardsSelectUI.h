@@ -26,6 +26,11 @@ public:
 
     void OnShowed() override;
 
+    /// For runs that start a battle themselves (a `--level` run): while set,
+    /// the part fills the hand as soon as it shows, the ready units in order,
+    /// offers nothing and leaves the start to the caller.
+    static void SetFillAtOnce(bool fillAtOnce);
+
     /// The unit cards offered now.
     std::vector<UnitCard*> GetCards() const;
     /// Every offered card's click: picks its unit into the hand.
@@ -40,6 +45,9 @@ protected:
 
 private:
     void StartSelection();
+    void FillAtOnce();
+    static void AnnounceHand();
+    static std::vector<MortalEntityType> EmptyHandAndGetReadyUnits();
     void CreateSamples();
     void UpdateQueue();
     bool IsOffered(MortalEntityType unit) const;

@@ -37,6 +37,7 @@ protected:
         HandFixture::SetUp();
         Services::Provide<IGameService>(&game);
         Meta().DeckSelectAvailable = false;
+        UI::CardsSelectUI::SetFillAtOnce(false);
         hand = ShowHand();
         selection = MakePart<UI::CardsSelectUI>("UI/Parts/CardsSelectUI");
     }
