@@ -1,6 +1,7 @@
 #include "app/StoryLevelRun.h"
 
 #include "battle/config/LevelsConfig.h"
+#include "battle/screens/CardsSelectUI.h"
 #include "core/app/IGameService.h"
 #include "core/app/ILocationsService.h"
 #include "core/app/ISceneService.h"
@@ -27,10 +28,18 @@ StoryLevelRun* StoryLevelRun::Create(int level) {
     SceneManager::DontDestroyOnLoad(object);
     auto* run = object->AddComponent<StoryLevelRun>();
     run->_level = std::max(1, level);
+    // The run starts its battle at once: neither a new player's first battle
+    // nor the run's own waits for picks or starts by itself.
+    UI::CardsSelectUI::SetFillAtOnce(true);
     return run;
 }
 
 void StoryLevelRun::Start() { StartRoutine(Play()); }
+
+void StoryLevelRun::OnDestroy() {
+    UI::CardsSelectUI::SetFillAtOnce(false);
+    GameEventsListener::OnDestroy();
+}
 
 Routine StoryLevelRun::Play() {
     // Start-up ends at a content scene with its game initialised: the menu,
@@ -50,6 +59,7 @@ Routine StoryLevelRun::Play() {
     co_await load;
     if (!Services::Scene()->IsGameScene()) {
         Logger::Log(LogType::Error, "Level run: the scene '" + scene + "' did not load as a battle; nothing is played");
+        UI::CardsSelectUI::SetFillAtOnce(false);
         co_return;
     }
     // The pre-game screen is shown a frame after the scene's initialisation;
@@ -59,6 +69,7 @@ Routine StoryLevelRun::Play() {
     IGameService* game = Services::Game();
     game->StartPreGame();
     game->StartGame();
+    UI::CardsSelectUI::SetFillAtOnce(false);
     _startTime = Time::time();
 }
 

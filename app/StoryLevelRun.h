@@ -21,6 +21,7 @@ public:
 
 protected:
     void Start() override;
+    void OnDestroy() override;
 
 private:
     Routine Play();

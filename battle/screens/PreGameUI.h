@@ -6,25 +6,20 @@
 
 namespace Vantu::UI {
 
-class VButton;
+class AvatarDataUI;
 
-/// The pre-game screen: the card selection before a battle starts.
-// STAND-IN: card selection
+/// The pre-game screen: on default levels the opponent and the cards the bot
+/// is expected to play; the card selection is shown as its part.
 class PreGameUI : public ScreenUI {
 public:
     PanelKind Kind() const override { return PanelKind::PreGame; }
+    void Show(bool animated) override;
 
     VANTU_DECLARE_FIELDS()
     const char* TypeName() const override { return "PreGameUI"; }
 
-protected:
-    void Awake() override;
-
 private:
-    void OnStartClicked();
-
-    // STAND-IN: card selection (a plain start until the selection starts the game)
-    Ref<VButton> _startButton;
+    Ref<AvatarDataUI> _enemyDataUI;
 };
 
 }  // namespace Vantu::UI

@@ -9,6 +9,7 @@
 #include "battle/screens/BattleStartUI.h"
 #include "battle/screens/GameUI.h"
 #include "battle/screens/MatchMakingUI.h"
+#include "battle/screens/CardsSelectUI.h"
 #include "battle/screens/PreGameUI.h"
 #include "battle/screens/VictoryUI.h"
 #include "battle/screens/finish/FinishUI.h"
@@ -90,9 +91,17 @@ protected:
     /// The pre-game's start, then knights drawn in rows before the player's
     /// tower until the battle is over.
     void StartAndWinTheBattle() {
-        ASSERT_TRUE(StepUntil([] { return IsCurrent<UI::PreGameUI>(); }, 900));
+        ASSERT_TRUE(StepUntil([] { return IsCurrent<UI::PreGameUI>() || IsCurrent<UI::GameUI>(); }, 900));
         coinsBefore = GameStorage::Data().Coins;
-        TapWhenShown(Ui()->GetCurrentScreen()->transform(), "StartButton", 120);
+        // The selection starts the battle itself once the hand is full; the
+        // first offered card is picked whenever there is a choice.
+        for (int picks = 0; picks < 4 && !IsCurrent<UI::GameUI>(); ++picks) {
+            auto* selection = Ui()->GetPart<UI::CardsSelectUI>();
+            ASSERT_NE(selection, nullptr);
+            if (!StepUntil([&] { return IsCurrent<UI::GameUI>() || !selection->GetCards().empty(); }, 120)) break;
+            if (IsCurrent<UI::GameUI>()) break;
+            TapWhenShown(selection->GetCards().front()->transform(), selection->GetCards().front()->gameObject()->name(), 120);
+        }
         ASSERT_TRUE(StepUntil([] { return IsCurrent<UI::GameUI>() && Game()->IsLevelStarted(); }, 120));
         ASSERT_TRUE(StepUntil([] { return UI::HandCardsUI::Instance() != nullptr && HandKnightCard() != nullptr; }, 60));
         Transform* card = HandKnightCard()->transform();

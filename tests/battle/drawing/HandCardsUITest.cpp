@@ -1,6 +1,5 @@
 #include "tests/battle/drawing/HandFixture.h"
 
-#include "battle/screens/CardsSelectUI.h"
 #include "core/app/BattleHand.h"
 #include "core/events/GameEvents.h"
 #include "core/managers/InventoryManager.h"
@@ -15,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -168,40 +166,6 @@ TEST_F(HandCardsUITest, DeepDebugShowsThePowerInsteadOfTheCost) {
     EXPECT_FALSE(Shown(knight, "Power"));
     EXPECT_TRUE(Shown(knight, "Energy"));
     EXPECT_FALSE(Shown(hand->GetCards()[1], "Energy"));
-}
-
-TEST_F(HandCardsUITest, TheCardSelectionFillsTheHandWithoutStartingTheGame) {
-    struct Case {
-        bool deckSelect;
-        std::vector<T> handBefore;
-        std::vector<T> shown;
-    };
-    const std::vector<Case> cases{
-        // The ready units in the config's order, up to the hand size; an old hand is dropped.
-        {false, {T::Knight}, {T::Knight, T::Archer, T::Mammoth, T::Catapult}},
-        // With deck selection the hand is the deck, as it stands.
-        {true, {T::Mammoth, T::Knight}, {T::Mammoth, T::Knight, T::None, T::None}},
-    };
-    Meta().AllUnits = {T::Knight, T::Archer, T::Mammoth, T::Catapult, T::Cleric};
-    bool started = false;
-    ServicesEvents::OnStartGame =
-        ServicesEvents::OnStartGame +
-        Handler<bool>::Closure(std::uintptr_t{1}, [&started](bool) { started = true; }, "started");
-    UI::HandCardsUI* hand = ShowHand();
-    UI::CardsSelectUI* selection = MakePart<UI::CardsSelectUI>("UI/Parts/CardsSelectUI");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.deckSelect ? "deck selection" : "no deck selection");
-        Meta().DeckSelectAvailable = c.deckSelect;
-        Managers::InventoryManager::GetPlayerHandUnits() = c.handBefore;
-        // The pre-game screen shows the hand, then the selection.
-        hand->Hide(false);
-        selection->Hide(false);
-        hand->Show(false);
-        selection->Show(false);
-        EXPECT_EQ(Types(hand->GetCards()), c.shown);
-    }
-    EXPECT_EQ(Managers::InventoryManager::GetPlayerHandUnits(), (std::vector<T>{T::Mammoth, T::Knight}));
-    EXPECT_FALSE(started);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "core/events/GameEvents.h"
 #include "core/events/ServicesEvents.h"
 #include "core/managers/LevelsManager.h"
+#include "core/services/ui/IUIController.h"
 #include "core/storage/CastlesStorage.h"
 #include "core/storage/GameStorage.h"
 #include "entities/framework/CharacterManager.h"
@@ -97,7 +98,8 @@ protected:
                               600))
             << "active: " << SceneManager::GetActiveScene().name();
         World::StepFrames(3);
-        Game()->StartGame();
+        // The card selection starts the game itself when the ready units fit the hand.
+        if (Services::UI() == nullptr || !Services::UI()->IsScreen(PanelKind::Game)) Game()->StartGame();
         World::StepFrames(2);
     }
 
