@@ -89,6 +89,7 @@ TEST_F(CardsSelectUITest, ReadyUnitsThatFitTheHandGoInAtOnceAndTheBattleStarts) 
         game.starts = 0;
         Meta().DeckSelectAvailable = c.deckSelect;
         Meta().AllUnits = c.allUnits;
+        InventoryManager::UpdateAvailableUnits();  // the available list is kept until the hand is rebuilt
         InventoryManager::GetPlayerHandUnits() = c.handBefore;
         hand->Hide(false);
         selection->Hide(false);
@@ -107,6 +108,7 @@ TEST_F(CardsSelectUITest, ReadyUnitsThatFitTheHandGoInAtOnceAndTheBattleStarts) 
 TEST_F(CardsSelectUITest, PicksFillTheHandFromSamplesAndTheFourthPickStarts) {
     const std::vector<T> all{T::Knight, T::Archer, T::Mammoth, T::Catapult, T::Cleric};
     Meta().AllUnits = all;
+    InventoryManager::UpdateAvailableUnits();
     InventoryManager::GetPlayerHandUnits().clear();
     ShowSelection();
     std::vector<T> picked;
