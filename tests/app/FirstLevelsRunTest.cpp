@@ -1,5 +1,5 @@
 // A new player's first three levels played through the screens as a finger
-// would: the pre-game's start, knights drawn at the enemy until the battle is
+// would: the pre-game's picks, knights drawn at the enemy until the battle is
 // won, the victory screen's loot and its next button; where next leads to the
 // menu, its battle button and the match-making popup lead to the battle. The
 // coins the finish screen lists are the coins the save holds after it.
