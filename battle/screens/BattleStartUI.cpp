@@ -1,13 +1,11 @@
 #include "battle/screens/BattleStartUI.h"
 
-#include "battle/flow/LevelData.h"
 #include "battle/screens/PreBattleInfoUI.h"
 #include "core/app/IGameService.h"
 #include "core/app/Services.h"
 #include "core/events/GameEvents.h"
 #include "core/events/ServicesEvents.h"
 #include "core/managers/InventoryManager.h"
-#include "core/managers/LevelsManager.h"
 #include "core/services/ui/IUIController.h"
 #include "ui/framework/buttons/VButton.h"
 
@@ -66,17 +64,10 @@ void BattleStartUI::ReloadButton() {
     _shouldShowAnimation = false;
 }
 
-bool BattleStartUI::IsPaywallLevel() {
-    // The inventory's question, asked here until the inventory answers it.
-    // STAND-IN: menu inventory
-    const LevelData* level = Managers::LevelsManager::GetCurrentLevelData(false);
-    return level != nullptr && level->DifficultyData.PowerDifference > 0;
-}
-
 void BattleStartUI::OnStartBattleClicked() {
     using Type = PreBattleInfoUI::PreBattleInfoType;
     const bool botStronger = Managers::InventoryManager::IsBotPowerGreaterThanUser();
-    if (!botStronger && !IsPaywallLevel()) {
+    if (!botStronger && !Managers::InventoryManager::IsPaywallLevel()) {
         StartBattle();
         return;
     }

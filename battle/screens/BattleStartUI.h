@@ -24,9 +24,6 @@ public:
     /// Every battle button pressable again, with its show animation when due.
     void ReloadButton();
 
-    /// The level asks for a minimum deck power.
-    static bool IsPaywallLevel();
-
     void Show(bool animated) override;
     void Subscribe() override;
     void Unsubscribe() override;

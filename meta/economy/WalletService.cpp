@@ -138,16 +138,11 @@ void WalletService::OnDestroy() {
 
 // ---- Stored wallets ---------------------------------------------------------
 
-int WalletService::InLevelCount(RewardType rewardType) const {
-    auto found = _inLevelRewards.find(rewardType);
-    return found != _inLevelRewards.end() ? found->second : 0;
-}
-
 int WalletService::GetWallet(WalletType walletType, bool globalWalletCount) {
     // During a battle the bars show what this level earned, not the savings.
     if (!globalWalletCount && InBattleScene()) {
-        if (walletType == WalletType::Coins) return InLevelCount(RewardType::Coins);
-        if (walletType == WalletType::Bricks) return InLevelCount(RewardType::Bricks);
+        if (walletType == WalletType::Coins) return InLevelReward(RewardType::Coins);
+        if (walletType == WalletType::Bricks) return InLevelReward(RewardType::Bricks);
     }
     const int* stored = StoredAmount(walletType);
     return stored != nullptr ? *stored : 0;
@@ -341,7 +336,7 @@ void WalletService::MultiplyLevelReward(float multiplier) {
         return;
     }
     _levelRewardMultiplied = true;
-    const int before = InLevelCount(RewardType::Coins);
+    const int before = InLevelReward(RewardType::Coins);
     const int after = ExtensionMethods::RoundToInt(static_cast<float>(before) * multiplier);
     _inLevelRewards[RewardType::Coins] = after;
     const int extra = ExtensionMethods::AddUnchecked(after, before == INT_MIN ? INT_MAX : -before);
@@ -399,9 +394,9 @@ void WalletService::OnTowerCapturedByPlayer(Entities::Tower* tower) {
                              [] {}, start, TOWER_COINS_OFFSET_FACTOR);
 }
 
-int WalletService::RevengeExtra(RewardType rewardType) const {
+int WalletService::RevengeExtra(RewardType rewardType) {
     if (!Managers::LevelsManager::IsRevengeLevel() || !IsRewardShouldBeMultiplied(rewardType)) return 0;
-    const int before = InLevelCount(rewardType);
+    const int before = InLevelReward(rewardType);
     const int after = ExtensionMethods::RoundToInt(static_cast<float>(before) * CurrentRevengeRewardFactor());
     return ExtensionMethods::AddUnchecked(after, before == INT_MIN ? INT_MAX : -before);
 }
@@ -410,9 +405,9 @@ void WalletService::KeepPayoutRecord() {
     if (!_payoutOwed) return;
     BattlePayoutStorage::BattlePayoutData& record = BattlePayoutStorage::Data();
     record.Unpaid = true;
-    record.Coins = InLevelCount(RewardType::Coins);
+    record.Coins = InLevelReward(RewardType::Coins);
     record.Bricks = 0;
-    if (!IsTutorialLevels()) record.Bricks = InLevelCount(RewardType::Bricks);
+    if (!IsTutorialLevels()) record.Bricks = InLevelReward(RewardType::Bricks);
     record.Bricks = ExtensionMethods::AddUnchecked(record.Bricks, RevengeExtra(RewardType::Bricks));
     record.FlowPlace = GetCurrentLevelFlowType();
     Storages::Save<BattlePayoutStorage>();
@@ -437,11 +432,11 @@ void WalletService::PayUnpaidRecord() {
 
 void WalletService::OnClearScene() {
     const CurrencyFlowPlace place = GetCurrentLevelFlowType();
-    const int coins = InLevelCount(RewardType::Coins);
+    const int coins = InLevelReward(RewardType::Coins);
     AddWallet(WalletType::Coins, CurrencyFlowReason::Progression, place, coins, true);
     Raise(GameEvents::OnEndLevelCoinsClaimed, coins);
     if (!IsTutorialLevels()) {
-        const int bricks = InLevelCount(RewardType::Bricks);
+        const int bricks = InLevelReward(RewardType::Bricks);
         AddWallet(WalletType::Bricks, CurrencyFlowReason::Progression, place, bricks, true);
         Raise(GameEvents::OnEndLevelBricksClaimed, bricks);
     }

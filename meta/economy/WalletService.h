@@ -83,7 +83,6 @@ private:
     void OnClearScene();
     void OnTowerCapturedByPlayer(Entities::Tower* tower);
 
-    int InLevelCount(RewardType rewardType) const;
     /// Empties the in-level rewards and gives every kind in 1..100 an entry of 0.
     void ResetInLevelRewards();
     /// The type's count-changed event (coins, stars and bricks only).
@@ -94,7 +93,7 @@ private:
              Callback callback, float offsetFactor, ProgressCallback incomeProgress, int particleCount);
 
     /// The bricks a revenge adds at the payout: round(bricks × factor) - bricks.
-    int RevengeExtra(RewardType rewardType) const;
+    int RevengeExtra(RewardType rewardType);
     /// Writes what the decided battle still owes; only while it is owed.
     void KeepPayoutRecord();
     void ClearPayoutRecord();
