@@ -3,6 +3,8 @@
 #include "core/types/EntityTypes.h"
 #include "core/types/MetaTypes.h"
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace Vantu::Managers {
@@ -15,6 +17,16 @@ namespace Vantu::Managers {
 /// config records are in meta/economy/InventoryUnitData.h.
 class InventoryManager {
 public:
+    /// Cards by unit, in the order the units were drawn.
+    using CardsByUnit = std::vector<std::pair<MortalEntityType, int>>;
+
+    /// What one opened pack gave, as the card-reward popup shows it.
+    struct OpenedCardsPackData {
+        int TierIndex = 0;
+        int PackIndex = 0;
+        CardsByUnit Cards;
+    };
+
     /// Subscribes the game's start and the events that rebuild the hand
     /// (a card received, a castle part completed); once however often it runs.
     static void Init();
@@ -133,6 +145,35 @@ public:
     /// count before for the count-up; announces and reports them and saves.
     static void AddCards(MortalEntityType unitType, CurrencyFlowReason flowReason, CurrencyFlowPlace flowPlace,
                          int count);
+
+    // Card packs (meta/economy/InventoryCardPacks.cpp). The progression
+    // record a pack is rolled by is looked up in meta/economy/InventoryCardPacks.h.
+
+    /// Rolls and opens the packs in list order, hands them to the card-reward
+    /// popup (`popupClosed` runs when it closes, at once when there is none),
+    /// saves and announces the new counts. Every code is checked before any
+    /// pack is opened: an unknown tier or index throws with nothing changed.
+    static void AddCardsPack(int packCode, CurrencyFlowReason flowReason, CurrencyFlowPlace flowPlace,
+                             std::function<void()> popupClosed = nullptr);
+    static void AddCardsPack(const std::vector<int>& packCodes, CurrencyFlowReason flowReason,
+                             CurrencyFlowPlace flowPlace, std::function<void()> popupClosed = nullptr);
+    /// Gives each count of the list as that many random cards over 2 to 9
+    /// units, shown as packs of `packCode`; the pack plan is left alone.
+    static void AddAndOpenCards(int cardsCount, int packCode, CurrencyFlowReason flowReason,
+                                CurrencyFlowPlace flowPlace, std::function<void()> popupClosed = nullptr);
+    static void AddAndOpenCards(const std::vector<int>& cardsList, int packCode, CurrencyFlowReason flowReason,
+                                CurrencyFlowPlace flowPlace, std::function<void()> popupClosed = nullptr);
+    /// Rolls one pack: units behind their planned cards are picked more often
+    /// and get more. Books the plan and the pack cards on the unit records
+    /// without saving and without adding the cards themselves. Throws
+    /// std::out_of_range for an unknown tier or index, changing nothing.
+    static CardsByUnit SimulateCardsPackOpen(int tier, int packIndex);
+    /// The unit types per pack at the current castle: (at least 1, maximum).
+    static std::pair<int, int> GetProgressionCardTypesCount();
+    /// The cards per unit type at the current castle: (at least 1, maximum),
+    /// their mean near the average count scaled to the available units.
+    static std::pair<int, int> GetProgressionCardsCount();
+
     /// Raises the unit one level for its cards and, unless `freeBuy` (the
     /// caller took the coins), its coins with the discount. All or nothing:
     /// without an upgrade entry, with too few cards or when the coins are
