@@ -1,6 +1,7 @@
 #include "tests/battle/screens/FinishFixture.h"
 
 #include "core/events/GameEvents.h"
+#include "core/managers/InventoryManager.h"
 #include "core/storage/GameStorage.h"
 #include "core/storage/ShopStorage.h"
 
@@ -182,6 +183,9 @@ TEST_F(FinishUITest, AnUnrewardedMultiplyAdRestartsTheBarSlowedAfterSixSkippedLe
 
 TEST_F(FinishUITest, NextHandsPacksThenBoostersToTheQueueOnceHoweverOftenItIsPressed) {
     LevelWithPacksAndBoosters(3);
+    std::vector<int> packs;
+    GameEvents::OnCardsPackCollected = GameEvents::OnCardsPackCollected +
+        Handler<int>::Closure(1, [&packs](int code) { packs.push_back(code); }, "Packs");
     ShowFinish();
     StepSeconds(1.5f);
 
@@ -196,18 +200,15 @@ TEST_F(FinishUITest, NextHandsPacksThenBoostersToTheQueueOnceHoweverOftenItIsPre
     EXPECT_FALSE(ui.catcher.Get()->IsShowed());
     EXPECT_FALSE(Active("Mult"));
     EXPECT_FALSE(Get<UI::VButton>("Mult/Next")->IsInteractable());
-    const auto& queue = ShopStorage::Data().SavedRewardsQueue;
-    ASSERT_EQ(queue.size(), 3u);
-    // The packs, the one earned last first, then the boosters.
-    EXPECT_EQ(queue[0].RewardType, RewardType::CardsPack);
-    EXPECT_EQ(queue[0].CardPackCode, 21);
-    EXPECT_EQ(queue[1].CardPackCode, 1);
-    EXPECT_EQ(queue[1].FlowReason, CurrencyFlowReason::Progression);
-    EXPECT_EQ(queue[1].FlowPlace, CurrencyFlowPlace::LevelReward);
-    EXPECT_EQ(queue[1].Count, 1);
-    const int booster = static_cast<int>(queue[2].RewardType);
-    EXPECT_TRUE(booster >= 51 && booster <= 53) << booster;
-    EXPECT_EQ(queue[2].Count, 3);
+    // Granted once, at once: the packs, the one earned last first, then the boosters.
+    EXPECT_EQ(packs, (std::vector<int>{21, 1}));
+    EXPECT_TRUE(ShopStorage::Data().SavedRewardsQueue.empty());
+    int boosterUses = 0;
+    for (MortalEntityType spell : {MortalEntityType::FireballConsumSpell, MortalEntityType::ArrowsHeilSpell,
+                                   MortalEntityType::RageSpell}) {
+        boosterUses += Managers::InventoryManager::GetSpellUsesCount(spell);
+    }
+    EXPECT_EQ(boosterUses, 3);
 }
 
 TEST_F(FinishUITest, AMultiplyAdPaysOnceEvenWhenItReportsTwiceOrClosesAfterNext) {
