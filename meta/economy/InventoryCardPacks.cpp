@@ -92,12 +92,15 @@ MortalEntityType DrawWeighted(const std::vector<MortalEntityType>& candidates) {
 }
 
 // The cards one drawn unit gets: a unit behind its plan a multiple of the
-// draw, capped at the maximum; never fewer than the minimum.
+// draw, capped at the maximum; a unit new to packs or well ahead of its plan
+// the minimum.
 int DrawCardsCount(MortalEntityType type, int cardsMin, int cardsMax) {
     const InventoryStorage::MortalEntitySave& save = InventoryManager::GetEntitySave(type);
-    if (save.AllReceivedFromPacksCardsCount == 0) return cardsMin;
-    const float ratio = PlanRatio(save);
-    const float boost = Mathf::Round(ratio * ratio);
+    float boost = 0.0f;
+    if (save.AllReceivedFromPacksCardsCount != 0) {
+        const float ratio = PlanRatio(save);
+        boost = Mathf::Round(ratio * ratio);
+    }
     // In float: a unit far behind its plan must not overflow the product.
     const float cards = boost * static_cast<float>(RandomInclusive(cardsMin, cardsMax));
     const int capped = cards >= static_cast<float>(cardsMax) ? cardsMax : static_cast<int>(cards);
@@ -136,8 +139,9 @@ std::pair<int, int> InventoryManager::GetProgressionCardTypesCount() {
 std::pair<int, int> InventoryManager::GetProgressionCardsCount() {
     const auto data = InventoryCardPacks::GetCardsPackProgressionData(CastlesManager::GetCurrentCastleIndex());
     const auto [typesMin, typesMax] = GetProgressionCardTypesCount();
-    const float meanTypes = std::max(static_cast<float>(typesMin + typesMax) * 0.5f, 1.0f);
-    const float ratio = std::max(static_cast<float>(AvailableUnits().size()) / meanTypes, 1.0f);
+    const float meanTypes = static_cast<float>(typesMin + typesMax) * 0.5f;
+    const float ratio =
+        meanTypes > 0.0f ? std::max(static_cast<float>(AvailableUnits().size()) / meanTypes, 1.0f) : 1.0f;
     const int minimum = std::max(Mathf::RoundToInt(data.MinUnitsOfTypeCount), 1);
     const int maximum = Mathf::RoundToInt(data.AverageUnitsOfTypeCount * 2.0f * ratio - data.MinUnitsOfTypeCount);
     return {minimum, maximum};
@@ -164,7 +168,8 @@ InventoryManager::CardsByUnit InventoryManager::SimulateCardsPackOpen(int tier, 
         }
         if (candidates.empty()) break;
         const MortalEntityType unit = DrawWeighted(candidates);
-        const int cards = IsTutorialLevels() ? SecondLevelCardsPackCount() : DrawCardsCount(unit, cardsMin, cardsMax);
+        int cards = DrawCardsCount(unit, cardsMin, cardsMax);
+        if (IsTutorialLevels()) cards = SecondLevelCardsPackCount();
         result.emplace_back(unit, cards);
     }
 
