@@ -7,6 +7,7 @@
 #include "screens/PreludeSeasonUI.h"
 #include "screens/ShopUI.h"
 #include "screens/inventory/InventoryCard.h"
+#include "screens/inventory/InventoryCardsList.h"
 #include "screens/stubs/DebugUI.h"
 #include "screens/stubs/NoAdsOfferUI.h"
 #include "screens/stubs/PlayerAvatarUI.h"
@@ -28,6 +29,7 @@ void RegisterScreenTypes() {
     TypeRegistry::RegisterComponent<MenuUI>("MenuUI");
     TypeRegistry::RegisterComponent<InventoryUI>("InventoryUI");
     TypeRegistry::RegisterComponent<InventoryCard>("InventoryCard");
+    TypeRegistry::RegisterComponent<InventoryCardsList>("InventoryCardsList");
     TypeRegistry::RegisterComponent<LeaderboardUI>("LeaderboardUI");
     TypeRegistry::RegisterComponent<ShopUI>("ShopUI");
     TypeRegistry::RegisterComponent<PreludeSeasonUI>("PreludeSeasonUI");
