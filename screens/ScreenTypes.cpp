@@ -6,6 +6,8 @@
 #include "screens/MenuUI.h"
 #include "screens/PreludeSeasonUI.h"
 #include "screens/ShopUI.h"
+#include "screens/inventory/InventoryCard.h"
+#include "screens/inventory/InventoryCardsList.h"
 #include "screens/stubs/DebugUI.h"
 #include "screens/stubs/NoAdsOfferUI.h"
 #include "screens/stubs/PlayerAvatarUI.h"
@@ -26,6 +28,8 @@ namespace Vantu::UI {
 void RegisterScreenTypes() {
     TypeRegistry::RegisterComponent<MenuUI>("MenuUI");
     TypeRegistry::RegisterComponent<InventoryUI>("InventoryUI");
+    TypeRegistry::RegisterComponent<InventoryCard>("InventoryCard");
+    TypeRegistry::RegisterComponent<InventoryCardsList>("InventoryCardsList");
     TypeRegistry::RegisterComponent<LeaderboardUI>("LeaderboardUI");
     TypeRegistry::RegisterComponent<ShopUI>("ShopUI");
     TypeRegistry::RegisterComponent<PreludeSeasonUI>("PreludeSeasonUI");
