@@ -197,17 +197,21 @@ TEST_F(FinishUITest, NextHandsPacksThenBoostersToTheQueueOnceHoweverOftenItIsPre
     EXPECT_FALSE(Active("Mult"));
     EXPECT_FALSE(Get<UI::VButton>("Mult/Next")->IsInteractable());
     const auto& queue = ShopStorage::Data().SavedRewardsQueue;
-    ASSERT_EQ(queue.size(), 3u);
-    // The packs, the one earned last first, then the boosters.
+    ASSERT_GE(queue.size(), 3u);
+    // The packs, the one earned last first, then the boosters (drawn: one entry per kind).
     EXPECT_EQ(queue[0].RewardType, RewardType::CardsPack);
     EXPECT_EQ(queue[0].CardPackCode, 21);
     EXPECT_EQ(queue[1].CardPackCode, 1);
     EXPECT_EQ(queue[1].FlowReason, CurrencyFlowReason::Progression);
     EXPECT_EQ(queue[1].FlowPlace, CurrencyFlowPlace::LevelReward);
     EXPECT_EQ(queue[1].Count, 1);
-    const int booster = static_cast<int>(queue[2].RewardType);
-    EXPECT_TRUE(booster >= 51 && booster <= 53) << booster;
-    EXPECT_EQ(queue[2].Count, 3);
+    int boosters = 0;
+    for (std::size_t i = 2; i < queue.size(); ++i) {
+        const int booster = static_cast<int>(queue[i].RewardType);
+        EXPECT_TRUE(booster >= 51 && booster <= 53) << booster;
+        boosters += queue[i].Count;
+    }
+    EXPECT_EQ(boosters, 3);
 }
 
 TEST_F(FinishUITest, AMultiplyAdPaysOnceEvenWhenItReportsTwiceOrClosesAfterNext) {
