@@ -12,6 +12,7 @@
 #include "core/managers/MissionEnergyManager.h"
 #include "core/managers/DifficultyManager.h"
 #include "core/managers/DrawEnergyManager.h"
+#include "core/managers/ChestsManager.h"
 #include "core/managers/InventoryManager.h"
 #include "core/managers/PvPManager.h"
 
@@ -36,7 +37,7 @@ const std::vector<ManagersController::Initializer> INITIALIZERS{
     {"CastlesManager", &CastlesManager::Init},
     {"CharacterManager", &CharacterManager::Init},
     {"ChestsManager::DorvCalculator", &DorvCalculator::Init},
-    {"ChestsManager", &NotWrittenYet},
+    {"ChestsManager", &ChestsManager::Init},
     {"DailyOffersManager", &NotWrittenYet},
     {"DifficultyManager", &DifficultyManager::Init},
     {"DrawEnergyManager", &DrawEnergyManager::Init},

@@ -126,8 +126,8 @@ public:
     static int GetOpenNowSkipitsCost(const ChestData& chest);
     /// The timer ended; saves.
     static void Ready(ChestData& chest);
-    /// Takes the chest out of the slots and saves, returning its contents to
-    /// hand to the rewards queue. A chest no longer in the slots (opened
+    /// Takes the chest out of the slots and writes the save at once, before
+    /// it returns the chest's contents to hand to the rewards queue. A chest no longer in the slots (opened
     /// before, by another path or before a restart) returns none, so a chest
     /// pays once. `chest` may be invalid afterwards.
     static std::vector<GlobalRewardData> OpenChest(ChestData& chest);

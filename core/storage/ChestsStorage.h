@@ -29,9 +29,13 @@ public:
         RvTimerSave LoseBonusRvTimer;
         RvTimerSave SpellsOfferRvTimer;
         std::vector<Managers::ChestData> ChestDatas;
+        /// The latest game-clock second the chests have seen; 0 = not yet.
+        /// A clock found behind it was set back, and the timers follow it
+        /// back so the time already waited is kept.
+        std::int64_t LastSeenTime = 0;
 
         VANTU_RECORD(CurrentChestsWinStreak, CurrentChestGachaIndex, LastSpeedUpTipShownAt, ChestSpeedUpRvTimer,
-                     LoseBonusRvTimer, SpellsOfferRvTimer, ChestDatas)
+                     LoseBonusRvTimer, SpellsOfferRvTimer, ChestDatas, LastSeenTime)
     };
 
     ChestsData data;

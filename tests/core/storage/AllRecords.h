@@ -110,6 +110,7 @@ inline void FillChests(int n) {
     chest.OpenStartsAt = BIG + 2;
     chest.TimeReducing = 60;
     d.ChestDatas = {chest, Managers::ChestData(1)};
+    d.LastSeenTime = BIG + 3;
 }
 
 inline void FillInvasions(int n) {
