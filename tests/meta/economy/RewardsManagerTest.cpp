@@ -1,5 +1,6 @@
 #include "tests/meta/economy/CardPacksWorld.h"
 
+#include "core/managers/ChestsManager.h"
 #include "core/managers/ICardsRewardUI.h"
 #include "core/managers/RewardsManager.h"
 #include "core/services/tweens/TweensHost.h"
@@ -143,8 +144,17 @@ TEST_F(RewardsManagerTest, AChestBehindOtherRewardsRequeuesThemAndAChestAloneCom
     RewardsManager::ApplyRewards({Reward(RewardType::Coins, 1), Reward(RewardType::Chest, 1, 11),
                                   Reward(RewardType::Gems, 2)},
                                  [&] { ++completed; }, false);
-    // The waiting rewards are put back in front of the chest's contents, last first.
-    EXPECT_EQ(log, (std::vector<std::string>{"Gems 2", "Coins 1"}));
+    // The chest's cards go first; the waiting rewards are put back in front
+    // of the chest's other contents, last first.
+    // (The chest's pack code is whatever the loaded chests config says.)
+    std::string chestCoins, chestPack;
+    for (const GlobalRewardData& content : Managers::ChestsManager::GetChestRewards(11)) {
+        if (content.RewardType == RewardType::Coins) chestCoins = "Coins " + std::to_string(content.Count);
+        if (content.RewardType == RewardType::Cards) chestPack = "pack " + std::to_string(content.CardPackCode);
+    }
+    ASSERT_FALSE(chestCoins.empty());
+    ASSERT_FALSE(chestPack.empty());
+    EXPECT_EQ(log, (std::vector<std::string>{chestPack, "Gems 2", "Coins 1", chestCoins}));
     EXPECT_EQ(completed, 1);
 
     RewardsManager::ApplyRewards({Reward(RewardType::Chest, 1, 11)}, [&] { ++completed; }, false);

@@ -85,13 +85,16 @@ TEST_F(ChestOpening, BoostersFallBackToTheKindsWhoseSpellIsUnlockedAndEachKindIs
 }
 
 TEST_F(ChestOpening, TheLoseBonusHandsTheFirstChestToTheRewardsQueueAndSpendsACharge) {
+    std::vector<int> opened;
+    GameEvents::OnCardsPackCollected =
+        GameEvents::OnCardsPackCollected +
+        Handler<int>::Closure(901, [&opened](int code) { opened.push_back(code); }, "Opened");
     bool completed = false;
     ChestsManager::AddLoseBonusChest([&completed] { completed = true; });
     EXPECT_TRUE(completed);
-    const std::vector<GlobalRewardData>& queued = ShopStorage::Data().SavedRewardsQueue;
-    ASSERT_EQ(queued.size(), 2u);
-    EXPECT_EQ(queued[0].RewardType, RewardType::Coins);
-    EXPECT_EQ(queued[0].CardPackCode, 1);
+    // The queue grants it at once: its cards open as a pack of the chest's code.
+    EXPECT_EQ(opened, std::vector<int>{1});
+    EXPECT_TRUE(ShopStorage::Data().SavedRewardsQueue.empty());
     EXPECT_EQ(ChestsManager::LoseBonusRvTimer()->GetAvailableRvCount(), 1);
 }
 
