@@ -218,6 +218,21 @@ TEST_F(ChestScreens, AWatchedAdTakesHalfAnHourOffThenCountsACharge) {
     EXPECT_EQ(TextOf(InDetails("Ads/Counter")), "2/3");
 }
 
+TEST_F(ChestScreens, FinishingAWaitingChestByAdLeavesTheOpeningChestRunning) {
+    AddChest(LONG_CHEST, ChestState::InProgress, 4000);  // 6800 s left
+    AddChest(SHORT_CHEST, ChestState::InQueue);          // 900 s: one speed-up finishes it
+    ShowSlots();
+    ui.ShowPopup<UI::ChestDetailsUI>()->Init(&ChestsStorage::Data().ChestDatas[1]);
+    ASSERT_TRUE(InDetails("Ads/Ad")->activeInHierarchy());
+    ASSERT_TRUE(input.TapElement("Canvas/Details/Ads/Ad"));
+    ads.Close(true);
+
+    EXPECT_EQ(opened, 1);
+    ASSERT_EQ(ChestsStorage::Data().ChestDatas.size(), 1u);
+    // Restarting the openings would have put the running chest back to its full time.
+    EXPECT_EQ(ChestsManager::GetOpenTime(ChestsStorage::Data().ChestDatas[0]), 6800);
+}
+
 TEST_F(ChestScreens, RvTimerShowsChargesOrTheWaitForTheNext) {
     struct Case {
         int available;
