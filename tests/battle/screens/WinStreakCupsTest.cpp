@@ -94,7 +94,9 @@ TEST_F(WinStreakCups, TheCompletedStreakPaysOneChestAndStartsAgain) {
         EXPECT_EQ(Progress(), "2/2");
         EXPECT_TRUE(row->GetCup(1)->IsFilled());
         ASSERT_EQ(ChestsStorage::Data().ChestDatas.size(), 1u) << "level " << c.level;
-        if (c.settings >= 0) EXPECT_EQ(ChestsStorage::Data().ChestDatas[0].SettingsIndex, c.settings);
+        if (c.settings >= 0) {
+            EXPECT_EQ(ChestsStorage::Data().ChestDatas[0].SettingsIndex, c.settings);
+        }
         EXPECT_EQ(ChestsManager::GetCupsWinStreak(), 0);
         EXPECT_TRUE(ChestShown());
         EXPECT_EQ(received, 1);

@@ -71,7 +71,9 @@ TEST_F(ChestScreens, SlotLooksByState) {
         for (const char* look : {"Empty", "Streak", "InQueue", "InProgress", "Ready"}) {
             EXPECT_EQ(Active(slot, look), std::string(look) == c.look) << look << " for state " << int(c.state);
         }
-        if (*c.timePrefix != '\0') EXPECT_EQ(SlotText(slot, "InQueue/Time").rfind(c.timePrefix, 0), 0u);
+        if (*c.timePrefix != '\0') {
+            EXPECT_EQ(SlotText(slot, "InQueue/Time").rfind(c.timePrefix, 0), 0u);
+        }
         EXPECT_TRUE(Active(list->GetItem(1), "Streak"));
         EXPECT_TRUE(Active(list->GetItem(2), "Empty"));
         EXPECT_FALSE(list->GetItem(2)->GetButton()->IsInteractable());
