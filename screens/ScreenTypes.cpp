@@ -6,6 +6,11 @@
 #include "screens/MenuUI.h"
 #include "screens/PreludeSeasonUI.h"
 #include "screens/ShopUI.h"
+#include "screens/chests/ChestDetailsUI.h"
+#include "screens/chests/ChestItem.h"
+#include "screens/chests/ChestItemsList.h"
+#include "screens/chests/ChestRewardsList.h"
+#include "screens/chests/ChestsPanelUI.h"
 #include "screens/inventory/InventoryCard.h"
 #include "screens/inventory/InventoryCardsList.h"
 #include "screens/stubs/DebugUI.h"
@@ -52,6 +57,12 @@ void RegisterScreenTypes() {
     TypeRegistry::RegisterComponent<WalletGemsUI>("WalletGemsUI");
     UIMethods::Register<WalletStarsUI>("OnPlusButtonClicked", &WalletStarsUI::OnPlusButtonClicked);
     UIMethods::Register<WalletStarsUI>("PlayAvatarPull", &WalletStarsUI::PlayAvatarPull);
+    // The menu's chest slots and the chest popup.
+    TypeRegistry::RegisterComponent<ChestsPanelUI>("ChestsPanelUI");
+    TypeRegistry::RegisterComponent<ChestItemsList>("ChestItemsList");
+    TypeRegistry::RegisterComponent<ChestItem>("ChestItem");
+    TypeRegistry::RegisterComponent<ChestRewardsList>("ChestRewardsList");
+    TypeRegistry::RegisterComponent<ChestDetailsUI>("ChestDetailsUI");
 }
 
 }  // namespace Vantu::UI

@@ -20,6 +20,7 @@
 #include "battle/screens/finish/RewardsItem.h"
 #include "battle/screens/finish/RewardsItemWide.h"
 #include "battle/screens/finish/RvTimer.h"
+#include "battle/screens/finish/WinStreakCup.h"
 #include "battle/screens/finish/WinStreakCupsContainer.h"
 #include "battle/screens/hud/BattleSpeedUI.h"
 #include "battle/screens/hud/BattleUI.h"
@@ -51,6 +52,7 @@ void RegisterBattleScreenTypes() {
     TypeRegistry::RegisterComponent<RewardsItemWide>("RewardsItemWide");
     TypeRegistry::RegisterComponent<MultiplierBarUI>("MultiplierBarUI");
     TypeRegistry::RegisterComponent<WinStreakCupsContainer>("WinStreakCupsContainer");
+    TypeRegistry::RegisterComponent<WinStreakCup>("WinStreakCup");
     TypeRegistry::RegisterComponent<RvTimer>("RvTimer");
     TypeRegistry::RegisterComponent<ClickHandleUI>("ClickHandleUI");
     TypeRegistry::RegisterComponent<BattleStartUI>("BattleStartUI");

@@ -50,6 +50,7 @@ const AllowedEdge ALLOWED[] = {
      "the level kind and the location follow the current castle (the first castle has no defense or extra bots)"},
     {"battle", "meta/config/MetaConfig.h", "the spell timers read each spell's unlock entry from the meta config"},
     {"battle", "meta/castle/BuildingSequence.h", "match making hides the menu castle while it presents the opponent"},
+    {"battle", "meta/config/ChestsConfig.h", "the finish screen's win-streak cups show the pack of the chest they grant"},
 };
 
 int TierOf(const std::string& folder) {
