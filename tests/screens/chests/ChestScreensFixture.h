@@ -40,7 +40,7 @@
 
 namespace Vantu::Testing {
 
-class ChestsGame : public IGameService {
+class ChestScreensGame : public IGameService {
 public:
     int Level() const override { return level; }
     bool IsVictory() const override { return true; }
@@ -113,6 +113,9 @@ protected:
         ShopStorage::Data().SavedRewardsQueue.clear();
         _countOpened = Handler<Managers::ChestData*>::Closure(3, [this](Managers::ChestData*) { ++opened; }, "opened");
         GameEvents::OnChestOpened = GameEvents::OnChestOpened + _countOpened;
+        // The rewards queue grants a chest's contents at once; its cards open as a pack.
+        _countPacks = Handler<int>::Closure(4, [this](int) { ++packsOpened; }, "packs");
+        GameEvents::OnCardsPackCollected = GameEvents::OnCardsPackCollected + _countPacks;
         WriteTemplates();
         GameObject* popup = Instantiate(Resources::Load<GameObject>("UI/TestChestDetails"), canvas->transform());
         popup->SetName("Details");
@@ -122,6 +125,7 @@ protected:
     }
     void TearDown() override {
         GameEvents::OnChestOpened = GameEvents::OnChestOpened - _countOpened;
+        GameEvents::OnCardsPackCollected = GameEvents::OnCardsPackCollected - _countPacks;
         AdsButtonFixture::TearDown();
     }
 
@@ -151,13 +155,15 @@ protected:
     }
     int Skipits() const { return wallet.skipits; }
 
-    ChestsGame game;
+    ChestScreensGame game;
     ChestsUIController ui;
     ChestsPools pools;
     int opened = 0;
+    int packsOpened = 0;
 
 private:
     Handler<Managers::ChestData*> _countOpened;
+    Handler<int> _countPacks;
 
     void MakeConfigs() {
         _chests = ScriptableObject::CreateInstance<ChestsConfig>();

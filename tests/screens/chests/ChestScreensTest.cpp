@@ -138,12 +138,13 @@ TEST_F(ChestScreens, OpenNowPaysSkipitsMovesTheWaitingChestUpAndCollectsOnce) {
     ASSERT_EQ(ChestsStorage::Data().ChestDatas.size(), 1u);
     // The waiting chest now runs from now in full.
     EXPECT_EQ(ChestsManager::GetOpenTime(ChestsStorage::Data().ChestDatas[0]), 10800);
-    EXPECT_FALSE(ShopStorage::Data().SavedRewardsQueue.empty());
+    EXPECT_EQ(packsOpened, 1);
     EXPECT_FALSE(Details()->gameObject()->activeSelf());
 
     Press("OpenNow/Button");
     EXPECT_EQ(Skipits(), 4);
     EXPECT_EQ(opened, 1);
+    EXPECT_EQ(packsOpened, 1);
     EXPECT_EQ(ChestsStorage::Data().ChestDatas.size(), 1u);
 }
 
@@ -169,7 +170,7 @@ TEST_F(ChestScreens, AReadyChestIsCollectedOnceWhenThePopupOpens) {
     EXPECT_EQ(opened, 1);
     ASSERT_EQ(ChestsStorage::Data().ChestDatas.size(), 1u);
     EXPECT_EQ(ChestsStorage::Data().ChestDatas[0].SettingsIndex, SHORT_CHEST);
-    EXPECT_FALSE(ShopStorage::Data().SavedRewardsQueue.empty());
+    EXPECT_EQ(packsOpened, 1);
     EXPECT_FALSE(Details()->gameObject()->activeSelf());
 
     // The popup set up again for the opened chest pays nothing more.
@@ -177,6 +178,7 @@ TEST_F(ChestScreens, AReadyChestIsCollectedOnceWhenThePopupOpens) {
     stale.ChestState = ChestState::Ready;
     ui.ShowPopup<UI::ChestDetailsUI>()->Init(&stale);
     EXPECT_EQ(opened, 1);
+    EXPECT_EQ(packsOpened, 1);
     EXPECT_EQ(ChestsStorage::Data().ChestDatas.size(), 1u);
 }
 
