@@ -79,15 +79,10 @@ bool SpellsManager::IsSpellAvailable(MortalEntityType spellType) {
 }
 
 bool SpellsManager::IsSpellAvailableAtLevel(MortalEntityType spellType, int level) {
-    const MetaConfig::UnlockVariant unlock = GetSpellUnlockData(spellType).UnlockInfo;
-    if (unlock.ProgressionVariant == MetaConfig::UnlockVariant::ProgressionType::ByCastlesProgression) {
-        ILocationsService* locations = Services::Locations();
-        const int location = locations != nullptr ? locations->GetCurrentLocationIndex() : 0;
-        if (unlock.UnlockBase < location) return true;
-        if (unlock.UnlockBase != location) return false;
-        level = InventoryManager::GetCurrentCastleBuildingIndex();
-    }
-    return level >= unlock.UnlockIndex;
+    ILocationsService* locations = Services::Locations();
+    const int location = locations != nullptr ? locations->GetCurrentLocationIndex() : 0;
+    return GetSpellUnlockData(spellType).UnlockInfo.IsReached(location, InventoryManager::GetCurrentCastleBuildingIndex(),
+                                                              level);
 }
 
 bool SpellsManager::IsSomeSpellAvailableAtLevel(int level) {

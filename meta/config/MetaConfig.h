@@ -28,6 +28,18 @@ public:
         int UnlockIndex = 0;
         int UnlockBase = 0;
 
+        /// Whether the unlock is reached. By castles: at a castle after the
+        /// unlock's, or at its castle with `builtParts` up to the index; by
+        /// levels: with `level` up to the index.
+        bool IsReached(int currentLocation, int builtParts, int level) const {
+            if (ProgressionVariant == ProgressionType::ByCastlesProgression) {
+                if (UnlockBase < currentLocation) return true;
+                if (UnlockBase != currentLocation) return false;
+                level = builtParts;
+            }
+            return level >= UnlockIndex;
+        }
+
         VANTU_RECORD(ProgressionVariant, UnlockIndex, UnlockBase)
     };
 

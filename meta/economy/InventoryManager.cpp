@@ -116,14 +116,10 @@ bool InventoryManager::IsUnitAvailableAtLevel(MortalEntityType unitType, int lev
     if (std::find(all.begin(), all.end(), unitType) == all.end()) return false;
 
     const MetaConfig::UnlockVariant unlock = InventoryUnitData::GetUnitUnlockData(unitType).UnlockInfo;
-    if (unlock.ProgressionVariant == MetaConfig::UnlockVariant::ProgressionType::ByCastlesProgression) {
-        // The location index is the current castle's index.
-        const int location = CastlesManager::GetCurrentCastleIndex();
-        if (unlock.UnlockBase < location) return true;
-        if (unlock.UnlockBase != location) return false;
-        level = g_state->castleBuildingIndex;
-    }
-    return level >= unlock.UnlockIndex;
+    // The location index is the current castle's index; reading it makes the
+    // first castle, so it is read only when the unlock goes by castles.
+    const bool byCastles = unlock.ProgressionVariant == MetaConfig::UnlockVariant::ProgressionType::ByCastlesProgression;
+    return unlock.IsReached(byCastles ? CastlesManager::GetCurrentCastleIndex() : 0, g_state->castleBuildingIndex, level);
 }
 
 std::vector<MortalEntityType> InventoryManager::AvailableUnits() {

@@ -33,15 +33,9 @@ bool IsSpellAvailable(MortalEntityType spell) {
             if (data.EntityType == spell) unlock = data.UnlockInfo;
         }
     }
-    int level = PlayerLevel();
-    if (unlock.ProgressionVariant == MetaConfig::UnlockVariant::ProgressionType::ByCastlesProgression) {
-        ILocationsService* locations = Services::Locations();
-        const int location = locations != nullptr ? locations->GetCurrentLocationIndex() : 0;
-        if (unlock.UnlockBase < location) return true;
-        if (unlock.UnlockBase != location) return false;
-        level = InventoryManager::GetCurrentCastleBuildingIndex();
-    }
-    return level >= unlock.UnlockIndex;
+    ILocationsService* locations = Services::Locations();
+    const int location = locations != nullptr ? locations->GetCurrentLocationIndex() : 0;
+    return unlock.IsReached(location, InventoryManager::GetCurrentCastleBuildingIndex(), PlayerLevel());
 }
 
 GlobalRewardData QueueEntry(RewardType type, int count, int packCode) {
