@@ -4,6 +4,7 @@
 // and inventory screens, real pools, small unit and meta configs of the
 // tests' own, and a wallet that records what it is asked.
 
+#include "tests/support/ShippedResource.h"
 #include "battle/config/BattleConfigTypes.h"
 #include "core/app/IWalletService.h"
 #include "core/app/Services.h"
@@ -168,17 +169,10 @@ protected:
     UI::UIController* ui = nullptr;
 
 private:
-    static std::string ReadShipped(const std::string& resource) {
-        std::ifstream file(std::string(VANTU_SOURCE_DIR) + "/data/resources/" + resource + ".json");
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
-
     void WriteData() {
         for (const char* shipped : {"Poolable/InventoryCard", "UI/Screens/InventoryUI", "UI/Parts/MenuButtonsPanelUI",
                                     "Materials/UIGrayscale"}) {
-            WriteResource(shipped, ReadShipped(shipped));
+            WriteResource(shipped, TestSupport::ReadShippedResource(shipped));
         }
         for (const auto& [type, path] : Managers::StatsManager::SettingsPaths()) {
             WriteResource(path, R"({"$class": "MortalEntitySettings", "Stats": {"MaxHitPoints": 100, "EnergyCost": 3}})");

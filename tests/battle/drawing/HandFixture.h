@@ -5,6 +5,7 @@
 // battle scene, the spell timers subscribed and ticked by a stand-in of the
 // game service's per-frame update, and spells that reload in 20 s.
 
+#include "tests/support/ShippedResource.h"
 #include "battle/drawing/HandCardsUI.h"
 #include "battle/drawing/HandTypes.h"
 #include "battle/drawing/SpellCard.h"
@@ -57,9 +58,9 @@ protected:
     void SetUp() override {
         CardFixture::SetUp();
         UI::RegisterHandTypes();
-        WriteResource("UI/Parts/HandCardsUI", ReadShippedResource("UI/Parts/HandCardsUI"));
-        WriteResource("UI/Parts/SpellsUI", ReadShippedResource("UI/Parts/SpellsUI"));
-        WriteResource("UI/Parts/CardsSelectUI", ReadShippedResource("UI/Parts/CardsSelectUI"));
+        WriteResource("UI/Parts/HandCardsUI", TestSupport::ReadShippedResource("UI/Parts/HandCardsUI"));
+        WriteResource("UI/Parts/SpellsUI", TestSupport::ReadShippedResource("UI/Parts/SpellsUI"));
+        WriteResource("UI/Parts/CardsSelectUI", TestSupport::ReadShippedResource("UI/Parts/CardsSelectUI"));
         for (MortalEntityType spell : {MortalEntityType::FireballSpell, MortalEntityType::FireballConsumSpell,
                                        MortalEntityType::RageSpell, MortalEntityType::ArrowsHeilSpell}) {
             Managers::StatsManager::GetSettings(spell)->Stats.AttackInfo.AttackTime = RELOAD;
@@ -118,14 +119,6 @@ protected:
 
     TestSupport::BattleSceneFake scene{true};
     FixedLocation location;
-
-private:
-    static std::string ReadShippedResource(const std::string& resource) {
-        std::ifstream file(std::string(VANTU_SOURCE_DIR) + "/data/resources/" + resource + ".json");
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
 };
 
 }  // namespace Vantu::Testing

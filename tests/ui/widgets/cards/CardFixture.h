@@ -5,6 +5,7 @@
 // battle, inventory and menu screens and the two popups the upgrade badge
 // asks about.
 
+#include "tests/support/ShippedResource.h"
 #include "battle/screens/BattleScreenTypes.h"
 #include "screens/ScreenTypes.h"
 #include "core/managers/DifficultyManager.h"
@@ -83,13 +84,6 @@ protected:
     UI::UIController* ui = nullptr;
 
 private:
-    static std::string ReadShipped(const std::string& resource) {
-        std::ifstream file(std::string(VANTU_SOURCE_DIR) + "/data/resources/" + resource + ".json");
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
-
     void WriteSettings(MortalEntityType type, const std::string& path) {
         std::string fields = R"("Stats": {"MaxHitPoints": 100, "EnergyCost": 3})";
         if (type == MortalEntityType::Knight) fields = R"("Stats": {"EnergyCost": 5, "PowerRating": 123})";
@@ -99,8 +93,8 @@ private:
     }
 
     void WriteData() {
-        WriteResource("Poolable/UnitCard", ReadShipped("Poolable/UnitCard"));
-        WriteResource("Materials/UIGrayscale", ReadShipped("Materials/UIGrayscale"));
+        WriteResource("Poolable/UnitCard", TestSupport::ReadShippedResource("Poolable/UnitCard"));
+        WriteResource("Materials/UIGrayscale", TestSupport::ReadShippedResource("Materials/UIGrayscale"));
         for (const auto& [type, path] : Managers::StatsManager::SettingsPaths()) WriteSettings(type, path);
         // Tier 1 from level 1, tier 2 from 5, tier 3 from 10.
         WriteResource("TiersConfig", R"({"$class": "TiersConfig", "TiersByCardUpgrades": [1, 5, 10]})");
