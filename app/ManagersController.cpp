@@ -7,6 +7,7 @@
 #include "entities/framework/CharacterManager.h"
 #include "entities/framework/army/ArmyManager.h"
 #include "entities/units/StatsManager.h"
+#include "core/managers/CastleLootingManager.h"
 #include "meta/castle/CastlesManager.h"
 #include "meta/progress/DorvCalculator.h"
 #include "core/managers/MissionEnergyManager.h"
@@ -29,11 +30,16 @@ namespace {
 // STAND-IN: each manager whose entry names it
 void NotWrittenYet() {}
 
+void InitCastleLooting() {
+    CastleLootingManager::GetQueries().IsSomeSpellAvailable = &SpellsManager::IsSomeSpellAvailable;
+    CastleLootingManager::Init();
+}
+
 const std::vector<ManagersController::Initializer> INITIALIZERS{
     {"ArmyManager", &ArmyManager::Init},
     {"AvatarsManager", &NotWrittenYet},
     {"BotsManager", &NotWrittenYet},
-    {"CastleLootingManager", &NotWrittenYet},
+    {"CastleLootingManager", &InitCastleLooting},
     {"CastlesManager", &CastlesManager::Init},
     {"CharacterManager", &CharacterManager::Init},
     {"ChestsManager::DorvCalculator", &DorvCalculator::Init},
