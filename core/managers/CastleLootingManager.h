@@ -19,12 +19,16 @@ namespace Vantu::Managers {
 
 class CastleLootingManager {
 public:
-    /// Answers the manager needs from managers it may not include; each has
-    /// a default until its owner exists, tests set them.
+    /// Answers the manager needs from managers it may not include (the app
+    /// wires them); an unset one answers false or 0. Tests set them.
     struct Queries {
+        /// Wired to the spells manager at start-up.
         bool (*IsSomeSpellAvailable)() = nullptr;
+        // STAND-IN: tiers and skills (the player's tier; 0 until it exists)
         int (*GetPlayerTier)() = nullptr;
+        // STAND-IN: statistics (the current win streak; 0 until it exists)
         int (*GetUserCurrentWinStreak)() = nullptr;
+        // STAND-IN: raids (invasions started, shields at their maximum; false until they exist)
         bool (*IsInvasionsStarted)() = nullptr;
         bool (*IsMaxShieldsCount)() = nullptr;
     };
