@@ -133,6 +133,13 @@ public:
     float TimerVictoryGoldRewardFactor = 0.0f;
     float DefeatGoldRewardFactor = 0.5f;
 
+    /// The coins of a won level, of a small and a big coin bunch and of a
+    /// defence level: the current castle's rewards.
+    static int LevelWinReward();
+    static int SmallBunchReward();
+    static int BigBunchReward();
+    static int DefenseLevelReward();
+
     VANTU_FIELDS(Vantu::Configs::Config, AllUnits, UnitUnlockDatas, DeckSelectAvailable, SpellUnlockDatas,
                  PowerupUnlockDatas, PackDatas, PackProgression, SecondLevelCardsPackCount,
                  MultiplyCoinsButtonAvailableFrom, StartGold, StartGems, RvButtonsStartLevel, UnitUpgradeDatas,
