@@ -100,33 +100,32 @@ float CastlesManager::GetCastleBuildProgress(int additiveBricks) {
     return x < 0.0f ? 0.0f : std::min(x, 1.0f);
 }
 
-int CastlesManager::GetCurrentCastleBuildingIndex() {
-    const BuildHub* hub = GetCurrentBuildHub();
+namespace {
+
+// The current castle's parts, in build order, that the spent bricks cover;
+// a part whose cost the bricks just reach counts as covered when
+// `exactCovers`.
+int PartsCovered(bool exactCovers) {
+    using BuildHub = CastlesManager::BuildHub;
+    using BuildPartWeight = CastlesManager::BuildPartWeight;
+    const BuildHub* hub = CastlesManager::GetCurrentBuildHub();
     if (hub == nullptr) return 0;
-    int remaining = GetCurrentCastleSave().SpendedBricksCount;
+    int remaining = CastlesManager::GetCurrentCastleSave().SpendedBricksCount;
     int index = 0;
     for (const BuildPartWeight& part : hub->BuildParts) {
-        const int cost = GetCurrentBuildPartCost(part);
-        if (cost > remaining) break;
+        const int cost = CastlesManager::GetCurrentBuildPartCost(part);
+        if (exactCovers ? cost > remaining : remaining <= cost) break;
         remaining -= cost;
         ++index;
     }
     return index;
 }
 
-int CastlesManager::GetCurrentCastlePartId() {
-    const BuildHub* hub = GetCurrentBuildHub();
-    if (hub == nullptr) return 0;
-    int remaining = GetCurrentCastleSave().SpendedBricksCount;
-    int index = 0;
-    for (const BuildPartWeight& part : hub->BuildParts) {
-        const int cost = GetCurrentBuildPartCost(part);
-        if (remaining <= cost) break;
-        remaining -= cost;
-        ++index;
-    }
-    return index;
-}
+}  // namespace
+
+int CastlesManager::GetCurrentCastleBuildingIndex() { return PartsCovered(true); }
+
+int CastlesManager::GetCurrentCastlePartId() { return PartsCovered(false); }
 
 void CastlesManager::SpendBricks(int bricksCount) {
     CastleSave& save = GetCurrentCastleSave();
