@@ -24,7 +24,6 @@
 #include "core/util/ExtensionMethods.h"
 #include "core/util/RectExtensions.h"
 #include "entities/mortal/Tower.h"
-#include "meta/castle/CastlesManager.h"
 #include "meta/config/MetaConfig.h"
 #include "meta/economy/WalletCounters.h"
 #include "ui/widgets/counters/WalletMaster.h"
@@ -361,7 +360,7 @@ void WalletService::OnVictory() {
     }
     if (LevelsManager::IsBonusLevel()) Managers::CardPacksHelper::AddLevelCardPack(1);
     if (LevelsManager::IsDefenseLevel()) {
-        AddLevelReward(RewardType::Coins, Managers::CastlesManager::GetCurrentCastleData().Rewards.CoinsByDefenceLevel);
+        AddLevelReward(RewardType::Coins, MetaConfig::DefenseLevelReward());
     }
     _payoutOwed = true;
     KeepPayoutRecord();
@@ -371,7 +370,7 @@ void WalletService::OnDefeat() {
     IGameService* game = Services::Game();
     const bool surrendered = game != nullptr && game->IsSurrender();
     if (PlayerLevel() > 2 && !surrendered) {
-        const int winCoins = Managers::CastlesManager::GetCurrentCastleData().Rewards.CoinsWin;
+        const int winCoins = MetaConfig::LevelWinReward();
         const MetaConfig* meta = Configs::Get<MetaConfig>();
         const float factor = meta != nullptr ? meta->DefeatGoldRewardFactor : MetaConfig{}.DefeatGoldRewardFactor;
         AddLevelReward(RewardType::Coins, ExtensionMethods::RoundToInt(static_cast<float>(winCoins) * factor));
@@ -390,7 +389,7 @@ void WalletService::OnTowerCapturedByPlayer(Entities::Tower* tower) {
         pixels = camera->WorldToScreenPoint(tower->Position());
     }
     const Vector3 start = RectExtensions::GetScreenPositionFromPixels3D(pixels);
-    AddAnimatedInLevelReward(RewardType::Coins, Managers::CastlesManager::GetCurrentCastleData().Rewards.CoinsWin,
+    AddAnimatedInLevelReward(RewardType::Coins, MetaConfig::LevelWinReward(),
                              [] {}, start, TOWER_COINS_OFFSET_FACTOR);
 }
 
