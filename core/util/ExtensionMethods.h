@@ -67,6 +67,8 @@ public:
     static float Magnitude(float a, float b);
     /// a + b, saturating at the 32-bit limits instead of wrapping.
     static int AddUnchecked(int a, int b);
+    /// A 64-bit value held to the 32-bit limits.
+    static int SaturateToInt(int64_t value);
 
     // ---- Vectors and arcs --------------------------------------------------
 

@@ -65,11 +65,12 @@ int ExtensionMethods::RountToNum(float a, int roundTo) {
 
 float ExtensionMethods::Magnitude(float a, float b) { return std::fabs(a - b); }
 
-int ExtensionMethods::AddUnchecked(int a, int b) {
-    int64_t sum = int64_t{a} + int64_t{b};
-    if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-    if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-    return static_cast<int>(sum);
+int ExtensionMethods::AddUnchecked(int a, int b) { return SaturateToInt(int64_t{a} + int64_t{b}); }
+
+int ExtensionMethods::SaturateToInt(int64_t value) {
+    if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (value < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
 }
 
 int ExtensionMethods::CompareFloats(float a, float b) {

@@ -12,6 +12,7 @@
 #include "core/managers/InventoryManager.h"
 #include "core/services/ui/IUIController.h"
 #include "core/storage/Storages.h"
+#include "core/util/ArrayExtension.h"
 #include "meta/castle/CastlesManager.h"
 #include "meta/economy/CardPackDefinitions.h"
 #include "ui/framework/panels/PopupUI.h"
@@ -77,18 +78,8 @@ float DrawWeight(MortalEntityType type) {
 MortalEntityType DrawWeighted(const std::vector<MortalEntityType>& candidates) {
     std::vector<float> weights;
     weights.reserve(candidates.size());
-    float sum = 0.0f;
-    for (MortalEntityType type : candidates) {
-        weights.push_back(DrawWeight(type));
-        sum += weights.back();
-    }
-    const float r = Random::value() * sum;
-    float running = 0.0f;
-    for (std::size_t i = 0; i < candidates.size(); ++i) {
-        running += weights[i];
-        if (running > r) return candidates[i];
-    }
-    return candidates[static_cast<std::size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
+    for (MortalEntityType type : candidates) weights.push_back(DrawWeight(type));
+    return candidates[static_cast<std::size_t>(ArrayExtension::GetRandomIndexByArrayChances(weights))];
 }
 
 // The cards one drawn unit gets: a unit behind its plan a multiple of the

@@ -6,6 +6,7 @@
 #include "core/events/GameEvents.h"
 #include "core/events/VEvent.h"
 #include "core/storage/Storages.h"
+#include "core/util/ExtensionMethods.h"
 #include "meta/progress/ChestContents.h"
 #include "meta/progress/ChestsClock.h"
 
@@ -18,16 +19,13 @@ namespace Vantu::Managers {
 
 namespace {
 
+constexpr auto Saturate = &ExtensionMethods::SaturateToInt;
+
 constexpr float SKIPIT_SECONDS = 1800.0f;
 // Above three hours a half hour costs less.
 constexpr int LONG_CHEST_SECONDS = 10800;
 constexpr float LONG_CHEST_SKIPITS_PER_STEP = 0.75f;
 constexpr int SHORT_CHEST_MAX_SKIPITS = 5;
-
-int Saturate(std::int64_t value) {
-    return static_cast<int>(
-        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 std::vector<ChestData>::iterator FindInSlots(const ChestData& chest) {
     std::vector<ChestData>& slots = ChestsManager::GetChestDatas();

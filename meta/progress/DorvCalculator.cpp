@@ -6,6 +6,7 @@
 #include "core/types/EntityTypes.h"
 #include "core/util/ArrayExtension.h"
 #include "core/util/Debug.h"
+#include "core/util/ExtensionMethods.h"
 #include "meta/config/ChestsConfig.h"
 
 #include <engine/math/Mathf.h>
@@ -21,10 +22,7 @@ namespace Vantu::Managers {
 
 namespace {
 
-int Saturate(std::int64_t value) {
-    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
-}
+constexpr auto Saturate = &ExtensionMethods::SaturateToInt;
 
 // Every amount below is computed in single precision on purpose: the
 // roundings land where they do because of it.
