@@ -22,6 +22,7 @@ constexpr std::int64_t SEEN_TIME_SAVE_INTERVAL = 60;
 // The latest second seen that was queued for writing.
 StaticSlot<std::int64_t> g_savedSeenTime("ChestsClock.savedSeenTime", 0);
 
+// A time not yet set (0, or -1 for a chest not started) stays as it is.
 void MoveBack(std::int64_t& time, std::int64_t seconds) {
     if (time > 0) time -= seconds;
 }
@@ -38,9 +39,7 @@ void FollowClock() {
     bool save = false;
     if (data.LastSeenTime > 0 && now < data.LastSeenTime) {
         const std::int64_t back = data.LastSeenTime - now;
-        for (ChestData& chest : data.ChestDatas) {
-            if (chest.OpenStartsAt > 0) chest.OpenStartsAt -= back;
-        }
+        for (ChestData& chest : data.ChestDatas) MoveBack(chest.OpenStartsAt, back);
         MoveBack(data.ChestSpeedUpRvTimer.LastRvShowTime, back);
         MoveBack(data.LoseBonusRvTimer.LastRvShowTime, back);
         MoveBack(data.SpellsOfferRvTimer.LastRvShowTime, back);
