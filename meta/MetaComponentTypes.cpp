@@ -1,6 +1,8 @@
 #include "meta/MetaComponentTypes.h"
 
 #include "meta/ads/AdsService.h"
+#include "meta/castle/BuildHub.h"
+#include "meta/castle/BuildPart.h"
 #include "meta/castle/BuildingSequence.h"
 #include "meta/economy/WalletService.h"
 #include "meta/progress/PreludeSeasonConfig.h"
@@ -12,6 +14,8 @@ namespace Vantu {
 
 void RegisterMetaComponentTypes() {
     TypeRegistry::RegisterComponent<BuildingMeta::BuildingSequence>("BuildingSequence");
+    TypeRegistry::RegisterComponent<BuildingMeta::BuildHub>("BuildHub");
+    TypeRegistry::RegisterComponent<BuildingMeta::BuildPart>("BuildPart");
     TypeRegistry::RegisterAsset<PreludeSeasonConfig>("PreludeSeasonConfig");
     TypeRegistry::RegisterComponent<WalletService>("WalletService");
     TypeRegistry::RegisterComponent<AdsService>("AdsService");

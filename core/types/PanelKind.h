@@ -26,6 +26,7 @@ enum class PanelKind : int {
     Defeat,
     PreGame,
     BattleFinish,
+    CastleInvasions,
     // Popups.
     MatchMaking,
     PowerupsSelect,
@@ -40,8 +41,16 @@ enum class PanelKind : int {
     Tips,
     ShopDescriptionPacks,
     Debug,
+    CardsDeckOpen,
+    IAPOfferPopup,
+    ItemsRewardScreen,
+    ShieldsCounter,
+    LeaderboardRivalsPopup,
+    LeaderboardLeaguesPopup,
+    AvatarUnlockPopup,
     // Screen parts.
     MenuButtonsPanel,
+    MenuBuildingPanel,
 };
 
 /// The kind of a shown panel (None for null). The panels define them, so

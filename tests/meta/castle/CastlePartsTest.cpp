@@ -40,7 +40,7 @@ TEST_F(CastlePartsTest, EachPartIsItsShareRoundedHalfToEven) {
 TEST_F(CastlePartsTest, CastleWithoutPartsCostsNothingPerPart) {
     SetCastle(300, {});
     EXPECT_EQ(0.0f, Castles::GetCurrentBuildPartsWeightSum());
-    EXPECT_EQ(0, Castles::GetCurrentBuildPartCost({1.0f}));
+    EXPECT_EQ(0, Castles::GetCurrentBuildPartCost({{}, 1.0f}));
     EXPECT_EQ(0, Castles::GetCurrentCastleBuildingIndex());
     EXPECT_EQ(0, Castles::GetCurrentCastlePartId());
 }
@@ -78,7 +78,7 @@ TEST_F(CastlePartsTest, ProgressStaysWithinZeroAndOne) {
 }
 
 TEST_F(CastlePartsTest, LastPartAlsoPaysTheCastleStars) {
-    hub.BuildParts = {{1}, {1}, {1}, {1}};
+    hub.BuildParts = {{{}, 1}, {{}, 1}, {{}, 1}, {{}, 1}};
     std::vector<int> stars;
     for (int part = 0; part < 4; ++part) stars.push_back(Castles::GetCurrentBuildPartReward(hub, part));
     EXPECT_EQ((std::vector<int>{10, 10, 10, 30}), stars);

@@ -54,7 +54,7 @@ protected:
     void SetCastle(int bricksCost, std::vector<float> weights) {
         for (auto& record : _config->TutorialCastleDatas) record.BricksCost = bricksCost;
         hub.BuildParts.clear();
-        for (float weight : weights) hub.BuildParts.push_back({weight});
+        for (float weight : weights) hub.BuildParts.push_back({{}, weight});
     }
 
     Configs::CastlesConfig& config() { return *_config; }
