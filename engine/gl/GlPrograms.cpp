@@ -3,6 +3,7 @@
 #if VANTU_HAS_GL
 #include <epoxy/gl.h>
 
+#include <limits>
 #include <vector>
 
 namespace {
@@ -18,12 +19,18 @@ layout(location = 3) in vec4 a_color;
 layout(location = 4) in mat4 i_mvp;
 layout(location = 8) in mat3 i_normalMatrix;
 layout(location = 11) in vec4 i_color;
+layout(location = 12) in vec4 i_cut;
 uniform vec4 u_uvRect;
 out vec3 v_normal;
 out vec2 v_uv;
 out vec4 v_color;
+out float v_height;
+flat out float v_cutHeight;
 void main() {
     gl_Position = i_mvp * vec4(a_position, 1.0);
+    // Linear in the mesh point, so interpolating it gives each fragment's height.
+    v_height = dot(i_cut.xyz, a_position);
+    v_cutHeight = i_cut.w;
     v_normal = i_normalMatrix * a_normal;
     v_uv = u_uvRect.xy + a_uv * u_uvRect.zw;
     v_color = a_color * i_color;
@@ -37,6 +44,8 @@ constexpr const char* WORLD_FRAGMENT = R"(#version 330 core
 in vec3 v_normal;
 in vec2 v_uv;
 in vec4 v_color;
+in float v_height;
+flat in float v_cutHeight;
 uniform int u_lit;
 uniform sampler2D u_texture;
 out vec4 o_color;
@@ -44,6 +53,7 @@ const vec3 LIGHT_TOWARDS = vec3(0.32, 0.87, -0.37);
 const float AMBIENT = 0.55;
 const float DIFFUSE = 0.45;
 void main() {
+    if (v_height > v_cutHeight) discard;
     vec4 c = v_color * texture(u_texture, v_uv);
     if (u_lit != 0) {
         float len = length(v_normal);
@@ -182,6 +192,7 @@ void GlPrograms::World::SetWorldSpaceInstance(const float* viewProjection, float
                          column == 2 ? 1.0f : 0.0f);
     }
     glVertexAttrib4f(INSTANCE_COLOR, r, g, b, a);
+    glVertexAttrib4f(INSTANCE_CUT, 0.0f, 0.0f, 0.0f, std::numeric_limits<float>::max());
     glUniform1i(lit, 0);
     glUniform4f(uvRect, 0.0f, 0.0f, 1.0f, 1.0f);
 }

@@ -30,6 +30,9 @@ constexpr int WORLD_FLOATS = 12;  // the mesh cache's layout: position, normal, 
 constexpr int UI_FLOATS = 9;      // the UI program's layout: position, colour, uv
 // The sky's top: the background colour this far towards white.
 constexpr float SKY_LIGHTEN = 0.35f;
+// The height, above the object's position along the world's up, over which a
+// mesh is not drawn (a castle part rising as it is built).
+constexpr const char* BUILD_HIGH = "_BuildHigh";
 
 bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
@@ -158,9 +161,11 @@ GlWorldPass::Look GlWorldPass::LookOf(const Material* material, const MaterialPr
         look.transparent = shader.find("Transparent") != std::string::npos;
     }
     // The renderer's own values win over the shared material's.
+    if (material != nullptr && material->HasProperty(BUILD_HIGH)) look.cutHeight = material->GetFloat(BUILD_HIGH);
     if (block != nullptr && !block->isEmpty()) {
         tint.Read(*block);
         if (const Texture* own = block->GetTexture("_MainTex")) texture = own;
+        if (block->HasProperty(BUILD_HIGH)) look.cutHeight = block->GetFloat(BUILD_HIGH);
     }
     look.color = tint.Final();
     look.transparent = look.transparent || alwaysTransparent || look.color.a < 1.0f;
@@ -180,6 +185,7 @@ GlWorldPass::Item* GlWorldPass::Add(const Mesh& mesh, int subMesh, const Matrix4
     item.texture = look.texture;
     item.lit = look.lit;
     item.cull = cull;
+    item.cut = {model.m(1, 0), model.m(1, 1), model.m(1, 2), look.cutHeight};
     item.depth = depth;
     return &item;
 }
@@ -213,6 +219,7 @@ void GlWorldPass::Collect(const Camera& camera, const Matrix4x4& viewProjection)
             if (sprite == nullptr || quad == nullptr) continue;
             Look look = LookOf(MaterialAt(renderer->sharedMaterialPath()), &block, true);
             look.lit = false;
+            look.cutHeight = NO_CUT;
             const Color tint = spriteRenderer->color();
             look.color = look.color * tint;
             look.texture = _d.textures.Get(sprite->texture());
@@ -298,10 +305,11 @@ void GlWorldPass::Clear(const Camera& camera, const GlViewport& viewport, bool s
 namespace {
 
 void AppendInstance(std::vector<float>& out, const Matrix4x4& mvp, const std::array<float, 9>& normals,
-                    const Color& color) {
+                    const Color& color, const Vector4& cut) {
     out.insert(out.end(), mvp.values, mvp.values + 16);
     out.insert(out.end(), normals.begin(), normals.end());
     out.insert(out.end(), {color.r, color.g, color.b, color.a});
+    out.insert(out.end(), {cut.x, cut.y, cut.z, cut.w});
 }
 
 // The bound vertex array reads its instances from the bound array buffer, from instance `first` on.
@@ -318,6 +326,7 @@ void PointInstancesAt(std::size_t first) {
     for (GLuint column = 0; column < 4; ++column) attribute(World::INSTANCE_MVP + column, 4);
     for (GLuint column = 0; column < 3; ++column) attribute(World::INSTANCE_NORMAL + column, 3);
     attribute(World::INSTANCE_COLOR, 4);
+    attribute(World::INSTANCE_CUT, 4);
 }
 
 }  // namespace
@@ -332,7 +341,7 @@ void GlWorldPass::DrawItems(const std::vector<Item>& items, const Matrix4x4& vie
     static const std::array<float, 9> UNLIT{1, 0, 0, 0, 1, 0, 0, 0, 1};
     for (const Item& item : items) {
         AppendInstance(_instances, viewProjection * item.model, item.lit ? NormalMatrix(item.model) : UNLIT,
-                       item.color);
+                       item.color, item.cut);
     }
     if (_instanceVbo == 0) glGenBuffers(1, &_instanceVbo);
     glBindBuffer(GL_ARRAY_BUFFER, _instanceVbo);

@@ -48,6 +48,9 @@ private:
         unsigned texture = 0;
         bool lit = true;
         bool cull = true;
+        /// The model's up row and the height above the object's position
+        /// where the mesh is cut off (see GlPrograms::World).
+        Vector4 cut;
         /// Distance along the camera's forward, for the back-to-front order.
         float depth = 0.0f;
     };
@@ -56,7 +59,10 @@ private:
         unsigned texture = 0;
         bool lit = true;
         bool transparent = false;
+        /// "_BuildHigh": nothing above this height is drawn.
+        float cutHeight = NO_CUT;
     };
+    static constexpr float NO_CUT = 3.4028235e38f;
 
     void Clear(const Camera& camera, const GlViewport& viewport, bool screen);
     void Collect(const Camera& camera, const Matrix4x4& viewProjection);

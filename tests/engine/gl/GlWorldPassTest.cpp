@@ -24,6 +24,7 @@
 #include "tests/support/TempDataRoot.h"
 
 #include <algorithm>
+#include <optional>
 #include <cstdio>
 
 namespace {
@@ -423,4 +424,53 @@ TEST_F(GlWorld, ASkinnedMeshDrawsMorphedByItsBlendShapeWeights) {
         EXPECT_EQ(Near(At(centre.x, centre.y), Color::green()), c.atCentre) << c.weight;
         EXPECT_EQ(Near(At(lifted.x, lifted.y), Color::green()), c.atLifted) << c.weight;
     }
+}
+
+TEST_F(GlWorld, BuildHighCutsAMeshAboveAHeightOverItsPositionWithoutSplittingTheBatch) {
+    Camera* camera = MakeCamera(Color::black());
+    camera->SetOrthographic(true);
+    const std::string red = MakeMaterial("Red", Color::red());
+    struct Case {
+        Vector3 position;
+        float scale;
+        float rollDegrees;
+        // No value set when the optional is empty.
+        std::optional<float> buildHigh;
+        // World height over the position up to which the cube shows, and its half height.
+        float shownUpTo;
+        float half;
+    };
+    const Case cases[] = {
+        {{-2.0f, 2.0f, 0.0f}, 1.0f, 0.0f, 0.0f, 0.0f, 0.5f},                  // cut at half height
+        {{0.0f, 2.0f, 0.0f}, 2.0f, 0.0f, 0.5f, 0.5f, 1.0f},                   // heights in world units
+        {{2.0f, 2.0f, 0.0f}, 1.0f, 90.0f, -0.25f, -0.25f, 0.5f},              // turned: still along world up
+        {{-2.0f, -2.0f, 0.0f}, 1.0f, 0.0f, 3.4028235e38f, 0.5f, 0.5f},        // the largest float: whole
+        {{2.0f, -2.0f, 0.0f}, 1.0f, 0.0f, std::nullopt, 0.5f, 0.5f},          // no value: whole
+    };
+    std::vector<MeshRenderer*> cubes;
+    for (const Case& c : cases) {
+        MeshRenderer* cube = MakeShape(PrimitiveType::Cube, c.position, red);
+        cube->transform()->SetLocalScale(Vector3::one() * c.scale);
+        cube->transform()->SetRotation(Quaternion::Euler(0.0f, 0.0f, c.rollDegrees));
+        cubes.push_back(cube);
+    }
+    Draw();
+    const int drawsUncut = renderer->lastFrameStats().drawCalls;
+    for (std::size_t i = 0; i < cubes.size(); ++i) {
+        if (cases[i].buildHigh) cubes[i]->SetPropertyBlockFloat("_BuildHigh", *cases[i].buildHigh);
+    }
+    Draw();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.position.x * 10 + c.position.y);
+        for (const float height : {-c.half + 0.05f, c.shownUpTo - 0.05f}) {
+            const Vector3 at = camera->WorldToScreenPoint(c.position + Vector3(0.0f, height, 0.0f));
+            EXPECT_TRUE(Near(At(at.x, at.y), Color::red())) << height;
+        }
+        if (c.shownUpTo < c.half) {
+            const Vector3 at = camera->WorldToScreenPoint(c.position + Vector3(0.0f, c.shownUpTo + 0.05f, 0.0f));
+            EXPECT_TRUE(Near(At(at.x, at.y), Color::black()));
+        }
+    }
+    // Cut or not, cubes of one mesh and material stay one instanced draw.
+    EXPECT_EQ(renderer->lastFrameStats().drawCalls, drawsUncut);
 }
