@@ -6,6 +6,7 @@
 #include "ui/particles/ParticleSystemUITypes.h"
 #include "ui/popups/PopupTypes.h"
 #include "ui/widgets/WidgetTypes.h"
+#include "ui/widgets/building/BuildingTypes.h"
 #include "ui/widgets/cards/CardTypes.h"
 #include "ui/widgets/counters/CounterTypes.h"
 #include "ui/widgets/icons/IconTypes.h"
@@ -23,6 +24,7 @@ void RegisterUITypes() {
     RegisterCounterTypes();
     RegisterCardTypes();
     RegisterPopupTypes();
+    RegisterBuildingTypes();
     VFX::RegisterParticleSystemUITypes();
 }
 

@@ -1,26 +1,68 @@
 #include "meta/castle/BuildHub.h"
 
+#include "core/app/Services.h"
+#include "core/services/localisation/ILocalisationService.h"
+#include "core/services/ui/IUIController.h"
 #include "core/types/LocationSettings.h"
+#include "core/util/ExtensionMethods.h"
 #include "meta/castle/CastlesManager.h"
+#include "ui/widgets/building/MenuBuildingPanelUI.h"
 
+#include <engine/animation/Animation.h>
 #include <engine/core/GameObject.h>
+#include <engine/core/StaticSlot.h>
 #include <engine/core/Transform.h>
+#include <engine/loop/Time.h>
+#include <engine/render/Material.h>
+#include <engine/render/SpriteRenderer.h>
 #include <engine/serialization/FieldVisitor.h>
+#include <engine/text/Format.h>
+#include <engine/ui/Text.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <utility>
 
 namespace Vantu::BuildingMeta {
 namespace {
 
 BuildHub::Resolver& CurrentResolver() {
-    static BuildHub::Resolver resolver;
-    return resolver;
+    static StaticSlot<BuildHub::Resolver> slot("Build hub resolver");
+    return *slot;
+}
+
+// The hub of each castle template, by template path: the castles manager
+// asks for the current castle's parts many times a frame.
+std::map<std::string, Ref<BuildHub>>& TemplateHubs() {
+    static StaticSlot<std::map<std::string, Ref<BuildHub>>> slot("Build hubs of castle templates");
+    return *slot;
 }
 
 const std::string& Empty() {
     static const std::string empty;
     return empty;
 }
+
+const std::string& TextOf(const Ref<::Text>& text) {
+    const ::Text* live = text.Get();
+    return live != nullptr ? live->text() : Empty();
+}
+
+void SetAlpha(::Text* text, float alpha) {
+    if (text == nullptr) return;
+    Color color = text->color();
+    color.a = alpha;
+    text->SetColor(color);
+}
+
+UI::MenuBuildingPanelUI* BuildingPanel() {
+    IUIController* ui = Services::UI();
+    if (ui == nullptr) return nullptr;
+    return dynamic_cast<UI::MenuBuildingPanelUI*>(ui->FindPart(PanelKind::MenuBuildingPanel));
+}
+
+float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
 
 }  // namespace
 
@@ -34,27 +76,175 @@ float BuildHub::BuildPartWeight::GetNormalizedWeight() const {
     return sum > 0.0f ? Weight / sum : 0.0f;
 }
 
+// ---- the castle template of a location ------------------------------------------
+
 const BuildHub* BuildHub::OfLocation(const LocationSettings& settings) {
     const Resolver& resolver = CurrentResolver();
-    return resolver ? resolver(settings) : nullptr;
+    if (resolver) return resolver(settings);
+    const std::string& path = settings.Castle.path();
+    if (path.empty()) return nullptr;
+    Ref<BuildHub>& cached = TemplateHubs()[path];
+    if (cached.Get() == nullptr) {
+        GameObject* root = settings.Castle.Get();
+        cached = root != nullptr ? root->GetComponent<BuildHub>() : nullptr;
+    }
+    return cached.Get();
 }
 
 void BuildHub::SetResolver(Resolver resolver) { CurrentResolver() = std::move(resolver); }
 
-void BuildHub::Awake() { Entity::Awake(); }
-void BuildHub::OnEnable() { Entity::OnEnable(); }
-void BuildHub::Init(int) {}
-void BuildHub::UpdateProgressionInMenu(float, bool, const PartCallback&) {}
-void BuildHub::UpdateProgressText(float) {}
-void BuildHub::ClearProgressText() {}
-const BuildHub::BuildPartWeight* BuildHub::GetLastActiveBuildPartWeight(float) const {
-    return BuildParts.empty() ? nullptr : &BuildParts.front();
+// ---- life ---------------------------------------------------------------------
+
+void BuildHub::Awake() {
+    Entity::Awake();
+    _defaultName = TextOf(_locationName);
+    // The service answers an unknown id with an empty text: the template's
+    // own name is better than none.
+    std::string localized;
+    ILocalisationService* localisation = Services::Localisation();
+    if (localisation != nullptr && !_castleNameId.empty() &&
+        localisation->TryGetLocalizedValue(_castleNameId, localized) && !localized.empty()) {
+        _defaultName = localized;
+    }
+    for (BuildPartWeight& part : BuildParts) {
+        if (BuildPart* live = part.BuildPart.Get()) live->Init();
+    }
+    _defaultLocationTextsAlpha.clear();
+    for (const Ref<::Text>& text : _locationTexts) {
+        const ::Text* live = text.Get();
+        _defaultLocationTextsAlpha.push_back(live != nullptr ? live->color().a : 0.0f);
+    }
 }
-Routine BuildHub::SetBackgroundActive(bool, bool) { co_return; }
-void BuildHub::PlayBackAnimation(bool) {}
+
+void BuildHub::OnEnable() {
+    Entity::OnEnable();
+    // Not animated: the routine sets the values and ends before it returns.
+    StartRoutine(SetBackgroundActive(true, false));
+}
+
+void BuildHub::Init(int castleNumber) {
+    if (::Text* name = _locationName.Get()) name->SetText(::Format("{0}. {1}", castleNumber, _defaultName));
+}
+
 void BuildHub::SetActive(bool active) { gameObject()->SetActive(active); }
-void BuildHub::UpdatePartsInvasionParticles() {}
-const std::string& BuildHub::ProgressText() const { return Empty(); }
-const std::string& BuildHub::LocationName() const { return Empty(); }
+
+// ---- progress -----------------------------------------------------------------
+
+void BuildHub::UpdateProgressionInMenu(float progression, bool showTargetBar, const PartCallback& onDestroyPart) {
+    if (showTargetBar) {
+        if (UI::MenuBuildingPanelUI* panel = BuildingPanel()) {
+            Services::UI()->ShowPart<UI::MenuBuildingPanelUI>(false);
+            panel->SetTargetBubbleActive(true);
+            panel->SetBuildingBarActive(false);
+            panel->ShowCastleProgress(false);
+        }
+    }
+    UpdateProgressText(progression);
+
+    float sum = 0.0f;
+    bool bubblePlaced = false;
+    for (const BuildPartWeight& weight : BuildParts) {
+        const float share = weight.GetNormalizedWeight();
+        sum += share;
+        BuildPart* part = weight.BuildPart.Get();
+        if (part == nullptr) continue;
+        // A part that weighs nothing is full once the progress reaches it.
+        const float value = share > 0.0f ? Clamp01((progression - (sum - share)) / share)
+                                         : (progression >= sum ? 1.0f : 0.0f);
+        part->Set01Value(value);
+        if (onDestroyPart && value <= 0.0f && part->IsActive()) onDestroyPart(*part);
+        part->SetActive(value > 0.0f);
+        if (!bubblePlaced && progression < sum) {
+            bubblePlaced = true;
+            ShowTargetBubble(weight, value);
+        } else {
+            part->DisableGhostShader();
+        }
+    }
+}
+
+void BuildHub::ShowTargetBubble(const BuildPartWeight& part, float value) {
+    UI::MenuBuildingPanelUI* panel = BuildingPanel();
+    const BuildPart* live = part.BuildPart.Get();
+    if (panel == nullptr || live == nullptr) return;
+    Vector3 offset;
+    Transform* target = live->Get01BuildTarget(value, offset);
+    panel->SetTargetBubblePosition(target, offset);
+    panel->SetTargetValue(ExtensionMethods::RoundToInt(static_cast<float>(part.Cost()) * (1.0f - value)), false);
+}
+
+void BuildHub::UpdateProgressText(float value01) {
+    if (::Text* text = _progressText.Get()) {
+        text->SetText(::Format("{0}%", static_cast<int>(std::floor(value01 * 100.0f))));
+    }
+}
+
+void BuildHub::ClearProgressText() {
+    if (::Text* text = _progressText.Get()) text->SetText("");
+}
+
+const BuildHub::BuildPartWeight* BuildHub::GetLastActiveBuildPartWeight(float progression) const {
+    if (BuildParts.empty()) return nullptr;
+    const BuildPartWeight* last = &BuildParts.front();
+    float sum = 0.0f;
+    for (const BuildPartWeight& weight : BuildParts) {
+        const float share = weight.GetNormalizedWeight();
+        const float start = sum;
+        sum += share;
+        // Started: its fill is above 0.
+        if (progression > start && (share > 0.0f || progression >= sum)) last = &weight;
+    }
+    return last;
+}
+
+const std::string& BuildHub::ProgressText() const { return TextOf(_progressText); }
+const std::string& BuildHub::LocationName() const { return TextOf(_locationName); }
+
+// ---- background ---------------------------------------------------------------
+
+void BuildHub::SetBackgroundAlpha(float spriteAlpha, float textsShare) {
+    if (::SpriteRenderer* sprite = _backGroundSprite.Get()) {
+        Color color = sprite->color();
+        color.a = spriteAlpha;
+        sprite->SetColor(color);
+    }
+    for (std::size_t i = 0; i < _locationTexts.size(); ++i) {
+        const float alpha = i < _defaultLocationTextsAlpha.size() ? _defaultLocationTextsAlpha[i] : 1.0f;
+        SetAlpha(_locationTexts[i].Get(), alpha * textsShare);
+    }
+}
+
+Routine BuildHub::SetBackgroundActive(bool active, bool animated) {
+    if (!animated) {
+        SetBackgroundAlpha(active ? 1.0f : 0.0f, active ? 1.0f : 0.0f);
+        co_return;
+    }
+    float t = 0.0f;
+    while (t < 1.0f) {
+        t += Time::deltaTime() / BACKGROUND_FADE_TIME;
+        const float shown = active ? Clamp01(t) : 1.0f - Clamp01(t);
+        SetBackgroundAlpha(shown, shown);
+        co_await NextFrame{};
+    }
+}
+
+void BuildHub::PlayBackAnimation(bool playIn) {
+    ::Animation* animation = _backAnimation.Get();
+    if (animation == nullptr) return;
+    // Play stops every other clip of the player.
+    animation->Play(playIn ? ANIMATION_BACK_IN : ANIMATION_BACK_OUT);
+}
+
+// ---- raids --------------------------------------------------------------------
+
+void BuildHub::UpdatePartsInvasionParticles() {
+    const int current = Managers::CastlesManager::GetCurrentCastlePartId();
+    const bool damaged = Managers::CastlesManager::IsDamagedByInvasion();
+    for (std::size_t i = 0; i < BuildParts.size(); ++i) {
+        if (BuildPart* part = BuildParts[i].BuildPart.Get()) {
+            part->UpdateFireParticles(damaged && static_cast<int>(i) == current);
+        }
+    }
+}
 
 }  // namespace Vantu::BuildingMeta

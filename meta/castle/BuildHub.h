@@ -13,7 +13,10 @@
 #include <string>
 #include <vector>
 
+class Animation;
 class Material;
+class SpriteRenderer;
+class Text;
 class Transform;
 
 namespace Vantu {
@@ -76,6 +79,8 @@ public:
     void SetActive(bool active);
     /// Fire on the part under construction while the castle is damaged.
     void UpdatePartsInvasionParticles();
+    /// Seconds an animated background fade takes.
+    static constexpr float BACKGROUND_FADE_TIME = 0.4f;
 
     /// Builds the castle from `current` to `next` progress (both 0..1),
     /// ending with `next` shown.
@@ -97,11 +102,15 @@ protected:
     void OnEnable() override;
 
 private:
-    Ref<::GameObject> _backGroundSprite;
-    std::vector<Ref<::GameObject>> _locationTexts;
-    Ref<::GameObject> _locationName;
-    Ref<::GameObject> _backAnimation;
-    Ref<::GameObject> _progressText;
+    void SetBackgroundAlpha(float spriteAlpha, float textsShare);
+    /// Puts the building panel's bubble on `part` with the bricks it still needs.
+    static void ShowTargetBubble(const BuildPartWeight& part, float value);
+
+    Ref<::SpriteRenderer> _backGroundSprite;
+    std::vector<Ref<::Text>> _locationTexts;
+    Ref<::Text> _locationName;
+    Ref<::Animation> _backAnimation;
+    Ref<::Text> _progressText;
     Ref<Transform> _castleParent;
     Ref<Transform> _backgroundParent;
     std::string _castleNameId;

@@ -3,6 +3,7 @@
 
 #include <engine/core/Ref.h>
 #include <engine/math/Vector3.h>
+#include <engine/render/MaterialPropertyBlock.h>
 #include <engine/render/Renderer.h>
 #include <engine/serialization/FieldMacros.h>
 #include <engine/serialization/FieldVisitor.h>
@@ -42,8 +43,22 @@ public:
         VANTU_RECORD(Renderer)
 
     private:
+        /// Writes the cut height into the renderer's block, keeping the
+        /// block's other values.
+        void ApplyHigh(float high);
+
         float _yMinMaxBounds[2] = {0.0f, 0.0f};
+        MaterialPropertyBlock _propertyBlock;
     };
+
+    /// Priorities of the close-up camera: on top while the part is built,
+    /// below every other camera otherwise.
+    static constexpr int CAMERA_ACTIVE_PRIORITY = 100;
+    static constexpr int CAMERA_INACTIVE_PRIORITY = -1;
+    /// How high above the part its fire burns.
+    static constexpr float FIRE_HEIGHT = 3.0f;
+    /// A fire lives until the part drops it.
+    static constexpr float FIRE_LIFE_TIME = 99999.0f;
 
     bool IsActive() const { return _isActive; }
     /// The fill 0..1 as last set.
@@ -60,8 +75,11 @@ public:
     Transform* Get01BuildTarget(float value, Vector3& offset) const;
     Vector3 Get01ParticlesPosition(float value) const;
     void UpdateFireParticles(bool isParticlesNeeded);
-    /// The fire effect shown on the part, or null.
-    Entities::CastlePartFireParticle* FireParticle() const { return _fireParticle.Get(); }
+    /// The fire effect shown on the part, or null (also once the effect has
+    /// gone back to its pool by itself, hidden with the castle).
+    Entities::CastlePartFireParticle* FireParticle() const;
+    /// The close-up camera's priority as last set.
+    int CameraPriority() const { return _cameraPriority; }
 
     const std::vector<PartRenderer>& Renderers() const { return _partRenderers; }
 
@@ -73,6 +91,10 @@ private:
     Ref<::GameObject> _camera;
     std::vector<PartRenderer> _partRenderers;
     Ref<Entities::CastlePartFireParticle> _fireParticle;
+    // The effect's use when it was taken: a pooled effect given back and
+    // taken by someone else is no longer this part's fire.
+    int _fireUse = 0;
+    int _cameraPriority = CAMERA_INACTIVE_PRIORITY;
     bool _isActive = true;
     float _value = 0.0f;
 };
