@@ -54,7 +54,6 @@ Routine BuildHub::SetBackgroundActive(bool, bool) { co_return; }
 void BuildHub::PlayBackAnimation(bool) {}
 void BuildHub::SetActive(bool active) { gameObject()->SetActive(active); }
 void BuildHub::UpdatePartsInvasionParticles() {}
-Routine BuildHub::StartBuild(float, float) { co_return; }
 const std::string& BuildHub::ProgressText() const { return Empty(); }
 const std::string& BuildHub::LocationName() const { return Empty(); }
 
