@@ -3,11 +3,13 @@
 
 namespace Vantu::UI {
 
-/// The castle-building screen, where the player raises and upgrades the castle.
-// STAND-IN: menu screens
+/// The castle-building screen shown while the menu castle is built: the
+/// castle in the scene behind it, the wallet bars and the building panel
+/// shown with it. It has no behaviour of its own.
 class CastleBuildingUI : public ScreenUI {
 public:
     PanelKind Kind() const override { return PanelKind::CastleBuilding; }
+    const char* TypeName() const override { return "CastleBuildingUI"; }
 };
 
 }  // namespace Vantu::UI

@@ -1,5 +1,6 @@
 #include "screens/ScreenTypes.h"
 
+#include "screens/CastleBuildingUI.h"
 #include "screens/InventoryUI.h"
 #include "screens/LeaderboardUI.h"
 #include "screens/MenuButtonsPanelUI.h"
@@ -33,6 +34,7 @@ namespace Vantu::UI {
 void RegisterScreenTypes() {
     TypeRegistry::RegisterComponent<MenuUI>("MenuUI");
     TypeRegistry::RegisterComponent<InventoryUI>("InventoryUI");
+    TypeRegistry::RegisterComponent<CastleBuildingUI>("CastleBuildingUI");
     TypeRegistry::RegisterComponent<InventoryCard>("InventoryCard");
     TypeRegistry::RegisterComponent<InventoryCardsList>("InventoryCardsList");
     TypeRegistry::RegisterComponent<LeaderboardUI>("LeaderboardUI");

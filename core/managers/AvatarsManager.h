@@ -31,10 +31,9 @@ public:
     static bool IsAvatarAvailableAtLevel(const PlayerAvatarInfo& avatar, int level);
     /// `IsAvatarAvailableAtLevel` at the player's current level.
     static bool IsAvatarAvailable(const PlayerAvatarInfo& avatar);
-
-    /// The castle parts built so far: 0 unless a test sets it.
-    // STAND-IN: castle building
-    static void SetCurrentCastleBuildingIndex(int index);
+    /// An avatar unlocked since its popup was last shown, or null.
+    // STAND-IN: avatars
+    static const PlayerAvatarInfo* GetNewAvatar();
 
     /// The tutorial opponent (the config's bot avatar); empty without a config.
     static EnemyAvatarInfo GetBotAvatar();

@@ -18,6 +18,15 @@ public:
     /// counted only, until the raid screens exist.
     static void ShowShieldBrokenPopup();
     static int ShieldBrokenPopupsShown();
+
+    /// Shows the popup of shields won since the last menu visit; false when
+    /// there were none to show.
+    // STAND-IN: invasions
+    static bool TryShowNewShieldsPopup();
+    /// Opens the screen of raids on the player's castle; false when there
+    /// were none to show.
+    // STAND-IN: invasions
+    static bool TryShowInvasionsScreen();
 };
 
 }  // namespace Vantu::Managers

@@ -203,9 +203,7 @@ public:
     static int AvailableUnlockUnitsCount();
     static int UnlockUnitsCount();
 
-    /// The castle parts built so far: 0 unless a test sets it.
-    // STAND-IN: castle building
-    static void SetCurrentCastleBuildingIndex(int index);
+    /// The parts of the current castle built so far.
     static int GetCurrentCastleBuildingIndex();
 };
 

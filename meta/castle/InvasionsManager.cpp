@@ -17,4 +17,9 @@ void InvasionsManager::SetBotHasShield(bool hasShield) { g_botHasShield = hasShi
 void InvasionsManager::ShowShieldBrokenPopup() { g_shieldBrokenPopups = *g_shieldBrokenPopups + 1; }
 int InvasionsManager::ShieldBrokenPopupsShown() { return *g_shieldBrokenPopups; }
 
+// STAND-IN: invasions
+bool InvasionsManager::TryShowNewShieldsPopup() { return false; }
+// STAND-IN: invasions
+bool InvasionsManager::TryShowInvasionsScreen() { return false; }
+
 }  // namespace Vantu::Managers

@@ -37,7 +37,6 @@ struct State {
     std::optional<std::vector<MortalEntityType>> available;
     int userDeckPower = 0;
     int botDeckPower = 0;
-    int castleBuildingIndex = 0;
 };
 StaticSlot<State> g_state("InventoryManager");
 
@@ -119,7 +118,7 @@ bool InventoryManager::IsUnitAvailableAtLevel(MortalEntityType unitType, int lev
     // The location index is the current castle's index; reading it makes the
     // first castle, so it is read only when the unlock goes by castles.
     const bool byCastles = unlock.ProgressionVariant == MetaConfig::UnlockVariant::ProgressionType::ByCastlesProgression;
-    return unlock.IsReached(byCastles ? CastlesManager::GetCurrentCastleIndex() : 0, g_state->castleBuildingIndex, level);
+    return unlock.IsReached(byCastles ? CastlesManager::GetCurrentCastleIndex() : 0, GetCurrentCastleBuildingIndex(), level);
 }
 
 std::vector<MortalEntityType> InventoryManager::AvailableUnits() {
@@ -303,8 +302,6 @@ void InventoryManager::SetDeckPowers(int userDeckPower, int botDeckPower) {
     state.botDeckPower = botDeckPower;
 }
 
-void InventoryManager::SetCurrentCastleBuildingIndex(int index) { g_state->castleBuildingIndex = index; }
-
-int InventoryManager::GetCurrentCastleBuildingIndex() { return g_state->castleBuildingIndex; }
+int InventoryManager::GetCurrentCastleBuildingIndex() { return CastlesManager::GetCurrentCastleBuildingIndex(); }
 
 }  // namespace Vantu::Managers

@@ -11,17 +11,9 @@
 #include "core/storage/Storages.h"
 #include "meta/castle/CastlesManager.h"
 
-#include <engine/core/StaticSlot.h>
-
 namespace Vantu::Managers {
 
 namespace {
-
-struct State {
-    int castleBuildingIndex = 0;
-};
-StaticSlot<State> g_state("AvatarsManager");
-
 
 int CurrentLocationIndex() {
     if (ILocationsService* locations = Services::Locations()) return locations->GetCurrentLocationIndex();
@@ -54,12 +46,15 @@ bool AvatarsManager::IsAvatarAvailableAtLevel(const PlayerAvatarInfo& avatar, in
     const int location = CurrentLocationIndex();
     if (unlock.UnlockBase < location) return true;
     if (unlock.UnlockBase > location) return false;
-    return g_state->castleBuildingIndex >= unlock.UnlockIndex;
+    return CastlesManager::GetCurrentCastleBuildingIndex() >= unlock.UnlockIndex;
 }
 
 bool AvatarsManager::IsAvatarAvailable(const PlayerAvatarInfo& avatar) {
     return IsAvatarAvailableAtLevel(avatar, PlayerLevel());
 }
+
+// STAND-IN: avatars
+const PlayerAvatarInfo* AvatarsManager::GetNewAvatar() { return nullptr; }
 
 bool AvatarsManager::HasNewAvatar() {
     const AvatarsConfig* config = Configs::Get<AvatarsConfig>();
@@ -73,7 +68,5 @@ bool AvatarsManager::HasNewAvatar() {
     }
     return found;
 }
-
-void AvatarsManager::SetCurrentCastleBuildingIndex(int index) { g_state->castleBuildingIndex = index; }
 
 }  // namespace Vantu::Managers

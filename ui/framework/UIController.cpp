@@ -300,6 +300,8 @@ void UIController::ChangeScreenByType(std::type_index type, bool clearPrev) {
         }
         MoveToTop(part);
     }
+    // The new screen's parts stay under a popup that is showing.
+    for (PopupUI* popup : S().popups.All()) if (popup->IsShowed()) MoveToTop(popup);
     next->Show(true);
     Raise(GameEvents::OnScreenChanged, previous, next);
 }

@@ -1,4 +1,5 @@
 #include "tests/battle/drawing/HandFixture.h"
+#include "tests/meta/castle/CastlePartsBuilt.h"
 
 #include "core/events/GameEvents.h"
 
@@ -25,6 +26,7 @@ class SpellsManagerTest : public HandFixture {
 protected:
     void SetUp() override {
         HandFixture::SetUp();
+        parts.Install();
         GameEvents::OnSpellReady =
             GameEvents::OnSpellReady +
             Handler<ArmyType, MortalEntityType>::Closure(
@@ -42,6 +44,7 @@ protected:
     }
 
     std::vector<std::pair<ArmyType, MortalEntityType>> ready;
+    Testing::CastlePartsBuilt parts;
 };
 
 TEST_F(SpellsManagerTest, TheFirstReloadOfAGameFollowsTheFirstSpellTimeMultiplier) {
@@ -137,7 +140,7 @@ TEST_F(SpellsManagerTest, ByCastlesASpellUnlocksInLaterLocationsAndInItsOwnFromI
     } cases[] = {{0, 9, false}, {1, 9, false}, {2, 2, false}, {2, 3, true}, {3, 0, true}, {4, 0, true}};
     for (const auto& c : cases) {
         location.index = c.location;
-        Managers::InventoryManager::SetCurrentCastleBuildingIndex(c.castleIndex);
+        parts.Set(c.castleIndex);
         EXPECT_EQ(SpellsManager::IsSpellAvailableAtLevel(FIREBALL, 1), c.available)
             << "location " << c.location << ", castle index " << c.castleIndex;
     }

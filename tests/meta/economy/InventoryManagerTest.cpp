@@ -19,6 +19,7 @@
 #include "entities/units/StatsManager.h"
 #include "entities/units/UnitsStatsTypes.h"
 
+#include "tests/meta/castle/CastlePartsBuilt.h"
 #include "tests/support/CoinsWallet.h"
 #include "tests/support/ScenarioTest.h"
 
@@ -58,6 +59,7 @@ protected:
         Configs::Set<MetaConfig>(_meta.get());
         // The player stands in castle 1.
         CastlesStorage::Data().CastleSaves = {CastlesStorage::CastleSave(0), CastlesStorage::CastleSave(1)};
+        parts.Install();
     }
 
     void AddUnit(T type, Progression progression, int unlockBase, int unlockIndex) {
@@ -96,6 +98,7 @@ protected:
     std::unique_ptr<Remote::RemoteVersionConfigs> _versions =
         ScriptableObject::CreateInstance<Remote::RemoteVersionConfigs>();
     std::unique_ptr<MetaConfig> _meta = ScriptableObject::CreateInstance<MetaConfig>();
+    Testing::CastlePartsBuilt parts;
 };
 
 }  // namespace
@@ -115,7 +118,7 @@ TEST_F(InventoryManagerTest, AMissingCardRecordIsAppendedOnceWithoutSavingAndMin
 
 TEST_F(InventoryManagerTest, AvailabilityFollowsTheUnlockProgressionAtTheLevelBefore) {
     GameStorage::Data().Level = 6;  // availability is judged at level 5
-    InventoryManager::SetCurrentCastleBuildingIndex(2);
+    parts.Set(2);
     AddUnit(T::Knight, Progression::ByCastlesProgression, 0, 9);  // an earlier castle
     AddUnit(T::Archer, Progression::ByCastlesProgression, 2, 0);  // a later castle
     AddUnit(T::Wasp, Progression::ByCastlesProgression, 1, 2);    // this castle, parts built reach it

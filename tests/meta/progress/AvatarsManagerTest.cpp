@@ -10,6 +10,7 @@
 #include "core/storage/StorageTypes.h"
 #include "core/storage/Storages.h"
 
+#include "tests/meta/castle/CastlePartsBuilt.h"
 #include "tests/support/ScenarioTest.h"
 
 #include <engine/resources/ScriptableObject.h>
@@ -49,6 +50,7 @@ protected:
         Configs::Set<Remote::RemoteVersionConfigs>(_versions.get());
         Configs::Set<AvatarsConfig>(_config.get());
         Services::Provide<ILocationsService>(&location);
+        parts.Install();
     }
 
     static AvatarsStorage::AvatarSave* SaveOf(const std::string& id) {
@@ -59,6 +61,7 @@ protected:
     }
 
     FixedLocation location;
+    Testing::CastlePartsBuilt parts;
     std::unique_ptr<Remote::RemoteVersionConfigs> _versions =
         ScriptableObject::CreateInstance<Remote::RemoteVersionConfigs>();
     std::unique_ptr<AvatarsConfig> _config = ScriptableObject::CreateInstance<AvatarsConfig>();
@@ -73,7 +76,7 @@ TEST_F(AvatarsManagerTest, ByCastlesAnAvatarUnlocksInLaterCastlesAndInItsOwnOnce
     } cases[] = {{0, 5, false}, {1, 2, false}, {1, 3, true}, {2, 0, true}};
     for (const auto& c : cases) {
         location.index = c.location;
-        AvatarsManager::SetCurrentCastleBuildingIndex(c.partsBuilt);
+        parts.Set(c.partsBuilt);
         EXPECT_EQ(AvatarsManager::IsAvatarAvailableAtLevel(avatar, 1), c.unlocked)
             << "location " << c.location << ", " << c.partsBuilt << " parts";
     }

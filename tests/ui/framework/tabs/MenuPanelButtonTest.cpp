@@ -75,9 +75,9 @@ TEST_F(MenuPanelButtonTest, TheInventoryBadgeHidesWhileItsTabIsSelectedAndFollow
 TEST_F(MenuPanelButtonTest, TheMenuCastleShowsOnlyBehindTheBattleTab) {
     TypeRegistry::RegisterComponent<BuildingMeta::BuildingSequence>("BuildingSequence");
     WriteResource("MenuCastle", R"({"name": "Castle", "components": [{"type": "BuildingSequence",
-        "_backSphere": {"ref": "Sphere", "type": "GameObject"},
+        "_backSphere": {"ref": "Sphere", "type": "MeshRenderer"},
         "_currentCastleParent": {"ref": "Current", "type": "Transform"}}],
-        "children": [{"name": "Sphere"}, {"name": "Current"}]})");
+        "children": [{"name": "Sphere", "components": [{"type": "MeshRenderer"}]}, {"name": "Current"}]})");
     GameObject* castle = Instantiate(Resources::Load<GameObject>("MenuCastle"));
     ASSERT_NE(BuildingMeta::BuildingSequence::Instance(), nullptr);
     UI::UIController* ui = BootUI();
