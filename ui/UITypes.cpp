@@ -9,6 +9,7 @@
 #include "ui/widgets/cards/CardTypes.h"
 #include "ui/widgets/counters/CounterTypes.h"
 #include "ui/widgets/icons/IconTypes.h"
+#include "ui/widgets/looting/LootingTypes.h"
 #include "ui/widgets/tweens/TweenComponentTypes.h"
 
 namespace Vantu::UI {
@@ -22,6 +23,7 @@ void RegisterUITypes() {
     RegisterIconTypes();
     RegisterCounterTypes();
     RegisterCardTypes();
+    RegisterLootingTypes();
     RegisterPopupTypes();
     VFX::RegisterParticleSystemUITypes();
 }
