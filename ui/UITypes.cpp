@@ -10,6 +10,7 @@
 #include "ui/widgets/cards/CardTypes.h"
 #include "ui/widgets/counters/CounterTypes.h"
 #include "ui/widgets/icons/IconTypes.h"
+#include "ui/widgets/looting/LootingTypes.h"
 #include "ui/widgets/tweens/TweenComponentTypes.h"
 
 namespace Vantu::UI {
@@ -23,6 +24,7 @@ void RegisterUITypes() {
     RegisterIconTypes();
     RegisterCounterTypes();
     RegisterCardTypes();
+    RegisterLootingTypes();
     RegisterPopupTypes();
     RegisterBuildingTypes();
     VFX::RegisterParticleSystemUITypes();

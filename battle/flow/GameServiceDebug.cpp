@@ -6,7 +6,6 @@
 #include "core/app/IWalletService.h"
 #include "core/app/ISceneService.h"
 #include "core/app/Services.h"
-#include "core/config/CastlesConfig.h"
 #include "core/managers/CardPacksHelper.h"
 #include "core/managers/DrawEnergyManager.h"
 #include "core/managers/MissionEnergyManager.h"
@@ -14,7 +13,7 @@
 #include "core/services/tweens/TweensHost.h"
 #include "core/services/ui/IMenuPanelsUI.h"
 #include "core/services/ui/IUIController.h"
-#include "meta/castle/CastlesManager.h"
+#include "meta/config/MetaConfig.h"
 #include "ui/framework/panels/PopupUI.h"
 
 #include <engine/input/Input.h>
@@ -79,9 +78,9 @@ bool GameService::DebugStep() {
 void GameService::DebugBattleKeys() {
     const bool fighting = _levelStarted && !_battleOver;
     if (Input::GetKeyDown(KeyCode::S) && fighting) {
-        const Configs::RewardSettings& rewards = Managers::CastlesManager::GetCurrentCastleData().Rewards;
         if (IWalletService* wallet = Services::Wallet()) {
-            wallet->AddLevelReward(RewardType::Coins, rewards.CoinsWin + rewards.CoinsSmallBunch + rewards.CoinsBigBunch);
+            wallet->AddLevelReward(RewardType::Coins, MetaConfig::LevelWinReward() + MetaConfig::SmallBunchReward() +
+                                                          MetaConfig::BigBunchReward());
         }
         Managers::CardPacksHelper::AddLevelCardPack(CHEAT_CARD_PACK);
         Victory();

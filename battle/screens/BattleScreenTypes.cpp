@@ -2,6 +2,7 @@
 
 #include "battle/screens/BattleFinishUI.h"
 #include "battle/screens/BattleStartUI.h"
+#include "battle/screens/CastleLootingBarUI.h"
 #include "battle/screens/CastleLootingUI.h"
 #include "battle/screens/ComplexityViewUI.h"
 #include "battle/screens/DefeatUI.h"
@@ -38,6 +39,7 @@ void RegisterBattleScreenTypes() {
     TypeRegistry::RegisterComponent<PreGameUI>("PreGameUI");
     TypeRegistry::RegisterComponent<GameUI>("GameUI");
     TypeRegistry::RegisterComponent<CastleLootingUI>("CastleLootingUI");
+    TypeRegistry::RegisterComponent<CastleLootingBarUI>("CastleLootingBarUI");
     TypeRegistry::RegisterComponent<BattleFinishUI>("BattleFinishUI");
     TypeRegistry::RegisterComponent<VictoryUI>("VictoryUI");
     TypeRegistry::RegisterComponent<DefeatUI>("DefeatUI");

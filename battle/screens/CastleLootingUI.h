@@ -3,11 +3,12 @@
 
 namespace Vantu::UI {
 
-/// The screen that shows the loot of a captured castle.
-// STAND-IN: castle looting
+/// The screen shown while a captured castle is looted. It has no behaviour
+/// of its own: its linked part, the looting bar, does the work.
 class CastleLootingUI : public ScreenUI {
 public:
     PanelKind Kind() const override { return PanelKind::CastleLooting; }
+    const char* TypeName() const override { return "CastleLootingUI"; }
 };
 
 }  // namespace Vantu::UI

@@ -22,7 +22,8 @@ class UnitCard;
 namespace Vantu {
 class RewardCallback;
 class WaveDrawCallback;
-class CastleLootRewardInfo;
+namespace Configs { struct CastleLootRewardInfo; }  // the looting config's record
+using Configs::CastleLootRewardInfo;
 struct PlayerAvatarInfo;
 class InventoryCard;
 class BasePowerup;

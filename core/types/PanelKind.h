@@ -51,6 +51,7 @@ enum class PanelKind : int {
     // Screen parts.
     MenuButtonsPanel,
     MenuBuildingPanel,
+    CastleLootingBar,
 };
 
 /// The kind of a shown panel (None for null). The panels define them, so

@@ -2,6 +2,7 @@
 
 #include "core/app/Services.h"
 #include "core/services/ui/IUIController.h"
+#include "ui/framework/panels/ScreenPartUI.h"
 #include "ui/widgets/counters/WalletMasters.h"
 #include "ui/widgets/wallets/WalletPartUI.h"
 
@@ -20,6 +21,13 @@ UI::WalletMaster* BarCounter(::RectTransform* root, WalletType walletType) {
     return nullptr;
 }
 
+/// The bricks counter of the looting bar while the looting screen is current.
+UI::WalletMaster* LootingCounter(IUIController* ui) {
+    if (!ui->IsScreen(PanelKind::CastleLooting)) return nullptr;
+    UI::ScreenPartUI* bar = ui->FindPart(PanelKind::CastleLootingBar);
+    return bar != nullptr ? bar->GetComponentInChildren<UI::WalletMasterBricks>(true) : nullptr;
+}
+
 }  // namespace
 
 UI::WalletMaster* WalletCounters::Find(WalletType walletType) {
@@ -32,9 +40,8 @@ UI::WalletMaster* WalletCounters::Find(WalletType walletType) {
         case WalletType::Cards: return root->GetComponentInChildren<UI::WalletMasterCards>(true);
         case WalletType::RaidPoint: return root->GetComponentInChildren<UI::WalletMasterRaidPoints>(true);
         case WalletType::Bricks:
-            // While the looting screen shows, its bar's own counter takes the
-            // bricks; that bar is not built, so they go to the bricks bar.
-            // STAND-IN: castle looting
+            // While the looting screen shows, the bricks land on its bar's own counter.
+            if (UI::WalletMaster* looting = LootingCounter(ui)) return looting;
             return BarCounter(root, walletType);
         default: return BarCounter(root, walletType);
     }

@@ -36,6 +36,7 @@ const AllowedEdge ALLOWED[] = {
     // Same tier: ui and entities.
     {"ui", "entities/units/", "unit cards show the stats registry's values"},
     {"ui", "entities/effects/SkipitParticle.h", "the skip-token effect flies to the wallet bar"},
+    {"ui", "meta/config/", "the looting reward markers read their rewards, coin bunches and card packs from the meta configs"},
     // Up from entities.
     {"entities", "battle/bots/", "an army's info reads the bots' unit ratios and unit settings"},
     {"entities", "battle/config/", "armies and unit stats read the smart-bot and difficulty configs"},
