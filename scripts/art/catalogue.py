@@ -303,6 +303,15 @@ def backdrop(sky_top, sky_bottom, far, near, wall, night=False):
     return draw
 
 
+def sky_decor(canvas):
+    """Clouds and a sun on a clear ground: the menu castle's background, laid over the 3D sky."""
+    w, h = canvas.width, canvas.height
+    canvas.fill(r.circle(w * 0.8, h * 0.22, w * 0.07), hx("fff1a8"))
+    for cx, cy, s in ((0.12, 0.3, 1.0), (0.5, 0.14, 0.8), (0.66, 0.55, 0.6)):
+        canvas.fill(r.union(r.circle(w * cx, h * cy, w * 0.05 * s), r.circle(w * (cx + 0.06 * s), h * cy - w * 0.025 * s, w * 0.06 * s),
+                            r.circle(w * (cx + 0.13 * s), h * cy, w * 0.045 * s)), hx("ffffff", 235))
+
+
 def catalogue():
     """path -> (width, height, draw)."""
     sprites = {}
@@ -380,6 +389,7 @@ def catalogue():
     for name, picture in rewards.items():
         add("Rewards/" + name, 128, item(picture))
     sprites["UI/Backgrounds/Splash"] = (270, 480, backdrop(hx("1b2140"), hx("4a3a6a"), hx("2b2f4a"), hx("1c2033"), hx("3a3f5c"), True))
+    sprites["Castles/Backdrop"] = (512, 256, sky_decor)
     sprites["UI/Backgrounds/Menu"] = (270, 480, backdrop(hx("6fb8ee"), hx("d4efff"), hx("8cc66a"), hx("5fa347"), hx("d9d2c5")))
     add("Tutorial/CardUnlockTip", 128, icon(card_tip, hx("3f8fe0"), True))
     add("Tutorial/NoEnergyTip", 128, icon(energy_tip, hx("e0913a"), True))
