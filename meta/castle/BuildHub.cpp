@@ -161,6 +161,11 @@ void BuildHub::UpdateProgressionInMenu(float progression, bool showTargetBar, co
             part->DisableGhostShader();
         }
     }
+    // A finished castle has no part left to point at: the bubble would stay
+    // where the last part ended, showing 0.
+    if (!bubblePlaced && !BuildParts.empty()) {
+        if (UI::MenuBuildingPanelUI* panel = BuildingPanel()) panel->SetTargetBubbleActive(false);
+    }
 }
 
 void BuildHub::ShowTargetBubble(const BuildPartWeight& part, float value) {

@@ -4,6 +4,7 @@
 // service that records the calls the battle makes of it, a UI controller
 // that files only the timers' popup and parts, and a sequence made
 // from a scene object's text (so its fields are set before it wakes).
+#include "tests/support/TemplateText.h"
 #include "battle/bots/BotsTypes.h"
 #include "battle/config/BattleConfigTypes.h"
 #include "battle/config/LevelsConfig.h"
@@ -161,16 +162,9 @@ protected:
         return sequence;
     }
 
-    /// The component T of a copy of the object tree written as template text.
     template <class T>
     static T* FromText(const std::string& text, const std::string& name) {
-        const auto json = JsonValue::Parse(text);
-        EXPECT_TRUE(json.has_value()) << text;
-        if (!json.has_value()) return nullptr;
-        std::string error;
-        GameObject* original = TemplateLoader::Load(*json, "Test/" + name, name + ".json", name, error);
-        EXPECT_NE(original, nullptr) << error;
-        return original != nullptr ? Instantiate(original)->GetComponent<T>() : nullptr;
+        return TestSupport::FromTemplateText<T>(text, name);
     }
 
     /// Where the drawers of MakeSequence draw.

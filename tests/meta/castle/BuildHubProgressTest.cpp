@@ -40,7 +40,8 @@ TEST_F(BuildHubProgress, EachPartFillsItsShareAndTheFirstUnfinishedOneCarriesThe
         live->UpdateProgressionInMenu(c.progress, true);
 
         EXPECT_EQ(controller.shows, showsBefore + 1);
-        EXPECT_TRUE(Child("Bubble")->activeSelf());
+        // A whole castle has no part to point at, so its bubble goes.
+        EXPECT_EQ(Child("Bubble")->activeSelf(), c.bubblePart.has_value());
         EXPECT_FALSE(Child("Bar")->activeSelf());
         EXPECT_FALSE(Roadmap()->ActiveSelf());
         EXPECT_EQ(live->ProgressText(), c.percent);

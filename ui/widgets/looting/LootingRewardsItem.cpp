@@ -22,7 +22,7 @@ namespace {
 /// How far apart the flying icons of a currency reward start.
 constexpr float FLIGHT_OFFSET = 25.0f;
 constexpr Color DOT_PASSED{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Color DOT_AHEAD{0.0f, 0.0f, 0.0f, 1.0f};
+constexpr Color DOT_AHEAD{0.42f, 0.45f, 0.54f, 1.0f};
 
 Sprite* LoadSprite(const std::string& path) {
     return !path.empty() && Resources::Exists(path) ? Resources::Load<Sprite>(path) : nullptr;

@@ -4,6 +4,7 @@
 // one card pack, a wallet that keeps the level's rewards, and recorders of
 // the looting events.
 
+#include "tests/support/TemplateText.h"
 #include "app/EntryPoints.h"
 #include "core/app/Services.h"
 #include "core/config/Configs.h"
@@ -112,13 +113,7 @@ protected:
 
     template <class T>
     static T* FromText(const std::string& text, const std::string& name) {
-        const auto json = JsonValue::Parse(text);
-        EXPECT_TRUE(json.has_value()) << text;
-        if (!json.has_value()) return nullptr;
-        std::string error;
-        GameObject* original = TemplateLoader::Load(*json, "Test/" + name, name + ".json", name, error);
-        EXPECT_NE(original, nullptr) << error;
-        return original != nullptr ? Instantiate(original)->GetComponent<T>() : nullptr;
+        return TestSupport::FromTemplateText<T>(text, name);
     }
 
     int Coins() { return wallet.InLevelReward(RewardType::Coins); }
