@@ -16,6 +16,8 @@
 #include "core/managers/ChestsManager.h"
 #include "core/managers/InventoryManager.h"
 #include "core/managers/PvPManager.h"
+#include "core/managers/TiersManager.h"
+#include "meta/economy/SkillsManager.h"
 
 #include <engine/core/StaticSlot.h>
 
@@ -32,6 +34,7 @@ void NotWrittenYet() {}
 
 void InitCastleLooting() {
     CastleLootingManager::GetQueries().IsSomeSpellAvailable = &SpellsManager::IsSomeSpellAvailable;
+    CastleLootingManager::GetQueries().GetPlayerTier = &TiersManager::GetCurrentTier;
     CastleLootingManager::Init();
 }
 
@@ -64,11 +67,11 @@ const std::vector<ManagersController::Initializer> INITIALIZERS{
     {"PurchasesManager", &NotWrittenYet},
     {"PvPManager", &PvPManager::Init},
     {"RewardsManager", &NotWrittenYet},
-    {"SkillsManager", &NotWrittenYet},
+    {"SkillsManager", &SkillsManager::Init},
     {"SpellsManager", &SpellsManager::Init},
     {"StatisticManager", &NotWrittenYet},
     {"StatsManager", &StatsManager::Init},
-    {"TiersManager", &NotWrittenYet},
+    {"TiersManager", &TiersManager::Init},
     {"TimeScaleManager", &TimeScaleManager::Init},
     {"TimesManager", &TimesManager::Init},
     {"VIPManager", &NotWrittenYet},

@@ -24,7 +24,7 @@ public:
     struct Queries {
         /// Wired to the spells manager at start-up.
         bool (*IsSomeSpellAvailable)() = nullptr;
-        // STAND-IN: tiers and skills (the player's tier; 0 until it exists)
+        // The player's tier (0 without an answer).
         int (*GetPlayerTier)() = nullptr;
         // STAND-IN: statistics (the current win streak; 0 until it exists)
         int (*GetUserCurrentWinStreak)() = nullptr;
