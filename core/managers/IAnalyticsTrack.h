@@ -22,6 +22,10 @@ public:
                                 int count, int before) {
         (void)unitType, (void)flowReason, (void)flowPlace, (void)count, (void)before;
     }
+    /// A card pack was collected; `collectedFromGameStart` counts it.
+    virtual void TrackUserCardsPackCollected(int collectedFromGameStart, int cardPackID) {
+        (void)collectedFromGameStart, (void)cardPackID;
+    }
 };
 
 }  // namespace Vantu

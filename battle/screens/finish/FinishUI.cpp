@@ -19,7 +19,7 @@
 #include "core/services/pools/IPoolService.h"
 #include "core/services/tweens/TweenExtensions.h"
 #include "core/services/ui/IUIController.h"
-#include "core/storage/StatisticStorage.h"
+#include "core/managers/StatisticManager.h"
 #include "meta/config/MetaConfig.h"
 #include "ui/framework/buttons/VAdsButton.h"
 #include "ui/framework/buttons/VButton.h"
@@ -60,10 +60,7 @@ int MultiplyAttemptsLeft() {
     return ads != nullptr ? ads->GetRvLimitData(AdsConfig::RvLimitType::Multiply).GeAttempts() : 0;
 }
 
-// STAND-IN: statistics (the count lives in the statistics save until the manager reads it)
-int PassedLevelsWithoutMultiplier() {
-    return Storages::Get<StatisticStorage>().data.PassedLevelsWithoutMultiply;
-}
+int PassedLevelsWithoutMultiplier() { return Managers::StatisticManager::GetPassedLevelsWithoutMultiplier(); }
 
 }  // namespace
 

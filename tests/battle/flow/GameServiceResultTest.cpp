@@ -183,7 +183,7 @@ TEST_F(GameServiceResult, AShieldedOpponentBreaksItsShieldAndLosesAtOnce) {
     EXPECT_TRUE(service->IsVictory());
     EXPECT_FALSE(ui.Changed<UI::CastleLootingUI>());
     EXPECT_EQ(InvasionsManager::ShieldBrokenPopupsShown(), 1);
-    EXPECT_EQ(Managers::StatisticManager::UserSessionShieldsStreakResets(), 1);
+    EXPECT_EQ(Managers::StatisticManager::GetUserSessionShieldsStreak(), 0);
     EXPECT_TRUE(pools.taken.empty());
     StepUntil([this] { return !pools.taken.empty(); }, SHIELD_DELAY + 1.0f);
     ASSERT_EQ(pools.taken.size(), 1u);
