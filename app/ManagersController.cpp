@@ -16,6 +16,7 @@
 #include "core/managers/ChestsManager.h"
 #include "core/managers/InventoryManager.h"
 #include "core/managers/PvPManager.h"
+#include "core/managers/StatisticManager.h"
 #include "core/managers/TiersManager.h"
 #include "meta/economy/SkillsManager.h"
 
@@ -35,6 +36,7 @@ void NotWrittenYet() {}
 void InitCastleLooting() {
     CastleLootingManager::GetQueries().IsSomeSpellAvailable = &SpellsManager::IsSomeSpellAvailable;
     CastleLootingManager::GetQueries().GetPlayerTier = &TiersManager::GetCurrentTier;
+    CastleLootingManager::GetQueries().GetUserCurrentWinStreak = &StatisticManager::GetUserCurrentWinStreak;
     CastleLootingManager::Init();
 }
 
@@ -69,7 +71,7 @@ const std::vector<ManagersController::Initializer> INITIALIZERS{
     {"RewardsManager", &NotWrittenYet},
     {"SkillsManager", &SkillsManager::Init},
     {"SpellsManager", &SpellsManager::Init},
-    {"StatisticManager", &NotWrittenYet},
+    {"StatisticManager", &StatisticManager::Init},
     {"StatsManager", &StatsManager::Init},
     {"TiersManager", &TiersManager::Init},
     {"TimeScaleManager", &TimeScaleManager::Init},

@@ -26,7 +26,7 @@ public:
         bool (*IsSomeSpellAvailable)() = nullptr;
         // The player's tier (0 without an answer).
         int (*GetPlayerTier)() = nullptr;
-        // STAND-IN: statistics (the current win streak; 0 until it exists)
+        // The player's current win streak (0 without an answer).
         int (*GetUserCurrentWinStreak)() = nullptr;
         // STAND-IN: raids (invasions started, shields at their maximum; false until they exist)
         bool (*IsInvasionsStarted)() = nullptr;
