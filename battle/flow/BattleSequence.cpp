@@ -17,7 +17,7 @@
 #include "core/managers/DrawEnergyManager.h"
 #include "core/managers/InventoryManager.h"
 #include "core/managers/LevelsManager.h"
-#include "core/services/localisation/ILocalisationService.h"
+#include "core/services/localisation/Localized.h"
 #include "core/services/tweens/TweenExtensions.h"
 #include "core/services/ui/IUIController.h"
 #include "entities/framework/army/ArmyController.h"
@@ -51,12 +51,6 @@ constexpr float DOUBLE_SPEED = 2.0f;
 constexpr float NORMAL_SPEED = 1.0f;
 constexpr int TIME_IS_UP_TICK = 5;
 constexpr int HIDE_TIMER_PANEL_TICK = 3;
-
-std::string Localized(const char* id) {
-    std::string text = id;
-    if (ILocalisationService* localisation = Services::Localisation()) localisation->TryGetLocalizedValue(id, text);
-    return text;
-}
 
 bool IsBattleOver() {
     const IGameService* game = Services::Game();

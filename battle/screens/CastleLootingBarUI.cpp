@@ -5,7 +5,7 @@
 #include "core/app/Services.h"
 #include "core/events/GameEvents.h"
 #include "core/managers/CastleLootingManager.h"
-#include "core/services/localisation/ILocalisationService.h"
+#include "core/services/localisation/Localized.h"
 #include "core/services/pools/IPoolService.h"
 #include "core/services/ui/IUIController.h"
 #include "ui/widgets/avatars/AvatarDataUI.h"
@@ -34,13 +34,6 @@ bool SameRewards(const Bar& a, const Bar& b) {
                       [](const Bar::BarReward& x, const Bar::BarReward& y) {
                           return x.Percentage == y.Percentage && x.RewardId.Id == y.RewardId.Id;
                       });
-}
-
-/// The text of `id`, or the id itself while no localisation runs.
-std::string Localized(const char* id) {
-    std::string text = id;
-    if (ILocalisationService* localisation = Services::Localisation()) localisation->TryGetLocalizedValue(id, text);
-    return text;
 }
 
 const Color& Cyclic(const std::vector<Color>& colors, int index) {

@@ -5,7 +5,7 @@
 #include "core/app/Services.h"
 #include "core/events/GameEvents.h"
 #include "core/managers/LevelsManager.h"
-#include "core/services/localisation/ILocalisationService.h"
+#include "core/services/localisation/Localized.h"
 #include "core/services/tweens/TweenExtensions.h"
 
 #include <engine/math/Mathf.h>
@@ -23,13 +23,6 @@ constexpr int BATTLE_END_HEADING_FROM = 20;
 constexpr int FIRST_NOTICE = 30;
 constexpr int LAST_NOTICE = 10;
 constexpr Color BLINK_COLOR{1.0f, 0.0f, 0.0f, 1.0f};
-
-/// The text of `id`, or the id itself while no localisation runs.
-std::string Localized(const char* id) {
-    std::string text = id;
-    if (ILocalisationService* localisation = Services::Localisation()) localisation->TryGetLocalizedValue(id, text);
-    return text;
-}
 
 void SetText(const Ref<::Text>& ref, const std::string& text) {
     if (::Text* live = ref.Get()) live->SetText(text);

@@ -29,6 +29,9 @@ struct SkillData {
 
     VANTU_RECORD(SkillTier, SkillDescriptionId, SkillSprite)
 
+    /// By value: every field, the host's type and the skill's identity too.
+    friend bool operator==(const SkillData&, const SkillData&) = default;
+
 private:
     friend class EntitySkill;
 

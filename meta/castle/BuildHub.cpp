@@ -13,13 +13,13 @@
 #include <engine/core/StaticSlot.h>
 #include <engine/core/Transform.h>
 #include <engine/loop/Time.h>
+#include <engine/math/Mathf.h>
 #include <engine/render/Material.h>
 #include <engine/render/SpriteRenderer.h>
 #include <engine/serialization/FieldVisitor.h>
 #include <engine/text/Format.h>
 #include <engine/ui/Text.h>
 
-#include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -62,7 +62,11 @@ UI::MenuBuildingPanelUI* BuildingPanel() {
     return dynamic_cast<UI::MenuBuildingPanelUI*>(ui->FindPart(PanelKind::MenuBuildingPanel));
 }
 
-float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
+// The fill of a part that starts at `start` of the castle and takes `share`
+// of it; a part that weighs nothing is full once the progress reaches it.
+float PartFill(float progression, float start, float share) {
+    return share > 0.0f ? Mathf::Clamp01((progression - start) / share) : (progression >= start ? 1.0f : 0.0f);
+}
 
 }  // namespace
 
@@ -145,12 +149,10 @@ void BuildHub::UpdateProgressionInMenu(float progression, bool showTargetBar, co
     bool bubblePlaced = false;
     for (const BuildPartWeight& weight : BuildParts) {
         const float share = weight.GetNormalizedWeight();
+        const float value = PartFill(progression, sum, share);
         sum += share;
         BuildPart* part = weight.BuildPart.Get();
         if (part == nullptr) continue;
-        // A part that weighs nothing is full once the progress reaches it.
-        const float value = share > 0.0f ? Clamp01((progression - (sum - share)) / share)
-                                         : (progression >= sum ? 1.0f : 0.0f);
         part->Set01Value(value);
         if (onDestroyPart && value <= 0.0f && part->IsActive()) onDestroyPart(*part);
         part->SetActive(value > 0.0f);
@@ -194,10 +196,8 @@ const BuildHub::BuildPartWeight* BuildHub::GetLastActiveBuildPartWeight(float pr
     float sum = 0.0f;
     for (const BuildPartWeight& weight : BuildParts) {
         const float share = weight.GetNormalizedWeight();
-        const float start = sum;
+        if (PartFill(progression, sum, share) > 0.0f) last = &weight;
         sum += share;
-        // Started: its fill is above 0.
-        if (progression > start && (share > 0.0f || progression >= sum)) last = &weight;
     }
     return last;
 }
@@ -227,7 +227,7 @@ Routine BuildHub::SetBackgroundActive(bool active, bool animated) {
     float t = 0.0f;
     while (t < 1.0f) {
         t += Time::deltaTime() / BACKGROUND_FADE_TIME;
-        const float shown = active ? Clamp01(t) : 1.0f - Clamp01(t);
+        const float shown = active ? Mathf::Clamp01(t) : 1.0f - Mathf::Clamp01(t);
         SetBackgroundAlpha(shown, shown);
         co_await NextFrame{};
     }

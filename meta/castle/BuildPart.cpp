@@ -35,16 +35,12 @@ void BuildPart::PartRenderer::Init() {
         _yMinMaxBounds[0] = (bounds.center.y - bounds.extents.y - y) * BOUNDS_MARGIN;
         _yMinMaxBounds[1] = (bounds.center.y + bounds.extents.y - y) * BOUNDS_MARGIN;
     }
-    _propertyBlock = MaterialPropertyBlock{};
     DisableGhostShader();
 }
 
 void BuildPart::PartRenderer::ApplyHigh(float high) {
     ::MeshRenderer* renderer = Renderer.Get();
-    if (renderer == nullptr) return;
-    renderer->GetPropertyBlock(_propertyBlock);
-    _propertyBlock.SetFloat(SHADER_HIGH_FLOAT, high);
-    renderer->SetPropertyBlock(_propertyBlock);
+    if (renderer != nullptr) renderer->SetPropertyBlockFloat(SHADER_HIGH_FLOAT, high);
 }
 
 // A renderer has one material here, so filling (every slot) and drawing whole

@@ -3,7 +3,6 @@
 
 #include <engine/core/Ref.h>
 #include <engine/math/Vector3.h>
-#include <engine/render/MaterialPropertyBlock.h>
 #include <engine/render/Renderer.h>
 #include <engine/serialization/FieldMacros.h>
 #include <engine/serialization/FieldVisitor.h>
@@ -48,7 +47,6 @@ public:
         void ApplyHigh(float high);
 
         float _yMinMaxBounds[2] = {0.0f, 0.0f};
-        MaterialPropertyBlock _propertyBlock;
     };
 
     /// Priorities of the close-up camera: on top while the part is built,

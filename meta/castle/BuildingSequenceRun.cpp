@@ -12,7 +12,6 @@
 #include <engine/animation/Animation.h>
 #include <engine/math/Mathf.h>
 
-#include <cmath>
 
 namespace Vantu::BuildingMeta {
 namespace {
@@ -23,9 +22,6 @@ bool IsAnyCardPopupActive() {
     return IsPopupActive(PanelKind::UnitPreview) || IsPopupActive(PanelKind::CardsOpen) ||
            IsPopupActive(PanelKind::RateUs);
 }
-
-// Half to even, from the single-precision value.
-int RoundToInt(float value) { return static_cast<int>(std::nearbyint(value)); }
 
 }  // namespace
 
@@ -87,8 +83,8 @@ Routine BuildingSequence::Build() {
     ChangeScreen(PanelKind::CastleBuilding);
     co_await NextFrame{};
 
-    const int bricks =
-        RoundToInt((_nextProgression - _currentProgression) * static_cast<float>(Managers::CastlesManager::GetCurrentCastleBricksCost()));
+    const float cost = static_cast<float>(Managers::CastlesManager::GetCurrentCastleBricksCost());
+    const int bricks = Mathf::RoundToInt((_nextProgression - _currentProgression) * cost);
     if (_currentProgression < 1.0f) {
         Raise(GameEvents::OnBuildingStarted, castle);
         if (BuildHub* hub = _currentHub.Get()) co_await hub->StartBuild(_currentProgression, _nextProgression);

@@ -8,6 +8,7 @@
 #include "core/config/remote/RemoteVariables.h"
 #include "core/events/GameEvents.h"
 #include "core/events/ServicesEvents.h"
+#include "core/events/VEvent.h"
 #include "core/managers/LevelsManager.h"
 #include "core/services/ui/IUIController.h"
 #include "core/storage/GameStorage.h"
@@ -24,6 +25,7 @@
 #include <engine/math/Random.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace Vantu::Managers {
 
@@ -131,29 +133,21 @@ void CastleLootingManager::Init() {
         STATIC_HANDLER(CastleLootingManager::OnMortalEntityDamageReceived);
     const Handler<> onStarted = STATIC_HANDLER(CastleLootingManager::OnCastleLootingStarted);
     const Handler<int> onFinished = STATIC_HANDLER(CastleLootingManager::OnCastleLootingFinished);
-    // Taken off first, so a second Init in the same run subscribes once.
-    ServicesEvents::OnInit = ServicesEvents::OnInit - onInit + onInit;
-    GameEvents::OnMortalEntityDamageReceived = GameEvents::OnMortalEntityDamageReceived - onDamage + onDamage;
-    GameEvents::OnCastleLootingStarted = GameEvents::OnCastleLootingStarted - onStarted + onStarted;
-    GameEvents::OnCastleLootingFinished = GameEvents::OnCastleLootingFinished - onFinished + onFinished;
+    SubscribeOnce(ServicesEvents::OnInit, onInit);
+    SubscribeOnce(GameEvents::OnMortalEntityDamageReceived, onDamage);
+    SubscribeOnce(GameEvents::OnCastleLootingStarted, onStarted);
+    SubscribeOnce(GameEvents::OnCastleLootingFinished, onFinished);
     CollectCustomRewards();
 }
 
 void CastleLootingManager::OnInit() {
-    LootingState& state = *g_state;
     CollectCustomRewards();
-    state.hasCurrentLootData = false;
-    state.currentLootData = {};
-    state.rewardedCustomRewardNames.clear();
-    state.earnedBricks = 0.0f;
-    state.earnedBricksOnStage = 0.0f;
-    state.lastFilledLootbarsCount = 0;
-    state.lootBarStreakIndex = 0;
-    state.castleLootingStarted = false;
-    state.castleLootingInProgress = false;
-    state.bricksMultiplier = 1.0f;
-    state.isFirstLootBar = true;
-    state.remoteBricksMultiplier = RemoteBricksMultiplier();
+    // Each game starts from the defaults; the custom rewards are gathered once a run.
+    LootingState fresh;
+    fresh.customRewards = std::move(g_state->customRewards);
+    fresh.customRewardsCollected = g_state->customRewardsCollected;
+    fresh.remoteBricksMultiplier = RemoteBricksMultiplier();
+    *g_state = std::move(fresh);
 }
 
 float CastleLootingManager::BricksByHealth() {

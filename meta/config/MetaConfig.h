@@ -133,6 +133,10 @@ public:
     float TimerVictoryGoldRewardFactor = 0.0f;
     float DefeatGoldRewardFactor = 0.5f;
 
+    /// The shipped config's definition of a card pack by its code (tier × 10
+    /// + index); null without a config or when it has no such pack.
+    static const CardsPackData* FindCardsPack(int packCode);
+
     /// The coins of a won level, of a small and a big coin bunch and of a
     /// defence level: the current castle's rewards.
     static int LevelWinReward();

@@ -115,10 +115,13 @@ bool InventoryManager::IsUnitAvailableAtLevel(MortalEntityType unitType, int lev
     if (std::find(all.begin(), all.end(), unitType) == all.end()) return false;
 
     const MetaConfig::UnlockVariant unlock = InventoryUnitData::GetUnitUnlockData(unitType).UnlockInfo;
-    // The location index is the current castle's index; reading it makes the
-    // first castle, so it is read only when the unlock goes by castles.
-    const bool byCastles = unlock.ProgressionVariant == MetaConfig::UnlockVariant::ProgressionType::ByCastlesProgression;
-    return unlock.IsReached(byCastles ? CastlesManager::GetCurrentCastleIndex() : 0, GetCurrentCastleBuildingIndex(), level);
+    // The location index is the current castle's index; reading it (or the
+    // parts built) makes the first castle, so both are read only when the
+    // unlock goes by castles.
+    if (unlock.ProgressionVariant != MetaConfig::UnlockVariant::ProgressionType::ByCastlesProgression) {
+        return unlock.IsReached(0, 0, level);
+    }
+    return unlock.IsReached(CastlesManager::GetCurrentCastleIndex(), GetCurrentCastleBuildingIndex(), level);
 }
 
 std::vector<MortalEntityType> InventoryManager::AvailableUnits() {

@@ -49,12 +49,6 @@ void OnMortalEntityCreated(Entities::MortalEntity* entity) {
     g_entitySkills->emplace(type, std::move(data));
 }
 
-bool SameSkill(const SkillData& a, const SkillData& b) {
-    return a.SkillTier == b.SkillTier && a.SkillDescriptionId == b.SkillDescriptionId &&
-           a.SkillSprite == b.SkillSprite && a.GetMortalEntityType() == b.GetMortalEntityType() &&
-           a.GetSkillType() == b.GetSkillType();
-}
-
 }  // namespace
 
 int SkillsManager::EntitySkillsData::GetLastUnlockSkillIndex() const {
@@ -103,11 +97,8 @@ bool SkillsManager::IsSkillNew(const SkillData& skillData) {
     const EntitySkillsData data = GetEntitySkillsData(skillData.GetMortalEntityType());
     const int lastUnlocked = data.GetLastUnlockSkillIndex();
     if (data.GetLastUnlockSkillSavedIndex() >= lastUnlocked) return false;
-    auto found = std::find_if(data.Skills.begin(), data.Skills.end(),
-                              [&skillData](const SkillData& skill) { return SameSkill(skill, skillData); });
-    if (found == data.Skills.end()) return false;
-    return found->GetSkillType() == skillData.GetSkillType() &&
-           static_cast<int>(found - data.Skills.begin()) == lastUnlocked;
+    auto found = std::find(data.Skills.begin(), data.Skills.end(), skillData);
+    return found != data.Skills.end() && static_cast<int>(found - data.Skills.begin()) == lastUnlocked;
 }
 
 }  // namespace Vantu::Managers

@@ -11,6 +11,8 @@
 #include <engine/core/StaticSlot.h>
 #include <engine/core/Transform.h>
 #include <engine/platform/Screen.h>
+#include <engine/resources/Resources.h>
+#include <engine/ui/Sprite.h>
 #include <engine/text/Format.h>
 #include <engine/ui/layout/LayoutGroup.h>
 #include <engine/ui/layout/LayoutRebuilder.h>
@@ -99,6 +101,10 @@ std::string UIHelper::NumberWithComa(int input) {
         text += digits[i];
     }
     return text;
+}
+
+Sprite* UIHelper::LoadSprite(const std::string& path) {
+    return !path.empty() && Resources::Exists(path) ? Resources::Load<Sprite>(path) : nullptr;
 }
 
 UIConfig::RewardInfo UIHelper::GetRewardInfo(RewardType rewardType) {

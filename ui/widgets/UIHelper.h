@@ -7,6 +7,7 @@
 
 class LayoutGroup;
 class RectTransform;
+class Sprite;
 class Transform;
 
 namespace Vantu::Entities {
@@ -45,6 +46,10 @@ public:
     static std::string ShortenNumber(int num);
     /// The digits grouped in threes with commas: -1234567 reads "-1,234,567".
     static std::string NumberWithComa(int input);
+
+    /// The sprite asset of that name; null for an empty name or one with no
+    /// asset yet, so pictures named before they are drawn show blank.
+    static Sprite* LoadSprite(const std::string& path);
 
     /// The first reward entry of the UI config of that type. Throws
     /// std::logic_error "Don't have RewatdImage with <type>" when none is configured.

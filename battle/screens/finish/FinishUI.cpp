@@ -60,8 +60,6 @@ int MultiplyAttemptsLeft() {
     return ads != nullptr ? ads->GetRvLimitData(AdsConfig::RvLimitType::Multiply).GeAttempts() : 0;
 }
 
-int PassedLevelsWithoutMultiplier() { return Managers::StatisticManager::GetPassedLevelsWithoutMultiplier(); }
-
 }  // namespace
 
 VANTU_DEFINE_FIELDS(FinishUI, ScreenPartUI, _enemyDataUI, _rewardsContainer, _opponentResultText, _restartButton,
@@ -213,7 +211,8 @@ void FinishUI::CloseBattle() {
 }
 
 bool FinishUI::SlowDownMultiplyArrow() const {
-    return PassedLevelsWithoutMultiplier() >= SLOW_ARROW_AFTER_LEVELS && IsVictory() && MultiplyAttemptsLeft() > 0;
+    const int passed = Managers::StatisticManager::GetPassedLevelsWithoutMultiplier();
+    return passed >= SLOW_ARROW_AFTER_LEVELS && IsVictory() && MultiplyAttemptsLeft() > 0;
 }
 
 void FinishUI::SetShowParameter(::Animator* animator, bool show) {

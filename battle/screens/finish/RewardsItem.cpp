@@ -11,7 +11,6 @@
 #include <engine/animation/Animation.h>
 #include <engine/core/GameObject.h>
 #include <engine/core/Transform.h>
-#include <engine/resources/Resources.h>
 #include <engine/text/Format.h>
 #include <engine/ui/Image.h>
 #include <engine/ui/Text.h>
@@ -28,10 +27,6 @@ constexpr float BIG_ICON_SCALE = 1.5f;
 
 void SetObjectActive(const Ref<GameObject>& object, bool active) {
     if (GameObject* live = object.Get()) live->SetActive(active);
-}
-
-Sprite* LoadSprite(const std::string& path) {
-    return !path.empty() && Resources::Exists(path) ? Resources::Load<Sprite>(path) : nullptr;
 }
 
 // Only bricks are raised by a revenge, by the raid's factor.
@@ -76,11 +71,12 @@ void RewardsItem::SetIcon() {
     ::Image* image = _rewardImage.Get();
     if (image == nullptr) return;
     if (RewardType == Vantu::RewardType::CardsPack) {
-        image->SetSprite(LoadSprite(LevelCardPacks::SmallImage(Managers::CardPacksHelper::UnpackLevelCardPacks().front())));
+        const int firstPack = Managers::CardPacksHelper::UnpackLevelCardPacks().front();
+        image->SetSprite(UIHelper::LoadSprite(LevelCardPacks::SmallImage(firstPack)));
         return;
     }
     try {
-        image->SetSprite(LoadSprite(UIHelper::GetRewardInfo(RewardType).Normal()));
+        image->SetSprite(UIHelper::LoadSprite(UIHelper::GetRewardInfo(RewardType).Normal()));
     } catch (const std::exception& error) {
         Debug::LogError(error.what());
     }

@@ -4,9 +4,9 @@
 #include "core/managers/CardPacksHelper.h"
 #include "core/app/IWalletService.h"
 #include "core/app/Services.h"
+#include "ui/widgets/UIHelper.h"
 
 #include <engine/core/GameObject.h>
-#include <engine/resources/Resources.h>
 #include <engine/ui/Image.h>
 #include <engine/ui/RectTransform.h>
 
@@ -62,7 +62,7 @@ void RewardsItemWide::ShowCards() {
         image->gameObject()->SetActive(shown);
         if (!shown) continue;
         const std::string sprite = LevelCardPacks::SmallImage(codes[k]);
-        image->SetSprite(!sprite.empty() && Resources::Exists(sprite) ? Resources::Load<Sprite>(sprite) : nullptr);
+        image->SetSprite(UIHelper::LoadSprite(sprite));
     }
 }
 

@@ -8,7 +8,6 @@
 #include "core/app/Services.h"
 #include "core/config/Configs.h"
 #include "core/events/GameEvents.h"
-#include "core/managers/CardPacksHelper.h"
 #include "core/managers/ChestsManager.h"
 #include "core/services/tweens/TweenExtensions.h"
 #include "core/services/ui/IUIController.h"
@@ -45,19 +44,12 @@ int PlayerLevel() {
 /// The big picture of the card pack of a chest of that settings index, or "".
 std::string ChestBigImage(int settingsIndex) {
     const ChestsConfig* chests = Configs::Get<ChestsConfig>();
-    const MetaConfig* meta = Configs::Get<MetaConfig>();
-    if (chests == nullptr || meta == nullptr || settingsIndex < 0 ||
-        settingsIndex >= static_cast<int>(chests->ChestsSettings.size())) {
+    if (chests == nullptr || settingsIndex < 0 || settingsIndex >= static_cast<int>(chests->ChestsSettings.size())) {
         return {};
     }
-    int tier = 0;
-    int index = 0;
-    Managers::CardPacksHelper::UnpackCardsCode(chests->ChestsSettings[static_cast<std::size_t>(settingsIndex)].PackCode,
-                                               tier, index);
-    if (tier < 0 || tier >= static_cast<int>(meta->PackDatas.size())) return {};
-    const auto& packs = meta->PackDatas[static_cast<std::size_t>(tier)].CardsPacks;
-    if (index < 0 || index >= static_cast<int>(packs.size())) return {};
-    return packs[static_cast<std::size_t>(index)].BigImage;
+    const int packCode = chests->ChestsSettings[static_cast<std::size_t>(settingsIndex)].PackCode;
+    const MetaConfig::CardsPackData* pack = MetaConfig::FindCardsPack(packCode);
+    return pack != nullptr ? pack->BigImage : std::string();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "ui/widgets/counters/WalletMasters.h"
 #include "ui/widgets/looting/LootingRewardsReceiveItem.h"
 
+#include "tests/support/LootBarLeague.h"
 #include "tests/support/UIControllerFake.h"
 #include "tests/ui/widgets/looting/LootingWorld.h"
 
@@ -20,7 +21,6 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -91,12 +91,7 @@ protected:
     void SetUp() override {
         LootingWorld::SetUp();
         RegisterStorageTypes();
-        leagues = ScriptableObject::CreateInstance<::LeaderboardConfig>();
-        ::LeaderboardConfig::League league;
-        league.Points = Vector2Int(0, std::numeric_limits<int>::max());
-        league.BasicLootBarBricks = BAR_BRICKS;
-        leagues->Leagues = {league};
-        Configs::Set<::LeaderboardConfig>(leagues.get());
+        leagues = TestSupport::InstallLootBarLeague(BAR_BRICKS);
         Random::InitState(7);
 
         ui.container = FromText<::RectTransform>(R"({"name": "UI", "components": [{"type": "RectTransform"}]})", "UI");

@@ -19,6 +19,7 @@
 #include "meta/config/LeaderboardConfig.h"
 
 #include "tests/entities/mortal/MortalTestWorld.h"
+#include "tests/support/LootBarLeague.h"
 #include "tests/support/UIControllerFake.h"
 
 #include <engine/core/GameObject.h>
@@ -27,7 +28,6 @@
 #include <engine/platform/Application.h>
 #include <engine/resources/ScriptableObject.h>
 
-#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,12 +87,7 @@ protected:
                            Reward("Shield", RewardType::Shield)};
         config->RandomLootDatas = {MakeBar({{0.5f, COINS}, {0.9f, BRICKS}})};
         Configs::Set<Configs::CastleLootingConfig>(config.get());
-        leagues = ScriptableObject::CreateInstance<::LeaderboardConfig>();
-        ::LeaderboardConfig::League league;
-        league.Points = Vector2Int(0, std::numeric_limits<int>::max());
-        league.BasicLootBarBricks = BAR_BRICKS;
-        leagues->Leagues = {league};
-        Configs::Set<::LeaderboardConfig>(leagues.get());
+        leagues = TestSupport::InstallLootBarLeague(BAR_BRICKS);
         ui.lootingScreen = GameObject::Create("CastleLootingUI")->AddComponent<UI::CastleLootingUI>();
         Services::Provide<IUIController>(&ui);
         Services::Provide<ILocationsService>(&locations);

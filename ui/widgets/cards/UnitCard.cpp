@@ -8,8 +8,8 @@
 #include "core/services/tweens/TweenExtensions.h"
 #include "entities/units/StatsExtensions.h"
 #include "entities/units/StatsManager.h"
+#include "ui/widgets/UIHelper.h"
 
-#include <engine/resources/Resources.h>
 #include <engine/ui/Sprite.h>
 
 #include <cstddef>
@@ -166,8 +166,7 @@ void UnitCard::SetPortrait(const std::string& sprite) {
     _portraitSprite = sprite;
     // Card art is named before it is drawn: a name with no asset yet leaves
     // the portrait blank rather than logging on every refresh.
-    Sprite* loaded = !sprite.empty() && Resources::Exists(sprite) ? Resources::Load<Sprite>(sprite) : nullptr;
-    portrait->SetSprite(loaded);
+    portrait->SetSprite(UIHelper::LoadSprite(sprite));
 }
 
 void UnitCard::AddClickHandler(ClickHandler onClick) {

@@ -6,11 +6,10 @@
 #include "core/managers/CardPacksHelper.h"
 #include "core/util/RectExtensions.h"
 #include "meta/config/MetaConfig.h"
-#include "ui/widgets/looting/LootingCardPack.h"
+#include "ui/widgets/UIHelper.h"
 
 #include <engine/core/GameObject.h>
 #include <engine/math/Color.h>
-#include <engine/resources/Resources.h>
 #include <engine/ui/Image.h>
 
 #include <string>
@@ -24,10 +23,6 @@ constexpr float FLIGHT_OFFSET = 25.0f;
 constexpr Color DOT_PASSED{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color DOT_AHEAD{0.42f, 0.45f, 0.54f, 1.0f};
 
-Sprite* LoadSprite(const std::string& path) {
-    return !path.empty() && Resources::Exists(path) ? Resources::Load<Sprite>(path) : nullptr;
-}
-
 }  // namespace
 
 VANTU_DEFINE_FIELDS(LootingRewardsItem, UIElement, _dotImage, _rewardImage, _passedImage)
@@ -38,10 +33,10 @@ void LootingRewardsItem::Init(const Configs::CastleLootBarData::BarReward& barRe
     if (::Image* image = _rewardImage.Get()) {
         std::string sprite = _currentRewardInfo.Icon;
         if (_currentRewardInfo.RewardType == RewardType::CardsPack) {
-            const MetaConfig::CardsPackData* pack = FindLootingCardPack(_currentRewardInfo.CustomProperty);
+            const MetaConfig::CardsPackData* pack = MetaConfig::FindCardsPack(_currentRewardInfo.CustomProperty);
             sprite = pack != nullptr ? pack->SmallImage : std::string();
         }
-        image->SetSprite(LoadSprite(sprite));
+        image->SetSprite(UIHelper::LoadSprite(sprite));
     }
     _isPassed = false;
     _collected = false;
