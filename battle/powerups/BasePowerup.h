@@ -5,18 +5,23 @@
 namespace Vantu {
 
 /// The base of the battle powerups: one instance per kind and side, made by
-/// the powerups manager: the side, the switch and the parameters (no
-/// enabling, ticking or effect of each kind).
-// STAND-IN: powerups
+/// the powerups manager. Enabling announces the powerup and runs the kind's
+/// OnEnable; disabling runs its OnDisable.
 class BasePowerup : public IBasePowerupState {
 public:
-    virtual void Init(ArmyType armyType) { _armyType = armyType; }
     bool Enabled() const override { return _enabled; }
-    ArmyType armyType() const { return _armyType; }
+    virtual void Init(ArmyType armyType) { _armyType = armyType; }
+    virtual void Update() {}
     /// The class name, e.g. "MeteorShowerPowerup".
     virtual const char* Name() const = 0;
+    void Enable(CurrencyFlowReason itemFlowReason) override;
+    void Disable() override;
+    ArmyType armyType() const { return _armyType; }
 
 protected:
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+
     ArmyType _armyType = ArmyType::Neutral;
     bool _enabled = false;
 };

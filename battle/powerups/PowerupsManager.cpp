@@ -51,12 +51,42 @@ IBasePowerupState* PowerupsManager::Get(std::type_index powerup, ArmyType armyTy
 
 std::vector<std::type_index> PowerupsManager::FactoryTypes() { return Powerups().Types(); }
 
-namespace {
-StaticSlot<bool> g_anyPlayerPowerupActivated("PowerupsManager.anyPlayerPowerupActivated", false);
-}  // namespace
+// STAND-IN: powerups (skeleton until the kinds act)
+std::vector<std::type_index> PowerupsManager::GetAvailablePowerups() { return {}; }
 
-bool PowerupsManager::IsAnyPlayerPowerupActivated() { return *g_anyPlayerPowerupActivated; }
+bool PowerupsManager::IsAnyPlayerPowerupActivated() { return !GetActivePlayerPowerups().empty(); }
 
-void PowerupsManager::SetAnyPlayerPowerupActivated(bool activated) { g_anyPlayerPowerupActivated = activated; }
+std::vector<IBasePowerupState*> PowerupsManager::GetActivePlayerPowerups() {
+    std::vector<IBasePowerupState*> active;
+    for (auto& [type, instance] : Armies()[ArmyType::Player])
+        if (instance->Enabled()) active.push_back(instance.get());
+    return active;
+}
+
+void PowerupsManager::DisableAll() {
+    for (auto& [side, powerups] : Armies())
+        for (auto& [type, instance] : powerups) instance->Disable();
+}
+
+void PowerupsManager::Update() {
+    for (auto& [side, powerups] : Armies())
+        for (auto& [type, instance] : powerups)
+            if (instance->Enabled()) instance->Update();
+}
 
 }  // namespace Vantu::Managers
+
+namespace Vantu {
+
+void BasePowerup::Enable(CurrencyFlowReason itemFlowReason) {
+    (void)itemFlowReason;
+    _enabled = true;
+    OnEnable();
+}
+
+void BasePowerup::Disable() {
+    _enabled = false;
+    OnDisable();
+}
+
+}  // namespace Vantu

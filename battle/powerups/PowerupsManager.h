@@ -8,9 +8,9 @@
 namespace Vantu::Managers {
 
 /// The battle powerups: one instance per kind and side, made through a
-/// factory keyed by the powerup's class on first request. Static. The
-/// look-up only (no enabling, ticking or game-over reset).
-// STAND-IN: powerups
+/// factory keyed by the powerup's class on first request, ticked every game
+/// frame while enabled and all disabled when the game ends or the services
+/// go down. Static.
 class PowerupsManager {
 public:
     /// That side's powerup of class `powerup`, created and initialised for
@@ -18,11 +18,18 @@ public:
     static IBasePowerupState* Get(std::type_index powerup, ArmyType armyType);
     template <class T> static T* Get(ArmyType armyType) { return dynamic_cast<T*>(Get(typeid(T), armyType)); }
 
-    /// Whether a powerup of the player's is on in this battle; false until
-    /// the powerups are enabled in battle.
-    // STAND-IN: powerups (the enabled powerups will answer)
+    /// The classes, in factory order, whose unlock entry's level the
+    /// player's story level has reached; a class without an entry is never
+    /// offered.
+    static std::vector<std::type_index> GetAvailablePowerups();
+    /// Whether one of the player's powerups is enabled.
     static bool IsAnyPlayerPowerupActivated();
-    static void SetAnyPlayerPowerupActivated(bool activated);
+    /// The player's enabled powerups.
+    static std::vector<IBasePowerupState*> GetActivePlayerPowerups();
+    /// Disables every powerup of every side, enabled or not.
+    static void DisableAll();
+    /// Ticks every side's enabled powerups.
+    static void Update();
 
     /// The factory's classes in registration order.
     static std::vector<std::type_index> FactoryTypes();

@@ -2,6 +2,7 @@
 
 #include "battle/bots/ClassicModeBotBrain.h"
 #include "battle/bots/SmartBotBrain.h"
+#include "battle/powerups/PowerupKinds.h"
 #include "battle/powerups/PowerupsManager.h"
 #include "core/config/remote/BotEffectiveness.h"
 #include "core/managers/BotsManager.h"
@@ -202,7 +203,12 @@ TEST_F(BotBrainTest, TheCurrentModeIsSmartWhenTheDifficultyAsksOrAPlayerPowerupI
     for (const Case& c : {Case{false, false, false}, Case{true, false, true}, Case{false, true, true}}) {
         SCOPED_TRACE(std::to_string(c.smartBotEnabled) + " " + std::to_string(c.powerupOn));
         Managers::DifficultyManager::SetSmartBotEnabled(c.smartBotEnabled);
-        Managers::PowerupsManager::SetAnyPlayerPowerupActivated(c.powerupOn);
+        IBasePowerupState* powerup = Managers::PowerupsManager::Get<DoubleEnergyPowerup>(ArmyType::Player);
+        if (c.powerupOn) {
+            powerup->Enable(CurrencyFlowReason::Other);
+        } else {
+            powerup->Disable();
+        }
         Flow::BattleSequence* made = MakeSequence();
 
         BotBrain* brain = made->CreateCurrentModeBotBrain();

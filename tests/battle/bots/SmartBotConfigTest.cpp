@@ -3,6 +3,7 @@
 #include "battle/bots/BotsTypes.h"
 #include "battle/config/BattleConfigTypes.h"
 #include "battle/config/DifficultyConfig.h"
+#include "battle/powerups/PowerupKinds.h"
 #include "battle/powerups/PowerupsManager.h"
 #include "core/config/Configs.h"
 #include "core/config/remote/RemoteVersionConfigs.h"
@@ -94,7 +95,7 @@ TEST_F(SmartBotConfigTest, TheDelayEntryFollowsTheInBattleStepClampedToTheTable)
 
     // While a player powerup is active the powerup table answers.
     Difficulty().BattleDifficultyInfo.PowerupDecreaseDifficultyDelays = {{3, 4, DifficultyChangeType::Decrease}};
-    Managers::PowerupsManager::SetAnyPlayerPowerupActivated(true);
+    Managers::PowerupsManager::Get<DoubleEnergyPowerup>(ArmyType::Player)->Enable(CurrencyFlowReason::Other);
     EXPECT_EQ(Difficulty().GetCurrentDecreaseDifficultyDelay(decrease), 3.0f);
 }
 
