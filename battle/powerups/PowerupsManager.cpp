@@ -1,6 +1,10 @@
 #include "battle/powerups/PowerupsManager.h"
 
 #include "battle/powerups/PowerupKinds.h"
+#include "core/app/IGameService.h"
+#include "core/app/Services.h"
+#include "core/config/Configs.h"
+#include "core/events/GameEvents.h"
 #include "core/util/Debug.h"
 #include "core/util/Factory.h"
 
@@ -51,8 +55,31 @@ IBasePowerupState* PowerupsManager::Get(std::type_index powerup, ArmyType armyTy
 
 std::vector<std::type_index> PowerupsManager::FactoryTypes() { return Powerups().Types(); }
 
+bool PowerupsManager::TryGetPowerupUnlockData(const std::vector<MetaConfig::PowerupUnlockData>& entries,
+                                              const std::string& name, MetaConfig::PowerupUnlockData& entry) {
+    for (const MetaConfig::PowerupUnlockData& candidate : entries) {
+        if (candidate.Name != name) continue;
+        entry = candidate;
+        return true;
+    }
+    return false;
+}
+
+std::vector<std::type_index> PowerupsManager::GetAvailablePowerups() {
+    std::vector<std::type_index> available;
+    const MetaConfig* meta = Configs::Get<MetaConfig>();
+    IGameService* game = Services::Game();
+    if (meta == nullptr || game == nullptr) return available;
+    for (const std::type_index& type : Powerups().Types()) {
+        std::unique_ptr<BasePowerup> probe = Powerups().Create(type);
+        MetaConfig::PowerupUnlockData entry;
+        if (TryGetPowerupUnlockData(meta->PowerupUnlockDatas, probe->Name(), entry) && entry.UnlockLevel <= game->Level())
+            available.push_back(type);
+    }
+    return available;
+}
+
 // STAND-IN: powerups (skeleton until the kinds act)
-std::vector<std::type_index> PowerupsManager::GetAvailablePowerups() { return {}; }
 
 bool PowerupsManager::IsAnyPlayerPowerupActivated() { return !GetActivePlayerPowerups().empty(); }
 
@@ -79,8 +106,8 @@ void PowerupsManager::Update() {
 namespace Vantu {
 
 void BasePowerup::Enable(CurrencyFlowReason itemFlowReason) {
-    (void)itemFlowReason;
     _enabled = true;
+    Raise(GameEvents::OnPowerupEnabled, _armyType, this, itemFlowReason);
     OnEnable();
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 #include "battle/powerups/BasePowerup.h"
+#include "meta/config/MetaConfig.h"
+
+#include <string>
 
 #include <typeindex>
 #include <typeinfo>
@@ -22,6 +25,9 @@ public:
     /// player's story level has reached; a class without an entry is never
     /// offered.
     static std::vector<std::type_index> GetAvailablePowerups();
+    /// The first entry named `name`.
+    static bool TryGetPowerupUnlockData(const std::vector<MetaConfig::PowerupUnlockData>& entries,
+                                        const std::string& name, MetaConfig::PowerupUnlockData& entry);
     /// Whether one of the player's powerups is enabled.
     static bool IsAnyPlayerPowerupActivated();
     /// The player's enabled powerups.
