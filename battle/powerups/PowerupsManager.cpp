@@ -1,10 +1,14 @@
 #include "battle/powerups/PowerupsManager.h"
 
-#include "battle/powerups/PowerupKinds.h"
+#include "battle/powerups/ArmyPowerups.h"
+#include "battle/powerups/DoubleEnergyPowerup.h"
+#include "battle/powerups/MeteorShowerPowerup.h"
+#include "battle/powerups/SpeedX2Powerup.h"
+#include "battle/powerups/StrongX2Powerup.h"
 #include "core/app/IGameService.h"
 #include "core/app/Services.h"
 #include "core/config/Configs.h"
-#include "core/events/GameEvents.h"
+#include "core/events/ServicesEvents.h"
 #include "core/util/Debug.h"
 #include "core/util/Factory.h"
 
@@ -13,7 +17,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <utility>
 
 namespace Vantu::Managers {
 
@@ -28,29 +31,35 @@ const ::Factory<BasePowerup>& Powerups() {
     return factory;
 }
 
-// Per side, in creation order; a side holds at most four, so a walk is enough.
-using ArmyPowerups = std::vector<std::pair<std::type_index, std::unique_ptr<BasePowerup>>>;
+std::map<ArmyType, ArmyPowerups> MakeArmies() {
+    std::map<ArmyType, ArmyPowerups> armies;
+    for (ArmyType side : {ArmyType::Player, ArmyType::Enemy}) armies.emplace(side, ArmyPowerups(side, Powerups()));
+    return armies;
+}
 
+// Ordered by side, so every walk over the sides goes alike on every run.
 std::map<ArmyType, ArmyPowerups>& Armies() {
     static StaticSlot<std::map<ArmyType, ArmyPowerups>> slot("PowerupsManager");
+    if (slot->empty()) *slot = MakeArmies();
     return *slot;
 }
 
 }  // namespace
 
+void PowerupsManager::Init() {
+    SubscribeOnce(ServicesEvents::OnDeInit, Handler<>(STATIC_HANDLER(PowerupsManager::OnDeInit)));
+    SubscribeOnce(ServicesEvents::OnGameOver, Handler<>(STATIC_HANDLER(PowerupsManager::OnDeInit)));
+    SubscribeOnce(ServicesEvents::OnGameUpdated, Handler<>(STATIC_HANDLER(PowerupsManager::Update)));
+}
+
 IBasePowerupState* PowerupsManager::Get(std::type_index powerup, ArmyType armyType) {
-    ArmyPowerups& powerups = Armies()[armyType];
-    for (auto& [type, instance] : powerups) {
-        if (type == powerup) return instance.get();
-    }
-    if (!Powerups().Contains(powerup)) {
-        Debug::LogWarning(std::string("PowerupsManager: no powerup of class ") + powerup.name());
+    auto army = Armies().find(armyType);
+    if (army == Armies().end()) {
+        Debug::LogWarning(std::string("PowerupsManager: the side ") + ToString(armyType) + " has no powerups");
         return nullptr;
     }
-    std::unique_ptr<BasePowerup> instance = Powerups().Create(powerup);
-    instance->Init(armyType);
-    powerups.emplace_back(powerup, std::move(instance));
-    return powerups.back().second.get();
+    if (BasePowerup* instance = army->second.Get(powerup)) return instance;
+    return army->second.Add(powerup);
 }
 
 std::vector<std::type_index> PowerupsManager::FactoryTypes() { return Powerups().Types(); }
@@ -71,49 +80,31 @@ std::vector<std::type_index> PowerupsManager::GetAvailablePowerups() {
     IGameService* game = Services::Game();
     if (meta == nullptr || game == nullptr) return available;
     for (const std::type_index& type : Powerups().Types()) {
+        // A throwaway instance tells the class name; the sides' instances stay as they are.
         std::unique_ptr<BasePowerup> probe = Powerups().Create(type);
         MetaConfig::PowerupUnlockData entry;
-        if (TryGetPowerupUnlockData(meta->PowerupUnlockDatas, probe->Name(), entry) && entry.UnlockLevel <= game->Level())
-            available.push_back(type);
+        if (!TryGetPowerupUnlockData(meta->PowerupUnlockDatas, probe->Name(), entry)) continue;
+        if (entry.UnlockLevel <= game->Level()) available.push_back(type);
     }
     return available;
 }
 
-// STAND-IN: powerups (skeleton until the kinds act)
-
-bool PowerupsManager::IsAnyPlayerPowerupActivated() { return !GetActivePlayerPowerups().empty(); }
+bool PowerupsManager::IsAnyPlayerPowerupActivated() { return Armies().at(ArmyType::Player).IsAnyPowerupActivated(); }
 
 std::vector<IBasePowerupState*> PowerupsManager::GetActivePlayerPowerups() {
     std::vector<IBasePowerupState*> active;
-    for (auto& [type, instance] : Armies()[ArmyType::Player])
-        if (instance->Enabled()) active.push_back(instance.get());
+    for (BasePowerup* powerup : Armies().at(ArmyType::Player).GetActivePowerups()) active.push_back(powerup);
     return active;
 }
 
 void PowerupsManager::DisableAll() {
-    for (auto& [side, powerups] : Armies())
-        for (auto& [type, instance] : powerups) instance->Disable();
+    for (auto& [side, powerups] : Armies()) powerups.DisableAll();
 }
 
 void PowerupsManager::Update() {
-    for (auto& [side, powerups] : Armies())
-        for (auto& [type, instance] : powerups)
-            if (instance->Enabled()) instance->Update();
+    for (auto& [side, powerups] : Armies()) powerups.Update();
 }
+
+void PowerupsManager::OnDeInit() { DisableAll(); }
 
 }  // namespace Vantu::Managers
-
-namespace Vantu {
-
-void BasePowerup::Enable(CurrencyFlowReason itemFlowReason) {
-    _enabled = true;
-    Raise(GameEvents::OnPowerupEnabled, _armyType, this, itemFlowReason);
-    OnEnable();
-}
-
-void BasePowerup::Disable() {
-    _enabled = false;
-    OnDisable();
-}
-
-}  // namespace Vantu

@@ -10,14 +10,18 @@
 
 namespace Vantu::Managers {
 
-/// The battle powerups: one instance per kind and side, made through a
-/// factory keyed by the powerup's class on first request, ticked every game
-/// frame while enabled and all disabled when the game ends or the services
-/// go down. Static.
+/// The battle powerups: one instance per kind and side (the player's and
+/// the enemy's), made through a factory keyed by the powerup's class on
+/// first request, ticked every game frame while enabled and all disabled
+/// when the game ends or the services go down. Static; Init (from the
+/// managers' bootstrap) subscribes it.
 class PowerupsManager {
 public:
+    static void Init();
+
     /// That side's powerup of class `powerup`, created and initialised for
-    /// the side on first request; null (logged) for a class the factory lacks.
+    /// the side on first request; null (logged) for a class the factory lacks
+    /// or a side without powerups (the neutral one).
     static IBasePowerupState* Get(std::type_index powerup, ArmyType armyType);
     template <class T> static T* Get(ArmyType armyType) { return dynamic_cast<T*>(Get(typeid(T), armyType)); }
 
@@ -36,6 +40,8 @@ public:
     static void DisableAll();
     /// Ticks every side's enabled powerups.
     static void Update();
+    /// The game is over or the services go down: DisableAll.
+    static void OnDeInit();
 
     /// The factory's classes in registration order.
     static std::vector<std::type_index> FactoryTypes();

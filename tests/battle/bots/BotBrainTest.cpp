@@ -2,7 +2,7 @@
 
 #include "battle/bots/ClassicModeBotBrain.h"
 #include "battle/bots/SmartBotBrain.h"
-#include "battle/powerups/PowerupKinds.h"
+#include "battle/powerups/DoubleEnergyPowerup.h"
 #include "battle/powerups/PowerupsManager.h"
 #include "core/config/remote/BotEffectiveness.h"
 #include "core/managers/BotsManager.h"

@@ -3,7 +3,7 @@
 #include "battle/bots/BotsTypes.h"
 #include "battle/config/BattleConfigTypes.h"
 #include "battle/config/DifficultyConfig.h"
-#include "battle/powerups/PowerupKinds.h"
+#include "battle/powerups/DoubleEnergyPowerup.h"
 #include "battle/powerups/PowerupsManager.h"
 #include "core/config/Configs.h"
 #include "core/config/remote/RemoteVersionConfigs.h"
