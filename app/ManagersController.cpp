@@ -2,6 +2,7 @@
 
 #include "battle/drawing/SpellsManager.h"
 #include "battle/flow/TimeScaleManager.h"
+#include "battle/powerups/PowerupsManager.h"
 #include "core/managers/LevelsManager.h"
 #include "core/app/TimesManager.h"
 #include "entities/framework/CharacterManager.h"
@@ -63,7 +64,7 @@ const std::vector<ManagersController::Initializer> INITIALIZERS{
     {"ManagersController", &NotWrittenYet},
     {"MissionEnergyManager", &MissionEnergyManager::Init},
     {"OfferPurchasesManager", &NotWrittenYet},
-    {"PowerupsManager", &NotWrittenYet},
+    {"PowerupsManager", &PowerupsManager::Init},
     {"PreludeSeasonManager", &NotWrittenYet},
     // The store starts from start-up's Initialize call, not from here.
     {"PurchasesManager", &NotWrittenYet},
