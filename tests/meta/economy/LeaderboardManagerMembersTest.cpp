@@ -8,15 +8,19 @@
 #include "core/storage/StatisticStorage.h"
 #include "core/storage/StorageTypes.h"
 #include "meta/config/AvatarsConfig.h"
+#include "meta/config/MetaConfigTypes.h"
 
 #include "tests/support/ScenarioTest.h"
 #include "tests/support/TempDataRoot.h"
 
-#include <engine/serialization/TypeRegistry.h>
 #include <engine/math/Random.h>
+#include <engine/resources/EngineData.h>
+#include <engine/resources/Resources.h>
+#include <engine/serialization/TypeRegistry.h>
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -238,4 +242,32 @@ TEST_F(LeaderboardMembersTest, MembersWearThePoolsAvatarsByPlaceAndCarryTheirOwn
     EXPECT_GT(count(Members(1), "Eirik", false), 0);
     EXPECT_TRUE(AvatarsManager::GetAvatarByIndex(0).IsVIP());
     EXPECT_FALSE(AvatarsManager::GetAvatarByIndex(1).IsVIP());
+}
+
+TEST_F(LeaderboardMembersTest, TheShippedLeaguesMakeOneBoardDescendingFromTheTopWithAnAvatarForEveryone) {
+    RegisterEngineTypes();
+    Configs::RegisterMetaConfigTypes();
+    std::string error;
+    ASSERT_TRUE(EngineData::Mount(std::string(VANTU_SOURCE_DIR) + "/data", &error)) << error;
+    LeaderboardConfig* shipped = Resources::Load<LeaderboardConfig>("LeaderboardConfig");
+    AvatarsConfig* avatars = Resources::Load<AvatarsConfig>("AvatarsConfig");
+    ASSERT_NE(shipped, nullptr);
+    ASSERT_NE(avatars, nullptr);
+    Configs::Set<LeaderboardConfig>(shipped);
+    Configs::Set<AvatarsConfig>(avatars);
+
+    LeaderboardManager::CreateLeagueMembers();
+    int place = 0;
+    int score = INT_MAX;
+    for (const auto& [league, members] : LeaderboardManager::GetLeaguesDictionary()) {
+        SCOPED_TRACE(league.Name);
+        ASSERT_FALSE(members.empty());
+        for (const LeaderboardMember& member : members) {
+            EXPECT_EQ(member.Place, ++place);
+            EXPECT_LE(member.Score, score) << "place " << member.Place;
+            EXPECT_FALSE(member.AvatarInfo.GetName().empty()) << "place " << member.Place;
+            score = member.Score;
+        }
+    }
+    EXPECT_EQ(score, 0);
 }
