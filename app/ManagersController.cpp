@@ -19,6 +19,7 @@
 #include "core/managers/PvPManager.h"
 #include "core/managers/StatisticManager.h"
 #include "core/managers/TiersManager.h"
+#include "meta/economy/LeaderboardManager.h"
 #include "meta/economy/SkillsManager.h"
 
 #include <engine/core/StaticSlot.h>
@@ -59,7 +60,7 @@ const std::vector<ManagersController::Initializer> INITIALIZERS{
     {"InvasionsManager", &NotWrittenYet},
     {"InventoryManager", &InventoryManager::Init},
     {"JourneyManager", &JourneyManager::Init},
-    {"LeaderboardManager", &NotWrittenYet},
+    {"LeaderboardManager", &LeaderboardManager::Init},
     {"LevelsManager", &LevelsManager::Init},
     {"ManagersController", &NotWrittenYet},
     {"MissionEnergyManager", &MissionEnergyManager::Init},

@@ -43,6 +43,11 @@ public:
     /// the random opponents' pool is drawn from.
     // STAND-IN: avatars
     static EnemyAvatarInfo GetRandomAvatar();
+    /// The opponent at `index` of the opponents' list (any index: modulo its
+    /// length), as a copy: the config's avatars pool in order, or the default
+    /// opponent while the pool is empty; empty without a config.
+    // STAND-IN: avatars
+    static EnemyAvatarInfo GetAvatarByIndex(int index);
     /// The rating shown for an opponent: 0 until the leagues rate opponents.
     // STAND-IN: avatars
     static int GetRating();

@@ -18,7 +18,10 @@ int WalletBricks() {
 // STAND-IN: tutorial service
 bool IsBuildingTutorialShowed() { return false; }
 
-// STAND-IN: leagues
+/// The rivals popup has changes when the player's place is now better than
+/// the place of the score it showed last; that score is the popup's own, and
+/// nothing keeps it yet.
+// STAND-IN: leaderboard screens
 bool RivalsPopupHasChanges() { return false; }
 
 bool IsPopupActive(PanelKind kind) {

@@ -10,25 +10,32 @@
 #include <engine/math/Vector2Int.h>
 #include <engine/serialization/FieldVisitor.h>
 
+/// One league: a band of stars and what other parts read of it. Compared
+/// field by field; the league-change event carries it by pointer.
+class LeaderboardLeague {
+public:
+    std::string Name;
+    /// Localisation key of the name.
+    std::string NameId;
+    int UsersCount = 0;
+    std::string VisualUsersCount;
+    /// The league's score range: above x, up to y.
+    Vector2Int Points;
+    /// Sprite name.
+    std::string Icon;
+    Color TextColor = Color::clear();
+    int TowerHealth = 0;
+    int BasicLootBarBricks = 0;
+
+    friend bool operator==(const LeaderboardLeague&, const LeaderboardLeague&) = default;
+
+    VANTU_RECORD(Name, NameId, UsersCount, VisualUsersCount, Points, Icon, TextColor, TowerHealth,
+                 BasicLootBarBricks)
+};
+
 class LeaderboardConfig : public Vantu::Configs::Config {
 public:
-    struct League {
-        std::string Name;
-        /// Localisation key of the name.
-        std::string NameId;
-        int UsersCount = 0;
-        std::string VisualUsersCount;
-        /// The league's score range: above x, up to y.
-        Vector2Int Points;
-        /// Sprite name.
-        std::string Icon;
-        Color TextColor = Color::clear();
-        int TowerHealth = 0;
-        int BasicLootBarBricks = 0;
-
-        VANTU_RECORD(Name, NameId, UsersCount, VisualUsersCount, Points, Icon, TextColor, TowerHealth,
-                     BasicLootBarBricks)
-    };
+    using League = LeaderboardLeague;
 
     std::vector<League> Leagues;
     int LeaderboardAvailableCastle = 1;

@@ -25,6 +25,7 @@
 #include "core/util/RectExtensions.h"
 #include "entities/mortal/Tower.h"
 #include "meta/config/MetaConfig.h"
+#include "meta/economy/LeaderboardManager.h"
 #include "meta/economy/WalletCounters.h"
 #include "ui/widgets/counters/WalletMaster.h"
 #include "ui/widgets/icons/ObjectToBarKinds.h"
@@ -91,10 +92,6 @@ void RaiseWalletAdded(WalletType walletType, int count) {
     }
 }
 
-/// The leagues follow the stars; they announce a league change here.
-// STAND-IN: leagues
-void StarsCountChanged(int before, int after) { (void)before, (void)after; }
-
 /// Raids multiply a revenge battle's bricks; which revenge is current and
 /// its factor are not kept yet, so the factor is 1.
 // STAND-IN: raids
@@ -151,7 +148,9 @@ void WalletService::AddWallet(WalletType walletType, CurrencyFlowReason flowReas
                               int count, bool silent) {
     const int before = GetWallet(walletType, true);
     const int sum = ExtensionMethods::AddUnchecked(before, count);
-    if (walletType == WalletType::Stars) StarsCountChanged(before, sum);
+    // Told before the new count is stored: the league change is announced
+    // while the saved stars still are the old ones.
+    if (walletType == WalletType::Stars) Managers::LeaderboardManager::StarsCountChanged(before, sum);
     if (int* stored = StoredAmount(walletType)) {
         *stored = sum;
         if (walletType == WalletType::MissionEnergy) {

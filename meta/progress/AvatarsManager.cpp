@@ -56,6 +56,32 @@ bool AvatarsManager::IsAvatarAvailable(const PlayerAvatarInfo& avatar) {
 // STAND-IN: avatars
 const PlayerAvatarInfo* AvatarsManager::GetNewAvatar() { return nullptr; }
 
+// STAND-IN: avatars
+EnemyAvatarInfo AvatarsManager::GetAvatarByIndex(int index) {
+    const AvatarsConfig* config = Configs::Get<AvatarsConfig>();
+    if (config == nullptr) return {};
+    const AvatarsData* pool = config->AvatarsData.Get();
+    int count = 0;
+    if (pool != nullptr) {
+        for (const AvatarsData::CountryData& country : pool->Countries) {
+            count += static_cast<int>(country.AvatarInfos.size());
+        }
+    }
+    if (count == 0) return config->EnemyDefaultAvatar;
+    int position = ((index % count) + count) % count;
+    for (const AvatarsData::CountryData& country : pool->Countries) {
+        const int size = static_cast<int>(country.AvatarInfos.size());
+        if (position >= size) {
+            position -= size;
+            continue;
+        }
+        const AvatarsData::AvatarInfo& entry = country.AvatarInfos[static_cast<std::size_t>(position)];
+        const std::string flag = country.CountryFlags.empty() ? std::string() : country.CountryFlags.front();
+        return EnemyAvatarInfo(entry.Avatar, flag, entry.Name, entry.IsVIP);
+    }
+    return config->EnemyDefaultAvatar;
+}
+
 bool AvatarsManager::HasNewAvatar() {
     const AvatarsConfig* config = Configs::Get<AvatarsConfig>();
     if (config == nullptr) return false;
