@@ -129,8 +129,10 @@ TEST_F(RewardsManagerTest, ABatchIsGrantedOnceEachInTheOrderOfItsKinds) {
     EXPECT_EQ(InventoryManager::GetSpellUsesCount(T::FireballConsumSpell), 2);
     EXPECT_EQ(wallet.lastReason, CurrencyFlowReason::Progression);
     EXPECT_EQ(wallet.lastPlace, CurrencyFlowPlace::LevelReward);
-    // While coins arrive the gems, the unknown shield and the two boosters still wait, saved.
-    EXPECT_EQ(wallet.waitingAtGrant, (std::vector<std::size_t>{4, 3}));
+    // Without a reward popup each reward is granted at once, still saved
+    // until then: at the coins the coins themselves, the gems, the shield
+    // and the two boosters; at the gems one fewer.
+    EXPECT_EQ(wallet.waitingAtGrant, (std::vector<std::size_t>{5, 4}));
     EXPECT_TRUE(ShopStorage::Data().SavedRewardsQueue.empty());
     EXPECT_TRUE(Storages::IsQueued<ShopStorage>());
 
