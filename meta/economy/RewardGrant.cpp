@@ -42,7 +42,8 @@ bool GrantToWallet(const RewardData& reward, CurrencyFlowReason reason, Currency
                    ::RectTransform* flightStart, std::function<void()>& onLanded) {
     IWalletService* wallet = Services::Wallet();
     if (wallet == nullptr) {
-        Debug::LogError(std::string("Rewards: no wallet to take ") + ToString(reward.RewardType));
+        // Only a world without the services scene (a tool, a test) lacks it.
+        Debug::LogWarning(std::string("Rewards: no wallet to take ") + ToString(reward.RewardType));
         return false;
     }
     if (IsWalletReward(reward.RewardType)) {

@@ -211,3 +211,29 @@ TEST_F(RewardsManagerTest, AShownCardRewardPopupHoldsTheRestUntilItCloses) {
     EXPECT_TRUE(ShopStorage::Data().SavedRewardsQueue.empty());
     EXPECT_EQ(completed, 1);
 }
+
+TEST_F(RewardsManagerTest, ARewardThatCannotBeHandedOutIsDroppedAndTheBatchGoesOn) {
+    ExpectErrorContaining("Card packs with tier 9 not found");
+    int completed = 0;
+    RewardsManager::ApplyRewards({Reward(RewardType::CardsPack, 1, 91), Reward(RewardType::Coins, 5)},
+                                 [&] { ++completed; }, false);
+    EXPECT_EQ(log, std::vector<std::string>{"Coins 5"});
+    EXPECT_EQ(completed, 1);
+    EXPECT_TRUE(ShopStorage::Data().SavedRewardsQueue.empty());
+    // The queue is free for the next batch.
+    RewardsManager::ApplyRewards({Reward(RewardType::Gems, 1)}, [&] { ++completed; }, false);
+    EXPECT_EQ(completed, 2);
+}
+
+TEST_F(RewardsManagerTest, CombineRewardsMergesCardPacksOfOneCode) {
+    std::vector<GlobalRewardData> rewards{Reward(RewardType::CardsPack, 1, 1), Reward(RewardType::Coins, 7),
+                                          Reward(RewardType::CardsPack, 2, 2), Reward(RewardType::CardsPack, 3, 1),
+                                          Reward(RewardType::Cards, 4, 1), Reward(RewardType::CardsPack, 1, 2)};
+    RewardsManager::CombineRewards(rewards);
+    std::vector<std::string> combined;
+    for (const GlobalRewardData& reward : rewards) {
+        combined.push_back(std::string(ToString(reward.RewardType)) + " " + std::to_string(reward.Count) + "@" +
+                           std::to_string(reward.CardPackCode));
+    }
+    EXPECT_EQ(combined, (std::vector<std::string>{"CardsPack 4@1", "Coins 7@0", "CardsPack 3@2", "Cards 4@1"}));
+}
