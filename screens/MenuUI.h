@@ -1,4 +1,5 @@
 #pragma once
+#include "core/managers/RewardsManager.h"
 #include "ui/framework/panels/ScreenUI.h"
 
 namespace Vantu::UI {
@@ -8,6 +9,8 @@ namespace Vantu::UI {
 class MenuUI : public ScreenUI {
 public:
     PanelKind Kind() const override { return PanelKind::Menu; }
+    /// Rewards a run left unshown come back whenever the menu shows.
+    void OnShowed() override { ScreenUI::OnShowed(); Managers::RewardsManager::TryApplyMissingRewards(nullptr); }
 };
 
 }  // namespace Vantu::UI

@@ -14,6 +14,8 @@
 #include "screens/chests/ChestsPanelUI.h"
 #include "screens/inventory/InventoryCard.h"
 #include "screens/inventory/InventoryCardsList.h"
+#include "screens/rewards/CardsRewardUI.h"
+#include "screens/rewards/ItemsRewardScreenUI.h"
 #include "screens/stubs/DebugUI.h"
 #include "screens/stubs/NoAdsOfferUI.h"
 #include "screens/stubs/PlayerAvatarUI.h"
@@ -65,6 +67,9 @@ void RegisterScreenTypes() {
     TypeRegistry::RegisterComponent<ChestItem>("ChestItem");
     TypeRegistry::RegisterComponent<ChestRewardsList>("ChestRewardsList");
     TypeRegistry::RegisterComponent<ChestDetailsUI>("ChestDetailsUI");
+    // The reward popups the rewards queue shows one at a time.
+    TypeRegistry::RegisterComponent<ItemsRewardScreenUI>("ItemsRewardScreenUI");
+    TypeRegistry::RegisterComponent<CardsRewardUI>("CardsRewardUI");
 }
 
 }  // namespace Vantu::UI

@@ -18,6 +18,9 @@ public:
     /// Whether a no-ads purchase is still running: the game clock minus the
     /// stored purchase time is below the configured no-ads duration.
     static bool IsNoAdsPurchased();
+    /// Starts the no-ads period (a NoAds reward).
+    // STAND-IN: store
+    static void PurchaseNOADS() {}
 };
 
 }  // namespace Vantu::Managers

@@ -2,6 +2,7 @@
 // into the menu castle once the menu opens, and the wallet is left empty.
 
 #include "tests/support/ScreenRunTest.h"
+#include "tests/screens/rewards/RewardPopupsTaps.h"
 
 #include "core/storage/CastlesStorage.h"
 #include "core/storage/GameStorage.h"
@@ -38,6 +39,7 @@ TEST_F(CastleBuildRunTest, AWonBattlesBricksAreBuiltIntoTheCastleWhenTheMenuOpen
         return next != nullptr && TestSupport::IsTappable(next->transform());
     }, 60 * 5));
     ASSERT_TRUE(input.TapElement(PathOf(next->transform())));
+    TestSupport::TapRewardPopupsUntil(input, [] { return InTheMenu(); }, 900);
     ASSERT_TRUE(StepUntil([] { return InTheMenu(); }, 900));
     const int won = GameStorage::Data().Bricks;
     ASSERT_GT(won, 0) << "the victory pays bricks";

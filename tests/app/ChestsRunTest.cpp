@@ -6,6 +6,7 @@
 // the upgraded unit then fights with its new level's stats.
 
 #include "tests/support/ScreenRunTest.h"
+#include "tests/screens/rewards/RewardPopupsTaps.h"
 
 #include "core/managers/ChestsManager.h"
 #include "core/managers/InventoryManager.h"
@@ -116,6 +117,7 @@ TEST_F(ChestsRunTest, AWonStreakChestOpensAfterARestartAndItsCardsUpgradeTheUnit
     ASSERT_NE(next, nullptr);
     ASSERT_TRUE(StepUntil([&] { return TestSupport::IsTappable(next->transform()); }, 120));
     ASSERT_TRUE(input.TapElement(PathOf(next->transform())));
+    TestSupport::TapRewardPopupsUntil(input, [] { return InTheMenu(); }, 900);
 
     // The menu's slot shows it; its popup starts the timer.
     ASSERT_TRUE(StepUntil([] { return InTheMenu(); }, 900));
@@ -144,6 +146,8 @@ TEST_F(ChestsRunTest, AWonStreakChestOpensAfterARestartAndItsCardsUpgradeTheUnit
     const std::map<MortalEntityType, int> cardsBeforeChest = CardsByUnit();
     TapChestSlot();
     if (HasFatalFailure()) return;
+    EXPECT_GE(TestSupport::TapRewardPopupsUntil(input, [] { return !TestSupport::AnyRewardPopupUp(); }, 600), 2)
+        << "the chest's cards and coins, one popup each";
     EXPECT_TRUE(ChestsManager::GetChestDatas().empty());
     EXPECT_GT(GameStorage::Data().Coins, coinsBeforeChest);
     int newCards = 0;

@@ -3,7 +3,7 @@
 #include <engine/core/StaticState.h>
 #include <engine/platform/Application.h>
 #include "screens/stubs/CardsOpenUI.h"
-#include "screens/stubs/CardsRewardUI.h"
+#include "screens/rewards/CardsRewardUI.h"
 #include "battle/screens/DefeatUI.h"
 #include "battle/screens/MatchMakingUI.h"
 #include "screens/stubs/UnitPreviewUI.h"

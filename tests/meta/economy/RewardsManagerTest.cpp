@@ -129,8 +129,10 @@ TEST_F(RewardsManagerTest, ABatchIsGrantedOnceEachInTheOrderOfItsKinds) {
     EXPECT_EQ(InventoryManager::GetSpellUsesCount(T::FireballConsumSpell), 2);
     EXPECT_EQ(wallet.lastReason, CurrencyFlowReason::Progression);
     EXPECT_EQ(wallet.lastPlace, CurrencyFlowPlace::LevelReward);
-    // While coins arrive the gems, the unknown shield and the two boosters still wait, saved.
-    EXPECT_EQ(wallet.waitingAtGrant, (std::vector<std::size_t>{4, 3}));
+    // Without a reward popup each reward is granted at once, still saved
+    // until then: at the coins the coins themselves, the gems, the shield
+    // and the two boosters; at the gems one fewer.
+    EXPECT_EQ(wallet.waitingAtGrant, (std::vector<std::size_t>{5, 4}));
     EXPECT_TRUE(ShopStorage::Data().SavedRewardsQueue.empty());
     EXPECT_TRUE(Storages::IsQueued<ShopStorage>());
 
@@ -208,4 +210,30 @@ TEST_F(RewardsManagerTest, AShownCardRewardPopupHoldsTheRestUntilItCloses) {
     EXPECT_EQ(log, (std::vector<std::string>{"pack 1", "Coins 7"}));
     EXPECT_TRUE(ShopStorage::Data().SavedRewardsQueue.empty());
     EXPECT_EQ(completed, 1);
+}
+
+TEST_F(RewardsManagerTest, ARewardThatCannotBeHandedOutIsDroppedAndTheBatchGoesOn) {
+    ExpectErrorContaining("Card packs with tier 9 not found");
+    int completed = 0;
+    RewardsManager::ApplyRewards({Reward(RewardType::CardsPack, 1, 91), Reward(RewardType::Coins, 5)},
+                                 [&] { ++completed; }, false);
+    EXPECT_EQ(log, std::vector<std::string>{"Coins 5"});
+    EXPECT_EQ(completed, 1);
+    EXPECT_TRUE(ShopStorage::Data().SavedRewardsQueue.empty());
+    // The queue is free for the next batch.
+    RewardsManager::ApplyRewards({Reward(RewardType::Gems, 1)}, [&] { ++completed; }, false);
+    EXPECT_EQ(completed, 2);
+}
+
+TEST_F(RewardsManagerTest, CombineRewardsMergesCardPacksOfOneCode) {
+    std::vector<GlobalRewardData> rewards{Reward(RewardType::CardsPack, 1, 1), Reward(RewardType::Coins, 7),
+                                          Reward(RewardType::CardsPack, 2, 2), Reward(RewardType::CardsPack, 3, 1),
+                                          Reward(RewardType::Cards, 4, 1), Reward(RewardType::CardsPack, 1, 2)};
+    RewardsManager::CombineRewards(rewards);
+    std::vector<std::string> combined;
+    for (const GlobalRewardData& reward : rewards) {
+        combined.push_back(std::string(ToString(reward.RewardType)) + " " + std::to_string(reward.Count) + "@" +
+                           std::to_string(reward.CardPackCode));
+    }
+    EXPECT_EQ(combined, (std::vector<std::string>{"CardsPack 4@1", "Coins 7@0", "CardsPack 3@2", "Cards 4@1"}));
 }
