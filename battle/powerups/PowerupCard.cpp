@@ -51,10 +51,12 @@ void PowerupCard::ShowPowerup() {
 void PowerupCard::Listen(bool listen) {
     UI::VAdsButton* button = _button.Get();
     if (button == nullptr) return;
-    // Removed first: a card set up again without going back to its pool
-    // still answers each result once.
-    button->OnAdsShowOrSkipItUsedCallback.RemoveListener(HANDLER(this, PowerupCard::OnButtonResult));
-    if (listen) button->OnAdsShowOrSkipItUsedCallback.AddListener(HANDLER(this, PowerupCard::OnButtonResult));
+    // The event holds a handler once, so a card set up twice still answers each result once.
+    if (listen) {
+        button->OnAdsShowOrSkipItUsedCallback.AddListener(HANDLER(this, PowerupCard::OnButtonResult));
+    } else {
+        button->OnAdsShowOrSkipItUsedCallback.RemoveListener(HANDLER(this, PowerupCard::OnButtonResult));
+    }
 }
 
 void PowerupCard::OnButtonResult(bool success) {

@@ -52,9 +52,28 @@ void PowerupsSelectUI::Awake() {
         background->onClick.AddListener(HANDLER(this, PowerupsSelectUI::OnClickOutside));
 }
 
+void PowerupsSelectUI::Subscribe() {
+    PopupUI::Subscribe();
+    GameEvents::OnPopupHided = GameEvents::OnPopupHided + HANDLER(this, PowerupsSelectUI::OnPopupHided);
+}
+
+void PowerupsSelectUI::Unsubscribe() {
+    GameEvents::OnPopupHided = GameEvents::OnPopupHided - HANDLER(this, PowerupsSelectUI::OnPopupHided);
+    PopupUI::Unsubscribe();
+}
+
+// A full-screen popup that closes under this one (the match making, when
+// the selection ends at once) gives the screens it covered their alpha
+// back; they stay hidden until a choice is made.
+void PowerupsSelectUI::OnPopupHided(PopupUI* popup) {
+    if (popup == this || !IsShowed() || _started) return;
+    HideOtherUI();
+}
+
 void PowerupsSelectUI::OnShowAnimationStarted() {
     PopupUI::OnShowAnimationStarted();
     _started = false;
+    _preGameScreen = nullptr;
     _showedTime = Time::realtimeSinceStartup();
     SetObjectActive(_screenContainer, true);
     PowerupTutorialState::CallPowerUpTutorial();
@@ -97,7 +116,7 @@ void PowerupsSelectUI::HideOtherUI() {
     ScreenUI* current = ui != nullptr ? ui->GetCurrentScreen() : nullptr;
     // The pre-game screen is current now; by the time it fades back in the
     // started game has made its own screen current.
-    _preGameScreen = current != nullptr && current->Kind() == PanelKind::PreGame ? current : nullptr;
+    if (current != nullptr && current->Kind() == PanelKind::PreGame) _preGameScreen = current;
     if (HandCardsUI* hand = Hand()) hand->AnimatePanelAlphaToZero(0.0f);
     if (ScreenUI* preGame = _preGameScreen.Get()) preGame->AnimatePanelAlphaToZero(0.0f);
 }

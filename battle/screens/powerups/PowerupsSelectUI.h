@@ -53,6 +53,9 @@ public:
     VANTU_DECLARE_FIELDS()
     const char* TypeName() const override { return "PowerupsSelectUI"; }
 
+    void Subscribe() override;
+    void Unsubscribe() override;
+
 protected:
     void Awake() override;
 
@@ -60,6 +63,7 @@ private:
     void CreateSamples();
     void HideOtherUI();
     void ShowOtherUI(float duration);
+    void OnPopupHided(PopupUI* popup);
     void ShowRandomTitle();
     Routine ShowEffectAndStartGame(std::type_index powerup, CurrencyFlowReason itemFlowReason, Ref<PowerupCard> card);
 

@@ -13,6 +13,8 @@
 
 #include "tests/support/ReturningPlayerSave.h"
 
+#include <engine/ui/CanvasGroup.h>
+
 #include <gtest/gtest.h>
 
 using namespace Vantu;
@@ -61,6 +63,10 @@ TEST_F(PowerupsRunTest, ACardTakenAfterTheSelectionStartsTheBattleWithItsPowerup
     auto* popup = Ui()->GetPopup<UI::PowerupsSelectUI>();
     ASSERT_TRUE(StepUntil([&] { return popup->IsShowed(); }, 120)) << "the popup follows the selection";
     EXPECT_FALSE(Game()->IsLevelStarted());
+    // The match making may still be closing over the pre-game screen; the
+    // screen stays hidden under the popup once it has gone.
+    World::StepFrames(60);
+    EXPECT_FLOAT_EQ(Ui()->GetScreen<UI::PreGameUI>()->CanvasGroup()->alpha(), 0.0f);
     auto* list = popup->GetComponentInChildren<UI::PowerupsList>(false);
     ASSERT_NE(list, nullptr);
     ASSERT_FALSE(list->GetItems().empty());
