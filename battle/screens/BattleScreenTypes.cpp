@@ -30,6 +30,7 @@
 #include "battle/screens/hud/EnergyCloud.h"
 #include "battle/screens/hud/OneShotCloud.h"
 #include "battle/screens/hud/TargetCloud.h"
+#include "battle/screens/powerups/PowerupsScreenTypes.h"
 
 #include <engine/serialization/TypeRegistry.h>
 
@@ -66,6 +67,7 @@ void RegisterBattleScreenTypes() {
     TypeRegistry::RegisterComponent<EnergyCloud>("EnergyCloud");
     TypeRegistry::RegisterComponent<TargetCloud>("TargetCloud");
     TypeRegistry::RegisterComponent<OneShotCloud>("OneShotCloud");
+    RegisterPowerupsScreenTypes();
 }
 
 }  // namespace Vantu::UI

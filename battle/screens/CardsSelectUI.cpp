@@ -1,9 +1,16 @@
 #include "battle/screens/CardsSelectUI.h"
 
+#include "battle/flow/LevelData.h"
+#include "battle/powerups/PowerupsManager.h"
+#include "battle/screens/powerups/PowerupTutorialState.h"
+#include "battle/screens/powerups/PowerupsSelectUI.h"
 #include "core/app/IGameService.h"
 #include "core/app/Services.h"
 #include "core/events/GameEvents.h"
 #include "core/managers/InventoryManager.h"
+#include "core/managers/LevelsManager.h"
+#include "core/services/ads/IAdsService.h"
+#include "core/services/ui/IUIController.h"
 #include "core/services/tweens/TweenExtensions.h"
 #include "core/util/ArrayExtension.h"
 #include "ui/widgets/cards/CardsList.h"
@@ -30,13 +37,19 @@ constexpr float HOP_DOWN_TIME = 0.3375f;
 constexpr float HOP_STAGGER = 0.2f;
 constexpr float HOP_SLOT = 0.45f;
 
-// STAND-IN: tutorial service
-bool HasActiveTutorial() { return false; }
-
-// Offers the powerup choice, which then starts the battle itself; false when
-// none is offered.
-// STAND-IN: powerups
-bool ShowPowerupsSelection() { return false; }
+// The powerup choice is offered only outside tutorials, when a powerup is
+// unlocked, rewarded advertisements for powerups are left today, and the
+// level is not a hard story level.
+bool ShouldShowPowerups() {
+    // STAND-IN: tutorial service
+    if (PowerupTutorialState::HasActiveTutorial()) return false;
+    if (Managers::PowerupsManager::GetAvailablePowerups().empty()) return false;
+    IAdsService* ads = Services::Ads();
+    if (ads == nullptr || ads->GetRvLimitData(AdsConfig::RvLimitType::Powerups).GeAttempts() <= 0) return false;
+    if (!Managers::LevelsManager::IsDefaultLevel()) return true;
+    const LevelData* level = Managers::LevelsManager::GetCurrentLevelData(false);
+    return level == nullptr || !level->DifficultyData.IsHardLevel;
+}
 
 bool s_fillAtOnce = false;
 
@@ -169,8 +182,10 @@ void CardsSelectUI::CheckPowerupsToShow() {
     _selecting = false;
     if (_waveTween) _waveTween->Stop();
     _waveTween.reset();
-    if (!HasActiveTutorial() && ShowPowerupsSelection()) {
+    IUIController* ui = Services::UI();
+    if (ui != nullptr && ShouldShowPowerups()) {
         Hide(false);
+        ui->ShowPopup<PowerupsSelectUI>();
         return;
     }
     if (IGameService* game = Services::Game()) game->StartGame();

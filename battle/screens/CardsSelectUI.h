@@ -18,7 +18,8 @@ class UnitCard;
 /// The pre-game card selection. With deck selection the hand is the deck
 /// and is only announced; otherwise the hand is filled from the ready units:
 /// all of them at once when they fit, else one pick at a time from small
-/// samples that walk round a shuffled queue. Then the battle starts.
+/// samples that walk round a shuffled queue. Then the powerup choice is
+/// offered, or the battle starts.
 class CardsSelectUI : public ScreenPartUI {
 public:
     template <typename T>

@@ -3,6 +3,7 @@ import raster as r
 from glyphs import *  # noqa: F401,F403
 from kinds import KINDS, ROLES, ROLE_OF
 from skills import SKILLS
+from powerups import POWERUPS
 import paint
 from frames import frames
 
@@ -394,5 +395,8 @@ def catalogue():
     add("Tutorial/CardUnlockTip", 128, icon(card_tip, hx("3f8fe0"), True))
     add("Tutorial/NoEnergyTip", 128, icon(energy_tip, hx("e0913a"), True))
     add("Particles/Soft", 64, soft_particle)
+    for name, (picture, color, mark, mark_color) in POWERUPS.items():
+        add("Powerups/" + name, 256, icon(picture, color))
+        add("Powerups/%s_Type" % name, 128, icon(mark, mark_color, True))
     sprites.update(frames())
     return sprites

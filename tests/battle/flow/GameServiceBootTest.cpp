@@ -60,7 +60,7 @@ TEST_F(GameServiceBoot, TheMKeyQueuesThePopupsOneAfterAnother) {
 TEST_F(GameServiceBoot, AKindNoPanelCarriesIsAnErrorThatChangesNothing) {
     ExpectErrorContaining("no popup of kind");
     IUIController* ui = Services::UI();
-    EXPECT_EQ(ui->ShowPopup(PanelKind::PowerupsSelect), nullptr);
+    EXPECT_EQ(ui->ShowPopup(PanelKind::LeaderboardLeaguesPopup), nullptr);
     EXPECT_TRUE(ui->IsScreen(PanelKind::Menu));
 }
 

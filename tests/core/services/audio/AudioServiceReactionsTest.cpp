@@ -8,7 +8,7 @@
 #include "battle/screens/CastleLootingUI.h"
 #include "battle/screens/DefeatUI.h"
 #include "battle/screens/MatchMakingUI.h"
-#include "screens/stubs/PowerupsSelectUI.h"
+#include "battle/screens/powerups/PowerupsSelectUI.h"
 #include "battle/screens/VictoryUI.h"
 #include "tests/support/BattleSceneFake.h"
 
