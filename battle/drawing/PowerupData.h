@@ -12,7 +12,6 @@ namespace Vantu {
 /// How a powerup presents itself: its localised name, its icons and the
 /// template shown while it is chosen, the icons and the template held as
 /// asset paths.
-// STAND-IN: powerups
 struct PowerupData {
     /// Localisation key of the name.
     std::string NameId;
