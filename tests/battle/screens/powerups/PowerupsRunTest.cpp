@@ -5,7 +5,7 @@
 #include "tests/support/ScreenRunTest.h"
 
 #include "battle/powerups/PowerupCard.h"
-#include "battle/powerups/PowerupKinds.h"
+#include "battle/powerups/MeteorShowerPowerup.h"
 #include "battle/powerups/PowerupsManager.h"
 #include "battle/screens/PreBattleInfoUI.h"
 #include "battle/screens/powerups/PowerupsList.h"

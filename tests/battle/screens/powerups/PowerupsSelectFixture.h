@@ -10,7 +10,8 @@
 #include "tests/ui/framework/buttons/VAdsButtonFixture.h"
 
 #include "battle/powerups/PowerupCard.h"
-#include "battle/powerups/PowerupKinds.h"
+#include "battle/powerups/DoubleEnergyPowerup.h"
+#include "battle/powerups/MeteorShowerPowerup.h"
 #include "battle/powerups/PowerupsManager.h"
 #include "battle/screens/PreGameUI.h"
 #include "battle/screens/powerups/PowerupTutorialState.h"

@@ -190,9 +190,12 @@ TEST_F(ShippedLocalisationTest, AGermanDeviceReadsEnglishWhereTheGermanTableHasN
     const auto* german = table->GetData(LanguageType::German);
     ASSERT_NE(german, nullptr);
     ASSERT_EQ(german->Strings.size(), table->GetIds().size());
-    EXPECT_EQ(german->Strings.back(), "") << "the German table has no text for the last id";
-    service->TryGetLocalizedValue(table->GetIds().back(), text);
-    EXPECT_EQ(text, table->GetData(LanguageType::English)->Strings.back());
+    // Any id the German table leaves blank reads its English text.
+    const auto blank = std::find(german->Strings.begin(), german->Strings.end(), "");
+    ASSERT_NE(blank, german->Strings.end()) << "the German table has a text for every id";
+    const auto index = static_cast<std::size_t>(blank - german->Strings.begin());
+    service->TryGetLocalizedValue(table->GetIds()[index], text);
+    EXPECT_EQ(text, table->GetData(LanguageType::English)->Strings[index]);
 }
 
 // The values of the fields that hold a localisation key, anywhere in `node`.
