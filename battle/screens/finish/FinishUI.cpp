@@ -143,6 +143,7 @@ void FinishUI::OnShowed() {
 
     UpdateAdButtons(multiplyAvailable);
     ShowLoot(hasLoot, multiplyAvailable);
+    ShowMultiplierOnButton();
     CloseBattle();
 }
 
@@ -213,10 +214,11 @@ void FinishUI::Update() {
 
 void FinishUI::ShowMultiplierOnButton() {
     // The button offers what the needle points at, following it as it swings;
-    // on a limit between ranges it keeps the last offer.
+    // on a limit between ranges it keeps the last offer. A hidden bar's needle
+    // rests where it is, so its label never shows the bare format.
     MultiplierBarUI* bar = _multiplierBar.Get();
     ::Text* label = _multiplyText.Get();
-    if (bar == nullptr || label == nullptr || !bar->isActiveAndEnabled() || _multiplyTextFormat.empty()) return;
+    if (bar == nullptr || label == nullptr || _multiplyTextFormat.empty()) return;
     float value = 0.0f;
     Color color;
     bar->GetValue(value, color);
