@@ -29,6 +29,7 @@
 
 #include <engine/animation/Animator.h>
 #include <engine/core/GameObject.h>
+#include <engine/text/Format.h>
 #include <engine/ui/Text.h>
 
 #include <string>
@@ -63,7 +64,7 @@ int MultiplyAttemptsLeft() {
 }  // namespace
 
 VANTU_DEFINE_FIELDS(FinishUI, ScreenPartUI, _enemyDataUI, _rewardsContainer, _opponentResultText, _restartButton,
-                    _settingsButton, _nextButtons, _nextButtonMultiplier, _multiplyButton, _saveStreakButton,
+                    _settingsButton, _nextButtons, _nextButtonMultiplier, _multiplyButton, _multiplyText, _saveStreakButton,
                     _bonusChestButton, _enemyLoseContainer, _enemyWinContainer, _onlyNextButtonContainer,
                     _nextAndMultButtonsContainer, _nextAndAdButtonsContainer, _winStreakContainerWin,
                     _winStreakContainerLose, _rewardsLimitInfo, rvTimer, _multiplierBar, _masterWallet)
@@ -80,6 +81,7 @@ void FinishUI::OnInit() {
     if (RewardsContainer* container = _rewardsContainer.Get()) {
         _rewardContainerAnimator = container->gameObject()->GetComponent<::Animator>();
     }
+    if (::Text* label = _multiplyText.Get()) _multiplyTextFormat = label->text();
     WireButtons();
 }
 
@@ -126,6 +128,7 @@ void FinishUI::OnShowed() {
     _multiplyApplied = false;
     _nextPressed = false;
     _multiplier = 1.0f;
+    _shownMultiplier = -1.0f;
 
     const bool victory = IsVictory();
     ShowResult(victory);
@@ -140,6 +143,7 @@ void FinishUI::OnShowed() {
 
     UpdateAdButtons(multiplyAvailable);
     ShowLoot(hasLoot, multiplyAvailable);
+    ShowMultiplierOnButton();
     CloseBattle();
 }
 
@@ -201,6 +205,26 @@ void FinishUI::StartBar() {
     bar->Play(SlowDownMultiplyArrow() ? MultiplierBarUI::ArrowPlayMode::SlowDownAndShowTip
                                       : MultiplierBarUI::ArrowPlayMode::Default);
     SetShowParameter(_multiplierBarAnimator.Get(), true);
+}
+
+void FinishUI::Update() {
+    ScreenPartUI::Update();
+    ShowMultiplierOnButton();
+}
+
+void FinishUI::ShowMultiplierOnButton() {
+    // The button offers what the needle points at, following it as it swings;
+    // on a limit between ranges it keeps the last offer. A hidden bar's needle
+    // rests where it is, so its label never shows the bare format.
+    MultiplierBarUI* bar = _multiplierBar.Get();
+    ::Text* label = _multiplyText.Get();
+    if (bar == nullptr || label == nullptr || _multiplyTextFormat.empty()) return;
+    float value = 0.0f;
+    Color color;
+    bar->GetValue(value, color);
+    if (value <= 0.0f || value == _shownMultiplier) return;
+    _shownMultiplier = value;
+    label->SetText(Format(_multiplyTextFormat, value));
 }
 
 void FinishUI::CloseBattle() {

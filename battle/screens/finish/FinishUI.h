@@ -6,6 +6,7 @@
 #include <engine/serialization/FieldMacros.h>
 #include <engine/serialization/FieldVisitor.h>
 
+#include <string>
 #include <vector>
 
 class Animator;
@@ -63,6 +64,9 @@ public:
     VANTU_DECLARE_FIELDS()
     const char* TypeName() const override { return "FinishUI"; }
 
+protected:
+    void Update() override;
+
 private:
     void WireButtons();
     void ShowResult(bool victory);
@@ -84,6 +88,7 @@ private:
     void FlyIntoItem(RewardsItem* item, int target, float delay);
     void OnFlightEnded(const Ref<RewardsItem>& line, const Ref<WalletMultiplierUI>& wallet);
     void SetShowParameterOfBar(bool show);
+    void ShowMultiplierOnButton();
 
     Ref<AvatarDataUI> _enemyDataUI;
     Ref<RewardsContainer> _rewardsContainer;
@@ -93,6 +98,9 @@ private:
     std::vector<Ref<VButton>> _nextButtons;
     Ref<VButton> _nextButtonMultiplier;
     Ref<VAdsButton> _multiplyButton;
+    /// The multiply button's label; its authored text is the format, "{0}"
+    /// the multiplier under the needle.
+    Ref<::Text> _multiplyText;
     Ref<VAdsButton> _saveStreakButton;
     Ref<VAdsButton> _bonusChestButton;
     Ref<GameObject> _enemyLoseContainer;
@@ -116,6 +124,8 @@ private:
     bool _multiplyApplied = false;
     /// Next was pressed this showing: a multiply ad that closes after it pays nothing.
     bool _nextPressed = false;
+    std::string _multiplyTextFormat;
+    float _shownMultiplier = -1.0f;
     int _flightsStarted = 0;
     int _flightsEnded = 0;
     std::vector<TweenPtr> _pending;

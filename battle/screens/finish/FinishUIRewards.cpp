@@ -142,7 +142,11 @@ void FinishUI::FlyIntoItem(RewardsItem* item, int target, float delay) {
         }
         Vector3 from;
         if (MultiplierBarUI* source = bar.Get()) {
-            from = RectExtensions::GetAnchoredScreenPosition3D(source->transform());
+            // From the glow of the claimed range; from the bar itself when the needle is in none.
+            const MultiplierBarUI::RangeContainer* range = source->GetContrainer();
+            const GameObject* glow = range != nullptr ? range->SourceRangeGlow.Get() : nullptr;
+            from = RectExtensions::GetAnchoredScreenPosition3D(glow != nullptr ? glow->transform()
+                                                                                 : source->transform());
         }
         live->AnimatedWalletFlow(target - live->Count(), Vector2{from.x, from.y}, WalletMaster::FlowType::In,
                                  [this, line, wallet] { OnFlightEnded(line, wallet); }, FLIGHT_OFFSET_FACTOR, {}, 0);

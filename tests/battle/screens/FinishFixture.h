@@ -23,6 +23,7 @@
 #include "tests/support/UIControllerFake.h"
 #include "tests/ui/framework/buttons/VAdsButtonFixture.h"
 
+#include <engine/animation/Animation.h>
 #include <engine/core/GameObject.h>
 #include <engine/core/Transform.h>
 #include <engine/loop/World.h>
@@ -171,6 +172,18 @@ protected:
     GameObject* Find(const std::string& path) { return finish->transform()->Find(path)->gameObject(); }
     template <class T> T* Get(const std::string& path) { return Find(path)->GetComponent<T>(); }
     UI::MultiplierBarUI* Bar() { return Get<UI::MultiplierBarUI>("Bar"); }
+    /// Turns the needle to `angle` degrees, counter-clockwise positive, as a swing clip would.
+    void PointNeedle(float angle) { Find("Bar/Arrow")->transform()->SetLocalEulerAngles(Vector3(0.0f, 0.0f, angle)); }
+    ::Animation* Swing() { return Get<::Animation>("Bar"); }
+    /// The swing clip playing, "" while the needle stands.
+    std::string SwingClip() {
+        ::Animation* swing = Swing();
+        if (!swing->isActiveAndEnabled()) return "";
+        for (const char* clip : {"ArrowLoop", "ArrowLoopSlowed"}) {
+            if (swing->IsPlaying(clip)) return clip;
+        }
+        return "";
+    }
     UI::RewardsContainer* Loot() { return Get<UI::RewardsContainer>("Loot"); }
     void PressNext(const std::string& layout) { Get<UI::VButton>(layout + "/Next")->onClick.Invoke(); }
     void TapMultiply() { ASSERT_TRUE(input.TapElement("Canvas/Finish/Mult/Multiply")); }
@@ -222,6 +235,41 @@ private:
             "]}]}");
     }
 
+    /// Ranges x1.5, x2.5, x3, x3.5 and x4, 20 degrees each from -50 to 50,
+    /// each with its container, a needle and swing clips without curves.
+    static std::string BarTemplate() {
+        const char* ranges = R"([{"OutputMultiplier": 1.5, "Color": [1, 0, 0, 1], "_minRange": -50, "_maxRange": -30},
+            {"OutputMultiplier": 2.5, "Color": [0, 1, 0, 1], "_minRange": -30, "_maxRange": -10},
+            {"OutputMultiplier": 3, "Color": [0, 1, 1, 1], "_minRange": -10, "_maxRange": 10},
+            {"OutputMultiplier": 3.5, "Color": [0, 0, 1, 1], "_minRange": 10, "_maxRange": 30},
+            {"OutputMultiplier": 4, "Color": [1, 1, 0, 1], "_minRange": 30, "_maxRange": 50}])";
+        std::string containers;
+        std::string children;
+        for (int k = 0; k < 5; ++k) {
+            const std::string range = "Bar/Range" + std::to_string(k);
+            containers += std::string(k > 0 ? ", " : "") + R"({"Pivot": {"ref": ")" + range +
+                          R"(", "type": "RectTransform"}, "Label": {"ref": ")" + range +
+                          R"(/Label", "type": "RectTransform"}, "SourceHighlight": {"ref": ")" + range +
+                          R"(/Highlight", "type": "Image"}, "SourceRangeGlow": {"ref": ")" + range +
+                          R"(/Glow", "type": "GameObject"}, "SourceLabelGlow": {"ref": ")" + range +
+                          R"(/LabelGlow", "type": "GameObject"}})";
+            children += R"({"name": "Range)" + std::to_string(k) + R"(", "components": [{"type": "RectTransform"}],
+                "children": [{"name": "Label", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
+                  {"name": "Highlight", "components": [{"type": "RectTransform"},
+                    {"type": "Image", "color": [1, 1, 1, 0]}]},
+                  {"name": "Glow", "active": false, "components": [{"type": "RectTransform"}]},
+                  {"name": "LabelGlow", "active": false, "components": [{"type": "RectTransform"}]}]},)";
+        }
+        return std::string(R"({"name": "Bar", "components": [{"type": "RectTransform"},
+              {"type": "Animation", "playAutomatically": false, "clips": [{"name": "ArrowLoop", "length": 2, "loop": true},
+                {"name": "ArrowLoopSlowed", "length": 3, "loop": true}]},
+              {"type": "MultiplierBarUI", "_ranges": )") + ranges + R"(, "_containers": [)" + containers + R"(],
+               "_animBar": {"ref": "Bar", "type": "Animation"}, "_animArrow": {"ref": "Bar/Arrow", "type": "Animation"},
+               "_holderPoints": {"ref": "Bar", "type": "RectTransform"}}],
+            "children": [)" + children + R"({"name": "Arrow", "components": [{"type": "RectTransform", "pivot": [0.5, 0]},
+              {"type": "Animation", "playAutomatically": false, "clips": [{"name": "ArrowClaim", "length": 0.3}]}]}]})";
+    }
+
     void WriteFinishTemplates() {
         WriteResource("UI/TestClickHandle", R"({"name": "Catcher", "components": [
             {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
@@ -229,11 +277,15 @@ private:
           "children": [{"name": "Tap", "components": [
             {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
             {"type": "Image"}, {"type": "Button"}]}]})");
-        auto button = [](const char* name, const char* kind, int x, int y, const char* extra = "") {
+        auto button = [](const char* name, const char* kind, int x, int y, const char* extra = "",
+                         const std::string& children = "") {
             return std::string(R"({"name": ")") + name + R"(", "components": [{"type": "RectTransform",
                 "anchoredPosition": [)" + std::to_string(x) + ", " + std::to_string(y) + R"(], "sizeDelta": [200, 100]},
-                {"type": "Image"}, {"type": ")" + kind + "\"" + extra + "}]}";
+                {"type": "Image"}, {"type": ")" + kind + "\"" + extra + "}]" +
+                (children.empty() ? std::string() : R"(, "children": [)" + children + "]") + "}";
         };
+        const std::string multiplyLabel = R"json({"name": "Label", "components": [{"type": "RectTransform"},
+            {"type": "Text", "text": "Claim x{0} (ad)", "raycastTarget": false}]})json";
         WriteResource("UI/TestFinish", std::string(R"({"name": "Finish", "components": [
             {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
             {"type": "FinishUI", "_rewardsContainer": {"ref": "Loot", "type": "RewardsContainer"},
@@ -243,6 +295,7 @@ private:
                               {"ref": "Ad/Next", "type": "VButton"}],
              "_nextButtonMultiplier": {"ref": "Mult/Next", "type": "VButton"},
              "_multiplyButton": {"ref": "Mult/Multiply", "type": "VAdsButton"},
+             "_multiplyText": {"ref": "Mult/Multiply/Label", "type": "Text"},
              "_enemyLoseContainer": {"ref": "EnemyLose", "type": "GameObject"},
              "_enemyWinContainer": {"ref": "EnemyWin", "type": "GameObject"},
              "_onlyNextButtonContainer": {"ref": "Only", "type": "GameObject"},
@@ -258,15 +311,13 @@ private:
                "_defeatPosition": [0, -100, 0]}],
              "children": [{"name": "Header", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
                           {"name": "Holder", "components": [{"type": "RectTransform", "sizeDelta": [900, 200]}]}]},
-            {"name": "Bar", "components": [{"type": "RectTransform"}, {"type": "MultiplierBarUI", "_ranges": [
-              {"OutputMultiplier": 1.5, "Color": [1, 0, 0, 1]}, {"OutputMultiplier": 2.5, "Color": [0, 1, 0, 1]},
-              {"OutputMultiplier": 3.5, "Color": [0, 0, 1, 1]}, {"OutputMultiplier": 4, "Color": [1, 1, 0, 1]}],
-              "_arrowRangeIndex": 1}]},
+            )" + BarTemplate() + R"(,
             {"name": "Only", "components": [{"type": "RectTransform"}], "children": [)") +
             button("Next", "VButton", -300, -600) + R"(]},
             {"name": "Mult", "components": [{"type": "RectTransform"}], "children": [)" +
             button("Next", "VButton", 0, -600) + ", " +
-            button("Multiply", "VAdsButton", 300, -400, R"(, "_adPlace": "MultiplyCoins", "_rvLimitType": "Multiply")") +
+            button("Multiply", "VAdsButton", 300, -400, R"(, "_adPlace": "MultiplyCoins", "_rvLimitType": "Multiply")",
+                   multiplyLabel) +
             R"(]},
             {"name": "Ad", "components": [{"type": "RectTransform"}], "children": [)" +
             button("Next", "VButton", 300, -600) + R"(]},

@@ -5,6 +5,7 @@
 #include "core/storage/GameStorage.h"
 #include "core/storage/ShopStorage.h"
 
+#include <engine/text/Format.h>
 #include <engine/ui/Image.h>
 #include <engine/ui/RectTransform.h>
 #include <engine/ui/Text.h>
@@ -15,7 +16,6 @@
 namespace Vantu::Testing {
 namespace {
 
-using UI::MultiplierBarUI;
 using UI::RewardsItem;
 
 class FinishUITest : public FinishFixture {
@@ -61,13 +61,12 @@ TEST_F(FinishUITest, AVictoryWithLootListsItAndSwingsTheBarThenClosesTheBattle) 
 
     StepSeconds(0.9f);
     EXPECT_TRUE(Loot()->GetItems().empty());
-    EXPECT_FALSE(Bar()->IsPlaying());
+    EXPECT_EQ(SwingClip(), "");
     StepSeconds(0.6f);
     EXPECT_EQ(LineTypes(), (std::vector<RewardType>{RewardType::Bricks, RewardType::Coins, RewardType::CardsPack,
                                                     RewardType::Skipit}));
     EXPECT_EQ(Get<::Text>("Loot/Header")->text(), "loot");
-    EXPECT_TRUE(Bar()->IsPlaying());
-    EXPECT_EQ(Bar()->LastPlayMode(), MultiplierBarUI::ArrowPlayMode::Default);
+    EXPECT_EQ(SwingClip(), "ArrowLoop");
 
     // One wide line for packs and boosters: two pack pictures, two
     // boosters, twice as wide beside the bricks, drawn last.
@@ -121,7 +120,7 @@ TEST_F(FinishUITest, AVictoryBelowTheMultiplierLevelOffersOnlyNext) {
     EXPECT_FALSE(Active("Mult"));
     EXPECT_FALSE(Active("Bar"));
     StepSeconds(1.5f);
-    EXPECT_FALSE(Bar()->IsPlaying());
+    EXPECT_EQ(SwingClip(), "");
     EXPECT_EQ(LineTypes(), std::vector<RewardType>{RewardType::Coins});
 }
 
@@ -136,23 +135,28 @@ TEST_F(FinishUITest, TheClaimedMultiplierRaisesTheGeneralEventThenItsBand) {
     record(GameEvents::OnFinishMultiplierClaimed3, 4, "3");
 
     struct Case {
-        int range;
+        float needle;
         float multiplier;
         std::vector<std::string> events;
         int coins;
     };
-    for (const Case& c : {Case{0, 1.5f, {"claimed", "1"}, 60}, Case{1, 2.5f, {"claimed", "2"}, 100},
-                          Case{2, 3.5f, {"claimed", "3"}, 140}, Case{3, 4.0f, {"claimed"}, 160}}) {
+    // Coins 40 each time: the claimed range multiplies the level's coins in the wallet.
+    for (const Case& c : {Case{-40.0f, 1.5f, {"claimed", "1"}, 60}, Case{-20.0f, 2.5f, {"claimed", "2"}, 100},
+                          Case{0.0f, 3.0f, {"claimed", "3"}, 120}, Case{20.0f, 3.5f, {"claimed", "3"}, 140},
+                          Case{40.0f, 4.0f, {"claimed"}, 160}}) {
         SCOPED_TRACE(c.multiplier);
         raised.clear();
         wallet.rewards = {{RewardType::Coins, 40}};
         ShowFinish();
         StepSeconds(1.5f);
-        Bar()->SetArrowRangeIndex(c.range);
+        PointNeedle(c.needle);
+        World::Step();
+        EXPECT_EQ(Get<::Text>("Mult/Multiply/Label")->text(), Format("Claim x{0} (ad)", c.multiplier));
         WatchMultiplyAd(true);
         EXPECT_FLOAT_EQ(finish->Multiplier(), c.multiplier);
         EXPECT_EQ(raised, c.events);
         EXPECT_EQ(wallet.rewards[RewardType::Coins], c.coins);
+        EXPECT_EQ(SwingClip(), "");
         // The multiplier is taken: next alone remains.
         EXPECT_TRUE(Active("Only"));
         EXPECT_FALSE(Active("Mult"));
@@ -165,17 +169,19 @@ TEST_F(FinishUITest, AnUnrewardedMultiplyAdRestartsTheBarSlowedAfterSixSkippedLe
     for (int skipped : {5, 6}) {
         SCOPED_TRACE(skipped);
         Storages::Get<StatisticStorage>().data.PassedLevelsWithoutMultiply = skipped;
+        const std::string slowed = skipped >= 6 ? "ArrowLoopSlowed" : "ArrowLoop";
         wallet.rewards = {{RewardType::Coins, 40}};
         ShowFinish();
         StepSeconds(1.5f);
-        EXPECT_EQ(Bar()->LastPlayMode(), skipped >= 6 ? MultiplierBarUI::ArrowPlayMode::SlowDownAndShowTip
-                                                      : MultiplierBarUI::ArrowPlayMode::Default);
-        const int plays = Bar()->PlayCount();
-        WatchMultiplyAd(false);
-        EXPECT_TRUE(Bar()->IsPlaying());
-        EXPECT_EQ(Bar()->PlayCount(), plays + 1);
-        EXPECT_EQ(Bar()->LastPlayMode(),
-                  skipped >= 6 ? MultiplierBarUI::ArrowPlayMode::SlowDown : MultiplierBarUI::ArrowPlayMode::Default);
+        EXPECT_EQ(SwingClip(), slowed);
+        // The request stops the needle in its range; the ad closed unrewarded swings it again.
+        PointNeedle(-40.0f);
+        TapMultiply();
+        EXPECT_EQ(SwingClip(), "");
+        EXPECT_TRUE(Find("Bar/Range0/Glow")->activeSelf());
+        ads.Close(false);
+        EXPECT_EQ(SwingClip(), slowed);
+        EXPECT_FALSE(Find("Bar/Range0/Glow")->activeSelf());
         EXPECT_EQ(wallet.multiplies, 0);
         EXPECT_TRUE(Active("Mult"));
     }
@@ -215,6 +221,7 @@ TEST_F(FinishUITest, AMultiplyAdPaysOnceEvenWhenItReportsTwiceOrClosesAfterNext)
     wallet.rewards = {{RewardType::Coins, 40}};
     ShowFinish();
     StepSeconds(1.5f);
+    PointNeedle(-20.0f);  // x2.5
     TapMultiply();
     ads.Close(true);
     // The same advertisement's reward reported again.
