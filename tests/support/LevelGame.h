@@ -18,4 +18,13 @@ public:
     int level;
 };
 
+/// Counts the game starts.
+class StartCountingGame : public LevelGame {
+public:
+    explicit StartCountingGame(int level = 10) : LevelGame(level) {}
+    void StartGame() override { ++starts; }
+
+    int starts = 0;
+};
+
 }  // namespace TestSupport

@@ -5,6 +5,10 @@
 
 #include "core/services/ui/IUIController.h"
 
+#include <functional>
+#include <typeindex>
+#include <vector>
+
 namespace TestSupport {
 
 class UIControllerFake : public Vantu::IUIController {
@@ -36,6 +40,18 @@ protected:
                                std::function<void(Vantu::UI::PopupUI*)>) override {}
     Vantu::UI::ScreenPartUI* ShowPartByType(std::type_index, bool) override { return nullptr; }
     void HidePopupByType(std::type_index) override {}
+};
+
+/// Records the types of the popups asked for and shows none.
+class PopupRecorder : public UIControllerFake {
+public:
+    std::vector<std::type_index> shown;
+
+protected:
+    Vantu::UI::PopupUI* ShowPopupByType(std::type_index type, std::function<void()>) override {
+        shown.push_back(type);
+        return nullptr;
+    }
 };
 
 }  // namespace TestSupport

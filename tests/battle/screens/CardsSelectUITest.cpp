@@ -1,4 +1,5 @@
 #include "tests/battle/drawing/HandFixture.h"
+#include "tests/support/LevelGame.h"
 
 #include "battle/screens/CardsSelectUI.h"
 #include "core/app/IGameService.h"
@@ -22,14 +23,7 @@ namespace {
 using T = MortalEntityType;
 using Managers::InventoryManager;
 
-class StartCountingGame : public IGameService {
-public:
-    int Level() const override { return 10; }
-    void Init() override {}
-    void DeInit() override {}
-    void StartGame() override { ++starts; }
-    int starts = 0;
-};
+using TestSupport::StartCountingGame;
 
 class CardsSelectUITest : public HandFixture {
 protected:

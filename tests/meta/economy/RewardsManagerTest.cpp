@@ -9,6 +9,7 @@
 #include "ui/framework/panels/PopupUI.h"
 
 #include "tests/support/CoinsWallet.h"
+#include "tests/support/LevelRewardData.h"
 #include "tests/support/UIControllerFake.h"
 
 #include "entities/units/StatsManager.h"
@@ -73,13 +74,7 @@ protected:
 };
 
 GlobalRewardData Reward(RewardType type, int count, int packCode = 0) {
-    GlobalRewardData reward;
-    reward.RewardType = type;
-    reward.Count = count;
-    reward.FlowReason = CurrencyFlowReason::Progression;
-    reward.FlowPlace = CurrencyFlowPlace::LevelReward;
-    if (packCode != 0) reward.SetCardPackCode(packCode);
-    return reward;
+    return TestSupport::LevelRewardData(type, count, packCode);
 }
 
 class RewardsManagerTest : public Testing::CardPacksWorld {

@@ -30,6 +30,7 @@
 #include "ui/widgets/WidgetTypes.h"
 
 #include "tests/engine/ui/events/UITestScene.h"
+#include "tests/support/LevelRewardData.h"
 #include "tests/support/UIControllerFake.h"
 #include "tests/ui/framework/buttons/VAdsButtonFixture.h"
 
@@ -202,13 +203,7 @@ protected:
     }
 
     static GlobalRewardData Reward(RewardType type, int count, int packCode = 0) {
-        GlobalRewardData reward;
-        reward.RewardType = type;
-        reward.Count = count;
-        reward.FlowReason = CurrencyFlowReason::Progression;
-        reward.FlowPlace = CurrencyFlowPlace::LevelReward;
-        if (packCode != 0) reward.SetCardPackCode(packCode);
-        return reward;
+        return TestSupport::LevelRewardData(type, count, packCode);
     }
 
     int CardsHeld() {

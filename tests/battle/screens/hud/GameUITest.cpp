@@ -1,10 +1,9 @@
 #include "tests/battle/screens/hud/HudFixture.h"
+#include "tests/support/UIControllerFake.h"
 
 #include "battle/screens/GameUI.h"
 #include "ui/framework/buttons/VButton.h"
 #include "ui/popups/SettingsUI.h"
-
-#include "tests/support/UIControllerFake.h"
 
 #include <gtest/gtest.h>
 
@@ -16,16 +15,7 @@ using namespace HudTests;
 
 namespace {
 
-class PopupRecorder : public TestSupport::UIControllerFake {
-public:
-    std::vector<std::type_index> shown;
-
-protected:
-    UI::PopupUI* ShowPopupByType(std::type_index type, std::function<void()>) override {
-        shown.push_back(type);
-        return nullptr;
-    }
-};
+using PopupRecorder = TestSupport::PopupRecorder;
 
 class GameUITest : public HudFixture {
 protected:

@@ -2,6 +2,7 @@
 // battle starts at once.
 
 #include "tests/battle/drawing/HandFixture.h"
+#include "tests/support/LevelGame.h"
 #include "tests/support/UIControllerFake.h"
 #include "tests/ui/framework/buttons/VAdsButtonFixture.h"
 
@@ -30,26 +31,9 @@ namespace {
 using T = MortalEntityType;
 using Managers::InventoryManager;
 
-class StartCountingGame : public IGameService {
-public:
-    int Level() const override { return 10; }
-    void Init() override {}
-    void DeInit() override {}
-    void StartGame() override { ++starts; }
-    int starts = 0;
-};
+using TestSupport::StartCountingGame;
 
-/// Records the popups asked for.
-class PopupRecordingUI : public TestSupport::UIControllerFake {
-public:
-    std::vector<std::type_index> shown;
-
-protected:
-    UI::PopupUI* ShowPopupByType(std::type_index type, std::function<void()>) override {
-        shown.push_back(type);
-        return nullptr;
-    }
-};
+using PopupRecordingUI = TestSupport::PopupRecorder;
 
 class PowerupsOfferTest : public HandFixture {
 protected:
