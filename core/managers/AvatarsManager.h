@@ -48,6 +48,9 @@ public:
     /// opponent while the pool is empty; empty without a config.
     // STAND-IN: avatars
     static EnemyAvatarInfo GetAvatarByIndex(int index);
+    /// The same opponent for the same seed (the raiders of the castle).
+    // STAND-IN: avatars
+    static EnemyAvatarInfo GetAvatarBySeed(int seed);
     /// The rating shown for an opponent: 0 until the leagues rate opponents.
     // STAND-IN: avatars
     static int GetRating();

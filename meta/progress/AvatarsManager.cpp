@@ -57,6 +57,9 @@ bool AvatarsManager::IsAvatarAvailable(const PlayerAvatarInfo& avatar) {
 const PlayerAvatarInfo* AvatarsManager::GetNewAvatar() { return nullptr; }
 
 // STAND-IN: avatars
+EnemyAvatarInfo AvatarsManager::GetAvatarBySeed(int seed) { return GetAvatarByIndex(seed < 0 ? -(seed + 1) : seed); }
+
+// STAND-IN: avatars
 EnemyAvatarInfo AvatarsManager::GetAvatarByIndex(int index) {
     const AvatarsConfig* config = Configs::Get<AvatarsConfig>();
     if (config == nullptr) return {};
