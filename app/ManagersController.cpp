@@ -9,6 +9,7 @@
 #include "entities/framework/army/ArmyManager.h"
 #include "entities/units/StatsManager.h"
 #include "core/managers/CastleLootingManager.h"
+#include "core/managers/InvasionsManager.h"
 #include "meta/castle/CastlesManager.h"
 #include "meta/progress/DorvCalculator.h"
 #include "core/managers/MissionEnergyManager.h"
@@ -39,7 +40,14 @@ void InitCastleLooting() {
     CastleLootingManager::GetQueries().IsSomeSpellAvailable = &SpellsManager::IsSomeSpellAvailable;
     CastleLootingManager::GetQueries().GetPlayerTier = &TiersManager::GetCurrentTier;
     CastleLootingManager::GetQueries().GetUserCurrentWinStreak = &StatisticManager::GetUserCurrentWinStreak;
+    CastleLootingManager::GetQueries().IsInvasionsStarted = &InvasionsManager::IsInvasionsStarted;
+    CastleLootingManager::GetQueries().IsMaxShieldsCount = &InvasionsManager::IsMaxShieldsCount;
     CastleLootingManager::Init();
+}
+
+void InitInvasions() {
+    InvasionsManager::GetQueries().ManagersInitCompleted = &ManagersController::ManagersInitComplited;
+    InvasionsManager::Init();
 }
 
 const std::vector<ManagersController::Initializer> INITIALIZERS{
@@ -57,7 +65,7 @@ const std::vector<ManagersController::Initializer> INITIALIZERS{
     {"ExtraBotsManager", &NotWrittenYet},
     // Its subscriptions are made by its Init, which start-up calls itself.
     {"FeedbackManager", &NotWrittenYet},
-    {"InvasionsManager", &NotWrittenYet},
+    {"InvasionsManager", &InitInvasions},
     {"InventoryManager", &InventoryManager::Init},
     {"JourneyManager", &JourneyManager::Init},
     {"LeaderboardManager", &LeaderboardManager::Init},

@@ -28,7 +28,7 @@ public:
         int (*GetPlayerTier)() = nullptr;
         // The player's current win streak (0 without an answer).
         int (*GetUserCurrentWinStreak)() = nullptr;
-        // STAND-IN: raids (invasions started, shields at their maximum; false until they exist)
+        // Wired to the invasions manager: raids have begun, shields are at their maximum.
         bool (*IsInvasionsStarted)() = nullptr;
         bool (*IsMaxShieldsCount)() = nullptr;
     };

@@ -16,11 +16,13 @@ public:
         int SpendedBricksCount = 0;
         bool IsDamagedByInvasion = false;
         int BuildAttempts = 0;
+        // Seeds of the current raids whose bricks this castle gave up, kept with the bricks.
+        std::vector<int> InvasionsTaken;
 
         CastleSave() = default;
         explicit CastleSave(int castleIndex) : CastleIndex(castleIndex) {}
 
-        VANTU_RECORD(CastleIndex, SpendedBricksCount, IsDamagedByInvasion, BuildAttempts)
+        VANTU_RECORD(CastleIndex, SpendedBricksCount, IsDamagedByInvasion, BuildAttempts, InvasionsTaken)
     };
 
     struct CastlesStorageData {

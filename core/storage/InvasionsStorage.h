@@ -50,7 +50,8 @@ public:
         bool InvasionsStarted = false;
         int ReceivedPoints = 0;
         std::int64_t LastBarCreateTime = 0;
-        int CollectedRewardIndex = 0;
+        /// -1: no step collected.
+        int CollectedRewardIndex = -1;
         std::vector<Managers::InvasionData> Invasions;
 
         VANTU_RECORD(LastUpdateTime, ShildsCount, InvasionsStarted, ReceivedPoints, LastBarCreateTime,

@@ -13,6 +13,7 @@
 #include "core/managers/Analytics.h"
 #include "core/managers/CardPacksHelper.h"
 #include "core/managers/FeedbackManager.h"
+#include "core/managers/InvasionsManager.h"
 #include "core/managers/LevelsManager.h"
 #include "core/services/ads/IAdsService.h"
 #include "core/storage/BattlePayoutStorage.h"
@@ -92,11 +93,11 @@ void RaiseWalletAdded(WalletType walletType, int count) {
     }
 }
 
-/// Raids multiply a revenge battle's bricks; which revenge is current and
-/// its factor are not kept yet, so the factor is 1.
-// STAND-IN: raids
-float CurrentRevengeRewardFactor() { return 1.0f; }
-bool IsRewardShouldBeMultiplied(RewardType rewardType) { return rewardType == RewardType::Bricks; }
+/// Raids multiply a revenge battle's bricks by the current revenge's factor.
+float CurrentRevengeRewardFactor() { return Managers::InvasionsManager::GetCurrentRevengeRewardFactor(); }
+bool IsRewardShouldBeMultiplied(RewardType rewardType) {
+    return Managers::InvasionsManager::IsRewardShouldBeMultiplied(rewardType);
+}
 
 /// A point of the screen in pixels, as the canvas-space point the counters fly to.
 Vector2 CanvasPoint(const Vector3& pixels) {

@@ -29,10 +29,6 @@ void SetObjectActive(const Ref<GameObject>& object, bool active) {
     if (GameObject* live = object.Get()) live->SetActive(active);
 }
 
-// Only bricks are raised by a revenge, by the raid's factor.
-// STAND-IN: raids (no revenge factor yet: a revenge pays as much as a battle)
-constexpr float REVENGE_REWARD_FACTOR = 1.0f;
-
 }  // namespace
 
 VANTU_DEFINE_FIELDS(RewardsItem, Element, _rewardImage, _countText, _animControllers, _iconParent,
@@ -60,10 +56,12 @@ void RewardsItem::Init(Vantu::RewardType rewardType, int count, bool animated) {
 
 void RewardsItem::ShowRevengeBadge() {
     const bool multiplied =
-        Managers::InvasionsManager::IsRevengeInProgress() && RewardType == Vantu::RewardType::Bricks;
+        Managers::InvasionsManager::IsRevengeInProgress() &&
+        Managers::InvasionsManager::IsRewardShouldBeMultiplied(RewardType);
     SetObjectActive(_multiplyByRevengeHolder, multiplied);
     if (::Text* label = _multiplyByRevengeLabel.Get(); multiplied && label != nullptr) {
-        label->SetText(Format("x{0}", REVENGE_REWARD_FACTOR));
+        // Only bricks are raised by a revenge, by the raid's factor.
+        label->SetText(Format("x{0}", Managers::InvasionsManager::GetCurrentRevengeRewardFactor()));
     }
 }
 

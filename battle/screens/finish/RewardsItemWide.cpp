@@ -2,6 +2,7 @@
 
 #include "battle/screens/finish/LevelCardPacks.h"
 #include "core/managers/CardPacksHelper.h"
+#include "core/managers/InvasionsManager.h"
 #include "core/app/IWalletService.h"
 #include "core/app/Services.h"
 #include "ui/widgets/UIHelper.h"
@@ -21,8 +22,8 @@ int InLevelReward(RewardType type) {
     return wallet != nullptr ? wallet->InLevelReward(type) : 0;
 }
 
-// STAND-IN: raids (no shields are won in a battle yet)
-int NewShieldsCount() { return 0; }
+// The shields won in the battle, not yet shown in the shields popup.
+int NewShieldsCount() { return Managers::InvasionsManager::GetNewShieldsCount(); }
 
 void ShowImages(const std::vector<Ref<::Image>>& images, std::size_t shown) {
     for (std::size_t k = 0; k < images.size(); ++k) {

@@ -41,7 +41,7 @@ TEST_F(StorageRecords, WriteCompactObjectsInDeclarationOrderWithEnumerationsAsNu
     castles.data.JourneyLevelIndex = 3;
     EXPECT_EQ(castles.ToJson(),
               R"({"CastleSaves":[{"CastleIndex":0,"SpendedBricksCount":5,"IsDamagedByInvasion":false,)"
-              R"("BuildAttempts":0}],"JourneyLevelIndex":3})");
+              R"("BuildAttempts":0,"InvasionsTaken":[]}],"JourneyLevelIndex":3})");
 
     GameStorage game;
     const std::string json = game.ToJson();

@@ -4,6 +4,7 @@
 #include "core/app/Services.h"
 #include "core/events/GameEvents.h"
 #include "core/managers/CardPacksHelper.h"
+#include "core/managers/InvasionsManager.h"
 #include "core/util/RectExtensions.h"
 #include "meta/config/MetaConfig.h"
 #include "ui/widgets/UIHelper.h"
@@ -75,9 +76,7 @@ void LootingRewardsItem::CollectReward() {
             Raise(GameEvents::OnCastleLootingCardsReceived);
             break;
         case RewardType::Shield:
-            // The shield itself is kept by the raids, which do not count
-            // shields yet; the win is still announced.
-            // STAND-IN: raids
+            Managers::InvasionsManager::AddShield();
             Raise(GameEvents::OnCastleLootingShieldCollected);
             break;
         case RewardType::SomeBooster:
