@@ -17,6 +17,7 @@
 #include <climits>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -28,6 +29,16 @@ namespace {
 StaticSlot<std::vector<EnemyAvatarInfo>> g_enemyAvatarInfos("AvatarsManager.enemyAvatarInfos");
 // What GetAvatarByIndex hands out while the list is empty.
 StaticSlot<EnemyAvatarInfo> g_fallbackAvatar("AvatarsManager.fallbackAvatar");
+// The ratings' spread has a generator of its own: showing an opponent's
+// rating must not shift the draws of the battles and rewards that follow.
+StaticSlot<std::optional<SeededRandom>> g_ratingRandom("AvatarsManager.ratingRandom");
+
+/// Uniform between the two bounds (either order).
+float RatingSpread(float from, float to) {
+    std::optional<SeededRandom>& generator = *g_ratingRandom;
+    if (!generator.has_value()) generator.emplace(StatisticManager::GetUserRandomID());
+    return from + (to - from) * static_cast<float>(generator->NextDouble());
+}
 
 const AvatarsConfig* Config() { return Configs::Get<AvatarsConfig>(); }
 
@@ -148,7 +159,7 @@ int AvatarsManager::GetRating() {
     const int score = LeaderboardManager::GetUserScore();
     float spread = 0.0f;
     if (const SmartBot::SmartBotConfig* bot = Configs::Get<SmartBot::SmartBotConfig>()) {
-        spread = Random::Range(bot->BotTrophies.TrophiesRandom.x, bot->BotTrophies.TrophiesRandom.y);
+        spread = RatingSpread(bot->BotTrophies.TrophiesRandom.x, bot->BotTrophies.TrophiesRandom.y);
     }
     const float scaled = static_cast<float>(enemy) / static_cast<float>(player) * static_cast<float>(score);
     const double rating = std::floor(static_cast<double>(scaled + spread));

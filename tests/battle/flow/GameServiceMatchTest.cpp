@@ -3,6 +3,7 @@
 
 #include "GameServiceFixture.h"
 
+#include "core/managers/AvatarsManager.h"
 #include "core/managers/InventoryManager.h"
 #include "core/storage/BotStorage.h"
 #include "core/storage/ShopStorage.h"
@@ -80,7 +81,7 @@ TEST_F(GameServiceMatch, ARevengeKeepsTheRaiderWithAFreshRating) {
     const EnemyAvatarInfo* opponent = service->GetEnemyAvatar();
     ASSERT_NE(opponent, nullptr);
     EXPECT_EQ(opponent->Name, "Raider");
-    EXPECT_EQ(opponent->RatingScore, 0);
+    EXPECT_EQ(opponent->RatingScore, Managers::AvatarsManager::GetRating());
     EXPECT_EQ(ui.popups, std::vector<std::type_index>{typeid(UI::MatchMakingUI)});
 }
 

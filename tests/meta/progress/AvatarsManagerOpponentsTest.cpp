@@ -163,15 +163,21 @@ TEST_F(AvatarsOpponentsTest, TheRatingScalesTheLeagueScoreByTheDeckRatingsPlusTh
         EXPECT_EQ(AvatarsManager::GetRating(), expected) << c.stars << " stars, spread " << c.spread;
         EXPECT_GE(AvatarsManager::GetRating(), enemy);
     }
-    // A spread range draws within its bounds.
+    // A spread range draws within its bounds, from a generator of its own.
     GameStorage::Data().Stars = 1000;
     bot->BotTrophies.TrophiesRandom = Vector2(-10.0f, 10.0f);
     const float scaled = static_cast<float>(enemy) / static_cast<float>(player) * 1000.0f;
+    Random::InitState(5);
+    const Random::State before = Random::state();
+    std::set<int> ratings;
     for (int i = 0; i < 50; ++i) {
         const int rating = AvatarsManager::GetRating();
         EXPECT_GE(rating, static_cast<int>(std::floor(scaled - 10.0f)));
         EXPECT_LE(rating, static_cast<int>(std::floor(scaled + 10.0f)));
+        ratings.insert(rating);
     }
+    EXPECT_GT(ratings.size(), 1u) << "the spread varies";
+    EXPECT_EQ(Random::state(), before) << "the game's random sequence is left alone";
 }
 
 }  // namespace
