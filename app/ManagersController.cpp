@@ -3,6 +3,7 @@
 #include "battle/drawing/SpellsManager.h"
 #include "battle/flow/TimeScaleManager.h"
 #include "battle/powerups/PowerupsManager.h"
+#include "core/managers/AvatarsManager.h"
 #include "core/managers/LevelsManager.h"
 #include "core/app/TimesManager.h"
 #include "entities/framework/CharacterManager.h"
@@ -52,7 +53,7 @@ void InitInvasions() {
 
 const std::vector<ManagersController::Initializer> INITIALIZERS{
     {"ArmyManager", &ArmyManager::Init},
-    {"AvatarsManager", &NotWrittenYet},
+    {"AvatarsManager", &AvatarsManager::Init},
     {"BotsManager", &NotWrittenYet},
     {"CastleLootingManager", &InitCastleLooting},
     {"CastlesManager", &CastlesManager::Init},

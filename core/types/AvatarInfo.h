@@ -16,6 +16,10 @@ struct AvatarInfo {
     bool _isVIP = false;
 
     virtual ~AvatarInfo() = default;
+    virtual bool IsVIP() const { return _isVIP; }
+    virtual std::string GetName() const = 0;
+    /// Empty when the avatar shows no flag.
+    virtual std::string GetFlagSprite() const = 0;
     void SetVIP(bool vip) { _isVIP = vip; }
 
     VANTU_RECORD(AvatarSprite, _isVIP)
@@ -35,9 +39,8 @@ struct EnemyAvatarInfo : AvatarInfo {
         _isVIP = isVIP;
     }
 
-    bool IsVIP() const { return _isVIP; }
-    const std::string& GetName() const { return Name; }
-    const std::string& GetFlagSprite() const { return FlagSprite; }
+    std::string GetName() const override { return Name; }
+    std::string GetFlagSprite() const override { return FlagSprite; }
 
     void VisitFields(FieldVisitor& vantuVisitor) {
         AvatarInfo::VisitFields(vantuVisitor);

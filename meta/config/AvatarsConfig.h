@@ -15,8 +15,9 @@
 class AvatarsConfig : public Vantu::Configs::Config {
 public:
     Vantu::EnemyAvatarInfo BotAvatar;
+    /// Its name is a format: {0} is the player's level.
     Vantu::EnemyAvatarInfo StoryAvatar;
-    /// Not read.
+    /// The opponent shown while the pool has no avatars.
     Vantu::EnemyAvatarInfo EnemyDefaultAvatar;
     std::vector<Vantu::PlayerAvatarInfo> UserAvatars;
     /// The avatars and countries random opponents are drawn from.

@@ -1,7 +1,7 @@
 #pragma once
 // The player's own avatars: the shared avatar record (core/types) plus an
-// unlock rule. Pictures are sprite names. The avatars manager supplies the
-// player's name and VIP state.
+// unlock rule. Pictures are sprite names. Every one of them carries the
+// player's saved name and the VIP subscription's state.
 
 #include <cstddef>
 #include <string>
@@ -23,6 +23,13 @@ struct PlayerAvatarInfo : AvatarInfo {
         const std::size_t slash = BigAvatarSprite.find_last_of('/');
         return slash == std::string::npos ? BigAvatarSprite : BigAvatarSprite.substr(slash + 1);
     }
+
+    /// The player's saved name.
+    std::string GetName() const override;
+    /// None: the player's avatar shows no flag.
+    std::string GetFlagSprite() const override { return {}; }
+    /// Whether the player's VIP subscription is active (not the record's flag).
+    bool IsVIP() const override;
 
     void VisitFields(FieldVisitor& vantuVisitor) {
         AvatarInfo::VisitFields(vantuVisitor);

@@ -5,8 +5,6 @@
 #include "core/app/IGameService.h"
 #include "core/app/ILocationsService.h"
 #include "core/app/Services.h"
-#include "core/config/Configs.h"
-#include "meta/config/AvatarsConfig.h"
 #include "core/storage/GameStorage.h"
 #include "core/storage/Storages.h"
 #include "meta/castle/CastlesManager.h"
@@ -53,45 +51,34 @@ bool AvatarsManager::IsAvatarAvailable(const PlayerAvatarInfo& avatar) {
     return IsAvatarAvailableAtLevel(avatar, PlayerLevel());
 }
 
-// STAND-IN: avatars
-const PlayerAvatarInfo* AvatarsManager::GetNewAvatar() { return nullptr; }
+bool AvatarsManager::IsAvailableAndNotShowed(const PlayerAvatarInfo& avatar) {
+    return !GetAvatarSave(avatar).Showed && IsAvatarAvailable(avatar);
+}
 
-// STAND-IN: avatars
-EnemyAvatarInfo AvatarsManager::GetAvatarBySeed(int seed) { return GetAvatarByIndex(seed < 0 ? -(seed + 1) : seed); }
+bool AvatarsManager::IsPreviewNotShowedAndUnlocked(const PlayerAvatarInfo& avatar) {
+    return !GetAvatarSave(avatar).PreviewShowed && IsAvatarAvailable(avatar);
+}
 
-// STAND-IN: avatars
-EnemyAvatarInfo AvatarsManager::GetAvatarByIndex(int index) {
-    const AvatarsConfig* config = Configs::Get<AvatarsConfig>();
-    if (config == nullptr) return {};
-    const AvatarsData* pool = config->AvatarsData.Get();
-    int count = 0;
-    if (pool != nullptr) {
-        for (const AvatarsData::CountryData& country : pool->Countries) {
-            count += static_cast<int>(country.AvatarInfos.size());
-        }
+const PlayerAvatarInfo* AvatarsManager::GetNewAvatar() {
+    for (const PlayerAvatarInfo& avatar : GetUserAvatars()) {
+        if (IsPreviewNotShowedAndUnlocked(avatar)) return &avatar;
     }
-    if (count == 0) return config->EnemyDefaultAvatar;
-    int position = ((index % count) + count) % count;
-    for (const AvatarsData::CountryData& country : pool->Countries) {
-        const int size = static_cast<int>(country.AvatarInfos.size());
-        if (position >= size) {
-            position -= size;
-            continue;
-        }
-        const AvatarsData::AvatarInfo& entry = country.AvatarInfos[static_cast<std::size_t>(position)];
-        const std::string flag = country.CountryFlags.empty() ? std::string() : country.CountryFlags.front();
-        return EnemyAvatarInfo(entry.Avatar, flag, entry.Name, entry.IsVIP);
+    return nullptr;
+}
+
+void AvatarsManager::SetAllNewAvatarsPreviewShowed() {
+    for (const PlayerAvatarInfo& avatar : GetUserAvatars()) {
+        if (!IsPreviewNotShowedAndUnlocked(avatar)) continue;
+        GetAvatarSave(avatar).PreviewShowed = true;
+        Storages::Save<AvatarsStorage>();
     }
-    return config->EnemyDefaultAvatar;
 }
 
 bool AvatarsManager::HasNewAvatar() {
-    const AvatarsConfig* config = Configs::Get<AvatarsConfig>();
-    if (config == nullptr) return false;
     // Every avatar's save is made on this first look, locked ones included:
     // that is what lets one that unlocks later show as new.
     bool found = false;
-    for (const PlayerAvatarInfo& avatar : config->UserAvatars) {
+    for (const PlayerAvatarInfo& avatar : GetUserAvatars()) {
         const AvatarsStorage::AvatarSave& save = GetAvatarSave(avatar);
         if (!save.Showed && save.PreviewShowed && IsAvatarAvailable(avatar)) found = true;
     }

@@ -242,8 +242,11 @@ def portrait(picture, color, size=0.62):
 
 def person(country, index):
     """A head and shoulders, varied by index: skin, hair and shirt."""
-    skin, hair, shirt = SKINS[(index * 2 + len(country)) % 6], HAIR[(index + len(country)) % 6], SHIRTS[(index * 5) % 6]
-    long_hair = index % 2 == 0
+    # Past the sixth, the colours would repeat: each further round shifts hair, shirt and cut.
+    round_ = index // 7
+    skin = SKINS[(index * 2 + len(country)) % 6]
+    hair, shirt = HAIR[(index + len(country) + round_ * 3) % 6], SHIRTS[(index * 5 + round_ * 2) % 6]
+    long_hair = (index + round_) % 2 == 0
 
     def picture(b):
         out = [(b.ellipse(0, 0.46, 0.36, 0.26), shirt)]
@@ -347,7 +350,7 @@ def catalogue():
     add("Avatars/Enemy", 128, portrait(KINDS["Knight"], ENEMY))
     add("Avatars/Story", 128, portrait(lambda b: [head(b, 0, 0.1, 0.6)] + face_eyes(b, 0, 0.1, 0.5) + crown(b, 0, -0.26, 0.5), hx("6a4a9a")))
     for country in COUNTRIES:
-        for index in range(1, 7):
+        for index in range(1, 11):
             add("Avatars/Countries/%s/%d" % (country, index), 128, person(country, index))
     for name, draw in FLAGS.items():
         add("Flags/" + name, 128, draw)

@@ -47,6 +47,7 @@ const AllowedEdge ALLOWED[] = {
     // Same tier: meta and battle.
     {"meta", "battle/config/LevelsConfig.h", "the save migration maps old level indices through the levels config"},
     {"meta", "battle/flow/LevelData.h", "the deck power comparison reads the current level's power gap"},
+    {"meta", "battle/config/SmartBotConfig.h", "an opponent's rating spreads by the smart bot's trophy range"},
     {"battle", "meta/castle/CastlesManager.h",
      "the level kind and the location follow the current castle (the first castle has no defense or extra bots)"},
     {"battle", "meta/config/MetaConfig.h", "the spell timers read each spell's unlock entry from the meta config"},

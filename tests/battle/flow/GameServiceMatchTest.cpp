@@ -80,7 +80,9 @@ TEST_F(GameServiceMatch, ARevengeKeepsTheRaiderWithAFreshRating) {
     const EnemyAvatarInfo* opponent = service->GetEnemyAvatar();
     ASSERT_NE(opponent, nullptr);
     EXPECT_EQ(opponent->Name, "Raider");
-    EXPECT_EQ(opponent->RatingScore, 0);
+    // The raider's stored rating gives way to one computed for this battle.
+    EXPECT_NE(opponent->RatingScore, 777);
+    EXPECT_GE(opponent->RatingScore, 1) << "never below a deck rating";
     EXPECT_EQ(ui.popups, std::vector<std::type_index>{typeid(UI::MatchMakingUI)});
 }
 

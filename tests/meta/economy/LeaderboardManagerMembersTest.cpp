@@ -213,9 +213,9 @@ TEST_F(LeaderboardMembersTest, MembersWearThePoolsAvatarsByPlaceAndCarryTheirOwn
         const char* name;
         const char* flag;
     };
-    // Countries in order, each of its avatars in order, and round again.
-    for (const Case& c : {Case{0, "Eirik", "Flags/North"}, Case{1, "Liv", "Flags/North"}, Case{2, "Mason", ""},
-                          Case{3, "Eirik", "Flags/North"}, Case{-1, "Mason", ""}}) {
+    // The pool shuffled by the user random id (4711 puts Liv first), and round again.
+    for (const Case& c : {Case{0, "Liv", "Flags/North"}, Case{1, "Eirik", "Flags/North"}, Case{2, "Mason", ""},
+                          Case{3, "Liv", "Flags/North"}, Case{-1, "Mason", ""}}) {
         SCOPED_TRACE("index " + std::to_string(c.index));
         const EnemyAvatarInfo avatar = AvatarsManager::GetAvatarByIndex(c.index);
         EXPECT_EQ(avatar.GetName(), c.name);
@@ -240,8 +240,8 @@ TEST_F(LeaderboardMembersTest, MembersWearThePoolsAvatarsByPlaceAndCarryTheirOwn
     };
     EXPECT_GT(count(Members(0), "Liv", true), 0);
     EXPECT_GT(count(Members(1), "Eirik", false), 0);
-    EXPECT_TRUE(AvatarsManager::GetAvatarByIndex(0).IsVIP());
-    EXPECT_FALSE(AvatarsManager::GetAvatarByIndex(1).IsVIP());
+    EXPECT_FALSE(AvatarsManager::GetAvatarByIndex(0).IsVIP());
+    EXPECT_TRUE(AvatarsManager::GetAvatarByIndex(1).IsVIP());
 }
 
 TEST_F(LeaderboardMembersTest, TheShippedLeaguesMakeOneBoardDescendingFromTheTopWithAnAvatarForEveryone) {

@@ -110,4 +110,26 @@ TEST_F(AvatarsManagerTest, AnAvatarIsNewOnceUnlockedAndPreviewedUntilSeenButNeve
     EXPECT_EQ(AvatarsStorage::Data().AvatarSaves.size(), 2u) << "one save per avatar";
 }
 
+TEST_F(AvatarsManagerTest, TheNewAvatarIsTheFirstUnlockedOneWhosePreviewHasNotShownUntilAllPreviewsAreMarked) {
+    _config->UserAvatars = {Avatar("Early", Progression::ByLevelsProgression, 0, 1),
+                            Avatar("Late", Progression::ByLevelsProgression, 0, 10),
+                            Avatar("Later", Progression::ByLevelsProgression, 0, 20),
+                            Avatar("Latest", Progression::ByLevelsProgression, 0, 30)};
+    GameStorage::Data().Level = 5;
+    EXPECT_EQ(AvatarsManager::GetNewAvatar(), nullptr) << "the one unlocked before its save is not new";
+
+    GameStorage::Data().Level = 25;
+    ASSERT_NE(AvatarsManager::GetNewAvatar(), nullptr);
+    EXPECT_EQ(AvatarsManager::GetNewAvatar()->GetAvatarID(), "Late");
+    EXPECT_FALSE(AvatarsManager::HasNewAvatar());
+
+    AvatarsManager::SetAllNewAvatarsPreviewShowed();
+    EXPECT_EQ(AvatarsManager::GetNewAvatar(), nullptr);
+    EXPECT_TRUE(SaveOf("Late")->PreviewShowed && SaveOf("Later")->PreviewShowed);
+    EXPECT_FALSE(SaveOf("Latest")->PreviewShowed) << "still locked";
+    EXPECT_FALSE(SaveOf("Late")->Showed) << "only the preview is marked";
+    EXPECT_TRUE(AvatarsManager::HasNewAvatar());
+    EXPECT_TRUE(Storages::IsQueued<AvatarsStorage>());
+}
+
 }  // namespace

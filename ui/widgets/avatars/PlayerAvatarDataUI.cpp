@@ -1,6 +1,7 @@
 #include "ui/widgets/avatars/AvatarDataUI.h"
 
 #include "core/events/GameEvents.h"
+#include "core/managers/AvatarsManager.h"
 #include "core/managers/DifficultyManager.h"
 #include "core/managers/InventoryManager.h"
 #include "core/storage/AvatarsStorage.h"
@@ -19,9 +20,11 @@ constexpr int WINRATE_ARROW_MIN_DIFF = 3;
 void PlayerAvatarDataUI::Subscribe() {
     AvatarDataUI::Subscribe();
     GameEvents::OnUserNameChanged = GameEvents::OnUserNameChanged + HANDLER(this, PlayerAvatarDataUI::UpdateAvatar);
+    GameEvents::OnUserAvatarChanged = GameEvents::OnUserAvatarChanged + HANDLER(this, PlayerAvatarDataUI::UpdateAvatar);
 }
 
 void PlayerAvatarDataUI::Unsubscribe() {
+    GameEvents::OnUserAvatarChanged = GameEvents::OnUserAvatarChanged - HANDLER(this, PlayerAvatarDataUI::UpdateAvatar);
     GameEvents::OnUserNameChanged = GameEvents::OnUserNameChanged - HANDLER(this, PlayerAvatarDataUI::UpdateAvatar);
     AvatarDataUI::Unsubscribe();
 }
@@ -32,9 +35,8 @@ void PlayerAvatarDataUI::OnEnable() {
 }
 
 void PlayerAvatarDataUI::UpdateAvatar() {
-    // The player's picture comes with the avatars' profile; until then the
-    // template's picture stands and only a saved name is shown.
-    // STAND-IN: avatars
+    // Without a configured avatar the template's picture stands.
+    if (const AvatarInfo* avatar = Managers::AvatarsManager::GetCurrentUserAvatarInfo()) SetAvatar(avatar);
     const std::string& name = AvatarsStorage::Data().UserName;
     if (!name.empty()) SetName(name);
 }
