@@ -6,7 +6,6 @@
 
 #include "core/storage/CastlesStorage.h"
 #include "core/storage/GameStorage.h"
-#include "meta/castle/BuildingSequence.h"
 #include "meta/castle/CastlesManager.h"
 #include "screens/MenuUI.h"
 
@@ -46,13 +45,7 @@ TEST_F(CastleBuildRunTest, AWonBattlesBricksAreBuiltIntoTheCastleWhenTheMenuOpen
     ASSERT_GT(won, 0) << "the victory pays bricks";
 
     // The bricks fly once the player touches the castle; the flow then goes on alone.
-    for (int tries = 0; tries < 30 && !BuildingMeta::BuildingSequence::IsInBuildingProcess(); ++tries) {
-        input.Press(0, TestSupport::OnScreen({0, 3, 0}));
-        World::StepFrames(10);
-        input.Release(0);
-        World::StepFrames(10);
-    }
-    ASSERT_TRUE(BuildingMeta::BuildingSequence::IsInBuildingProcess());
+    ASSERT_TRUE(StartTheCastleBuild());
     // The build runs on the castle-building screen and ends on the menu screen.
     ASSERT_TRUE(StepUntil([] { return GameStorage::Data().Bricks == 0 && IsCurrent<UI::MenuUI>(); }, 60 * 30));
     EXPECT_EQ(Managers::CastlesManager::GetCurrentCastleSave().SpendedBricksCount, spentBefore + won);
