@@ -2,6 +2,8 @@
 
 #include "entities/effects/ArrowParticle.h"
 #include "entities/effects/BombExplosionParticle.h"
+#include "entities/effects/BuildParticles.h"
+#include "entities/effects/CastleBuildParticle.h"
 #include "entities/effects/CatapultBallIncendiaryParticle.h"
 #include "entities/effects/CastleParticles.h"
 #include "entities/effects/CatapultTargetParticle.h"
@@ -66,6 +68,8 @@ void RegisterEffectTypes() {
     TypeRegistry::RegisterComponent<DoubleEnergyPowerupTowerParticles>("DoubleEnergyPowerupTowerParticles");
     TypeRegistry::RegisterComponent<MeteorShowerPowerupTowerParticles>("MeteorShowerPowerupTowerParticles");
     TypeRegistry::RegisterComponent<CastleBrickEndParticles>("CastleBrickEndParticles");
+    TypeRegistry::RegisterComponent<CastleBuildParticle>("CastleBuildParticle");
+    TypeRegistry::RegisterComponent<BuildParticles>("BuildParticles");
     TypeRegistry::RegisterComponent<CastleDestroyParticle>("CastleDestroyParticle");
     TypeRegistry::RegisterComponent<CastleLooseBricksParticle>("CastleLooseBricksParticle");
     TypeRegistry::RegisterComponent<CastlePartFireParticle>("CastlePartFireParticle");

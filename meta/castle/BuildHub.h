@@ -85,6 +85,10 @@ public:
     /// Builds the castle from `current` to `next` progress (both 0..1),
     /// ending with `next` shown.
     Routine StartBuild(float current, float next);
+    /// Builds part `currentPartId` from fill `startProgressUnclamped` to
+    /// `endProgressUnclamped` (the part's own scale, either may lie outside 0..1)
+    /// with the bricks flying from the player's finger.
+    Routine StartBuildPart(int currentPartId, float startProgressUnclamped, float endProgressUnclamped);
 
     Transform* CastleParent() const { return _castleParent.Get(); }
     const std::string& GetCastleNameId() const { return _castleNameId; }

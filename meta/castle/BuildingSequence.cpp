@@ -4,6 +4,7 @@
 #include "core/app/IWalletService.h"
 #include "core/app/Services.h"
 #include "core/types/LocationSettings.h"
+#include "entities/effects/BuildParticles.h"
 #include "meta/castle/BuildingSequenceSupport.h"
 #include "meta/castle/CastlesManager.h"
 
@@ -13,6 +14,7 @@
 #include <engine/core/Transform.h>
 #include <engine/math/Mathf.h>
 #include <engine/math/Quaternion.h>
+#include <engine/particles/ParticleSystem.h>
 #include <engine/render/Renderer.h>
 #include <engine/serialization/FieldVisitor.h>
 #include <engine/serialization/Instantiate.h>
@@ -36,7 +38,8 @@ StaticSlot<bool> g_isInBuildingProcess("BuildingSequence.IsInBuildingProcess", f
 
 VANTU_DEFINE_FIELDS(BuildingSequence, Entity, DebugFullBuild, StartDebugProgress, EndDebugProgress,
                     _completeAnimations, _backOutDelay, _uiCompleteDelay, _idleAnimation, _backSphere,
-                    _currentCastleParent, _nextCastleParent)
+                    _currentCastleParent, _nextCastleParent, BuildFillCurve, BuildScaleCurve, BuildHapticData,
+                    HoldParticles, BuildParticles, _buildFinishParticles)
 
 BuildingSequence* BuildingSequence::Instance() { return InstanceRef().Get(); }
 bool BuildingSequence::IsInBuildingProcess() { return *g_isInBuildingProcess; }

@@ -1,9 +1,11 @@
 #pragma once
 #include "core/entity/Entity.h"
+#include "core/services/haptics/HapticData.h"
 #include "meta/castle/BuildHub.h"
 
 #include <engine/core/Ref.h>
 #include <engine/loop/Routine.h>
+#include <engine/math/AnimationCurve.h>
 #include <engine/math/Vector3.h>
 #include <engine/serialization/FieldMacros.h>
 
@@ -13,10 +15,14 @@ class Animation;
 class FieldVisitor;
 class GameObject;
 class MeshRenderer;
+class ParticleSystem;
 class Transform;
 
 namespace Vantu {
 struct LocationSettings;
+}
+namespace Vantu::Entities {
+class BuildParticles;
 }
 
 namespace Vantu::BuildingMeta {
@@ -35,6 +41,25 @@ public:
     /// end of the sequence.
     static bool IsInBuildingProcess();
     static void SetIsInBuildingProcess(bool inProcess);
+    /// The finger's last screen point while bricks flow.
+    static Vector3 BuildingProcessHoldPosition();
+    static void SetBuildingProcessHoldPosition(Vector3 position);
+
+    /// A tick of the build's haptic for build time `value01`, at most one per
+    /// the haptic's tick delay of real time.
+    void PlayBuildHaptic(float value01);
+    /// The finish effect, moved to `position`, played from its start.
+    void PlayCompleteParticles(Vector3 position);
+
+    /// Part fill over build time, both 0..1.
+    AnimationCurve BuildFillCurve;
+    /// Scale of the part's meshes over build time.
+    AnimationCurve BuildScaleCurve;
+    HapticData BuildHapticData;
+    /// Follows the finger while bricks flow.
+    Ref<::ParticleSystem> HoldParticles;
+    /// Launches the flying bricks.
+    Ref<Entities::BuildParticles> BuildParticles;
 
     /// The whole menu sequence; started each time the object is enabled.
     Routine ApplySkin();
@@ -96,6 +121,8 @@ private:
     Ref<::MeshRenderer> _backSphere;
     Ref<Transform> _currentCastleParent;
     Ref<Transform> _nextCastleParent;
+    Ref<::ParticleSystem> _buildFinishParticles;
+    float _lastHapticTickTime = 0.0f;
 
     float _currentProgression = 0.0f;
     float _nextProgression = 0.0f;

@@ -44,6 +44,8 @@ TEST_F(CastleBuildRunTest, AWonBattlesBricksAreBuiltIntoTheCastleWhenTheMenuOpen
     const int won = GameStorage::Data().Bricks;
     ASSERT_GT(won, 0) << "the victory pays bricks";
 
+    // The bricks fly once the player touches the castle; the flow then goes on alone.
+    ASSERT_TRUE(StartTheCastleBuild());
     // The build runs on the castle-building screen and ends on the menu screen.
     ASSERT_TRUE(StepUntil([] { return GameStorage::Data().Bricks == 0 && IsCurrent<UI::MenuUI>(); }, 60 * 30));
     EXPECT_EQ(Managers::CastlesManager::GetCurrentCastleSave().SpendedBricksCount, spentBefore + won);

@@ -121,6 +121,8 @@ TEST_F(ChestsRunTest, AWonStreakChestOpensAfterARestartAndItsCardsUpgradeTheUnit
 
     // The menu's slot shows it; its popup starts the timer.
     ASSERT_TRUE(StepUntil([] { return InTheMenu(); }, 900));
+    ASSERT_TRUE(StartTheCastleBuild()) << "the won bricks wait for a touch";
+    ASSERT_TRUE(StepUntil([] { return IsCurrent<UI::MenuUI>(); }, 60 * 30));
     TapChestSlot();
     if (HasFatalFailure()) return;
     auto* details = Ui()->GetPopup<UI::ChestDetailsUI>();

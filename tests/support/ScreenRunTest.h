@@ -22,6 +22,7 @@
 #include "core/services/ui/IUIController.h"
 #include "core/storage/GameStorage.h"
 #include "entities/mortal/Tower.h"
+#include "meta/castle/BuildingSequence.h"
 #include "ui/framework/buttons/VButton.h"
 #include "ui/widgets/cards/UnitCard.h"
 
@@ -144,6 +145,18 @@ protected:
     }
 
     static bool InTheMenu() { return Services::Scene()->IsMenuScene() && Game()->IsGameLoaded(); }
+
+    /// Touches the menu castle until its build run has had the first touch
+    /// (the bricks then fly on alone); false when no run took one.
+    bool StartTheCastleBuild() {
+        for (int tries = 0; tries < 30 && !BuildingMeta::BuildingSequence::IsInBuildingProcess(); ++tries) {
+            input.Press(0, TestSupport::OnScreen({0, 3, 0}));
+            World::StepFrames(10);
+            input.Release(0);
+            World::StepFrames(10);
+        }
+        return BuildingMeta::BuildingSequence::IsInBuildingProcess();
+    }
 
     void PlayFromTheMenu() {
         auto* start = Ui()->GetPart<UI::BattleStartUI>();
