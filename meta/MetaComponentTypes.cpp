@@ -4,6 +4,10 @@
 #include "meta/castle/BuildHub.h"
 #include "meta/castle/BuildPart.h"
 #include "meta/castle/BuildingSequence.h"
+#include "meta/castle/InvasionPresentationItem.h"
+#include "meta/castle/InvasionPresentationsContainer.h"
+#include "meta/castle/ShieldPresentationItem.h"
+#include "meta/castle/ShieldPresentationsContainer.h"
 #include "meta/economy/WalletService.h"
 #include "meta/progress/PreludeSeasonConfig.h"
 #include "meta/progress/VersionService.h"
@@ -16,6 +20,10 @@ void RegisterMetaComponentTypes() {
     TypeRegistry::RegisterComponent<BuildingMeta::BuildingSequence>("BuildingSequence");
     TypeRegistry::RegisterComponent<BuildingMeta::BuildHub>("BuildHub");
     TypeRegistry::RegisterComponent<BuildingMeta::BuildPart>("BuildPart");
+    TypeRegistry::RegisterComponent<Entities::InvasionPresentationItem>("InvasionPresentationItem");
+    TypeRegistry::RegisterComponent<Entities::InvasionPresentationsContainer>("InvasionPresentationsContainer");
+    TypeRegistry::RegisterComponent<Entities::ShieldPresentationItem>("ShieldPresentationItem");
+    TypeRegistry::RegisterComponent<Entities::ShieldPresentationsContainer>("ShieldPresentationsContainer");
     TypeRegistry::RegisterAsset<PreludeSeasonConfig>("PreludeSeasonConfig");
     TypeRegistry::RegisterComponent<WalletService>("WalletService");
     TypeRegistry::RegisterComponent<AdsService>("AdsService");

@@ -6,6 +6,8 @@
 #include "core/types/LocationSettings.h"
 #include "core/util/ExtensionMethods.h"
 #include "meta/castle/CastlesManager.h"
+#include "meta/castle/InvasionPresentationsContainer.h"
+#include "meta/castle/ShieldPresentationsContainer.h"
 #include "ui/widgets/building/MenuBuildingPanelUI.h"
 
 #include <engine/animation/Animation.h>
@@ -241,6 +243,22 @@ void BuildHub::PlayBackAnimation(bool playIn) {
 }
 
 // ---- raids --------------------------------------------------------------------
+
+Entities::InvasionPresentationsContainer* BuildHub::GetInvasionPresentationsContainer() {
+    if (!_containersFound) {
+        _containersFound = true;
+        _invasionsContainer = Ref<Entities::InvasionPresentationsContainer>(
+            gameObject()->GetComponentInChildren<Entities::InvasionPresentationsContainer>(true));
+        _shieldsContainer = Ref<Entities::ShieldPresentationsContainer>(
+            gameObject()->GetComponentInChildren<Entities::ShieldPresentationsContainer>(true));
+    }
+    return _invasionsContainer.Get();
+}
+
+Entities::ShieldPresentationsContainer* BuildHub::GetShieldPresentationsContainer() {
+    GetInvasionPresentationsContainer();
+    return _shieldsContainer.Get();
+}
 
 void BuildHub::UpdatePartsInvasionParticles() {
     const int current = Managers::CastlesManager::GetCurrentCastlePartId();

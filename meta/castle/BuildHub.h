@@ -22,6 +22,10 @@ class Transform;
 namespace Vantu {
 struct LocationSettings;
 }
+namespace Vantu::Entities {
+class InvasionPresentationsContainer;
+class ShieldPresentationsContainer;
+}
 
 namespace Vantu::BuildingMeta {
 
@@ -90,6 +94,11 @@ public:
     /// with the bricks flying from the player's finger.
     Routine StartBuildPart(int currentPartId, float startProgressUnclamped, float endProgressUnclamped);
 
+    /// The raiders and the shields among the hub's children (inactive ones
+    /// included), looked up once and kept; null when the template has none.
+    Entities::InvasionPresentationsContainer* GetInvasionPresentationsContainer();
+    Entities::ShieldPresentationsContainer* GetShieldPresentationsContainer();
+
     Transform* CastleParent() const { return _castleParent.Get(); }
     const std::string& GetCastleNameId() const { return _castleNameId; }
     const std::string& DefaultName() const { return _defaultName; }
@@ -118,6 +127,10 @@ private:
     Ref<Transform> _castleParent;
     Ref<Transform> _backgroundParent;
     std::string _castleNameId;
+
+    Ref<Entities::InvasionPresentationsContainer> _invasionsContainer;
+    Ref<Entities::ShieldPresentationsContainer> _shieldsContainer;
+    bool _containersFound = false;
 
     std::vector<float> _defaultLocationTextsAlpha;
     std::string _defaultName;

@@ -24,9 +24,6 @@
 namespace Vantu::BuildingMeta {
 namespace {
 
-// The least target of a build, so that even a tiny first spend shows.
-constexpr float MIN_NEXT_PROGRESSION = 0.005f;
-
 Ref<BuildingSequence>& InstanceRef() {
     static StaticSlot<Ref<BuildingSequence>> slot("BuildingSequence.Instance");
     return *slot;

@@ -35,6 +35,9 @@ namespace Vantu::BuildingMeta {
 /// moves the menu on to the next location.
 class BuildingSequence : public Entity {
 public:
+    /// The least target of a build, so that even a tiny first spend shows.
+    static constexpr float MIN_NEXT_PROGRESSION = 0.005f;
+
     /// The sequence of the loaded menu; null when there is none.
     static BuildingSequence* Instance();
     /// Bricks are flowing in a build run; cleared at the start and at each
@@ -66,6 +69,11 @@ public:
     /// Lowers the shown progress to the target, then applies the loss to
     /// the castle. A `fixedCount` of 0 stands for the bricks in the wallet.
     Routine DecreaseSequence(float delay, int fixedCount);
+    /// After a raid has taken its bricks out of the castle: lowers the
+    /// shown progress to the castle's saved progress, lights the fire on the
+    /// part under construction and runs the interstitial check. Raids of one
+    /// batch share the shown progress; each of their runs ends on its own.
+    Routine InvasionDecreaseSequence();
     /// Sets the shown and the target progress. A `fixedCount` of 0 stands
     /// for the bricks in the wallet.
     void InitProgression(int fixedCount);
@@ -113,6 +121,8 @@ private:
     void PlaceHub(BuildHub* hub, Transform* parent);
     void ShowBackground(const BuildHub* hub);
     void ShowDecrease(float& particleTimer);
+    /// Lowers the shown progress to the target at the decrease speed.
+    Routine LowerToTarget();
 
     std::vector<Ref<::Animation>> _completeAnimations;
     float _backOutDelay = 3.0f;

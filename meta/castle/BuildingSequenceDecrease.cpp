@@ -36,6 +36,26 @@ void PlaceParticle(const Vector3& position) {
 
 Routine BuildingSequence::DecreaseSequence(float delay, int fixedCount) {
     co_await WaitForSeconds(delay);
+    co_await LowerToTarget();
+
+    const int bricks = fixedCount != 0 ? fixedCount : WalletBricks();
+    Managers::CastlesManager::SpendBricks(bricks);
+    if (BuildHub* hub = _currentHub.Get()) hub->UpdatePartsInvasionParticles();
+    co_await NextFrame{};
+    ShowAfterBuildingInterstitial();
+}
+
+Routine BuildingSequence::InvasionDecreaseSequence() {
+    // The raid's bricks are already out of the castle's save: the target is
+    // the saved progress, the shown one sinks from where it stands.
+    _nextProgression = std::max(Managers::CastlesManager::GetCastleBuildProgress(0), MIN_NEXT_PROGRESSION);
+    co_await LowerToTarget();
+    if (BuildHub* hub = _currentHub.Get()) hub->UpdatePartsInvasionParticles();
+    co_await NextFrame{};
+    ShowAfterBuildingInterstitial();
+}
+
+Routine BuildingSequence::LowerToTarget() {
     float particleTimer = LOOSE_BRICKS_INTERVAL;
     while (_currentProgression > _nextProgression) {
         _currentProgression = std::max(_currentProgression - DECREASE_SPEED * Time::deltaTime(), _nextProgression);
@@ -43,12 +63,6 @@ Routine BuildingSequence::DecreaseSequence(float delay, int fixedCount) {
         ShowDecrease(particleTimer);
         co_await NextFrame{};
     }
-
-    const int bricks = fixedCount != 0 ? fixedCount : WalletBricks();
-    Managers::CastlesManager::SpendBricks(bricks);
-    if (BuildHub* hub = _currentHub.Get()) hub->UpdatePartsInvasionParticles();
-    co_await NextFrame{};
-    ShowAfterBuildingInterstitial();
 }
 
 void BuildingSequence::ShowDecrease(float& particleTimer) {

@@ -9,6 +9,8 @@
 #include "core/services/ui/IUIController.h"
 #include "core/app/Services.h"
 #include "meta/castle/BuildingSequenceSupport.h"
+#include "meta/castle/InvasionPresentationsContainer.h"
+#include "meta/castle/ShieldPresentationsContainer.h"
 #include "meta/config/LeaderboardConfig.h"
 #include "meta/config/MetaConfig.h"
 #include "ui/framework/panels/PopupUI.h"
@@ -99,6 +101,12 @@ Routine BuildingSequence::ChangeLocation() {
     co_await WaitForSeconds(_backOutDelay);
     for (BuildHub* hub : {_currentHub.Get(), _nextHub.Get()}) {
         if (hub != nullptr) hub->PlayBackAnimation(false);
+    }
+    if (BuildHub* next = _nextHub.Get()) {
+        if (Entities::InvasionPresentationsContainer* raiders = next->GetInvasionPresentationsContainer())
+            raiders->UpdateInvasions();
+        if (Entities::ShieldPresentationsContainer* shields = next->GetShieldPresentationsContainer())
+            shields->UpdateItems();
     }
     co_await WaitForSeconds(_uiCompleteDelay);
     // The next castle takes the current one's place in front of the camera.

@@ -15,8 +15,11 @@
 #include "core/managers/LevelsManager.h"
 #include "core/managers/StatisticManager.h"
 #include "core/storage/Storages.h"
+#include "meta/castle/BuildHub.h"
+#include "meta/castle/BuildingSequence.h"
 #include "meta/castle/CastlesManager.h"
 #include "meta/castle/InvasionsState.h"
+#include "meta/castle/ShieldPresentationsContainer.h"
 #include "meta/config/InvasionsConfig.h"
 
 #include <engine/core/Delegate.h>
@@ -247,7 +250,14 @@ bool InvasionsManager::HasNewShields() { return GetNewShieldsCount() > 0; }
 
 bool InvasionsManager::TryShowNewShieldsPopup() {
     if (!HasNewShields()) return false;
-    // STAND-IN: raid screens (no shields popup yet: the new shields count as shown)
+    // STAND-IN: raid screens (no shields popup yet: the new shields grow on
+    // the menu castle at once and count as shown)
+    if (BuildingMeta::BuildingSequence* sequence = BuildingMeta::BuildingSequence::Instance()) {
+        BuildingMeta::BuildHub* hub = sequence->GetActiveCastle();
+        if (Entities::ShieldPresentationsContainer* shields = hub != nullptr ? hub->GetShieldPresentationsContainer() : nullptr) {
+            for (int i = 0; i < GetNewShieldsCount(); ++i) shields->ShowShield();
+        }
+    }
     AllShieldsShowed();
     return false;
 }
