@@ -85,7 +85,9 @@ TEST_F(InventoryUITest, EachCardShowsItsCardsTowardsTheNextLevelOrTheUpgradeWith
             EXPECT_EQ(Shown(knight, "Upgrade/BuyInactive"), !c.canPay);
             EXPECT_EQ(TextOf(knight, c.canPay ? "Upgrade/Buy/Cost" : "Upgrade/BuyInactive/Cost"), c.text);
             EXPECT_EQ(Shown(knight, "Upgrade/Discount"), c.discount > 0);
-            if (c.discount > 0) EXPECT_EQ(TextOf(knight, "Upgrade/Discount"), "-35");
+            if (c.discount > 0) {
+                EXPECT_EQ(TextOf(knight, "Upgrade/Discount"), "-35");
+            }
         }
         ASSERT_TRUE(TapButton(UI::MenuButtonType::Battle));
     }

@@ -50,7 +50,9 @@ TEST_F(BuildingSequenceRestartTest, QuittingMidBuildLosesNoBrickAndTheNextVisitF
         const std::string mark = c.quitAfterSpending ? "completed 0 1.000000" : "started 0";
         ASSERT_TRUE(StepUntil([&] { return std::count(sequenceEvents.begin(), sequenceEvents.end(), mark) > 0; }));
         World::StepFrames(10);
-        if (!c.quitAfterSpending) ASSERT_TRUE(sequenceEvents.back() == "started 0") << "still in the build run";
+        if (!c.quitAfterSpending) {
+            ASSERT_TRUE(sequenceEvents.back() == "started 0") << "still in the build run";
+        }
         Restart();
         EXPECT_EQ(saves().size(), 1u);
         EXPECT_EQ(Castles::GetCurrentCastleSave().SpendedBricksCount, c.spentAtQuit);

@@ -170,6 +170,8 @@ protected:
     }
 
     int spent() { return Castles::GetCurrentCastleSave().SpendedBricksCount; }
+    /// Writes a template of the test's own beside the world's.
+    void WriteResource(const std::string& path, const std::string& json) const { _data->WriteResource(path, json); }
 
     SequenceUIFake ui;
     SequenceLocationsFake sequenceLocations;
