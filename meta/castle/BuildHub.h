@@ -87,8 +87,12 @@ public:
     static constexpr float BACKGROUND_FADE_TIME = 0.4f;
 
     /// Builds the castle from `current` to `next` progress (both 0..1),
-    /// ending with `next` shown.
+    /// ending with `next` shown. Each finished part's bricks go into the
+    /// castle before its stars are paid, so a quit after them neither pays
+    /// the stars again nor loses the bricks; the caller spends the rest.
     Routine StartBuild(float current, float next);
+    /// Bricks the last build run put into the castle as its parts finished.
+    int BricksSpentInBuild() const { return _bricksSpentInBuild; }
     /// Builds part `currentPartId` from fill `startProgressUnclamped` to
     /// `endProgressUnclamped` (the part's own scale, either may lie outside 0..1)
     /// with the bricks flying from the player's finger.
@@ -137,6 +141,7 @@ private:
     float _previousProgress = 0.0f;
     float _nextProgress = 0.0f;
     int _currentBricksCount = 0;
+    int _bricksSpentInBuild = 0;
 };
 
 }  // namespace Vantu::BuildingMeta

@@ -152,7 +152,9 @@ Routine BuildHub::StartBuild(float current, float next) {
     _previousProgress = current;
     _nextProgress = next;
     _currentBricksCount = WalletBricks();
+    _bricksSpentInBuild = 0;
     if (panel != nullptr) panel->SetCurrentBuildValue(_currentBricksCount);
+    const float castleCost = static_cast<float>(Managers::CastlesManager::GetCurrentCastleBricksCost());
 
     float sum = 0.0f;
     for (int i = 0; i < static_cast<int>(BuildParts.size()); ++i) {
@@ -177,6 +179,11 @@ Routine BuildHub::StartBuild(float current, float next) {
         panel = BuildingPanel();
 
         if (sum <= next + PROGRESS_EPSILON) {
+            const int builtUpTo = Mathf::RoundToInt((std::min(sum, next) - current) * castleCost);
+            if (builtUpTo > _bricksSpentInBuild) {
+                Managers::CastlesManager::SpendBricks(builtUpTo - _bricksSpentInBuild, _bricksSpentInBuild == 0);
+                _bricksSpentInBuild = builtUpTo;
+            }
             UI::WalletMasterStars* stars = StarsCounter();
             const float tween = stars != nullptr ? stars->TweenDuration : DEFAULT_TWEEN_DURATION;
             if (stars != nullptr) stars->ShowAnimated();

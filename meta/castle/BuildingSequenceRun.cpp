@@ -85,14 +85,19 @@ Routine BuildingSequence::Build() {
 
     const float cost = static_cast<float>(Managers::CastlesManager::GetCurrentCastleBricksCost());
     const int bricks = Mathf::RoundToInt((_nextProgression - _currentProgression) * cost);
+    int spentByParts = 0;
     if (_currentProgression < 1.0f) {
         Raise(GameEvents::OnBuildingStarted, castle);
-        if (BuildHub* hub = _currentHub.Get()) co_await hub->StartBuild(_currentProgression, _nextProgression);
+        if (BuildHub* hub = _currentHub.Get()) {
+            co_await hub->StartBuild(_currentProgression, _nextProgression);
+            if (BuildHub* built = _currentHub.Get()) spentByParts = built->BricksSpentInBuild();
+        }
         Raise(GameEvents::OnBuildingEnded, castle);
     }
 
     _currentProgression = _nextProgression;
-    Managers::CastlesManager::SpendBricks(bricks);
+    // The finished parts' bricks are in the castle already.
+    Managers::CastlesManager::SpendBricks(bricks - spentByParts, spentByParts == 0);
     UpdateProgression();
     Raise(GameEvents::OnCastleBuildingCompleted, castle, _nextProgression);
 

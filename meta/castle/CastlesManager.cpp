@@ -127,11 +127,11 @@ int CastlesManager::GetCurrentCastleBuildingIndex() { return PartsCovered(true);
 
 int CastlesManager::GetCurrentCastlePartId() { return PartsCovered(false); }
 
-void CastlesManager::SpendBricks(int bricksCount) {
+void CastlesManager::SpendBricks(int bricksCount, bool countsAttempt) {
     CastleSave& save = GetCurrentCastleSave();
     const int before = save.SpendedBricksCount;
     if (bricksCount > 0) {
-        ++save.BuildAttempts;
+        if (countsAttempt) ++save.BuildAttempts;
         save.IsDamagedByInvasion = false;
     }
     const long long after = std::clamp<long long>(static_cast<long long>(before) + bricksCount, 1, INT_MAX);

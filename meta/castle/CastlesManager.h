@@ -64,7 +64,9 @@ public:
     /// or with a negative count takes them out of the castle back into the
     /// wallet. The castle never drops below 1 spent brick; the wallet gets
     /// back only the bricks the castle actually gave up.
-    static void SpendBricks(int bricksCount);
+    /// `countsAttempt` false: a later spend of a build already counted (a
+    /// build spends part by part).
+    static void SpendBricks(int bricksCount, bool countsAttempt = true);
     static void SetIsDamagedByInvasion(bool isDamaged);
     /// The current castle's flag, and only while raids are enabled.
     static bool IsDamagedByInvasion();

@@ -131,13 +131,14 @@ TEST_F(BuildHubBuildRun, AHeldPressBuildsThePartsTheBricksReachAndPaysEachFinish
         std::vector<float> fills;
         int partsCompleted;
         int starsPaid;
+        int spentByParts;
     };
     // Two parts of 100 bricks each.
     const Case cases[] = {
-        {"fewer bricks than the part needs", 50, 0.0f, 0.25f, {0.5f, 0.0f}, 0, 0},
-        {"from inside one part into the next", 100, 0.25f, 0.75f, {1.0f, 0.5f}, 1, part},
-        {"a part finished before: only the last is built", 100, 0.5f, 1.0f, {1.0f, 1.0f}, 1, last},
-        {"the whole castle", 200, 0.0f, 1.0f, {1.0f, 1.0f}, 2, part + last},
+        {"fewer bricks than the part needs", 50, 0.0f, 0.25f, {0.5f, 0.0f}, 0, 0, 0},
+        {"from inside one part into the next", 100, 0.25f, 0.75f, {1.0f, 0.5f}, 1, part, 50},
+        {"a part finished before: only the last is built", 100, 0.5f, 1.0f, {1.0f, 1.0f}, 1, last, 100},
+        {"the whole castle", 200, 0.0f, 1.0f, {1.0f, 1.0f}, 2, part + last, 200},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -157,7 +158,9 @@ TEST_F(BuildHubBuildRun, AHeldPressBuildsThePartsTheBricksReachAndPaysEachFinish
         }
         EXPECT_EQ(completed, c.partsCompleted);
         EXPECT_EQ(Stars() - starsBefore, c.starsPaid) << "stars paid once per finished part";
-        EXPECT_EQ(bricks(), c.held) << "the run shows the bricks; the sequence spends them";
+        // A finished part's bricks are in the castle; the sequence spends the rest.
+        EXPECT_EQ(live->BricksSpentInBuild(), c.spentByParts);
+        EXPECT_EQ(bricks(), c.held - c.spentByParts);
         EXPECT_EQ(TextAt("Current/Count"), std::to_string(c.held - static_cast<int>((c.next - c.current) * 200 + 0.5f)));
         EXPECT_GT(BricksLaunched(), 0);
         for (std::size_t i = 0; i < c.fills.size(); ++i) Part(static_cast<int>(i)).SetCameraActive(false);
@@ -165,6 +168,31 @@ TEST_F(BuildHubBuildRun, AHeldPressBuildsThePartsTheBricksReachAndPaysEachFinish
         Object::Destroy(live->gameObject());
         World::Step();
     }
+}
+
+TEST_F(BuildHubBuildRun, AQuitAfterAFinishedPartsStarsNeitherPaysThemAgainNorLosesItsBricks) {
+    ASSERT_NE(MakeHub({1, 1}, 200), nullptr);
+    Castles::GetCurrentCastleSave().SpendedBricksCount = 50;
+    Hold(100);
+    const int starsBefore = Stars();
+    input.pressed = true;
+    StartBuild(0.25f, 0.75f);
+    ASSERT_TRUE(StepUntil([&] { return Stars() > starsBefore; }));
+
+    // The app quits here, before the run's end: the finished part is saved.
+    Object::Destroy(live->gameObject());
+    World::Step();
+    EXPECT_EQ(Castles::GetCurrentCastleSave().SpendedBricksCount, 100);
+    EXPECT_EQ(bricks(), 50);
+    const int paid = Stars() - starsBefore;
+
+    // The next visit builds from the saved progress: the second part only.
+    ASSERT_NE(MakeHub({1, 1}, 200), nullptr);
+    completed = 0;
+    StartBuild(Castles::GetCastleBuildProgress(0), Castles::GetCastleBuildProgress(bricks()));
+    ASSERT_TRUE(StepUntil([this] { return done; }));
+    EXPECT_EQ(completed, 0);
+    EXPECT_EQ(Stars() - starsBefore, paid);
 }
 
 TEST_F(BuildHubBuildRun, WithoutAPressNothingFliesUntilTheFirstTouchThenTheFlowGoesOnAlone) {
