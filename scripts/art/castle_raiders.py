@@ -22,17 +22,20 @@ OWN_CHILDREN = ("Invasions", "Shields")
 RAIDERS = json.load(open(os.path.join(RESOURCES, "InvasionsConfig.json")))["MaxInvasionsCount"]
 SHIELDS = 3
 
-# On the meadow in front of the castle's corners, clear of the gate, where
-# the menu camera (32 units out, 6 up) sees them whole below the castle's
-# skyline. Item k shows raid k: the first two flank the gate, the third
-# stands further out on the left.
-RAIDER_PLACES = [[-4.6, 0, -8.2], [4.6, 0, -8.2], [-7.4, 0, -6.4]]
+# On the meadow, clear of the castle and of the menu's panels below it: the
+# menu camera (32 units out, 6 up, tilted down) shows the ground in front of
+# the castle under the chests' label, so the raiders stand beside its front
+# towers, and the third further back on the left, drawn larger for the
+# distance so its portrait reads as well. Item k shows raid k.
+RAIDER_PLACES = [[-7.5, 0, -3.4], [7.5, 0, -3.4], [-13, 0, 17]]
 # A person-sized banner: the root's scale is its full size (it grows in from nothing).
-RAIDER_SCALE = 1.0
+RAIDER_SCALES = [1.0, 1.0, 1.3]
 
-# A row floating under the castle's name, above its highest flag.
-SHIELD_PLACES = [[-1.5, 10.2, -0.5], [0, 10.2, -0.5], [1.5, 10.2, -0.5]]
-SHIELD_SCALE = 0.75
+# A row floating beside the castle's percentage, pulled towards the camera so
+# they read at the size of the name's letters: the percentage and the shields
+# held make one line.
+SHIELD_PLACES = [[1.9, 9.8, -6], [3.15, 9.8, -6], [4.4, 9.8, -6]]
+SHIELD_SCALE = 0.8
 
 BANNER = "Materials/Castles/Raiders/Banner"
 SHIELD_FACE = "Materials/Castles/Shields/Face"
@@ -88,7 +91,7 @@ def raider(index, location):
     return {
         "name": "Raider%d" % (index + 1),
         "position": RAIDER_PLACES[index],
-        "scale": [RAIDER_SCALE] * 3,
+        "scale": [RAIDER_SCALES[index]] * 3,
         "components": [
             {"type": "InvasionPresentationItem",
              "_avatarSprite": ref(base + "Avatar", "SpriteRenderer"),
@@ -104,7 +107,6 @@ def raider(index, location):
             mesh("Pole", "Cylinder", wood, [0, 1.5, 0.1], [0.14, 1.5, 0.14]),
             mesh("Crossbar", "Cube", wood, [0, 2.95, 0.1], [1.9, 0.12, 0.12]),
             mesh("Banner", "Cube", BANNER, [0, 2.05, 0.05], [1.7, 1.75, 0.06]),
-            mesh("Tail", "Cube", BANNER, [0, 1.0, 0.05], [0.9, 0.4, 0.06], [0, 0, 45]),
             {"name": "Avatar", "position": [0, 2.05, -0.03], "scale": [1.15, 1.15, 1],
              "components": [{"type": "SpriteRenderer", "sprite": DEFAULT_AVATAR, "color": [1, 1, 1, 1]}]},
             puff(index),
@@ -153,7 +155,7 @@ def shield(index):
 def shields():
     return {
         "name": "Shields",
-        "_comment": "The shields the player holds, one object each in order: a row under the castle's name, "
+        "_comment": "The shields the player holds, one object each in order: a row beside the castle's percentage, "
                     "each at its full size here (it grows in from nothing when it is shown).",
         "components": [{
             "type": "ShieldPresentationsContainer",
