@@ -1,6 +1,7 @@
 #include "screens/ScreenTypes.h"
 
 #include "screens/CastleBuildingUI.h"
+#include "screens/CastleInvasionsUI.h"
 #include "screens/InventoryUI.h"
 #include "screens/LeaderboardUI.h"
 #include "screens/MenuButtonsPanelUI.h"
@@ -37,6 +38,7 @@ void RegisterScreenTypes() {
     TypeRegistry::RegisterComponent<MenuUI>("MenuUI");
     TypeRegistry::RegisterComponent<InventoryUI>("InventoryUI");
     TypeRegistry::RegisterComponent<CastleBuildingUI>("CastleBuildingUI");
+    TypeRegistry::RegisterComponent<CastleInvasionsUI>("CastleInvasionsUI");
     TypeRegistry::RegisterComponent<InventoryCard>("InventoryCard");
     TypeRegistry::RegisterComponent<InventoryCardsList>("InventoryCardsList");
     TypeRegistry::RegisterComponent<LeaderboardUI>("LeaderboardUI");

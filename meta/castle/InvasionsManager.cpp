@@ -14,6 +14,7 @@
 #include "core/managers/AvatarsManager.h"
 #include "core/managers/LevelsManager.h"
 #include "core/managers/StatisticManager.h"
+#include "core/services/ui/IUIController.h"
 #include "core/storage/Storages.h"
 #include "meta/castle/BuildHub.h"
 #include "meta/castle/BuildingSequence.h"
@@ -78,8 +79,14 @@ float ShieldChance(int streak) {
     return 0.15f;
 }
 
-// STAND-IN: raid screens (no raids screen yet: it stays shut and the raids wait)
-bool OpenInvasionsScreen() { return false; }
+// The raids screen replaces whatever screen was current; without a UI (or
+// without the screen in it) the raids wait for a later menu.
+bool OpenInvasionsScreen() {
+    IUIController* ui = Services::UI();
+    if (ui == nullptr) return false;
+    ui->ChangeScreen(PanelKind::CastleInvasions, true);
+    return ui->IsScreen(PanelKind::CastleInvasions);
+}
 
 }  // namespace
 
