@@ -101,8 +101,10 @@ void CastleInvasionsUI::ShowInvasions() {
 
     const std::vector<Managers::InvasionData> fresh = Invasions::GetNotShowedInvasions();
     if (fresh.empty() || !withRaiders) {
-        // Nothing to play, or nowhere to play it: the player goes on at once
-        // rather than wait on a screen without a way out.
+        // Nothing to play, or nowhere to play it: the raids still take effect
+        // and the player goes on at once rather than wait on a screen without
+        // a way out.
+        for (Managers::InvasionData raid : fresh) Invasions::ApplyInvasion(raid);
         if (!fresh.empty()) Invasions::NewInvasionsPresented();
         ShowButtons();
         return;

@@ -89,7 +89,7 @@ TEST_F(CastleInvasionsUITest, TheRevengeButtonStartsAPaidRevengeOnTheFirstRaidNo
 }
 
 TEST_F(CastleInvasionsUITest, WithoutTheMenuCastleTheRaidsCountAsPresentedAndThePlayerGoesOnAtOnce) {
-    SetBatch({Raid(7, InvadeResult::Failed, 0), Raid(8, InvadeResult::Failed, 0),
+    SetBatch({Raid(7, InvadeResult::Failed, 0), Raid(8, InvadeResult::Succeeded, 40),
               Raid(9, InvadeResult::Failed, 0, InvasionState::RevengedNew)});
     // No menu scene: no sequence, no castle, no raiders.
     raidsUi.raids->Show(false);
@@ -97,9 +97,11 @@ TEST_F(CastleInvasionsUITest, WithoutTheMenuCastleTheRaidsCountAsPresentedAndThe
     EXPECT_EQ(InvasionState::Revenged, raids()[2].InvasionState);
     // The new raids wait for a showing of their own.
     EXPECT_EQ(InvasionState::Ready, raids()[0].InvasionState);
+    const int builtBefore = spent();
     raidsUi.raids->Hide(false);
     raidsUi.raids->Show(false);
     for (const InvasionData& raid : raids()) EXPECT_GE(raid.InvasionState, InvasionState::Presented);
+    EXPECT_EQ(builtBefore - 40, spent()) << "a presented raid takes effect even with nothing to play it on";
     EXPECT_TRUE(Shown(revengeButton()));
     EXPECT_EQ("Revenge 50", revengeLabel());
     nextButton()->Press();
