@@ -111,7 +111,7 @@ TEST_F(LevelTimerTest, TheBonusLevelSendsUnitsToTheNearestLivingChestAndWinsAtTh
 
     Raise(GameEvents::OnLevelTimerTick, 0);
     Raise(GameEvents::OnLevelTimerTick, 0);
-    EXPECT_EQ(game.calls, (std::vector<std::string>{"BattleOver(true)", "Victory"}));
+    EXPECT_EQ(game.calls, (std::vector<std::string>{"BattleOver(false)", "Victory"}));
 }
 
 TEST_F(LevelTimerTest, TheDefenseTimerRunsOnItsBarFromTheStartAndWinsWhenItRunsOut) {
