@@ -13,6 +13,7 @@
 #include "screens/CastleInvasionsUI.h"
 #include "screens/MenuUI.h"
 
+#include "tests/meta/castle/RaidRecord.h"
 #include "tests/support/ReturningPlayerSave.h"
 
 #include <gtest/gtest.h>
@@ -25,14 +26,7 @@ using Managers::InvadeResult;
 using Managers::InvasionData;
 using Managers::InvasionState;
 
-InvasionData Raid(int seed, InvadeResult result, int steal) {
-    InvasionData raid;
-    raid.InvaderAvatarSeed = seed;
-    raid.InvadeResult = result;
-    raid.StealAmount = steal;
-    raid.InvasionState = InvasionState::Ready;
-    return raid;
-}
+InvasionData Raid(int seed, InvadeResult result, int steal) { return Testing::RaidRecord(seed, result, steal); }
 
 class CastleInvasionsRunTest : public TestSupport::ScreenRunTest {
 protected:

@@ -23,6 +23,7 @@
 #include "ui/framework/buttons/VButton.h"
 
 #include "tests/meta/castle/BuildingSequenceWorld.h"
+#include "tests/meta/castle/RaidRecord.h"
 
 #include <engine/loop/Time.h>
 #include <engine/ui/Text.h>
@@ -155,12 +156,7 @@ protected:
     }
 
     static InvasionData Raid(int seed, InvadeResult result, int steal, InvasionState state = InvasionState::Ready) {
-        InvasionData raid;
-        raid.InvaderAvatarSeed = seed;
-        raid.InvadeResult = result;
-        raid.StealAmount = steal;
-        raid.InvasionState = state;
-        return raid;
+        return RaidRecord(seed, result, steal, state);
     }
 
     /// A batch rolled today, as the save holds it.

@@ -211,12 +211,7 @@ namespace {
 class InvasionDecreaseTest : public BuildingSequenceWorld {
 protected:
     static Managers::InvasionData SucceededRaid(int seed, int steal) {
-        Managers::InvasionData raid;
-        raid.InvaderAvatarSeed = seed;
-        raid.InvadeResult = Managers::InvadeResult::Succeeded;
-        raid.StealAmount = steal;
-        raid.InvasionState = Managers::InvasionState::Ready;
-        return raid;
+        return RaidRecord(seed, Managers::InvadeResult::Succeeded, steal);
     }
 };
 

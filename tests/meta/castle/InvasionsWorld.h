@@ -12,6 +12,7 @@
 #include "meta/config/InvasionsConfig.h"
 
 #include "tests/meta/castle/CastlesWorld.h"
+#include "tests/meta/castle/RaidRecord.h"
 
 #include <engine/math/Random.h>
 #include <engine/resources/ScriptableObject.h>
@@ -97,14 +98,7 @@ protected:
         return step;
     }
 
-    static InvasionData Raid(int seed, InvadeResult result, int steal) {
-        InvasionData raid;
-        raid.InvaderAvatarSeed = seed;
-        raid.InvadeResult = result;
-        raid.StealAmount = steal;
-        raid.InvasionState = InvasionState::Ready;
-        return raid;
-    }
+    static InvasionData Raid(int seed, InvadeResult result, int steal) { return RaidRecord(seed, result, steal); }
 
     /// A batch already rolled now.
     void SetBatch(std::vector<InvasionData> raids) {
