@@ -1,8 +1,10 @@
 #include "core/managers/BotsManager.h"
 
 #include "battle/bots/ClassicModeBotBrain.h"
+#include "battle/bots/JourneyModeBotBrain.h"
 #include "battle/bots/SmartBotBrain.h"
 #include "battle/bots/SpawnSettings.h"
+#include "battle/bots/TwoCardsBotBrain.h"
 #include "battle/bots/UnitsRatioSettings.h"
 #include "battle/config/SmartBotConfig.h"
 #include "battle/config/WavesConfig.h"
@@ -41,13 +43,12 @@ BotBrain* AddBrain(GameObject* object) {
     return object->AddComponent<T>();
 }
 
-// STAND-IN: journey bots (the journey and two-cards brains join the map with
-// their classes; until then asking for those kinds throws as for any kind
-// without a class)
 const std::map<BotsManager::BotType, BotsManager::BotBrainClass>& BotBrains() {
     static const std::map<BotsManager::BotType, BotsManager::BotBrainClass> brains{
         {BotsManager::BotType::ClassicModeBot, &AddBrain<ClassicModeBotBrain>},
         {BotsManager::BotType::SmartBot, &AddBrain<SmartBotBrain>},
+        {BotsManager::BotType::JourneyModeBot, &AddBrain<JourneyModeBotBrain>},
+        {BotsManager::BotType::TwoCardsBot, &AddBrain<TwoCardsBotBrain>},
     };
     return brains;
 }

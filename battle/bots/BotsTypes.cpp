@@ -1,6 +1,8 @@
 #include "battle/bots/BotsTypes.h"
 
 #include "battle/bots/ClassicModeBotBrain.h"
+#include "battle/bots/JourneyModeBotBrain.h"
+#include "battle/bots/TwoCardsBotBrain.h"
 #include "battle/bots/SmartBotBrain.h"
 #include "battle/bots/UnitsDrawerSettings.h"
 #include "battle/bots/UnitsRatioSettings.h"
@@ -17,6 +19,8 @@ void RegisterBotsTypes() {
     TypeRegistry::RegisterAsset<UnitsDrawerSettings>("UnitsDrawerSettings");
     TypeRegistry::RegisterComponent<ClassicModeBotBrain>("ClassicModeBotBrain");
     TypeRegistry::RegisterComponent<SmartBotBrain>("SmartBotBrain");
+    TypeRegistry::RegisterComponent<JourneyModeBotBrain>("JourneyModeBotBrain");
+    TypeRegistry::RegisterComponent<TwoCardsBotBrain>("TwoCardsBotBrain");
     TypeRegistry::RegisterComponent<UnitsDrawer>("UnitsDrawer");
     TypeRegistry::RegisterComponent<JourneyDrawer>("JourneyDrawer");
     TypeRegistry::RegisterComponent<UnitsDrawerPointCircle>("UnitsDrawerPointCircle");

@@ -153,6 +153,8 @@ TEST_F(BattleScenesTest, EveryLevelsConfigSceneIsBuiltAndIsAPlayableBattlefield)
 
     const std::vector<BattleScene> scenes = ScenesOf(*config);
     ASSERT_FALSE(scenes.empty());
+    ExpectErrorContaining("no pool service to create");  // a journey's guards are placed two frames in, from pools
+
     for (const BattleScene& entry : scenes) {
         SCOPED_TRACE(entry.path);
         const auto listed = std::find_if(buildList.begin(), buildList.end(),

@@ -174,6 +174,7 @@ void ExpectStartAreaHolds(const std::vector<std::vector<Vector3>>& areas, const 
 TEST_F(FrontLineDataTest, EveryBattleSceneHasOneFrontLineStartAreasAndRockObstacles) {
     const std::vector<std::string>& buildList = SceneManager::buildList();
     ASSERT_GT(buildList.size(), 5u);
+    ExpectErrorContaining("no pool service to create");  // a journey's guards are placed two frames in, from pools
     for (std::size_t index = 5; index < buildList.size(); ++index) {
         const std::string& path = buildList[index];
         SCOPED_TRACE(path);

@@ -1,7 +1,9 @@
 #include "core/managers/BotsManager.h"
 
 #include "battle/bots/ClassicModeBotBrain.h"
+#include "battle/bots/JourneyModeBotBrain.h"
 #include "battle/bots/SmartBotBrain.h"
+#include "battle/bots/TwoCardsBotBrain.h"
 #include "battle/config/DifficultyConfig.h"
 #include "battle/config/SmartBotConfig.h"
 #include "battle/config/WavesConfig.h"
@@ -73,9 +75,15 @@ private:
 
 }  // namespace
 
-TEST_F(BotsManagerTest, EachKindWithABrainClassMakesAnObjectNamedAfterItTheOthersThrow) {
+TEST_F(BotsManagerTest, EachKindMakesItsBrainOnAnObjectNamedAfterItAnUnknownKindThrows) {
     BotBrain* classic = BotsManager::CreateBotBrain(BotType::ClassicModeBot);
     EXPECT_NE(dynamic_cast<ClassicModeBotBrain*>(classic), nullptr);
+    BotBrain* journey = BotsManager::CreateBotBrain(BotType::JourneyModeBot);
+    EXPECT_NE(dynamic_cast<JourneyModeBotBrain*>(journey), nullptr);
+    EXPECT_EQ(journey->gameObject()->name(), "JourneyModeBot");
+    BotBrain* twoCards = BotsManager::CreateBotBrain(BotType::TwoCardsBot);
+    EXPECT_NE(dynamic_cast<TwoCardsBotBrain*>(twoCards), nullptr);
+    EXPECT_EQ(BotsManager::GetCurrentBotType(), BotType::TwoCardsBot);
     BotBrain* smartBrain = BotsManager::CreateBotBrain(BotType::SmartBot);
     ASSERT_NE(dynamic_cast<SmartBotBrain*>(smartBrain), nullptr);
     EXPECT_EQ(smartBrain->gameObject()->name(), "SmartBot");
@@ -86,9 +94,7 @@ TEST_F(BotsManagerTest, EachKindWithABrainClassMakesAnObjectNamedAfterItTheOther
         BotType kind;
         const char* message;
     };
-    for (const Case& c : {Case{BotType::JourneyModeBot, "bot JourneyModeBot does't icluded"},
-                          Case{BotType::TwoCardsBot, "bot TwoCardsBot does't icluded"},
-                          Case{static_cast<BotType>(7), "bot 7 does't icluded"}}) {
+    for (const Case& c : {Case{static_cast<BotType>(7), "bot 7 does't icluded"}}) {
         SCOPED_TRACE(c.message);
         try {
             BotsManager::CreateBotBrain(c.kind);

@@ -5,6 +5,7 @@
 #include "battle/config/SmartBotConfig.h"
 #include "battle/flow/BattleSequence.h"
 #include "battle/flow/EnemyDrawerInfo.h"
+#include "battle/flow/JourneySequence.h"
 
 #include "core/app/FrontLine.h"
 #include "core/app/LevelSequence.h"
@@ -386,6 +387,7 @@ protected:
 
 TEST_F(ShippedDrawPointsTest, EveryBattleScenesEnemyDrawsOnItsStartTerritoryClearOfEveryObstacle) {
     const std::vector<std::string>& buildList = SceneManager::buildList();
+    ExpectErrorContaining("no pool service to create");  // a journey's guards are placed two frames in, from pools
     int checked = 0;
     for (std::size_t i = 5; i < buildList.size(); ++i) {
         SCOPED_TRACE(buildList[i]);
@@ -411,13 +413,15 @@ TEST_F(ShippedDrawPointsTest, EveryBattleScenesEnemyDrawsOnItsStartTerritoryClea
             ASSERT_NE(drawer, nullptr) << "the scene names its drawer";
             const auto points = drawer->GetComponentsInChildren<UnitsDrawerPointBase>();
             EXPECT_TRUE(std::any_of(points.begin(), points.end(), [](auto* p) { return !p->IsCustomPosition(); }));
-            EXPECT_TRUE(std::any_of(points.begin(), points.end(), [](auto* p) {
+            // A journey's drawer only places the guards at their posts along the route.
+            const bool journey = dynamic_cast<Flow::JourneySequence*>(battle) != nullptr;
+            EXPECT_TRUE(journey || std::any_of(points.begin(), points.end(), [](auto* p) {
                 return p->CustomEntityType == MortalEntityType::Building;
             }));
             for (const UnitsDrawerPointBase* point : points) {
                 SCOPED_TRACE(point->gameObject()->name());
                 ASSERT_GT(point->PointsCount(), 0);
-                EXPECT_TRUE(point->CheckPositionsOnFrontLine(info.ArmyType, frontLine));
+                EXPECT_TRUE(journey || point->CheckPositionsOnFrontLine(info.ArmyType, frontLine));
                 for (const Vector3& position : point->CachePoints) {
                     for (Bounds obstacle : obstacles) {
                         obstacle.Expand(Vector3(2.0f * point->UnitRadius, 0.0f, 2.0f * point->UnitRadius));
