@@ -2,6 +2,7 @@
 #include "battle/cameras/TowerCameraTrigger.h"
 #include "core/app/FrontLine.h"
 #include "core/config/Configs.h"
+#include "core/config/GameConfig.h"
 #include "core/config/remote/RemoteVersionConfigs.h"
 #include "entities/framework/army/ArmyExtensions.h"
 
@@ -53,10 +54,10 @@ class TowerCameraTriggerTest : public BattleEntityTest {
 protected:
     void SetUp() override {
         BattleEntityTest::SetUp();
-        // The trigger asks the level kind, which the configs answer.
+        // Configs in code: the trigger asks the level kind, the probes their
+        // target layers, and nothing is read from the data folder.
         Configs::Set<Remote::RemoteVersionConfigs>(&versions);
-        // The probes stand by the trigger; they need no targets of their own.
-        ExpectErrorContaining("no GameConfig, so no target layers");
+        Configs::Set<GameConfig>(&gameConfig);
         GameCameras::SetCurrent(&cameras);
         FrontLine::SetInstance(&front);
         GameObject* object = GameObject::Create("EndTowerCameraTrigger");
@@ -81,6 +82,7 @@ protected:
     }
 
     Remote::RemoteVersionConfigs versions;
+    GameConfig gameConfig;
     RecordingCameras cameras;
     ClosingFront front;
     ProbeTrigger* trigger = nullptr;
