@@ -2,6 +2,7 @@
 
 #include "app/Bootstrap.h"
 #include "battle/bots/BotsTypes.h"
+#include "battle/cameras/CameraTypes.h"
 #include "battle/drawing/DrawEnergyTypes.h"
 #include "battle/drawing/DrawInputTypes.h"
 #include "battle/flow/GameServiceTypes.h"
@@ -96,6 +97,7 @@ void RegisterGameTypes() {
     RegisterBotsTypes();
     Flow::RegisterSequenceTypes();
     Frontline::RegisterFrontlineTypes();
+    RegisterCameraTypes();
     RegisterUnitsStatsTypes();
     Entities::RegisterMortalEntityTypes();
     Entities::RegisterNeutralTypes();

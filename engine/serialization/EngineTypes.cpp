@@ -1,5 +1,6 @@
 #include <engine/animation/AnimationTypes.h>
 #include <engine/audio/EngineAudioTypes.h>
+#include <engine/cameras/CameraRigTypes.h>
 #include <engine/core/Transform.h>
 #include <engine/navigation/NavigationTypes.h>
 #include <engine/particles/ParticleTypes.h>
@@ -19,6 +20,7 @@ void RegisterEngineTypes() {
     RegisterEngineAudioTypes();
     RegisterEngineAnimationTypes();
     RegisterEngineRenderTypes();
+    RegisterEngineCameraRigTypes();
     RegisterEngineParticleTypes();
     RegisterSplineTypes();
 }

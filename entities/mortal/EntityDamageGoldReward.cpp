@@ -10,7 +10,9 @@
 #include "entities/mortal/MortalEntity.h"
 #include "meta/castle/CastlesManager.h"
 
+#include <engine/core/Transform.h>
 #include <engine/platform/Screen.h>
+#include <engine/render/Camera.h>
 
 #include <algorithm>
 #include <cmath>
@@ -35,14 +37,13 @@ float CastleReward(GoldRewardType type) {
     return 0.0f;
 }
 
-/// Where the coins start their flight, in canvas space.
+/// Where the coins start their flight, in canvas space: the entity's place
+/// on screen, or the middle of the screen without a camera.
 Vector3 CoinsStartPoint(const MortalEntity* entity) {
-    (void)entity;
-    // The cameras give no world-to-screen projection yet: the coins start
-    // from the middle of the screen instead of the entity's place.
-    // STAND-IN: cameras
-    const Vector3 pixels(static_cast<float>(Screen::width()) * 0.5f, static_cast<float>(Screen::height()) * 0.5f,
-                         0.0f);
+    Vector3 pixels(static_cast<float>(Screen::width()) * 0.5f, static_cast<float>(Screen::height()) * 0.5f, 0.0f);
+    if (const ::Camera* camera = ::Camera::main(); camera != nullptr && entity != nullptr) {
+        pixels = camera->WorldToScreenPoint(entity->transform()->position());
+    }
     return RectExtensions::GetScreenPositionFromPixels3D(pixels);
 }
 

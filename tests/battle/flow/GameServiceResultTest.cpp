@@ -247,17 +247,23 @@ TEST_F(GameServiceResult, SurrenderCountsOnlyWhileTheGameRuns) {
 }
 
 TEST_F(GameServiceResult, BattleOverShowsTheFinishScreenOnlyWhenTheTimerEnded) {
-    GameCameras* cameras = GameObject::Create("Cameras")->AddComponent<GameCameras>();
+    struct BattleOverCounter : IGameCameras {
+        int battleOvers = 0;
+        void ImpactShake(CameraShakePower, bool) override {}
+        void EnableBattleOverCamera() override { ++battleOvers; }
+    } cameras;
+    GameCameras::SetCurrent(&cameras);
     service->BattleOver(false);
     EXPECT_TRUE(service->IsBattleOver());
     EXPECT_FALSE(ui.Changed<UI::BattleFinishUI>());
-    EXPECT_EQ(cameras->lastShot(), GameCameras::Shot::None);
+    EXPECT_EQ(cameras.battleOvers, 0);
 
     service->Init();
     service->BattleOver(true);
     EXPECT_TRUE(ui.Changed<UI::BattleFinishUI>());
     EXPECT_FALSE(ui.changes.back().clearPrev);
-    EXPECT_EQ(cameras->lastShot(), GameCameras::Shot::BattleOver);
+    EXPECT_EQ(cameras.battleOvers, 1);
+    GameCameras::SetCurrent(nullptr);
 }
 
 }  // namespace
