@@ -12,6 +12,7 @@
 #include "entities/effects/BuildParticles.h"
 #include "entities/effects/CastleBuildParticle.h"
 #include "meta/castle/BuildingSequence.h"
+#include "meta/castle/CastleShots.h"
 #include "meta/castle/CastlesManager.h"
 #include "meta/config/CastleLootingConfig.h"
 #include "core/config/Configs.h"
@@ -31,10 +32,6 @@
 namespace Vantu::BuildingMeta {
 namespace {
 
-// STAND-IN: camera rig
-// Seconds the close-up camera takes to reach a part; the rig will publish its
-// own blend time.
-constexpr float CAMERA_TRANSITION_DELAY = 0.5f;
 // Bricks a second when no looting config is loaded.
 constexpr float DEFAULT_BPS = 70.0f;
 // The stars counter's slide when the UI has no stars counter.
@@ -210,7 +207,7 @@ Routine BuildHub::StartBuild(float current, float next) {
         } else {
             part->SetCameraActive(false);
             if (panel != nullptr) panel->Hide(false);
-            co_await WaitForSeconds(CAMERA_TRANSITION_DELAY);
+            co_await WaitForSeconds(ShotBlendTime());
         }
     }
 
@@ -248,7 +245,7 @@ Routine BuildHub::StartBuildPart(int currentPartId, float startProgressUnclamped
     UpdatePartsInvasionParticles();
     OnBrickLanded(*run, 0.0f);
 
-    co_await WaitForSeconds(CAMERA_TRANSITION_DELAY);
+    co_await WaitForSeconds(ShotBlendTime());
     if (run->part.Get() == nullptr) co_return;
 
     ShowPanel();

@@ -3,6 +3,7 @@
 #include "core/app/Services.h"
 #include "core/services/pools/IPoolService.h"
 #include "entities/effects/CastleParticles.h"
+#include "meta/castle/CastleShots.h"
 
 #include <engine/core/GameObject.h>
 #include <engine/core/Transform.h>
@@ -84,10 +85,9 @@ void BuildPart::SetScale(float scale) {
     }
 }
 
-// STAND-IN: camera rig
-// The engine has no virtual cameras yet: the priority is kept for the rig to read.
 void BuildPart::SetCameraActive(bool active) {
     _cameraPriority = active ? CAMERA_ACTIVE_PRIORITY : CAMERA_INACTIVE_PRIORITY;
+    SetShotPriority(_camera.Get(), _cameraPriority);
 }
 
 Vector3 BuildPart::Get01BuildPosition(float value) const {

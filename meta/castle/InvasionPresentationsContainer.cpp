@@ -4,6 +4,7 @@
 #include "core/managers/InvasionsManager.h"
 #include "meta/castle/BuildHub.h"
 #include "meta/castle/BuildingSequence.h"
+#include "meta/castle/CastleShots.h"
 #include "meta/castle/InvasionPresentationItem.h"
 #include "meta/castle/ShieldPresentationsContainer.h"
 #include "ui/framework/panels/ScreenUI.h"
@@ -134,6 +135,7 @@ void InvasionPresentationsContainer::UpdateInvasions() {
 
 void InvasionPresentationsContainer::SetInvasionsCameraState(bool active) {
     _cameraPriority = active ? CAMERA_ACTIVE_PRIORITY : CAMERA_INACTIVE_PRIORITY;
+    BuildingMeta::SetShotPriority(_invasionsCamera.Get(), _cameraPriority);
 }
 
 }  // namespace Vantu::Entities

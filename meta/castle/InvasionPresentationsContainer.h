@@ -44,8 +44,6 @@ public:
     void UpdateInvasions();
     void SetInvasionsCameraState(bool active);
     /// The raiders' camera priority as last set.
-    // STAND-IN: camera rig (the engine has no virtual cameras yet: the
-    // priority is kept for the rig to read)
     int CameraPriority() const { return _cameraPriority; }
 
     const std::vector<Ref<InvasionPresentationItem>>& Items() const { return _presentationItems; }

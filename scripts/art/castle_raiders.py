@@ -119,14 +119,16 @@ def invasions(location):
     return {
         "name": "Invasions",
         "_comment": "One raider per raid of the day's batch, item k showing raid k; each stands on a banner pole "
-                    "with its portrait and grows in when its raid is shown. The camera point frames them from "
-                    "low in front of the castle, for the camera rig to take over on the raids screen.",
+                    "with its portrait and grows in when its raid is shown. The raiders' camera frames them "
+                    "and the castle a little closer than the menu's shot; the raids screen raises it.",
         "components": [{
             "type": "InvasionPresentationsContainer",
             "_invasionsCamera": ref("Invasions/RaidersCamera", "GameObject"),
             "_presentationItems": items,
         }],
-        "children": [{"name": "RaidersCamera", "position": [0, 4.5, -22], "rotation": [8, 0, 0]}]
+        # Rests below the menu's own shot; the raids screen raises it.
+        "children": [{"name": "RaidersCamera", "position": [0, 5, -30], "rotation": [12, 0, 0],
+                      "components": [{"type": "VirtualCamera", "priority": -1, "lens": {"fieldOfView": 60}}]}]
                     + [raider(k, location) for k in range(RAIDERS)],
     }
 
