@@ -4,10 +4,10 @@
 #include "core/services/tweens/Ease.h"
 #include "core/services/tweens/TweenExtensions.h"
 
+#include <engine/cameras/VirtualCameraBase.h>
 #include <engine/core/StaticSlot.h>
 #include <engine/core/Transform.h>
 #include <engine/math/Mathf.h>
-#include <engine/render/Camera.h>
 #include <engine/serialization/FieldVisitor.h>
 
 #include <algorithm>
@@ -27,7 +27,7 @@ JourneyModeCamera* JourneyModeCamera::Instance() { return g_instance->Get(); }
 void JourneyModeCamera::Awake() {
     Entity::Awake();
     g_instance = Ref<JourneyModeCamera>(this);
-    _camera = GetComponent<::Camera>();
+    _camera = GetComponent<::VirtualCameraBase>();
 }
 
 void JourneyModeCamera::Start() {

@@ -8,15 +8,16 @@
 
 #include <vector>
 
-class Camera;
+class VirtualCameraBase;
 
 namespace Vantu::Flow {
 
 /// The camera of a journey mission: instead of following the front line it
 /// glides from one fixed viewpoint of the route to the next as the stages
 /// are cleared. It waits at the start viewpoint until the game starts, then
-/// goes to viewpoint 0. It moves its own object, so the camera on that
-/// object (when there is one) renders from each viewpoint.
+/// goes to viewpoint 0. It moves its own object, so the virtual camera on
+/// that object shows each viewpoint; its priority in the scene puts it over
+/// the battle's game camera and under the end-of-battle cameras.
 class JourneyModeCamera : public Entity {
 public:
     /// The journey camera of the loaded scene; null outside a journey.
@@ -32,7 +33,8 @@ public:
     const std::vector<Ref<JourneyCameraStep>>& CameraSteps() const { return _cameraSteps; }
     /// The step the last glide went to; -1 before the first.
     int CurrentStep() const { return _currentStep; }
-    ::Camera* RenderingCamera() const { return _camera.Get(); }
+    /// The virtual camera on this object; null without one.
+    VirtualCameraBase* VirtualCamera() const { return _camera.Get(); }
 
     VANTU_DECLARE_FIELDS()
 
@@ -50,7 +52,7 @@ private:
     std::vector<Ref<JourneyCameraStep>> _cameraSteps;
     /// Seconds.
     float _transitionTime = 1.0f;
-    Ref<::Camera> _camera;
+    Ref<::VirtualCameraBase> _camera;
     TweenPtr _transition;
     int _currentStep = -1;
 };

@@ -18,6 +18,8 @@
 
 #include "tests/support/StoryLevelTest.h"
 
+#include <engine/cameras/CameraBrain.h>
+#include <engine/cameras/VirtualCameraBase.h>
 #include <engine/core/GameObject.h>
 #include <engine/render/Camera.h>
 
@@ -41,7 +43,11 @@ TEST_F(JourneyLevelRunTest, TheMissionIsFoughtThroughItsThreeStages) {
     ASSERT_NE(journey, nullptr);
     Flow::JourneyModeCamera* camera = Flow::JourneyModeCamera::Instance();
     ASSERT_NE(camera, nullptr);
-    EXPECT_EQ(camera->RenderingCamera(), Camera::main()) << "the journey moves the rendering camera";
+    ASSERT_NE(camera->VirtualCamera(), nullptr);
+    World::Step();
+    const CameraBrain* brain = Camera::main()->GetComponent<CameraBrain>();
+    ASSERT_NE(brain, nullptr);
+    EXPECT_EQ(brain->activeCamera(), camera->VirtualCamera()) << "the rendering camera shows the journey's shot";
     ASSERT_EQ(journey->Stages().size(), 3u);
     ASSERT_EQ(journey->SpawnBuildings().size(), 5u);
     for (const auto& building : journey->SpawnBuildings()) {
