@@ -26,8 +26,11 @@ public:
     /// Seconds until the next unit, -1 while full. With `update`, a unit that
     /// is due is added first (and the answer is for the one after).
     static int64_t NextEnergyUpdateSeconds(bool update);
-    /// Spends `count` units when there are as many; false with nothing spent otherwise.
-    static bool TryBuy(int count);
+    /// Whether the wallet holds `cost` units.
+    static bool CanBuy(int cost);
+    /// Spends nothing and answers false: a journey mission whose energy is
+    /// there starts through the rewarded advertisement instead.
+    static bool TryBuy(int cost);
 };
 
 }  // namespace Vantu::Managers

@@ -47,6 +47,13 @@ void MissionEnergyManager::UpdateMissionEnergy() {
     // Full: the stamp stays where it is, so the clock does not run meanwhile.
     if (energy > ENERGY_MAX_VALUE - 1) return;
     int64_t elapsed = TimesManager::TotalSecondsNow() - MissionsStorage::Data().LastMissionEnergyUpdateTime;
+    // A stamp ahead of the clock means the clock was set back; waiting for
+    // it would hold the refill back by the difference. The unit under way
+    // starts again from now.
+    if (elapsed < 0) {
+        StampMissionEnergyTime(0);
+        return;
+    }
     if (elapsed < ENERGY_REFILL_TIME_IN_S) return;
 
     while (energy < ENERGY_MAX_VALUE) {
@@ -69,7 +76,8 @@ int64_t MissionEnergyManager::NextEnergyUpdateSeconds(bool update) {
     while (Energy() <= ENERGY_MAX_VALUE - 1) {
         const int64_t seconds =
             MissionsStorage::Data().LastMissionEnergyUpdateTime + ENERGY_REFILL_TIME_IN_S - TimesManager::TotalSecondsNow();
-        if (seconds > 0 || !update) return seconds;
+        const bool clockSetBack = seconds > ENERGY_REFILL_TIME_IN_S;
+        if ((seconds > 0 && !clockSetBack) || !update) return seconds;
         const int64_t stamp = MissionsStorage::Data().LastMissionEnergyUpdateTime;
         UpdateMissionEnergy();
         // A refill that moved nothing would ask again for ever.
@@ -78,15 +86,13 @@ int64_t MissionEnergyManager::NextEnergyUpdateSeconds(bool update) {
     return -1;
 }
 
-bool MissionEnergyManager::TryBuy(int count) {
-    if (IWalletService* wallet = Services::Wallet()) {
-        return wallet->TryBuy(WalletType::MissionEnergy, CurrencyFlowReason::Progression, CurrencyFlowPlace::Other,
-                              count);
-    }
-    if (MissionsStorage::Data().MissionEnergy < count) return false;
-    MissionsStorage::Data().MissionEnergy -= count;
-    Storages::Save<MissionsStorage>();
-    return true;
+bool MissionEnergyManager::CanBuy(int cost) {
+    if (IWalletService* wallet = Services::Wallet()) return wallet->CanBuy(WalletType::MissionEnergy, cost);
+    return MissionsStorage::Data().MissionEnergy >= cost;
 }
+
+// Journey missions start through the rewarded advertisement: energy is
+// shown and checked, never spent.
+bool MissionEnergyManager::TryBuy(int) { return false; }
 
 }  // namespace Vantu::Managers

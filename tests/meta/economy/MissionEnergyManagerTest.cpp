@@ -136,4 +136,27 @@ TEST_F(MissionEnergyManagerTest, GameInitRefillsAndTheStampIsSaved) {
     EXPECT_TRUE(Storages::IsQueued<MissionsStorage>());
 }
 
+TEST_F(MissionEnergyManagerTest, AClockSetBackRestartsTheUnitUnderWayInsteadOfWaitingOutTheDifference) {
+    // The stamp is two days ahead of the clock.
+    Given(4, -2 * 86400, now);
+    MissionEnergyManager::UpdateMissionEnergy();
+    EXPECT_EQ(Energy(), 4);
+    EXPECT_EQ(SecondsSinceStamp(), 0);
+
+    // The counter's refill finds it too: the next unit is half an hour away.
+    Given(4, -2 * 86400, now);
+    EXPECT_EQ(MissionEnergyManager::NextEnergyUpdateSeconds(true), 1800);
+    clock().Advance(1800);
+    MissionEnergyManager::UpdateMissionEnergy();
+    EXPECT_EQ(Energy(), 5);
+}
+
+TEST_F(MissionEnergyManagerTest, EnergyIsCheckedButNeverSpentByABuy) {
+    Given(3, 0, now);
+    EXPECT_TRUE(MissionEnergyManager::CanBuy(3));
+    EXPECT_FALSE(MissionEnergyManager::CanBuy(4));
+    EXPECT_FALSE(MissionEnergyManager::TryBuy(1));
+    EXPECT_EQ(Energy(), 3);
+}
+
 }  // namespace
