@@ -9,7 +9,7 @@
 #include "meta/castle/ShieldPresentationItem.h"
 #include "meta/castle/ShieldPresentationsContainer.h"
 #include "meta/economy/WalletService.h"
-#include "meta/progress/PreludeSeasonConfig.h"
+#include "meta/progress/SeasonAssetTypes.h"
 #include "meta/progress/VersionService.h"
 
 #include <engine/serialization/TypeRegistry.h>
@@ -24,7 +24,7 @@ void RegisterMetaComponentTypes() {
     TypeRegistry::RegisterComponent<Entities::InvasionPresentationsContainer>("InvasionPresentationsContainer");
     TypeRegistry::RegisterComponent<Entities::ShieldPresentationItem>("ShieldPresentationItem");
     TypeRegistry::RegisterComponent<Entities::ShieldPresentationsContainer>("ShieldPresentationsContainer");
-    TypeRegistry::RegisterAsset<PreludeSeasonConfig>("PreludeSeasonConfig");
+    PreludeSeason::RegisterSeasonAssetTypes();
     TypeRegistry::RegisterComponent<WalletService>("WalletService");
     TypeRegistry::RegisterComponent<AdsService>("AdsService");
     TypeRegistry::RegisterComponent<VersionService>("VersionService");

@@ -2,6 +2,11 @@
 
 #include "core/events/GameEvents.h"
 #include "core/events/VEventException.h"
+#include "core/config/Configs.h"
+#include "core/storage/MissionsStorage.h"
+#include "core/storage/StorageTypes.h"
+#include "meta/progress/CounterMissions.h"
+#include "meta/progress/PreludeSeasonConfig.h"
 #include "meta/progress/PreludeSeasonManager.h"
 #include "screens/menu/MissionNotificationTracker.h"
 #include "ui/framework/tabs/NotificationTracker.h"
@@ -48,14 +53,21 @@ TEST_F(NotificationTrackerTest, TheSeasonBadgeCountsThePassedAmongTheFirstThreeU
     struct MissionState {
         bool passed, rewarded;
     };
-    std::vector<std::shared_ptr<PreludeSeason::Mission>> chapter;
+    RegisterStorageTypes();
+    auto config = ScriptableObject::CreateInstance<PreludeSeasonConfig>();
+    auto chapter = ScriptableObject::CreateInstance<PreludeSeason::PreludeSeasonChapter>();
+    std::vector<std::unique_ptr<PreludeSeason::KillEnemies>> missions;
+    int id = 0;
     for (MissionState state : {MissionState{true, true}, MissionState{true, false}, MissionState{false, false}, MissionState{true, false}, MissionState{true, false}}) {
-        auto mission = std::make_shared<PreludeSeason::Mission>();
-        mission->SetPassedState(state.passed);
-        mission->SetRewardedState(state.rewarded);
-        chapter.push_back(mission);
+        missions.push_back(ScriptableObject::CreateInstance<PreludeSeason::KillEnemies>());
+        missions.back()->SetMissionID(++id);
+        chapter->Missions.emplace_back(missions.back().get());
+        PreludeSeason::PreludeSeasonManager::GetMissionSave(id).IsPassed = state.passed;
+        PreludeSeason::PreludeSeasonManager::GetMissionSave(id).IsRewarded = state.rewarded;
     }
-    PreludeSeason::PreludeSeasonManager::SetCurrentChapterMissions(chapter);
+    config->Chapters.emplace_back(chapter.get());
+    Configs::Set<PreludeSeasonConfig>(config.get());
+    PreludeSeason::PreludeSeasonManager::Init();
     EXPECT_EQ(MissionNotificationTracker::GetCompletedMissionsCount(), 2);
 
     TypeRegistry::RegisterComponent<MissionNotificationTracker>("MissionNotificationTracker");
@@ -65,6 +77,8 @@ TEST_F(NotificationTrackerTest, TheSeasonBadgeCountsThePassedAmongTheFirstThreeU
     GameObject* badge = Instantiate(Resources::Load<GameObject>("UI/SeasonBadge"), canvas->transform());
     badge->GetComponent<MissionNotificationTracker>()->Init([] { return true; });
     EXPECT_EQ(badge->transform()->Find("Count")->gameObject()->GetComponent<Text>()->text(), "2");
+    PreludeSeason::PreludeSeasonManager::ResetForTests();
+    Configs::Set<PreludeSeasonConfig>(nullptr);
 }
 
 }  // namespace
