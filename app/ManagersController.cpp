@@ -1,6 +1,9 @@
 #include "app/ManagersController.h"
 
 #include "battle/drawing/SpellsManager.h"
+#include "battle/screens/PreBattleInfoUI.h"
+#include "core/app/Services.h"
+#include "core/services/ui/IUIController.h"
 #include "battle/flow/TimeScaleManager.h"
 #include "battle/powerups/PowerupsManager.h"
 #include "core/managers/AvatarsManager.h"
@@ -23,6 +26,7 @@
 #include "core/managers/TiersManager.h"
 #include "meta/economy/LeaderboardManager.h"
 #include "meta/economy/SkillsManager.h"
+#include "meta/progress/PreludeSeasonManager.h"
 
 #include <engine/core/StaticSlot.h>
 
@@ -51,6 +55,20 @@ void InitInvasions() {
     InvasionsManager::Init();
 }
 
+void InitPvP() {
+    // The next match is offered on the menu, after the popups queued before it.
+    PvPManager::GetPopups().OfferNextMatch = [](std::function<void()> start) {
+        IUIController* ui = Services::UI();
+        if (ui == nullptr) return;
+        ui->ShowPopupQueued<UI::PreBattleInfoUI>(nullptr, [start](UI::PopupUI* popup) {
+            static_cast<UI::PreBattleInfoUI*>(popup)->Init(start, UI::PreBattleInfoUI::PreBattleInfoType::PVP);
+        });
+    };
+    // The ticket shop popup is not written yet: a match asked with no ticket does nothing.
+    // STAND-IN: PvP tickets popup
+    PvPManager::Init();
+}
+
 const std::vector<ManagersController::Initializer> INITIALIZERS{
     {"ArmyManager", &ArmyManager::Init},
     {"AvatarsManager", &AvatarsManager::Init},
@@ -75,10 +93,10 @@ const std::vector<ManagersController::Initializer> INITIALIZERS{
     {"MissionEnergyManager", &MissionEnergyManager::Init},
     {"OfferPurchasesManager", &NotWrittenYet},
     {"PowerupsManager", &PowerupsManager::Init},
-    {"PreludeSeasonManager", &NotWrittenYet},
+    {"PreludeSeasonManager", &PreludeSeason::PreludeSeasonManager::Init},
     // The store starts from start-up's Initialize call, not from here.
     {"PurchasesManager", &NotWrittenYet},
-    {"PvPManager", &PvPManager::Init},
+    {"PvPManager", &InitPvP},
     {"RewardsManager", &NotWrittenYet},
     {"SkillsManager", &SkillsManager::Init},
     {"SpellsManager", &SpellsManager::Init},
