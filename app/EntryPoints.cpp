@@ -14,6 +14,7 @@
 #include "app/RuntimeInit.h"
 #include "battle/config/BattleConfigTypes.h"
 #include "battle/flow/LocationTypes.h"
+#include "battle/skins/SkinTypes.h"
 #include "battle/flow/SequenceTypes.h"
 #include "battle/frontline/FrontlineTypes.h"
 #include "meta/config/MetaConfigTypes.h"
@@ -124,6 +125,7 @@ void RegisterGameTypes() {
     RegisterAdsTypes();
     RegisterSceneComponentTypes();
     RegisterLocationTypes();
+    RegisterSkinTypes();
     RegisterDrawEnergyTypes();
 }
 

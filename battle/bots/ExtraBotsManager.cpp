@@ -1,16 +1,28 @@
 #include "core/managers/ExtraBotsManager.h"
 
-#include <engine/core/StaticSlot.h>
+#include "battle/config/LevelsConfig.h"
+#include "core/config/Configs.h"
+#include "core/storage/BotStorage.h"
+#include "core/storage/Storages.h"
+
+#include <algorithm>
 
 namespace Vantu::Managers {
 
-namespace {
-// STAND-IN: extra bots
-StaticSlot<ExtraBotType> g_currentType("ExtraBotsManager.currentType", ExtraBotType::None);
-}  // namespace
+ExtraBotType ExtraBotsManager::GetCurrentExtraBotType() {
+    const auto* config = Configs::Get<::LevelsConfig>();
+    if (config == nullptr || config->ExtraBotLevels.empty()) return ExtraBotType::None;
+    const auto& levels = config->ExtraBotLevels;
+    if (BotStorage::Data().CurrentExtraBotIndex > levels.back().DefaultLevelIndex) ResetExtraBotLevel();
+    const int index = BotStorage::Data().CurrentExtraBotIndex;
+    auto it = std::find_if(levels.begin(), levels.end(),
+                           [index](const LevelsConfig::ExtraBotLevel& level) { return level.DefaultLevelIndex == index; });
+    return it == levels.end() ? ExtraBotType::None : it->Type;
+}
 
-ExtraBotType ExtraBotsManager::GetCurrentExtraBotType() { return *g_currentType; }
-
-void ExtraBotsManager::SetCurrentExtraBotType(ExtraBotType type) { g_currentType = type; }
+void ExtraBotsManager::ResetExtraBotLevel() {
+    BotStorage::Data().CurrentExtraBotIndex = 0;
+    Storages::Save<BotStorage>();
+}
 
 }  // namespace Vantu::Managers

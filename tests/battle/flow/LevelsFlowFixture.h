@@ -13,6 +13,7 @@
 #include "core/config/remote/RemoteVariables.h"
 #include "core/events/EventsService.h"
 #include "core/managers/LevelsManager.h"
+#include "core/storage/BotStorage.h"
 #include "core/storage/CastlesStorage.h"
 #include "core/storage/GameStorage.h"
 #include "core/storage/StorageTypes.h"
@@ -90,6 +91,12 @@ protected:
     static void SetCastles(int count) {
         Vantu::CastlesStorage::Data().CastleSaves.assign(static_cast<std::size_t>(count),
                                                          Vantu::CastlesStorage::CastleSave{});
+    }
+
+    /// A cycle of one entry, `type`, and the saved position on it.
+    void SetExtraBot(Vantu::ExtraBotType type) {
+        config->ExtraBotLevels = {{type, 1}};
+        Vantu::BotStorage::Data().CurrentExtraBotIndex = 1;
     }
 
     std::unique_ptr<Vantu::Remote::RemoteVersionConfigs> versions =

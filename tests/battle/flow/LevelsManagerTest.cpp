@@ -3,7 +3,6 @@
 #include "battle/flow/LevelData.h"
 #include "core/events/GameEvents.h"
 #include "core/events/ServicesEvents.h"
-#include "core/managers/ExtraBotsManager.h"
 #include "core/managers/InvasionsManager.h"
 #include "core/managers/InventoryManager.h"
 #include "core/managers/PvPManager.h"
@@ -17,7 +16,6 @@
 #include <gtest/gtest.h>
 
 using namespace Vantu;
-using Vantu::Managers::ExtraBotsManager;
 using Vantu::Managers::InvasionsManager;
 using Vantu::Managers::InventoryManager;
 using Vantu::Managers::JourneyManager;
@@ -217,7 +215,7 @@ TEST_F(LevelsManagerTest, TheTimerRunsForTheKindsDurationAndFollowsTheTicks) {
 }
 
 TEST_F(LevelsManagerTest, ExtraBotAndHardLevelsNeedADefaultLevelOutsideTheFirstCastle) {
-    ExtraBotsManager::SetCurrentExtraBotType(ExtraBotType::ExtraEasy);
+    SetExtraBot(ExtraBotType::ExtraEasy);
     SetCastles(1);
     EXPECT_FALSE(LevelsManager::IsExtraBotLevel());
     SetCastles(2);

@@ -4,7 +4,6 @@
 #include "core/app/ILocationsService.h"
 #include "core/config/GameConfig.h"
 #include "core/events/ServicesEvents.h"
-#include "core/managers/ExtraBotsManager.h"
 #include "core/managers/PvPManager.h"
 #include "core/storage/StatisticStorage.h"
 #include "core/util/ArrayExtension.h"
@@ -19,7 +18,6 @@
 #include <vector>
 
 using namespace Vantu;
-using Vantu::Managers::ExtraBotsManager;
 using Vantu::Managers::JourneyManager;
 using Vantu::Managers::PvPManager;
 
@@ -171,11 +169,11 @@ TEST_F(LocationsServiceTest, ExtraBotLevelsMoveTheLocationLookAndDebugMayOverrid
     for (const Case& c : cases) {
         SCOPED_TRACE("location " + std::to_string(c.location) + " bot " + std::to_string(static_cast<int>(c.bot)));
         SetCastles(c.location + 1);
-        ExtraBotsManager::SetCurrentExtraBotType(c.bot);
+        SetExtraBot(c.bot);
         EXPECT_EQ(service->GetCurrentLocationSettings().LocationType, c.expected);
     }
 
-    ExtraBotsManager::SetCurrentExtraBotType(ExtraBotType::None);
+    SetExtraBot(ExtraBotType::None);
     GameStorage::Data().OverrideLocation = LocationType::Jungle;
     gameConfig->IsDebug = false;
     EXPECT_EQ(service->GetCurrentLocationSettings().LocationType, LocationType::Snow);
