@@ -3,11 +3,17 @@
 #include "tests/meta/shop/PurchasesWorld.h"
 
 #include "core/app/TimesManager.h"
+#include "core/services/ui/IUIController.h"
 #include "meta/shop/PurchasesUtil.h"
+#include "tests/support/UIControllerFake.h"
+#include "ui/popups/UniformLoadscreenUI.h"
+
+#include <engine/core/GameObject.h>
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace Vantu::Testing {
@@ -182,6 +188,60 @@ TEST_F(PurchasesManagerTest, TheCatalogueHoldsTheGroupsThenTheSingleProducts) {
     const P::PurchaseBase* vip = nullptr;
     EXPECT_TRUE(Managers::PurchasesUtil::TryGetProduct("fenwa.vip", vip));
     EXPECT_EQ(vip, &config->VipMonthlySubscription);
+}
+
+}  // namespace
+}  // namespace Vantu::Testing
+
+namespace Vantu::Testing {
+namespace {
+
+/// Files one loading popup and records what the purchase asks of the UI.
+class LoadingUI : public TestSupport::UIControllerFake {
+public:
+    void EnableControl() override { calls.push_back("enable"); }
+    void DisableControl() override { calls.push_back("disable"); }
+    std::vector<std::string> calls;
+    UI::UniformLoadscreenUI* loading = nullptr;
+
+protected:
+    UI::PopupUI* FiledPopup(std::type_index type) override {
+        return type == typeid(UI::UniformLoadscreenUI) ? loading : nullptr;
+    }
+    UI::PopupUI* ShowPopupByType(std::type_index type, std::function<void()>) override {
+        calls.push_back(type == typeid(UI::UniformLoadscreenUI) ? "show loading" : "show other");
+        return FiledPopup(type);
+    }
+    void HidePopupByType(std::type_index type) override {
+        calls.push_back(type == typeid(UI::UniformLoadscreenUI) ? "hide loading" : "hide other");
+    }
+};
+
+class PurchasesLoadingTest : public PurchasesWorld {
+protected:
+    void SetUp() override {
+        PurchasesWorld::SetUp();
+        ui.loading = GameObject::Create("Loading")->AddComponent<UI::UniformLoadscreenUI>();
+        Services::Provide<IUIController>(&ui);
+    }
+    LoadingUI ui;
+};
+
+TEST_F(PurchasesLoadingTest, AStorePurchaseBlocksInputUnderTheLoadingPopupUntilItEnds) {
+    store.BecomeReady();
+    Buy("gems_80");
+    EXPECT_EQ(ui.calls, (std::vector<std::string>{"disable", "show loading"}));
+    store.Charge(GEMS_80);
+    EXPECT_EQ(ui.calls, (std::vector<std::string>{"disable", "show loading", "enable", "hide loading"}));
+}
+
+TEST_F(PurchasesLoadingTest, AFailedStorePurchaseTurnsTheLoadingPopupIntoTheFailBox) {
+    // This world files no information box: the loading popup reports that and goes away.
+    ExpectErrorContaining("no information popup to report the failed purchase");
+    Buy("gems_80");  // the store never became ready
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_EQ(ui.calls, (std::vector<std::string>{"disable", "show loading", "enable"}));
+    EXPECT_TRUE(log().Contains("no information popup to report the failed purchase"));
 }
 
 }  // namespace
