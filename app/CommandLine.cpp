@@ -107,6 +107,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!choice({"null", "sdl"}, options.audio)) return result;
         } else if (arg == "--ads") {
             if (!choice({"watched", "closed", "unavailable"}, options.ads)) return result;
+        } else if (arg == "--store") {
+            if (!choice({"success", "fail", "cancel", "never-ready"}, options.store)) return result;
         } else if (arg == "--language") {
             if (!value(options.language)) return result;
         } else if (arg == "--window" || arg == "--headless") {
@@ -157,6 +159,8 @@ std::string UsageText() {
            "                    sdl in the window, null headless\n"
            "  --ads OUTCOME     how advertisements end: watched (default), closed or\n"
            "                    unavailable\n"
+           "  --store OUTCOME   how store purchases end: success (default), fail, cancel,\n"
+           "                    or never-ready (the store never starts)\n"
            "  --language CODE   the device language, e.g. fr or zh_TW (default: from LANG)\n"
            "  --help            this text\n";
 }

@@ -29,6 +29,8 @@ struct CommandLine {
     std::string audio;
     /// How the local advertisements end: "watched", "closed" (early, no reward) or "unavailable".
     std::string ads = "watched";
+    /// How the local store's purchases end: "success", "fail", "cancel" or "never-ready".
+    std::string store = "success";
     /// A language code ("fr", "zh_TW") in place of the environment's; "" keeps it.
     std::string language;
     DisplayMode display = DisplayMode::Auto;

@@ -23,6 +23,8 @@
 #include <engine/resources/EngineData.h>
 #include <engine/sdk/LocalPublisherSdk.h>
 #include <engine/sdk/PublisherSdk.h>
+#include <engine/store/AppStore.h>
+#include <engine/store/LocalAppStore.h>
 #include <engine/ui/Fonts.h>
 
 #include <filesystem>
@@ -46,6 +48,10 @@ void Configure(const CommandLine& options) {
         if (!options.remoteConfig.empty()) local->SetUserConfigFile(options.remoteConfig);
         LocalPublisherSdk::AdOutcome outcome = LocalPublisherSdk::AdOutcome::Watched;
         if (LocalPublisherSdk::ParseAdOutcome(options.ads, outcome)) local->SetAdOutcome(outcome);
+    }
+    if (auto* store = dynamic_cast<LocalAppStore*>(&AppStore::Instance())) {
+        LocalAppStore::Outcome outcome = LocalAppStore::Outcome::Success;
+        if (LocalAppStore::ParseOutcome(options.store, outcome)) store->SetOutcome(outcome);
     }
     if (!options.language.empty()) Application::SetSystemLanguage(SystemLanguageFromLocale(options.language));
     // Headless, a vibration is only a log line, and only worth one when debugging.

@@ -41,6 +41,8 @@ public:
         /// A date-time text the daily-offers manager writes and parses back.
         std::string DailyOfferLastUpdate;
         std::vector<Managers::GlobalRewardData> SavedRewardsQueue;
+        /// Every store transaction granted, kept for good: a confirmation the store lost brings it back.
+        std::vector<std::string> GrantedTransactions;
 
         /// Appends a receipt (duplicates allowed).
         void PurchaseSave(const std::string& purchaseId) { Receipts.push_back(Receipt{purchaseId}); }
@@ -52,7 +54,7 @@ public:
         }
 
         VANTU_RECORD(IsVIPActive, NoAdsOfferShown, NoAdsPurchaseTime, LastVIPRewardedDay, Receipts,
-                     DailyOfferDatas, DailyOfferLastUpdate, SavedRewardsQueue)
+                     DailyOfferDatas, DailyOfferLastUpdate, SavedRewardsQueue, GrantedTransactions)
     };
 
     ShopStorageData data;

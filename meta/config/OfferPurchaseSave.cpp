@@ -11,3 +11,12 @@ std::int64_t PurchasesConfig::OfferPurchase::GetAvailableTime(const Vantu::Offer
 bool PurchasesConfig::OfferPurchase::IsCooldownEnded(const Vantu::OffersStorage::OfferSave& save) const {
     return IsCooldownEnded(save.StartTime, Vantu::Managers::TimesManager::TotalSecondsNow());
 }
+
+Vantu::OffersStorage::OfferSave& PurchasesConfig::OfferPurchase::GetOfferSave() const {
+    std::vector<Vantu::OffersStorage::OfferSave>& saves = Vantu::OffersStorage::Data().OfferSaves;
+    const std::string id = PurchaseID();
+    for (Vantu::OffersStorage::OfferSave& save : saves) {
+        if (save.PurchaseId == id) return save;
+    }
+    return saves.emplace_back(id);
+}

@@ -120,6 +120,9 @@ public:
         /// The same for the offer's save, now being the game clock's.
         std::int64_t GetAvailableTime(const Vantu::OffersStorage::OfferSave& save) const;
         bool IsCooldownEnded(const Vantu::OffersStorage::OfferSave& save) const;
+        /// The offer's entry in the offers save, matched by store id; made and
+        /// added to the record (not saved) when missing.
+        Vantu::OffersStorage::OfferSave& GetOfferSave() const;
 
         /// The product of `catalogue` whose id is the prefix followed by
         /// `_originalPricePurchaseId` (none for an empty id or no such product).
