@@ -2,6 +2,7 @@
 
 #include <engine/core/Log.h>
 #include <engine/core/StaticSlot.h>
+#include <engine/loop/MainThreadDeliveries.h>
 #include <engine/loop/Time.h>
 #include <engine/loop/World.h>
 #include <engine/platform/FileSystem.h>
@@ -20,32 +21,7 @@ namespace {
 // this frame's behaviours update, as a platform callback on the main thread would.
 constexpr int DELIVERY_ORDER = 1000;
 
-/// Every live local SDK in construction order (a test may make several). Never
-/// destroyed: the platform's own instance may be destroyed during static teardown.
-std::vector<LocalPublisherSdk*>& LiveSdks() {
-    static auto* sdks = new std::vector<LocalPublisherSdk*>();
-    return *sdks;
-}
-
-// The world drops its systems before the resets run: a reset only forgets
-// the id, and the live SDKs drop what they had yet to deliver.
-StaticSlot<int> g_deliverySystem("LocalPublisherSdk", -1, [](int&) {
-    for (LocalPublisherSdk* sdk : LiveSdks()) sdk->DropPendingCallbacks();
-});
-
-void DeliverAll() {
-    // A copy: a callback may create or destroy an SDK.
-    const std::vector<LocalPublisherSdk*> sdks = LiveSdks();
-    for (LocalPublisherSdk* sdk : sdks) {
-        if (std::find(LiveSdks().begin(), LiveSdks().end(), sdk) != LiveSdks().end()) sdk->DeliverDueCallbacks();
-    }
-}
-
-void EnsureDeliverySystem() {
-    if (*g_deliverySystem >= 0) return;
-    // The reset that forgets the id was registered when the SDK was made.
-    g_deliverySystem = World::AddSystem(FramePhase::Input, DELIVERY_ORDER, &DeliverAll, "LocalPublisherSdk.Deliver");
-}
+MainThreadDeliveries<LocalPublisherSdk> g_deliveries("LocalPublisherSdk", "LocalPublisherSdk.Deliver", DELIVERY_ORDER);
 
 const char* const LOG_PREFIX = "Publisher SDK: ";
 
@@ -53,12 +29,9 @@ void LogSdk(const std::string& message) { Logger::Log(LogType::Log, LOG_PREFIX +
 
 }  // namespace
 
-LocalPublisherSdk::LocalPublisherSdk() {
-    g_deliverySystem.get();  // the first SDK registers the reset
-    LiveSdks().push_back(this);
-}
+LocalPublisherSdk::LocalPublisherSdk() { g_deliveries.Add(this); }
 
-LocalPublisherSdk::~LocalPublisherSdk() { std::erase(LiveSdks(), this); }
+LocalPublisherSdk::~LocalPublisherSdk() { g_deliveries.Remove(this); }
 
 bool LocalPublisherSdk::ParseAdOutcome(const std::string& text, AdOutcome& outcome) {
     if (text == "watched") {
@@ -186,7 +159,7 @@ void LocalPublisherSdk::Schedule(float openUntil, int frames, std::function<void
     if (openUntil <= Time::unscaledTime()) pending.dueFrame = Time::frameCount() + pending.frames;
     pending.callback = std::move(callback);
     _pending.push_back(std::move(pending));
-    EnsureDeliverySystem();
+    g_deliveries.EnsureSystem();
 }
 
 void LocalPublisherSdk::DeliverDueCallbacks() {

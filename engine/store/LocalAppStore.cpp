@@ -2,6 +2,7 @@
 
 #include <engine/core/Log.h>
 #include <engine/core/StaticSlot.h>
+#include <engine/loop/MainThreadDeliveries.h>
 #include <engine/loop/Time.h>
 #include <engine/loop/World.h>
 #include <engine/platform/FileSystem.h>
@@ -19,33 +20,7 @@ namespace {
 // the main thread would land before the frame's behaviours update.
 constexpr int DELIVERY_ORDER = 1001;
 
-/// Every live local store (a test may make several). Never destroyed: the
-/// platform's own instance may go during static teardown.
-std::vector<LocalAppStore*>& LiveStores() {
-    static auto* stores = new std::vector<LocalAppStore*>();
-    return *stores;
-}
-
-// The world drops its systems before the resets run: a reset only forgets the
-// id, and the live stores drop what they had yet to deliver.
-StaticSlot<int> g_deliverySystem("LocalAppStore", -1, [](int&) {
-    for (LocalAppStore* store : LiveStores()) store->DropPendingCallbacks();
-});
-
-void DeliverAll() {
-    // A copy: a callback may create or destroy a store.
-    const std::vector<LocalAppStore*> stores = LiveStores();
-    for (LocalAppStore* store : stores) {
-        if (std::find(LiveStores().begin(), LiveStores().end(), store) != LiveStores().end()) {
-            store->DeliverDueCallbacks();
-        }
-    }
-}
-
-void EnsureDeliverySystem() {
-    if (*g_deliverySystem >= 0) return;
-    g_deliverySystem = World::AddSystem(FramePhase::Input, DELIVERY_ORDER, &DeliverAll, "LocalAppStore.Deliver");
-}
+MainThreadDeliveries<LocalAppStore> g_deliveries("LocalAppStore", "LocalAppStore.Deliver", DELIVERY_ORDER);
 
 const char* const LOG_PREFIX = "App store: ";
 
@@ -55,12 +30,9 @@ std::string StatePath() { return FileSystem::Combine(FileSystem::persistentDataP
 
 }  // namespace
 
-LocalAppStore::LocalAppStore() {
-    g_deliverySystem.get();  // the first store registers the reset
-    LiveStores().push_back(this);
-}
+LocalAppStore::LocalAppStore() { g_deliveries.Add(this); }
 
-LocalAppStore::~LocalAppStore() { std::erase(LiveStores(), this); }
+LocalAppStore::~LocalAppStore() { g_deliveries.Remove(this); }
 
 bool LocalAppStore::ParseOutcome(const std::string& text, Outcome& outcome) {
     if (text == "success") {
@@ -283,7 +255,7 @@ LocalAppStore::Entry* LocalAppStore::FindEntry(const std::string& transactionId)
 
 void LocalAppStore::Schedule(int frames, std::function<void()> callback) {
     _pending.push_back(Pending{Time::frameCount() + std::max(frames, 1), std::move(callback)});
-    EnsureDeliverySystem();
+    g_deliveries.EnsureSystem();
 }
 
 void LocalAppStore::DeliverDueCallbacks() {
