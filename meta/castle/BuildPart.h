@@ -1,5 +1,6 @@
 #pragma once
 #include "core/entity/Entity.h"
+#include "meta/castle/CastleShots.h"
 
 #include <engine/core/Ref.h>
 #include <engine/math/Vector3.h>
@@ -51,8 +52,8 @@ public:
 
     /// Priorities of the close-up camera: on top while the part is built,
     /// below every other camera otherwise.
-    static constexpr int CAMERA_ACTIVE_PRIORITY = 100;
-    static constexpr int CAMERA_INACTIVE_PRIORITY = -1;
+    static constexpr int CAMERA_ACTIVE_PRIORITY = SHOT_ACTIVE_PRIORITY;
+    static constexpr int CAMERA_INACTIVE_PRIORITY = SHOT_INACTIVE_PRIORITY;
     /// How high above the part its fire burns.
     static constexpr float FIRE_HEIGHT = 3.0f;
     /// A fire lives until the part drops it.

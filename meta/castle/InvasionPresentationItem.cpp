@@ -40,8 +40,8 @@ void InvasionPresentationItem::Awake() {
 
 void InvasionPresentationItem::Init(const Managers::InvasionData& invasionData, bool animated) {
     _invasionData = invasionData;
-    _avatarSpritePath = Managers::AvatarsManager::GetAvatarBySeed(invasionData.InvaderAvatarSeed).AvatarSprite;
-    if (::SpriteRenderer* sprite = _avatarSprite.Get()) sprite->SetSpritePath(_avatarSpritePath);
+    if (::SpriteRenderer* sprite = _avatarSprite.Get())
+        sprite->SetSpritePath(Managers::AvatarsManager::GetAvatarBySeed(invasionData.InvaderAvatarSeed).AvatarSprite);
     ::Animation* animation = _animation.Get();
     if (animated && animation != nullptr) {
         animation->Play();
@@ -57,7 +57,11 @@ void InvasionPresentationItem::PlayEffect() {
     if (::ParticleSystem* effect = _explosionEffect.Get()) effect->Play();
 }
 
-const std::string& InvasionPresentationItem::AvatarSpritePath() const { return _avatarSpritePath; }
+const std::string& InvasionPresentationItem::AvatarSpritePath() const {
+    static const std::string none;
+    const ::SpriteRenderer* sprite = _avatarSprite.Get();
+    return sprite != nullptr ? sprite->spritePath() : none;
+}
 
 void InvasionPresentationItem::Update() { Pose(); }
 

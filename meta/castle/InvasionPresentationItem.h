@@ -5,6 +5,8 @@
 #include <engine/core/Ref.h>
 #include <engine/serialization/FieldMacros.h>
 
+#include <string>
+
 class Animation;
 class ParticleSystem;
 class SpriteRenderer;
@@ -25,7 +27,7 @@ public:
     /// The explosion, when the template has one; a clip event may call it.
     void PlayEffect();
 
-    /// The avatar sprite shown ("" before Init).
+    /// The avatar sprite shown ("" without a sprite renderer).
     const std::string& AvatarSpritePath() const;
 
     VANTU_DECLARE_FIELDS()
@@ -42,7 +44,6 @@ private:
     Ref<::ParticleSystem> _explosionEffect;
     Managers::InvasionData _invasionData;
     Ref<::Animation> _animation;
-    std::string _avatarSpritePath;
     float _baseScale = 1.0f;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/entity/Entity.h"
 #include "core/storage/InvasionsStorage.h"
+#include "meta/castle/CastleShots.h"
 
 #include <engine/core/Ref.h>
 #include <engine/serialization/FieldMacros.h>
@@ -27,8 +28,8 @@ class InvasionPresentationItem;
 /// castle then sinks to its new height.
 class InvasionPresentationsContainer : public Entity {
 public:
-    static constexpr int CAMERA_ACTIVE_PRIORITY = 100;
-    static constexpr int CAMERA_INACTIVE_PRIORITY = -1;
+    static constexpr int CAMERA_ACTIVE_PRIORITY = BuildingMeta::SHOT_ACTIVE_PRIORITY;
+    static constexpr int CAMERA_INACTIVE_PRIORITY = BuildingMeta::SHOT_INACTIVE_PRIORITY;
 
     /// The item at the raid's index in the saved raid list; null when the
     /// raid is not in the list or the hub has too few items.

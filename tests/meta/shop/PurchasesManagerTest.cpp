@@ -89,10 +89,7 @@ public:
 TEST_F(PurchasesManagerTest, ABoughtPackIsGrantedOnceAndConfirmedOnlyAfterItsGrantIsWritten) {
     CheckingStore checking;
     checking.products = store.products;
-    World::Reset();
-    FileSystem::SetPersistentDataPath(saveDir().string());
-    WallClock::SetSource(&clock());
-    StartAppWith(checking);
+    Restart(false, &checking);
     checking.BecomeReady();
 
     Buy("gems_80");

@@ -59,10 +59,7 @@ TEST_F(PurchasesRestartTest, APurchaseChargedBeforeAKillIsGrantedOnceAtTheNextSt
 TEST_F(PurchasesRestartTest, AGrantWhoseConfirmationWasLostIsNotGrantedAgain) {
     LosingStore losing;
     losing.products = store.products;
-    World::Reset();
-    FileSystem::SetPersistentDataPath(saveDir().string());
-    WallClock::SetSource(&clock());
-    StartAppWith(losing);
+    Restart(false, &losing);
     losing.BecomeReady();
     Buy("gems_80");
     losing.Charge(GEMS_80);
@@ -70,10 +67,7 @@ TEST_F(PurchasesRestartTest, AGrantWhoseConfirmationWasLostIsNotGrantedAgain) {
     ASSERT_EQ(losing.unconfirmed.size(), 1u);
 
     // Killed: no queued save written.
-    World::Reset();
-    FileSystem::SetPersistentDataPath(saveDir().string());
-    WallClock::SetSource(&clock());
-    StartAppWith(losing);
+    Restart(false, &losing);
     losing.ready = false;
     losing.BecomeReady();
     EXPECT_EQ(Gems(), 80);
@@ -85,10 +79,7 @@ TEST_F(PurchasesRestartTest, AGrantWhoseConfirmationWasLostIsNotGrantedAgain) {
 TEST_F(PurchasesRestartTest, RestoreGrantsOnlyWhatWasNeverGranted) {
     LosingStore losing;
     losing.products = store.products;
-    World::Reset();
-    FileSystem::SetPersistentDataPath(saveDir().string());
-    WallClock::SetSource(&clock());
-    StartAppWith(losing);
+    Restart(false, &losing);
     PurchasesManager::RestorePurchases();
     EXPECT_EQ(losing.calls, std::vector<std::string>{"Initialize"}) << "no restore before the store is ready";
     losing.BecomeReady();
@@ -123,9 +114,7 @@ protected:
     /// A new run: whatever was queued and not written is lost.
     void Run() {
         local.reset();
-        World::Reset();
-        FileSystem::SetPersistentDataPath(saveDir().string());
-        WallClock::SetSource(&clock());
+        ResetWorld();
         Resources::SetDataRoot(root);
         local = std::make_unique<LocalAppStore>();
         local->SetPurchaseFrames(PURCHASE_FRAMES);

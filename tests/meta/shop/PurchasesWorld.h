@@ -151,12 +151,18 @@ protected:
 
     /// The app ended and started again over the same folder; `flush` writes
     /// the queued saves first (a quit), otherwise it is a kill.
-    void Restart(bool flush) {
+    /// A new run over the same save folder with `appStore` (the world's store
+    /// when null); with `flush` the queued saves are written first.
+    void Restart(bool flush, IAppStore* appStore = nullptr) {
         if (flush) Storages::WriteSaveQueue();
+        ResetWorld();
+        StartAppWith(appStore != nullptr ? *appStore : store);
+    }
+    /// The world torn down and set up again over the save folder and the clock.
+    void ResetWorld() {
         World::Reset();
         FileSystem::SetPersistentDataPath(saveDir().string());
         WallClock::SetSource(&clock());
-        StartApp();
     }
 
     const P::PurchaseBase& Product(const std::string& id) const {
